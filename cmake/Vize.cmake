@@ -1,0 +1,58 @@
+# Build helpers shared by every module.
+#
+# Modules are shared libraries: each registers its component types from static initialisers, so
+# a type that no code names directly is still found by name when a scene or template mentions it.
+# Executables link with --no-as-needed so that every module they list is loaded.
+
+set(VIZE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter -Wno-missing-field-initializers)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+
+function(vize_apply_options target)
+  target_compile_options(${target} PRIVATE ${VIZE_WARNINGS})
+  if(VIZE_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# vize_module(<name> SOURCES ... [DEPENDS modules...] [LIBS external...])
+function(vize_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LIBS" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_LIBS})
+  target_compile_definitions(${name} PUBLIC VIZE_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets")
+  vize_apply_options(${name})
+endfunction()
+
+# vize_executable(<name> SOURCES ... DEPENDS modules... [LIBS ...])
+function(vize_executable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} ${ARG_LIBS})
+  target_link_options(${name} PRIVATE -Wl,--no-as-needed)
+  vize_apply_options(${name})
+endfunction()
+
+# vize_test(<name> SOURCES ... DEPENDS modules... [LABELS labels...] [TIMEOUT seconds])
+function(vize_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPENDS;LIBS;LABELS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 60)
+  endif()
+  if(NOT ARG_LABELS)
+    set(ARG_LABELS unit)
+  endif()
+  vize_executable(${name} SOURCES ${ARG_SOURCES} DEPENDS ${ARG_DEPENDS} engine_testing LIBS ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}"
+               ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
+endfunction()
+
+# vize_bench(<name> SOURCES ... DEPENDS modules...)
+function(vize_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LIBS" ${ARGN})
+  vize_executable(${name} SOURCES ${ARG_SOURCES} DEPENDS ${ARG_DEPENDS} LIBS ${ARG_LIBS} benchmark::benchmark)
+endfunction()

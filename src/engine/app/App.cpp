@@ -1,0 +1,55 @@
+#include "engine/app/App.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+App* currentApp = nullptr;
+}
+
+App::App(std::unique_ptr<Platform> platform, AppConfig config)
+    : platform_(std::move(platform)), config_(std::move(config)), world_(std::make_unique<World>()),
+      previous_(currentApp) {
+    currentApp = this;
+}
+
+App::~App() {
+    world_.reset();  // objects go before the device they may draw with
+    platform_.reset();
+    currentApp = previous_;
+}
+
+App* App::Current() { return currentApp; }
+
+bool App::Open() { return platform_->Open(config_); }
+
+bool App::Step() {
+    double start = platform_->Now();
+    float dt = platform_->FrameTime(lastFrameStart_);
+    lastFrameStart_ = platform_->IsHeadless() ? platform_->Now() : start;
+    InputState& input = world_->Input();
+    platform_->PollEvents(input);
+    if (input.QuitRequested()) {
+        input.ClearQuitRequest();
+        quit_ = true;
+    }
+    platform_->BeginFrame();
+    world_->Tick(dt);
+    platform_->Present();
+    platform_->WaitForNextFrame(start, world_->GetClock().targetFrameRate);
+    return !quit_;
+}
+
+int App::Run(const std::string& firstScene, long maxFrames) {
+    if (!world_->LoadSceneNow(firstScene)) {
+        Log::Error("The first scene '" + firstScene + "' could not be loaded");
+        return 1;
+    }
+    for (long frame = 0; maxFrames < 0 || frame < maxFrames; ++frame)
+        if (!Step()) break;
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/app/HeadlessPlatform.h"
+
+#include "engine/core/Input.h"
+
+namespace engine {
+
+bool HeadlessPlatform::Open(const AppConfig& config) {
+    frameTime_ = config.fixedFrameTime;
+    return true;
+}
+
+void HeadlessPlatform::PollEvents(InputState& input) {
+    input.BeginFrame();
+    input.OnScreenSize(width_, height_);
+    auto events = std::move(pending_);
+    pending_.clear();
+    for (auto& e : events) e(input);
+}
+
+float HeadlessPlatform::FrameTime(double) {
+    now_ += frameTime_;
+    return frameTime_;
+}
+
+void HeadlessPlatform::PushKey(KeyCode key, bool pressed) {
+    Push([=](InputState& in) { in.OnKey(key, pressed); });
+}
+void HeadlessPlatform::PushMouseButton(int button, bool pressed) {
+    Push([=](InputState& in) { in.OnMouseButton(button, pressed); });
+}
+void HeadlessPlatform::PushPointer(Vector2 p) {
+    Push([=](InputState& in) { in.OnPointer(p); });
+}
+void HeadlessPlatform::PushFocus(bool focused) {
+    Push([=](InputState& in) { in.OnFocus(focused); });
+}
+void HeadlessPlatform::PushQuit() {
+    Push([](InputState& in) { in.OnQuitRequest(); });
+}
+
+}  // namespace engine

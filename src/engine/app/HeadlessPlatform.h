@@ -1,0 +1,39 @@
+#pragma once
+// The headless backend: no window, a fixed frame time, and input from a script of events that
+// tests push before each frame.
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "engine/app/Platform.h"
+#include "engine/core/KeyCode.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class HeadlessPlatform : public Platform {
+public:
+    bool Open(const AppConfig& config) override;
+    void PollEvents(InputState& input) override;
+    double Now() override { return now_; }
+    float FrameTime(double) override;
+    bool IsHeadless() const override { return true; }
+
+    void SetFrameTime(float seconds) { frameTime_ = seconds; }
+    /// Queues an input event for the next frame.
+    void Push(std::function<void(InputState&)> event) { pending_.push_back(std::move(event)); }
+    void PushKey(KeyCode key, bool pressed);
+    void PushMouseButton(int button, bool pressed);
+    void PushPointer(Vector2 screenPosition);
+    void PushFocus(bool focused);
+    void PushQuit();
+
+private:
+    std::vector<std::function<void(InputState&)>> pending_;
+    float frameTime_ = 1.f / 120.f;
+    double now_ = 0;
+    int width_ = 1920, height_ = 1080;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// The device layer behind the app: a window and its events, or nothing at all (headless).
+
+#include <string>
+
+namespace engine {
+
+class InputState;
+
+struct AppConfig {
+    std::string title = "Vize";
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool resizable = true;
+    bool vsync = true;
+    /// Headless: the fixed frame time of every step.
+    float fixedFrameTime = 1.f / 120.f;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    /// False (logged) when the device cannot be opened.
+    virtual bool Open(const AppConfig& config) = 0;
+    /// Feeds this frame's events into the input state.
+    virtual void PollEvents(InputState& input) = 0;
+    /// Seconds of real time since some fixed point.
+    virtual double Now() = 0;
+    /// The length of the coming frame: measured (SDL) or fixed (headless).
+    virtual float FrameTime(double lastFrameStart) = 0;
+    virtual void BeginFrame() {}
+    virtual void Present() {}
+    virtual void WaitForNextFrame(double frameStart, int targetFrameRate) {}
+    virtual bool IsHeadless() const = 0;
+    /// The renderer-facing device handle (an SDL_Renderer*), or nullptr headless.
+    virtual void* NativeRenderer() const { return nullptr; }
+    virtual void* NativeWindow() const { return nullptr; }
+};
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#pragma once
+// Event<Args...>: an ordered list of handlers with identity.
+//  - Add(owner, &Owner::Method) / Remove(owner, &Owner::Method): identity is (owner, method);
+//    adding the same pair twice makes it run twice, removing removes one occurrence.
+//  - Add(callable) returns a token; Remove(token). Add(owner, callable) ties a callable to an owner.
+//  - Invoke iterates a snapshot: handlers added or removed while it runs take effect next time.
+//  - A handler whose owner (an engine Object) has been destroyed is skipped.
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+/// Identifies a handler added as a callable.
+struct EventToken {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const EventToken&) const = default;
+};
+
+namespace detail {
+uint64_t NextEventTokenId();
+
+struct MethodKey {
+    const void* owner = nullptr;
+    unsigned char bytes[2 * sizeof(void*)] = {};
+    bool operator==(const MethodKey& o) const {
+        return owner == o.owner && std::memcmp(bytes, o.bytes, sizeof(bytes)) == 0;
+    }
+    template <typename M>
+    static MethodKey Of(const void* owner, M method) {
+        static_assert(sizeof(M) <= sizeof(bytes));
+        MethodKey k;
+        k.owner = owner;
+        std::memcpy(k.bytes, &method, sizeof(M));
+        return k;
+    }
+};
+
+template <typename T>
+ObjectHandle LivenessOf(const T* owner) {
+    if constexpr (std::is_base_of_v<Object, T>)
+        return owner->Handle();
+    else if constexpr (std::is_polymorphic_v<T>) {
+        if (auto* o = dynamic_cast<const Object*>(owner)) return o->Handle();
+        return {};
+    } else
+        return {};
+}
+}  // namespace detail
+
+template <typename... Args>
+class Event {
+public:
+    using Function = std::function<void(Args...)>;
+
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    template <typename T, typename R, typename... P>
+    void Add(T* owner, R (T::*method)(P...)) {
+        Push(Handler{detail::MethodKey::Of(owner, method), 0, detail::LivenessOf(owner),
+                     [owner, method](Args... a) { (owner->*method)(std::forward<Args>(a)...); }});
+    }
+    template <typename T, typename R, typename... P>
+    void Remove(T* owner, R (T::*method)(P...)) {
+        RemoveWhere([key = detail::MethodKey::Of(owner, method)](const Handler& h) { return h.key == key; });
+    }
+
+    template <typename F, typename = std::enable_if_t<std::is_invocable_v<F, Args...>>>
+    EventToken Add(F&& callable) {
+        EventToken t{detail::NextEventTokenId()};
+        Push(Handler{{}, t.id, {}, Function(std::forward<F>(callable))});
+        return t;
+    }
+    /// A callable that stops running once its owner is destroyed.
+    template <typename T, typename F, typename = std::enable_if_t<std::is_invocable_v<F, Args...>>>
+    EventToken Add(const T* owner, F&& callable) {
+        EventToken t{detail::NextEventTokenId()};
+        Push(Handler{{}, t.id, detail::LivenessOf(owner), Function(std::forward<F>(callable))});
+        return t;
+    }
+    void Remove(EventToken token) {
+        if (token) RemoveWhere([token](const Handler& h) { return h.token == token.id; });
+    }
+
+    /// Removes every handler whose owner is `owner`.
+    void RemoveAllOf(const void* owner) {
+        auto next = Copy();
+        std::erase_if(*next, [owner](const Handler& h) { return h.key.owner == owner; });
+        handlers_ = std::move(next);
+    }
+    void Clear() { handlers_.reset(); }
+    size_t Count() const { return handlers_ ? handlers_->size() : 0; }
+    bool Empty() const { return Count() == 0; }
+
+    void Invoke(Args... args) const {
+        auto snapshot = handlers_;  // keeps this list alive even if handlers change the event
+        if (!snapshot) return;
+        for (const Handler& h : *snapshot) {
+            if (h.liveness.slot != 0 && !ObjectTable::IsLive(h.liveness)) continue;
+            h.fn(args...);
+        }
+    }
+    void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
+
+private:
+    struct Handler {
+        detail::MethodKey key;
+        uint64_t token = 0;
+        ObjectHandle liveness;
+        Function fn;
+    };
+    using List = std::vector<Handler>;
+
+    std::shared_ptr<List> Copy() const {
+        return handlers_ ? std::make_shared<List>(*handlers_) : std::make_shared<List>();
+    }
+    void Push(Handler h) {
+        auto next = Copy();
+        next->push_back(std::move(h));
+        handlers_ = std::move(next);
+    }
+    template <typename P>
+    void RemoveWhere(P pred) {
+        if (!handlers_) return;
+        // Removes the last matching occurrence, as delegate removal does.
+        for (size_t i = handlers_->size(); i-- > 0;) {
+            if (pred((*handlers_)[i])) {
+                auto next = Copy();
+                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+                handlers_ = std::move(next);
+                return;
+            }
+        }
+    }
+
+    std::shared_ptr<List> handlers_;
+};
+
+}  // namespace engine

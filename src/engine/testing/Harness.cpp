@@ -1,0 +1,75 @@
+#include "engine/testing/Harness.h"
+
+#include <random>
+
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+
+namespace engine::testing {
+
+namespace fs = std::filesystem;
+
+Harness::Harness(HarnessOptions options) {
+    auto platform = std::make_unique<HeadlessPlatform>();
+    platform_ = platform.get();
+    AppConfig config;
+    config.fixedFrameTime = options.frameTime;
+    app_ = std::make_unique<App>(std::move(platform), config);
+    app_->Open();
+    logs_ = std::make_unique<LogCapture>();
+    Log::SetConsoleEnabled(!options.quiet);
+    Random::InitState(options.seed);
+    std::random_device rd;
+    dataFolder_ = fs::temp_directory_path() / ("vize-test-" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(dataFolder_);
+    previousDataFolder_ = Paths::DataFolder();
+    Paths::SetDataFolder(dataFolder_);
+}
+
+Harness::~Harness() {
+    app_.reset();
+    logs_.reset();
+    Log::SetConsoleEnabled(true);
+    Paths::SetDataFolder(previousDataFolder_);
+    std::error_code ec;
+    fs::remove_all(dataFolder_, ec);
+}
+
+void Harness::Step(int frames) {
+    for (int i = 0; i < frames; ++i) app_->Step();
+}
+
+void Harness::StepSeconds(float seconds) {
+    double end = GetWorld().GetClock().unscaledTime + seconds - 1e-6;
+    while (GetWorld().GetClock().unscaledTime < end) app_->Step();
+}
+
+bool Harness::RunUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        app_->Step();
+        if (condition()) return true;
+    }
+    return false;
+}
+
+bool Harness::LoadScene(const std::string& name) {
+    bool ok = GetWorld().LoadSceneNow(name);
+    Step();
+    return ok;
+}
+
+void Harness::TapKey(KeyCode key) {
+    PressKey(key);
+    Step();
+    ReleaseKey(key);
+}
+
+void Harness::Click(Vector2 p, int button) {
+    MovePointer(p);
+    PressMouse(button);
+    Step();
+    ReleaseMouse(button);
+    Step();
+}
+
+}  // namespace engine::testing

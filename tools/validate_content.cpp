@@ -1,0 +1,63 @@
+// Content validator: reads every scene and every template and settings file under assets/ and
+// checks component types, field names and shapes, and references. Prints each fault with its
+// file and object path; exits 1 when there is any.
+//
+//   validate_content [assets-folder]
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Core.h"
+#include "engine/core/ObjectBuilder.h"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+int main(int argc, char** argv) {
+    if (argc > 1) Paths::SetAssetsRoot(argv[1]);
+    World world;
+    int faults = 0, files = 0;
+    Log::SetConsoleEnabled(false);
+    int sink = Log::AddSink([&](const LogEntry& e) {
+        if (e.level == LogLevel::Error) {
+            std::fprintf(stderr, "%s\n", e.message.c_str());
+            ++faults;
+        }
+    });
+
+    auto check = [&](const fs::path& file, bool isScene) {
+        ++files;
+        std::ifstream in(file);
+        Json doc;
+        try {
+            doc = Json::parse(in);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: not valid JSON: %s\n", file.string().c_str(), e.what());
+            ++faults;
+            return;
+        }
+        try {
+            if (!isScene && doc.is_object() && doc.contains("type")) {
+                fs::path rel = fs::relative(file, Paths::ResourcesRoot());
+                rel.replace_extension();
+                Resources::Load(rel.generic_string());  // faults are logged as errors
+            } else {
+                ObjectBuilder::Validate(doc, file.string(), isScene);
+            }
+        } catch (const ContentError& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            ++faults;
+        }
+    };
+
+    std::error_code ec;
+    for (auto& entry : fs::recursive_directory_iterator(Paths::ScenesRoot(), ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") check(entry.path(), true);
+    for (auto& entry : fs::recursive_directory_iterator(Paths::ResourcesRoot(), ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") check(entry.path(), false);
+
+    Log::RemoveSink(sink);
+    std::printf("validate_content: %d files, %d faults\n", files, faults);
+    return faults == 0 ? 0 : 1;
+}
