@@ -38,7 +38,9 @@ int main(int argc, char** argv) {
             return;
         }
         try {
-            if (!isScene && doc.is_object() && doc.contains("type")) {
+            if (!isScene && !ObjectBuilder::LooksLikeObjectTree(doc) && !(doc.is_object() && doc.contains("type"))) {
+                // A data file of another module (layers, skeletons, particles): its loader checks it.
+            } else if (!isScene && doc.is_object() && doc.contains("type")) {
                 fs::path rel = fs::relative(file, Paths::ResourcesRoot());
                 rel.replace_extension();
                 Resources::Load(rel.generic_string());  // faults are logged as errors

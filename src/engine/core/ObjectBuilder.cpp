@@ -346,6 +346,14 @@ SceneObject* ObjectBuilder::Clone(SceneObject& original, SceneObject* parent) {
     return root;
 }
 
+bool ObjectBuilder::LooksLikeObjectTree(const Json& document) {
+    if (!document.is_object() || document.empty()) return false;
+    static const char* keys[] = {"name", "active", "tag", "layer", "transform", "template", "components", "children"};
+    for (auto& [key, value] : document.items())
+        if (std::find(std::begin(keys), std::end(keys), key) == std::end(keys)) return false;
+    return true;
+}
+
 void ObjectBuilder::Validate(const Json& document, const std::string& file, bool isScene) {
     Scene scratch("(validation)", false);
     LoadContext ctx(file);

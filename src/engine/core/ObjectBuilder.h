@@ -38,6 +38,9 @@ public:
     /// Checks a file without keeping anything: throws ContentError on the first fault.
     static void Validate(const Json& document, const std::string& file, bool isScene);
 
+    /// Whether a document's top-level keys are those of an object tree (a template).
+    static bool LooksLikeObjectTree(const Json& document);
+
     /// JSON of a live object tree (components with every designer field).
     static Json Write(const SceneObject& root, SaveContext& ctx);
 

@@ -1,0 +1,77 @@
+#pragma once
+// The frame's draw list: every renderer (sprites, UI, skeletons, particles, lines) appends
+// textured triangles with a sorting key; the render system sorts the list once by
+// (sorting layer, sorting order, submission) for world and screen alike and hands it to the
+// backend (SDL_RenderGeometry, batched) or keeps it for tests (headless).
+//
+// Coordinates: DrawSpace::World in world units (the main camera maps them); DrawSpace::Screen in
+// reference canvas pixels, 1920x1080 with the origin at the bottom left (the canvas maps them).
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Texture;
+
+enum class DrawSpace : uint8_t { World, Screen };
+
+struct DrawVertex {
+    Vector2 position;
+    Color color;
+    Vector2 uv;
+};
+
+struct DrawCommand {
+    int sortingLayer = 0;  // index in SortingLayers
+    int sortingOrder = 0;
+    DrawSpace space = DrawSpace::World;
+    const Texture* texture = nullptr;  // nullptr: untextured (solid colour)
+    /// Flash/fill: the silhouette drawn over the texture in this colour at this amount,
+    /// which gives lerp(texture, colour, amount).
+    Color flashColor = Color::White();
+    float flashAmount = 0;
+    /// Screen-space clip rectangle in reference pixels (rect masks), when hasClip.
+    bool hasClip = false;
+    Rect clip{};
+    // Filled by the draw list:
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    uint32_t sequence = 0;
+    /// Who submitted it (for tests): an engine object's instance id, or 0.
+    int sourceId = 0;
+};
+
+class DrawList {
+public:
+    void Clear();
+    /// Appends triangles. `indices` index into `vertices` (0-based, local to this call).
+    void Add(const DrawCommand& header, std::span<const DrawVertex> vertices, std::span<const int> indices);
+    /// Appends a quad given its four corners (bottom-left, bottom-right, top-right, top-left) and
+    /// the texture rectangle in 0-1 uv (u0, v0) bottom-left to (u1, v1) top-right.
+    void AddQuad(const DrawCommand& header, const Vector2 corners[4], Color color, Vector2 uvMin, Vector2 uvMax);
+    /// Stable sort by (sorting layer, sorting order, submission order).
+    void Sort();
+
+    const std::vector<DrawCommand>& Commands() const { return commands_; }
+    const std::vector<DrawVertex>& Vertices() const { return vertices_; }
+    const std::vector<int>& Indices() const { return indices_; }
+
+private:
+    std::vector<DrawCommand> commands_;
+    std::vector<DrawVertex> vertices_;
+    std::vector<int> indices_;
+};
+
+/// Something that draws each frame. Components that draw register with the render system while
+/// they are enabled and active.
+class Drawable {
+public:
+    virtual ~Drawable() = default;
+    virtual void Draw(DrawList& list) = 0;
+};
+
+}  // namespace engine
