@@ -64,14 +64,17 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    template <typename T, typename R, typename... P>
-    void Add(T* owner, R (T::*method)(P...)) {
-        Push(Handler{detail::MethodKey::Of(owner, method), 0, detail::LivenessOf(owner),
+    /// `method` may belong to a base class of the owner, and may be const.
+    template <typename T, typename M, typename = std::enable_if_t<std::is_member_function_pointer_v<M>>>
+    void Add(T* owner, M method) {
+        Push(Handler{detail::MethodKey::Of(static_cast<const void*>(owner), method), 0, detail::LivenessOf(owner),
                      [owner, method](Args... a) { (owner->*method)(std::forward<Args>(a)...); }});
     }
-    template <typename T, typename R, typename... P>
-    void Remove(T* owner, R (T::*method)(P...)) {
-        RemoveWhere([key = detail::MethodKey::Of(owner, method)](const Handler& h) { return h.key == key; });
+    template <typename T, typename M, typename = std::enable_if_t<std::is_member_function_pointer_v<M>>>
+    void Remove(T* owner, M method) {
+        RemoveWhere([key = detail::MethodKey::Of(static_cast<const void*>(owner), method)](const Handler& h) {
+            return h.key == key;
+        });
     }
 
     template <typename F, typename = std::enable_if_t<std::is_invocable_v<F, Args...>>>
@@ -81,7 +84,8 @@ public:
         return t;
     }
     /// A callable that stops running once its owner is destroyed.
-    template <typename T, typename F, typename = std::enable_if_t<std::is_invocable_v<F, Args...>>>
+    template <typename T, typename F,
+              typename = std::enable_if_t<std::is_invocable_v<F, Args...> && !std::is_member_function_pointer_v<F>>>
     EventToken Add(const T* owner, F&& callable) {
         EventToken t{detail::NextEventTokenId()};
         Push(Handler{{}, t.id, detail::LivenessOf(owner), Function(std::forward<F>(callable))});

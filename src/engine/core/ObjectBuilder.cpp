@@ -264,7 +264,8 @@ void ObjectBuilder::WakeScene(Scene& scene) {
         if (r) Wake(*r);
 }
 
-SceneObject* ObjectBuilder::InstantiateTemplate(const Template& source, SceneObject* parent) {
+SceneObject* ObjectBuilder::InstantiateTemplate(const Template& source, SceneObject* parent,
+                                                const Vector3* position) {
     LoadContext ctx(source.File());
     SceneObject* root = nullptr;
     try {
@@ -273,9 +274,10 @@ SceneObject* ObjectBuilder::InstantiateTemplate(const Template& source, SceneObj
         ctx.ResolveFixups();
     } catch (const ContentError& e) {
         Log::Error(e.what());
-        Discard(root ? root : nullptr);
+        Discard(root);
         return nullptr;
     }
+    if (position) root->GetTransform().SetPosition(*position);
     if (Injector* injector = World::Current().GetInjector()) injector->InjectInstance(*root);
     Wake(*root);
     return root;

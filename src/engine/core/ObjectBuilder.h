@@ -32,7 +32,9 @@ public:
     /// Injects and wakes a built scene.
     static void WakeScene(Scene& scene);
     /// A woken copy of a template; nullptr (logged) on a fault.
-    static SceneObject* InstantiateTemplate(const Template& source, SceneObject* parent);
+    /// With `position`, the copy is placed there (world) before it wakes.
+    static SceneObject* InstantiateTemplate(const Template& source, SceneObject* parent,
+                                            const Vector3* position = nullptr);
     /// A woken copy of a live object.
     static SceneObject* Clone(SceneObject& original, SceneObject* parent);
     /// Checks a file without keeping anything: throws ContentError on the first fault.

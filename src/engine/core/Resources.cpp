@@ -179,9 +179,7 @@ SceneObject* Instantiate(const Template& source, SceneObject* parent) {
 }
 
 SceneObject* Instantiate(const Template& source, Vector3 position, SceneObject* parent) {
-    SceneObject* o = ObjectBuilder::InstantiateTemplate(source, parent);
-    if (o) o->GetTransform().SetPosition(position);
-    return o;
+    return ObjectBuilder::InstantiateTemplate(source, parent, &position);
 }
 
 SceneObject* Instantiate(std::string_view resourcePath, SceneObject* parent) {

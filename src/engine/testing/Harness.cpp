@@ -20,7 +20,10 @@ Harness::Harness(HarnessOptions options) {
     Log::SetConsoleEnabled(!options.quiet);
     Random::InitState(options.seed);
     std::random_device rd;
-    dataFolder_ = fs::temp_directory_path() / ("vize-test-" + std::to_string(rd()) + std::to_string(rd()));
+    std::string folder = "vize-test-";
+    folder += std::to_string(rd());
+    folder += std::to_string(rd());
+    dataFolder_ = fs::temp_directory_path() / folder;
     fs::create_directories(dataFolder_);
     previousDataFolder_ = Paths::DataFolder();
     Paths::SetDataFolder(dataFolder_);

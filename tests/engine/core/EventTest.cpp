@@ -35,6 +35,22 @@ TEST(EventTest, SameHandlerTwiceRunsTwiceAndRemoveTakesOne) {
     EXPECT_EQ(log, (std::vector<int>{202, -2}));
 }
 
+struct DerivedListener : Listener {
+    void Const(int v) const { log->push_back(1000 + v); }
+};
+
+TEST(EventTest, BaseAndConstMethodsAreHandlersWithIdentity) {
+    std::vector<int> log;
+    DerivedListener d{{&log, 3}};
+    Event<int> e;
+    e.Add(&d, &Listener::OnValue);
+    e.Add(&d, &DerivedListener::Const);
+    e.Invoke(1);
+    e.Remove(&d, &Listener::OnValue);
+    e.Invoke(2);
+    EXPECT_EQ(log, (std::vector<int>{301, 1001, 1002}));
+}
+
 TEST(EventTest, InvokeRunsASnapshot) {
     Event<> e;
     std::vector<std::string> log;
