@@ -56,3 +56,43 @@ function(vize_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LIBS" ${ARGN})
   vize_executable(${name} SOURCES ${ARG_SOURCES} DEPENDS ${ARG_DEPENDS} LIBS ${ARG_LIBS} benchmark::benchmark)
 endfunction()
+
+# vize_game_module(<subsystem> [DEPENDS extra...]): the module vize_<subsystem> of every .cpp under
+# the calling folder. Game modules see every engine module and the foundation library; references
+# between game subsystems resolve when the game executable or a test links them all.
+set(VIZE_ENGINE_MODULES engine_core engine_app engine_render engine_tween engine_di engine_ui engine_physics
+    engine_particles engine_motion engine_skeleton engine_audio engine_loc engine_storage engine_net)
+function(vize_game_module subsystem)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(deps)
+  foreach(m IN LISTS VIZE_ENGINE_MODULES)
+    if(TARGET ${m})
+      list(APPEND deps ${m})
+    endif()
+  endforeach()
+  if(TARGET vize_library AND NOT subsystem STREQUAL "library")
+    list(APPEND deps vize_library)
+  endif()
+  vize_module(vize_${subsystem} SOURCES ${sources} DEPENDS ${deps} ${ARG_DEPENDS} LIBS ${ARG_LIBS})
+endfunction()
+
+# The game modules that exist, for executables and whole-game tests.
+function(vize_all_game_modules out)
+  set(result)
+  foreach(m IN LISTS VIZE_ENGINE_MODULES)
+    if(TARGET ${m})
+      list(APPEND result ${m})
+    endif()
+  endforeach()
+  foreach(s library persistence ui presentation app data hero combat training story map town heromenu fishing
+            museum services)
+    if(TARGET vize_${s})
+      list(APPEND result vize_${s})
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
