@@ -1,0 +1,120 @@
+#include "engine/storage/Files.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/storage/FileLayer.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::atomic<unsigned> tempCounter{0};
+
+fs::path TemporaryFor(const fs::path& path) {
+    std::string name = "." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                       std::to_string(tempCounter.fetch_add(1));
+    return path.parent_path() / name;
+}
+
+template <typename Buffer>
+std::optional<Buffer> ReadAll(const fs::path& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot open '" + path.string() + "'";
+        return std::nullopt;
+    }
+    Buffer out;
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) {
+        out.resize(static_cast<size_t>(size));
+        in.read(reinterpret_cast<char*>(out.data()), size);
+        out.resize(static_cast<size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        if (error) *error = "cannot read '" + path.string() + "'";
+        return std::nullopt;
+    }
+    return out;
+}
+}  // namespace
+
+fs::path Files::DataFolder() {
+    fs::path folder = Paths::DataFolder();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) Log::Warning("The data folder '" + folder.string() + "' cannot be created: " + ec.message());
+    return folder;
+}
+
+bool Files::Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+std::optional<std::vector<uint8_t>> Files::ReadBytes(const fs::path& path, std::string* error) {
+    return ReadAll<std::vector<uint8_t>>(path, error);
+}
+
+std::optional<std::string> Files::ReadText(const fs::path& path, std::string* error) {
+    return ReadAll<std::string>(path, error);
+}
+
+FileResult Files::WriteBytes(const fs::path& path, std::span<const uint8_t> bytes) {
+    FileLayer& layer = FileLayer::Current();
+    fs::path folder = path.parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+    }
+    fs::path temp = TemporaryFor(path);
+    FileResult result;
+    int fd = layer.CreateExclusive(temp, result.error);
+    if (fd < 0) return result;
+    auto abandon = [&](bool open) {
+        std::string ignored;
+        if (open) layer.Close(fd, ignored);
+        layer.Remove(temp, ignored);
+        return result;
+    };
+    if (!layer.Write(fd, bytes.data(), bytes.size(), result.error)) return abandon(true);
+    if (!layer.Sync(fd, result.error)) return abandon(true);
+    if (!layer.Close(fd, result.error)) return abandon(false);
+    if (!layer.Rename(temp, path, result.error)) return abandon(false);
+    // The new file is in place; only its survival of a power cut is in doubt.
+    std::string folderError;
+    if (!layer.SyncFolder(folder, folderError))
+        Log::Warning("'" + path.string() + "' was replaced but its folder could not be synced: " + folderError);
+    result.ok = true;
+    return result;
+}
+
+FileResult Files::WriteText(const fs::path& path, std::string_view text) {
+    return WriteBytes(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+bool Files::Remove(const fs::path& path) {
+    std::string error;
+    return FileLayer::Current().Remove(path, error);
+}
+
+FileResult Files::Copy(const fs::path& from, const fs::path& to) {
+    std::string error;
+    auto bytes = ReadBytes(from, &error);
+    if (!bytes) return {false, error};
+    return WriteBytes(to, *bytes);
+}
+
+bool Files::IsTemporaryOf(const fs::path& candidate, const fs::path& path) {
+    std::string prefix = "." + path.filename().string() + ".tmp-";
+    return candidate.parent_path() == path.parent_path() && candidate.filename().string().rfind(prefix, 0) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,184 @@
+#include "engine/storage/Preferences.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/core/Resources.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Store {
+    fs::path overridePath;
+    fs::path loadedFrom;  // empty until read
+    bool loaded = false;
+    Json entries = Json::object();
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+fs::path CurrentPath() {
+    Store& s = TheStore();
+    if (!s.overridePath.empty()) return s.overridePath;
+    return Paths::DataFolder() / std::string(Preferences::FileName);
+}
+
+bool IsStorable(const Json& value) {
+    if (value.is_string()) return true;
+    if (value.is_number_float()) return std::isfinite(value.get<double>());
+    if (value.is_number_integer()) {
+        if (value.is_number_unsigned()) return value.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max());
+        auto v = value.get<int64_t>();
+        return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+    }
+    return false;
+}
+
+void KeepCorruptCopy(const fs::path& path) {
+    fs::path aside = path;
+    aside += ".corrupt";
+    Files::Copy(path, aside);
+}
+
+void Load() {
+    Store& s = TheStore();
+    fs::path path = CurrentPath();
+    if (s.loaded && s.loadedFrom == path) return;
+    s.loaded = true;
+    s.loadedFrom = path;
+    s.entries = Json::object();
+    if (!Files::Exists(path)) return;
+    std::string error;
+    auto text = Files::ReadText(path, &error);
+    if (!text) {
+        Log::Warning("Preferences: " + error + "; using the defaults");
+        return;
+    }
+    Json document;
+    try {
+        document = Json::parse(*text);
+    } catch (const std::exception& e) {
+        Log::Warning("Preferences: '" + path.string() + "' is damaged (" + e.what() + "); using the defaults");
+        KeepCorruptCopy(path);
+        return;
+    }
+    if (!document.is_object()) {
+        Log::Warning("Preferences: '" + path.string() + "' does not hold an object of entries; using the defaults");
+        KeepCorruptCopy(path);
+        return;
+    }
+    bool mistyped = false;
+    for (auto& [key, value] : document.items()) {
+        if (IsStorable(value)) {
+            s.entries[key] = value;
+        } else {
+            Log::Warning("Preferences: the entry '" + key + "' has no float, int or string value; using its default");
+            mistyped = true;
+        }
+    }
+    if (mistyped) KeepCorruptCopy(path);
+}
+
+bool Write() {
+    Store& s = TheStore();
+    FileResult r = Files::WriteText(s.loadedFrom, s.entries.dump(2) + "\n");
+    if (!r) Log::Warning("Preferences could not be saved: " + r.error);
+    return r.ok;
+}
+
+const Json* Entry(std::string_view key) {
+    Load();
+    auto& entries = TheStore().entries;
+    auto it = entries.find(key);
+    return it == entries.end() ? nullptr : &*it;
+}
+
+bool Set(std::string_view key, Json value) {
+    Load();
+    TheStore().entries[std::string(key)] = std::move(value);
+    return Write();
+}
+
+}  // namespace
+
+bool Preferences::HasKey(std::string_view key) { return Entry(key) != nullptr; }
+
+float Preferences::GetFloat(std::string_view key, float defaultValue) {
+    const Json* e = Entry(key);
+    if (!e || !e->is_number()) return defaultValue;
+    return e->get<float>();
+}
+
+int Preferences::GetInt(std::string_view key, int defaultValue) {
+    const Json* e = Entry(key);
+    if (!e || !e->is_number_integer()) return defaultValue;
+    return e->get<int>();
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
+    const Json* e = Entry(key);
+    if (!e || !e->is_string()) return std::string(defaultValue);
+    return e->get<std::string>();
+}
+
+bool Preferences::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Warning("Preferences: '" + std::string(key) + "' cannot hold " + format::Shortest(value));
+        return false;
+    }
+    // Stored through its shortest text, so 0.8f is written as 0.8 and reads back as 0.8f.
+    std::string text = format::Shortest(value);
+    double d = value;
+    std::from_chars(text.data(), text.data() + text.size(), d);
+    return Set(key, Json(d));
+}
+
+bool Preferences::SetInt(std::string_view key, int value) { return Set(key, Json(value)); }
+bool Preferences::SetString(std::string_view key, std::string_view value) { return Set(key, Json(std::string(value))); }
+
+bool Preferences::DeleteKey(std::string_view key) {
+    Load();
+    auto& entries = TheStore().entries;
+    auto it = entries.find(key);
+    if (it == entries.end()) return true;
+    entries.erase(it);
+    return Write();
+}
+
+bool Preferences::DeleteAll() {
+    Load();
+    TheStore().entries = Json::object();
+    return Write();
+}
+
+bool Preferences::Save() {
+    Load();
+    return Write();
+}
+
+void Preferences::Reload() {
+    Store& s = TheStore();
+    s.loaded = false;
+    s.entries = Json::object();
+}
+
+fs::path Preferences::FilePath() { return CurrentPath(); }
+
+void Preferences::SetFilePath(fs::path path) {
+    TheStore().overridePath = std::move(path);
+    Reload();
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+// Whole-file reads and atomic writes, with a file layer that fails each step in turn.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/storage/FileLayer.h"
+#include "engine/storage/Files.h"
+#include "engine/testing/Harness.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    engine::testing::Harness harness;
+    fs::path file = Files::DataPath("slot0");
+
+    /// Every file in the data folder other than `file`.
+    std::vector<fs::path> Others() const {
+        std::vector<fs::path> out;
+        for (auto& e : fs::directory_iterator(file.parent_path()))
+            if (e.path() != file) out.push_back(e.path());
+        return out;
+    }
+};
+
+TEST_F(FilesTest, ReadsBackExactBytesAndText) {
+    std::vector<uint8_t> bytes = {0, 1, 0xff, 0, '\n', '\r', 0x80};
+    ASSERT_TRUE(Files::WriteBytes(file, bytes));
+    EXPECT_EQ(Files::ReadBytes(file), bytes);
+    ASSERT_TRUE(Files::WriteText(file, "caf\xc3\xa9\n"));
+    EXPECT_EQ(Files::ReadText(file), "caf\xc3\xa9\n");
+    ASSERT_TRUE(Files::WriteText(file, ""));
+    EXPECT_TRUE(Files::Exists(file));
+    EXPECT_EQ(Files::ReadText(file), "");
+    EXPECT_TRUE(Others().empty());
+
+    std::string error;
+    EXPECT_FALSE(Files::ReadText(Files::DataPath("slot9"), &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(Files::Exists(Files::DataPath("slot9")));
+    EXPECT_FALSE(Files::Exists(file.parent_path()));  // a folder is not a file
+    EXPECT_TRUE(Files::Remove(file));
+    EXPECT_TRUE(Files::Remove(file));
+    EXPECT_FALSE(Files::Exists(file));
+}
+
+TEST_F(FilesTest, WritesIntoFoldersThatDoNotExistYet) {
+    fs::path deep = Files::DataFolder() / "a" / "b" / "c.json";
+    ASSERT_TRUE(Files::WriteText(deep, "{}"));
+    EXPECT_EQ(Files::ReadText(deep), "{}");
+    EXPECT_EQ(Files::DataFolder(), Paths::DataFolder());
+}
+
+TEST_F(FilesTest, AFailureAtAnyStepKeepsTheOldFileWhole) {
+    const std::string oldText(5000, 'o'), newText(9000, 'n');
+    for (FileStep step : {FileStep::Open, FileStep::Write, FileStep::Sync, FileStep::Close, FileStep::Rename}) {
+        for (bool crash : {false, true}) {
+            SCOPED_TRACE(Str(step) + (crash ? " (crash)" : ""));
+            fs::remove_all(file.parent_path());
+            ASSERT_TRUE(Files::WriteText(file, oldText));
+
+            FaultInjectingFileLayer faults;
+            {
+                ScopedFileLayer use(faults);
+                faults.FailAt(step, crash);
+                FileResult r = Files::WriteText(file, newText);
+                EXPECT_FALSE(r);
+                EXPECT_NE(r.error, "");
+                EXPECT_EQ(faults.Count(FileStep::Rename) > 0, step >= FileStep::Rename);
+            }
+            EXPECT_EQ(Files::ReadText(file), oldText);
+            for (const fs::path& other : Others()) {
+                // A crash may leave its temporary file behind, never anything else.
+                EXPECT_TRUE(crash) << "left behind: " << other;
+                EXPECT_TRUE(Files::IsTemporaryOf(other, file)) << other;
+            }
+            ASSERT_TRUE(Files::WriteText(file, newText));  // the next write is unaffected
+            EXPECT_EQ(Files::ReadText(file), newText);
+        }
+    }
+}
+
+TEST_F(FilesTest, AFailedFirstWriteLeavesNoFileUnderTheRealName) {
+    for (FileStep step : {FileStep::Open, FileStep::Write, FileStep::Sync, FileStep::Close, FileStep::Rename}) {
+        SCOPED_TRACE(Str(step));
+        fs::remove_all(file.parent_path());
+        FaultInjectingFileLayer faults;
+        ScopedFileLayer use(faults);
+        faults.FailAt(step, true);
+        EXPECT_FALSE(Files::WriteText(file, "new"));
+        EXPECT_FALSE(Files::Exists(file));
+    }
+}
+
+TEST_F(FilesTest, AFolderThatCannotBeSyncedStillHasTheNewFile) {
+    ASSERT_TRUE(Files::WriteText(file, "old"));
+    FaultInjectingFileLayer faults;
+    ScopedFileLayer use(faults);
+    faults.FailAt(FileStep::SyncFolder);
+    EXPECT_TRUE(Files::WriteText(file, "new"));
+    EXPECT_EQ(Files::ReadText(file), "new");
+    EXPECT_TRUE(harness.Logs().Contains(LogLevel::Warning, "could not be synced"));
+    EXPECT_TRUE(Others().empty());
+}
+
+}  // namespace
