@@ -1,0 +1,165 @@
+#include "engine/loc/Localization.h"
+
+#include <algorithm>
+#include <fstream>
+#include <unordered_map>
+
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Table {
+    std::unordered_map<std::string, std::string> texts;
+    std::vector<std::string> order;
+};
+
+struct State {
+    std::string language{Localization::DefaultLanguage};
+    bool loaded = false;
+    bool found = false;  // the language has a table
+    Table table;
+};
+
+State& TheState() {
+    static State state;
+    return state;
+}
+
+fs::path TableFile(std::string_view language) {
+    return Paths::AssetsRoot() / "Localization" / (std::string(language) + ".json");
+}
+
+void Flatten(const Json& node, const std::string& prefix, Table& out, const std::string& file) {
+    for (auto& [key, value] : node.items()) {
+        std::string path = prefix.empty() ? key : prefix + "/" + key;
+        if (value.is_object()) {
+            Flatten(value, path, out, file);
+        } else if (value.is_string()) {
+            auto [it, added] = out.texts.insert_or_assign(path, value.get<std::string>());
+            if (added) out.order.push_back(path);
+            else Log::Warning(file + ": the term '" + path + "' is given twice; the last text is kept");
+        } else {
+            Log::Error(file + ": the term '" + path + "' has no text (" + std::string(value.type_name()) + ")");
+        }
+    }
+}
+
+/// The table of a language, or nullopt when it has no readable file.
+std::optional<Table> ReadTable(std::string_view language) {
+    fs::path file = TableFile(language);
+    std::ifstream in(file);
+    if (!in) return std::nullopt;
+    Json document;
+    try {
+        document = Json::parse(in);
+    } catch (const std::exception& e) {
+        Log::Error(file.string() + ": not valid JSON: " + e.what());
+        return std::nullopt;
+    }
+    if (!document.is_object()) {
+        Log::Error(file.string() + ": a term table is an object of term paths");
+        return std::nullopt;
+    }
+    Table table;
+    Flatten(document, "", table, file.string());
+    return table;
+}
+
+const Table& CurrentTable() {
+    State& s = TheState();
+    if (!s.loaded) {
+        s.loaded = true;
+        auto table = ReadTable(s.language);
+        if (!table) Log::Warning("Localization: no term table for " + s.language);
+        s.found = table.has_value();
+        s.table = table ? std::move(*table) : Table{};
+    }
+    return s.table;
+}
+
+}  // namespace
+
+const std::string& Localization::Language() { return TheState().language; }
+
+bool Localization::SetLanguage(std::string_view language) {
+    State& s = TheState();
+    if (language == s.language) {
+        CurrentTable();
+        return s.found;
+    }
+    auto table = ReadTable(language);
+    if (!table) {
+        Log::Warning("Localization: no term table for " + std::string(language) + "; staying in " + s.language);
+        return false;
+    }
+    s.language = std::string(language);
+    s.table = std::move(*table);
+    s.loaded = true;
+    s.found = true;
+    std::string name = s.language;  // handlers may switch again
+    LanguageChanged().Invoke(name);
+    return true;
+}
+
+std::vector<std::string> Localization::Languages() {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (auto& entry : fs::directory_iterator(Paths::AssetsRoot() / "Localization", ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") out.push_back(entry.path().stem().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::optional<std::string> Localization::Find(std::string_view term) {
+    const Table& t = CurrentTable();
+    auto it = t.texts.find(std::string(term));
+    if (it == t.texts.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string Localization::Get(std::string_view term) { return Find(term).value_or(std::string()); }
+
+std::string Localization::Get(std::span<const std::string> terms) {
+    std::string out;
+    for (size_t i = 0; i < terms.size(); ++i) {
+        if (i > 0) out += ' ';
+        out += Get(terms[i]);
+    }
+    return out;
+}
+
+std::string Localization::Get(std::initializer_list<std::string_view> terms) {
+    std::string out;
+    bool first = true;
+    for (std::string_view term : terms) {
+        if (!first) out += ' ';
+        first = false;
+        out += Get(term);
+    }
+    return out;
+}
+
+std::vector<std::string> Localization::Terms() { return CurrentTable().order; }
+
+Event<const std::string&>& Localization::LanguageChanged() {
+    static Event<const std::string&> event;
+    return event;
+}
+
+void Localization::Reload() { TheState().loaded = false; }
+
+void Localization::Reset() {
+    State& s = TheState();
+    s.language = std::string(DefaultLanguage);
+    s.loaded = false;
+    s.found = false;
+    s.table = {};
+}
+
+}  // namespace engine
