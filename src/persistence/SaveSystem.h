@@ -1,0 +1,283 @@
+#pragma once
+// SaveSystem: the save slots. One file per slot ("slot0".."slot3" in the data folder), each
+// holding one record: {"id" : [ ... ],"id2" : [ ... ]}, built in memory entry by entry by the
+// typed writers and written in one piece by Push, read back by the typed readers with a
+// default for every entry the record lacks.
+//
+// Safety: slot files are encrypted and decrypted in memory and replaced atomically; every Push
+// keeps the previous file as "slotN.bak"; a slot that cannot be decrypted or parsed is kept as
+// "slotN.corrupt", reads fall back to its backup, and without one every read gives its default.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/FieldTraits.h"
+#include "engine/core/Json.h"
+#include "engine/core/OrderedMap.h"
+#include "persistence/RecordText.h"
+
+namespace RUzevivur {
+
+/// A record entry of another shape than its reader expects, or a value text that does not parse.
+class SaveRecordError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace save_detail {
+
+template <typename T>
+struct Codec;
+
+template <>
+struct Codec<int> {
+    static std::string Format(int v) { return "\"" + std::to_string(v) + "\""; }
+    static int Parse(const engine::Json& j) {
+        int v = 0;
+        if (!j.is_string() || !record::ParseInt(j.get<std::string>(), v))
+            throw SaveRecordError("expected an integer text, found " + j.dump());
+        return v;
+    }
+};
+template <>
+struct Codec<float> {
+    static std::string Format(float v) { return "\"" + record::FormatFloat(v) + "\""; }
+    static float Parse(const engine::Json& j) {
+        float v = 0;
+        if (!j.is_string() || !record::ParseFloat(j.get<std::string>(), v))
+            throw SaveRecordError("expected a number text, found " + j.dump());
+        return v;
+    }
+};
+template <>
+struct Codec<double> {
+    static std::string Format(double v) { return "\"" + record::FormatDouble(v) + "\""; }
+    static double Parse(const engine::Json& j) {
+        double v = 0;
+        if (!j.is_string() || !record::ParseDouble(j.get<std::string>(), v))
+            throw SaveRecordError("expected a number text, found " + j.dump());
+        return v;
+    }
+};
+template <>
+struct Codec<bool> {
+    static std::string Format(bool v) { return v ? "\"True\"" : "\"False\""; }
+    static bool Parse(const engine::Json& j) {
+        if (!j.is_string()) throw SaveRecordError("expected a boolean text, found " + j.dump());
+        return j.get<std::string>() == "True";
+    }
+};
+template <>
+struct Codec<std::string> {
+    static std::string Format(const std::string& v) { return engine::Json(v).dump(); }
+    static std::string Parse(const engine::Json& j) {
+        if (!j.is_string()) throw SaveRecordError("expected a text, found " + j.dump());
+        return j.get<std::string>();
+    }
+};
+template <typename E>
+    requires std::is_enum_v<E>
+struct Codec<E> {
+    static std::string Format(E v) {
+        return std::to_string(static_cast<long long>(static_cast<std::underlying_type_t<E>>(v)));
+    }
+    static E Parse(const engine::Json& j) {
+        if (!j.is_number_integer()) throw SaveRecordError("expected an enumeration number, found " + j.dump());
+        return static_cast<E>(j.get<std::underlying_type_t<E>>());
+    }
+};
+
+/// The record JSON of a saved record class, made safe to stand inside a record value.
+std::string EncodeRecord(const engine::Json& recordJson);
+engine::Json DecodeRecord(const std::string& text);
+
+template <engine::ReflectedStruct S>
+struct Codec<S> {
+    static std::string Format(const S& v) {
+        engine::SaveContext ctx;
+        return engine::Json(EncodeRecord(engine::FieldTraits<S>::Write(v, ctx))).dump();
+    }
+    static S Parse(const engine::Json& j) {
+        if (!j.is_string()) throw SaveRecordError("expected a record text, found " + j.dump());
+        S v{};
+        engine::LoadContext ctx("save record");
+        try {
+            engine::FieldTraits<S>::Read(DecodeRecord(j.get<std::string>()), v, ctx);
+        } catch (const engine::ContentError& e) {
+            throw SaveRecordError(e.what());
+        }
+        return v;
+    }
+};
+
+template <typename T>
+concept Saveable = requires(const T& v, const engine::Json& j) {
+    { Codec<T>::Format(v) } -> std::convertible_to<std::string>;
+    { Codec<T>::Parse(j) } -> std::convertible_to<T>;
+};
+
+}  // namespace save_detail
+
+class SaveSystem {
+public:
+    static constexpr const char* TagKey = "Key";
+    static constexpr const char* TagValue = "Value";
+    static constexpr const char* JsQuoteMark = "**";
+    static constexpr const char* QuoteMark = "\"";
+
+    /// Prepares `nbSlot` slots (creating empty files where none exist) and selects slot 0.
+    static void Setup(unsigned nbSlot, bool encrypt);
+    /// True when the slot holds a record (also when it cannot be read: it is not empty).
+    static bool SlotExists(int slot);
+    /// Empties a slot (and drops its backup).
+    static void CleanSlot(int slot);
+    static void SetCurrentSlot(int slot);
+    static int CurrentSlot();
+    /// The slot's file is not empty and does not begin with {"
+    static bool isEncrypted(int slot);
+
+    // Lists and dictionaries have writers of their own: Write takes one value.
+    template <save_detail::Saveable T>
+    static void Write(const std::string& id, const T& value) {
+        Append(id, formatData(id, value, false), true);
+    }
+    template <save_detail::Saveable T>
+    static void WriteList(const std::string& id, const std::vector<T>& list) {
+        std::string entry;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (i) entry += ", ";
+            entry += "{\"Value\":" + formatData(id, list[i], true) + "}";
+        }
+        Append(id, entry, false);
+    }
+    template <save_detail::Saveable V>
+    static void WriteDictionary(const std::string& id, const engine::OrderedMap<std::string, V>& dictionary) {
+        std::string entry;
+        bool first = true;
+        for (auto& [key, value] : dictionary) {
+            if (!first) entry += ", ";
+            first = false;
+            entry += "{\"Key\":" + formatData(id, key, true) + ", \"Value\":" + formatData(id, value, true) + "}";
+        }
+        Append(id, entry, false);
+    }
+    /// The value text of one value, with `"Key" : ` before it unless it stands in a collection.
+    template <save_detail::Saveable T>
+    static std::string formatData(const std::string& id, const T& value, bool inACollection) {
+        std::string text = save_detail::Codec<T>::Format(value);
+        return inACollection ? text : std::string("\"Key\" : ") + text;
+    }
+
+    /// Writes the record built since the last Push to the slot (-1: the current one). False
+    /// (logged) when nothing was written or the file could not be replaced.
+    static bool Push(int slot = -1);
+
+    template <save_detail::Saveable T>
+    static T Load(const std::string& id, T stateDefault) {
+        const engine::Json& root = checkLoadedSlot();
+        if (!root.contains(id)) return stateDefault;
+        return parseData<T>(id, 0, false, root);
+    }
+    template <save_detail::Saveable T>
+    static std::vector<T> LoadList(const std::string& id, std::vector<T> stateDefault) {
+        const engine::Json& root = checkLoadedSlot();
+        if (!root.contains(id)) return stateDefault;
+        std::vector<T> out;
+        for (size_t i = 0; i < Entry(root, id).size(); ++i) out.push_back(parseData<T>(id, i, true, root));
+        return out;
+    }
+    /// The saved pairs merged with the default: with `hardBaseOnDefault`, exactly the default's
+    /// keys (saved values where saved); without, every saved pair plus the default's missing ones.
+    template <save_detail::Saveable V>
+    static engine::OrderedMap<std::string, V> LoadDictionary(const std::string& id,
+                                                           const engine::OrderedMap<std::string, V>& stateDefault,
+                                                           bool hardBaseOnDefault) {
+        const engine::Json& root = checkLoadedSlot();
+        if (!root.contains(id)) return stateDefault;
+        engine::OrderedMap<std::string, V> saved = ReadPairs<V>(id, root);
+        engine::OrderedMap<std::string, V> result;
+        if (hardBaseOnDefault) {
+            result = stateDefault;
+            for (auto& [key, value] : stateDefault)
+                if (const V* s = saved.Find(key)) result.Set(key, *s);
+        } else {
+            result = saved;
+            for (auto& [key, value] : stateDefault)
+                if (!saved.ContainsKey(key)) result.Set(key, value);
+        }
+        return result;
+    }
+    /// Reads one value straight from a slot's file (previews); the zero value when absent or
+    /// when the slot cannot be read (logged).
+    template <save_detail::Saveable T>
+    static T LoadFromSlot(const std::string& id, int slot) {
+        engine::Json root = ReadSlotForPreview(slot);
+        if (!root.contains(id)) return T{};
+        try {
+            return parseData<T>(id, 0, false, root);
+        } catch (const SaveRecordError& e) {
+            ReportPreviewFault(slot, id, e.what());
+            return T{};
+        }
+    }
+    template <save_detail::Saveable V>
+    static engine::OrderedMap<std::string, V> LoadDictionaryFromSlot(const std::string& id, int slot) {
+        engine::Json root = ReadSlotForPreview(slot);
+        if (!root.contains(id)) return {};
+        try {
+            return ReadPairs<V>(id, root);
+        } catch (const SaveRecordError& e) {
+            ReportPreviewFault(slot, id, e.what());
+            return {};
+        }
+    }
+
+    template <save_detail::Saveable T>
+    static T parseData(const std::string& id, size_t index, bool isValue, const engine::Json& root) {
+        const engine::Json& entry = Entry(root, id);
+        if (index >= entry.size() || !entry[index].is_object())
+            throw SaveRecordError("entry '" + id + "' has no element " + std::to_string(index));
+        const char* tag = isValue ? TagValue : TagKey;
+        if (!entry[index].contains(tag))
+            throw SaveRecordError("element " + std::to_string(index) + " of entry '" + id + "' has no \"" + tag + "\"");
+        try {
+            return save_detail::Codec<T>::Parse(entry[index][tag]);
+        } catch (const SaveRecordError& e) {
+            throw SaveRecordError("entry '" + id + "': " + e.what());
+        }
+    }
+
+    /// The file of a slot ("<data folder>/slotN").
+    static std::filesystem::path SlotPath(int slot);
+    /// Whether the last read of the current slot found neither the slot nor its backup readable
+    /// (its readers then gave their defaults).
+    static bool CurrentSlotUnreadable();
+    /// Back to the state of a fresh run (tests).
+    static void ResetForTests();
+
+private:
+    static void Append(const std::string& id, const std::string& body, bool single);
+    static const engine::Json& checkLoadedSlot();
+    static engine::Json ReadSlotForPreview(int slot);
+    static void ReportPreviewFault(int slot, const std::string& id, const std::string& what);
+    static const engine::Json& Entry(const engine::Json& root, const std::string& id) {
+        const engine::Json& e = root[id];
+        if (!e.is_array()) throw SaveRecordError("entry '" + id + "' is not a list of elements");
+        return e;
+    }
+    template <save_detail::Saveable V>
+    static engine::OrderedMap<std::string, V> ReadPairs(const std::string& id, const engine::Json& root) {
+        engine::OrderedMap<std::string, V> saved;
+        for (size_t i = 0; i < Entry(root, id).size(); ++i) {
+            std::string key = parseData<std::string>(id, i, false, root);
+            if (!saved.TryAdd(key, parseData<V>(id, i, true, root)))
+                throw SaveRecordError("entry '" + id + "' repeats the key '" + key + "'");
+        }
+        return saved;
+    }
+};
+
+}  // namespace RUzevivur

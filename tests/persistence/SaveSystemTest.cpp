@@ -1,0 +1,258 @@
+// Save slots: the record format, encryption at rest, damaged slots and backups.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/storage/FileLayer.h"
+#include "engine/testing/Harness.h"
+#include "persistence/EncryptionSystem.h"
+#include "persistence/SaveSystem.h"
+
+using namespace RUzevivur;
+using engine::OrderedMap;
+
+namespace {
+
+struct StageRecord {
+    int State = 0;
+    static void Reflect(engine::StructFields<StageRecord>& f) { f.Field("State", &StageRecord::State); }
+    bool operator==(const StageRecord&) const = default;
+};
+
+struct NamedRecord {
+    std::string name;
+    float level = 0;
+    static void Reflect(engine::StructFields<NamedRecord>& f) {
+        f.Field("name", &NamedRecord::name).Field("level", &NamedRecord::level);
+    }
+};
+
+enum class Pet { None = 0, Dog = 3 };
+
+class SaveSlots : public ::testing::Test {
+protected:
+    void SetUp() override { SaveSystem::ResetForTests(); }
+    void TearDown() override { SaveSystem::ResetForTests(); }
+
+    std::string FileBytes(int slot) {
+        std::ifstream in(SaveSystem::SlotPath(slot), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void PutBytes(int slot, const std::string& bytes, const char* suffix = "") {
+        auto p = SaveSystem::SlotPath(slot);
+        p += suffix;
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    std::string PlainFile(int slot) { return *EncryptionSystem::Decrypt(FileBytes(slot)); }
+    bool Exists(int slot, const char* suffix) {
+        auto p = SaveSystem::SlotPath(slot);
+        p += suffix;
+        return std::filesystem::exists(p);
+    }
+
+    engine::testing::Harness h;
+};
+
+void WriteExample() {
+    SaveSystem::Write("version", 1.2f);
+    SaveSystem::Write("heroName", std::string("Player"));
+    SaveSystem::WriteDictionary("heroStats", OrderedMap<std::string, float>{{"Melee", 5}, {"Range", 25}});
+    SaveSystem::WriteList("itemNew", std::vector<int>{});
+    SaveSystem::WriteDictionary("stagesState", OrderedMap<std::string, StageRecord>{{"Town", {2}}});
+    SaveSystem::Write("petEquipped", Pet::None);
+}
+
+TEST_F(SaveSlots, WorkedExampleIsWrittenByteForByteAndReadsBack) {
+    SaveSystem::Setup(4, true);
+    WriteExample();
+    ASSERT_TRUE(SaveSystem::Push(-1));
+    EXPECT_EQ(PlainFile(0),
+              R"({"version" : [{"Key" : "1.2"}],"heroName" : [{"Key" : "Player"}],"heroStats" : [{"Key":"Melee", )"
+              R"("Value":"5"}, {"Key":"Range", "Value":"25"}],"itemNew" : [],"stagesState" : [{"Key":"Town", )"
+              R"("Value":"{**State**:2}"}],"petEquipped" : [{"Key" : 0}]})");
+
+    EXPECT_EQ(SaveSystem::Load<std::string>("heroName", "x"), "Player");
+    OrderedMap<std::string, float> stats{{"Melee", 0}, {"Range", 0}, {"Magic", 25}, {"Defense", 0}, {"Agility", 0}};
+    auto merged = SaveSystem::LoadDictionary("heroStats", stats, true);
+    EXPECT_EQ(merged.Keys(), stats.Keys());
+    EXPECT_EQ(merged.At("Melee"), 5);
+    EXPECT_EQ(merged.At("Range"), 25);
+    EXPECT_EQ(merged.At("Magic"), 25);
+    EXPECT_TRUE(SaveSystem::LoadList<int>("itemNew", {1, 2}).empty());  // saved empty, not the default
+    EXPECT_EQ(SaveSystem::LoadDictionary<StageRecord>("stagesState", {}, false).At("Town").State, 2);
+    EXPECT_EQ(SaveSystem::Load("petEquipped", Pet::Dog), Pet::None);
+    EXPECT_EQ(SaveSystem::Load("absent", Pet::Dog), Pet::Dog);
+}
+
+TEST_F(SaveSlots, ValueTextsOfEachType) {
+    struct Case {
+        std::string text, expected;
+    } cases[] = {
+        {SaveSystem::formatData("a", 42, true), R"("42")"},
+        {SaveSystem::formatData("a", -7, true), R"("-7")"},
+        {SaveSystem::formatData("a", 0.5f, true), R"("0.5")"},
+        {SaveSystem::formatData("a", 12345678.f, true), R"("1.234568E+07")"},
+        {SaveSystem::formatData("a", 1234567.f, true), R"("1234567")"},
+        {SaveSystem::formatData("a", 0.0001f, true), R"("0.0001")"},
+        {SaveSystem::formatData("a", 0.00001f, true), R"("1E-05")"},
+        {SaveSystem::formatData("a", 0.1, true), R"("0.1")"},
+        {SaveSystem::formatData("a", true, true), R"("True")"},
+        {SaveSystem::formatData("a", false, false), R"("Key" : "False")"},
+        {SaveSystem::formatData("a", std::string("say \"hi\" \\ now"), true), R"("say \"hi\" \\ now")"},
+        {SaveSystem::formatData("a", Pet::Dog, true), "3"},
+    };
+    for (auto& c : cases) EXPECT_EQ(c.text, c.expected);
+}
+
+TEST_F(SaveSlots, ValuesSurviveARoundTrip) {
+    SaveSystem::Setup(4, true);
+    SaveSystem::Write("big", 12345678.f);
+    SaveSystem::Write("whole", 9999999.f);
+    SaveSystem::Write("text", std::string("a \"quoted\" \\ path"));
+    SaveSystem::WriteDictionary("flags", OrderedMap<std::string, bool>{{"on", true}});
+    SaveSystem::WriteDictionary("records", OrderedMap<std::string, NamedRecord>{{"r", {"Zed**Star*", 2.5f}}});
+    SaveSystem::WriteList("names", std::vector<std::string>{"x", "y"});
+    ASSERT_TRUE(SaveSystem::Push());
+    EXPECT_EQ(SaveSystem::Load("big", 0.f), 12345680.f);  // seven significant digits
+    EXPECT_EQ(SaveSystem::Load("whole", 0.f), 9999999.f);
+    EXPECT_EQ(SaveSystem::Load<std::string>("text", ""), "a \"quoted\" \\ path");
+    EXPECT_TRUE(SaveSystem::LoadDictionary<bool>("flags", {}, false).At("on"));
+    // Asterisks in a record's texts cannot turn into quotes.
+    auto records = SaveSystem::LoadDictionary<NamedRecord>("records", {}, false);
+    EXPECT_EQ(records.At("r").name, "Zed**Star*");
+    EXPECT_EQ(records.At("r").level, 2.5f);
+    EXPECT_EQ(SaveSystem::LoadList<std::string>("names", {}), (std::vector<std::string>{"x", "y"}));
+}
+
+TEST_F(SaveSlots, SoftMergeKeepsSavedPairsAndAddsMissingDefaults) {
+    SaveSystem::Setup(1, true);
+    SaveSystem::WriteDictionary("d", OrderedMap<std::string, int>{{"saved", 1}, {"both", 2}});
+    ASSERT_TRUE(SaveSystem::Push());
+    OrderedMap<std::string, int> def{{"both", 20}, {"default", 30}};
+    auto soft = SaveSystem::LoadDictionary("d", def, false);
+    EXPECT_EQ(soft.Keys(), (std::vector<std::string>{"saved", "both", "default"}));
+    EXPECT_EQ(soft.At("both"), 2);
+    auto hard = SaveSystem::LoadDictionary("d", def, true);
+    EXPECT_EQ(hard.Keys(), (std::vector<std::string>{"both", "default"}));
+    EXPECT_EQ(hard.At("both"), 2);
+    EXPECT_EQ(hard.At("default"), 30);
+}
+
+TEST_F(SaveSlots, FreshFolderGetsFourEncryptedEmptySlots) {
+    SaveSystem::Setup(4, true);
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(FileBytes(slot).size(), 8u) << slot;
+        EXPECT_FALSE(SaveSystem::SlotExists(slot));
+        EXPECT_TRUE(SaveSystem::isEncrypted(slot));
+    }
+    EXPECT_EQ(SaveSystem::CurrentSlot(), 0);
+    std::filesystem::remove(SaveSystem::SlotPath(2));
+    EXPECT_FALSE(SaveSystem::SlotExists(2));
+    EXPECT_FALSE(std::filesystem::exists(SaveSystem::SlotPath(2)));  // not created by asking
+}
+
+TEST_F(SaveSlots, PlainRecordIsAcceptedAndEncryptedOnFirstRead) {
+    SaveSystem::Setup(4, true);
+    PutBytes(1, R"({"heroName" : [{"Key" : "Ann"}]})");
+    EXPECT_TRUE(SaveSystem::SlotExists(1));
+    EXPECT_TRUE(SaveSystem::isEncrypted(1));
+    SaveSystem::SetCurrentSlot(1);
+    EXPECT_EQ(SaveSystem::Load<std::string>("heroName", ""), "Ann");
+    EXPECT_EQ(SaveSystem::LoadFromSlot<std::string>("heroName", 1), "Ann");
+}
+
+TEST_F(SaveSlots, DamagedSlotIsKeptReportedAndReadsAsDefaults) {
+    SaveSystem::Setup(4, true);
+    std::string damaged = "not a record, 23 bytes";
+    PutBytes(2, damaged);
+    EXPECT_TRUE(SaveSystem::SlotExists(2));  // answers, does not throw
+    EXPECT_TRUE(Exists(2, ".corrupt"));
+    SaveSystem::SetCurrentSlot(2);
+    EXPECT_EQ(SaveSystem::Load<std::string>("heroName", "Player"), "Player");
+    EXPECT_TRUE(SaveSystem::CurrentSlotUnreadable());
+    EXPECT_EQ(SaveSystem::LoadFromSlot<std::string>("heroName", 2), "");
+    EXPECT_TRUE(h.Logs().Contains(engine::LogLevel::Error, "save slot 2 cannot be decrypted"));
+    EXPECT_EQ(FileBytes(2), damaged);  // nothing replaced it
+}
+
+TEST_F(SaveSlots, EverySaveKeepsTheLastGoodFileAsBackupAndLoadsFallBackToIt) {
+    SaveSystem::Setup(4, true);
+    SaveSystem::Write("heroName", std::string("First"));
+    ASSERT_TRUE(SaveSystem::Push());
+    EXPECT_FALSE(Exists(0, ".bak"));  // nothing to keep yet: the slot was empty
+    SaveSystem::Write("heroName", std::string("Second"));
+    ASSERT_TRUE(SaveSystem::Push());
+    ASSERT_TRUE(Exists(0, ".bak"));
+    // The slot is damaged after the second save: the first save comes back, with a warning.
+    std::string bytes = FileBytes(0);
+    bytes.back() ^= 0x5a;
+    PutBytes(0, bytes);
+    EXPECT_EQ(SaveSystem::Load<std::string>("heroName", ""), "First");
+    EXPECT_TRUE(h.Logs().Contains(engine::LogLevel::Warning, "its backup was read instead"));
+    EXPECT_FALSE(SaveSystem::CurrentSlotUnreadable());
+    // Deleting the slot drops its backup.
+    SaveSystem::CleanSlot(0);
+    EXPECT_FALSE(Exists(0, ".bak"));
+    EXPECT_FALSE(SaveSystem::SlotExists(0));
+}
+
+TEST_F(SaveSlots, PushWithoutEntriesWritesNothing) {
+    SaveSystem::Setup(1, true);
+    std::string before = FileBytes(0);
+    EXPECT_FALSE(SaveSystem::Push());
+    EXPECT_TRUE(h.Logs().Contains(engine::LogLevel::Error, "no entry was written"));
+    EXPECT_EQ(FileBytes(0), before);
+}
+
+TEST_F(SaveSlots, EntryOfTheWrongShapeStopsTheRead) {
+    SaveSystem::Setup(1, false);
+    PutBytes(0, R"({"n" : [{"Key" : "abc"}], "l" : 5})");
+    EXPECT_THROW(SaveSystem::Load("n", 0), SaveRecordError);
+    EXPECT_THROW(SaveSystem::LoadList<int>("l", {}), SaveRecordError);
+    EXPECT_EQ(SaveSystem::Load<bool>("n", true), false);  // any text but "True" reads as false
+}
+
+TEST_F(SaveSlots, ACrashAtAnyStepOfASaveLeavesThePreviousSaveLoadable) {
+    for (engine::FileStep step : {engine::FileStep::Open, engine::FileStep::Write, engine::FileStep::Sync,
+                                  engine::FileStep::Close, engine::FileStep::Rename, engine::FileStep::SyncFolder}) {
+        SCOPED_TRACE(engine::Str(step));
+        SaveSystem::ResetForTests();
+        SaveSystem::Setup(1, true);
+        SaveSystem::Write("heroName", std::string("Kept"));
+        ASSERT_TRUE(SaveSystem::Push());
+        {
+            engine::FaultInjectingFileLayer faults;
+            engine::ScopedFileLayer scope(faults);
+            faults.FailAt(step, true);  // the process "dies" there: nothing after it happens
+            SaveSystem::Write("heroName", std::string("Lost"));
+            SaveSystem::Push();
+        }
+        // After the restart: the slot reads as one of the two saves, never as a broken file.
+        SaveSystem::ResetForTests();
+        SaveSystem::Setup(1, true);
+        std::string name = SaveSystem::Load<std::string>("heroName", "");
+        EXPECT_TRUE(name == "Kept" || name == "Lost") << name;
+        EXPECT_FALSE(SaveSystem::CurrentSlotUnreadable());
+        for (auto& entry : std::filesystem::directory_iterator(h.DataFolder()))
+            EXPECT_TRUE(entry.path().filename().string().rfind("slot0", 0) == 0 ||
+                        entry.path().filename().string()[0] == '.')
+                << entry.path();
+    }
+}
+
+}  // namespace
+
+TEST(Encryption, KnownProperties) {
+    EXPECT_EQ(EncryptionSystem::Encrypt("").size(), 8u);
+    EXPECT_EQ(EncryptionSystem::Decrypt(EncryptionSystem::Encrypt("")), std::string());
+    std::string record = R"({"version" : [{"Key" : "0.882"}]})";
+    std::string c1 = EncryptionSystem::Encrypt(record);
+    EXPECT_EQ(c1, EncryptionSystem::Encrypt(record));
+    EXPECT_EQ(c1.size(), 8 * (record.size() / 8 + 1));
+    EXPECT_EQ(EncryptionSystem::Decrypt(c1), record);
+    // The key is chosen so that no encrypted slot looks like a plain record.
+    EXPECT_NE(EncryptionSystem::Encrypt("").rfind("{\"", 0), 0u);
+    EXPECT_NE(c1.rfind("{\"", 0), 0u);
+    EXPECT_FALSE(EncryptionSystem::Decrypt(c1.substr(0, c1.size() - 3)));
+}
