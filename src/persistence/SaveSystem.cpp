@@ -193,19 +193,13 @@ bool SaveSystem::Push(int slot) {
     s.buffer = "{";
     s.lastLoadedSlot = -1;
 
-    // The file being replaced becomes the backup when it is a readable record.
+    // The file being replaced becomes the backup when it holds a record (it decrypts to one;
+    // a full parse would double the cost of every save).
     std::filesystem::path file = SlotPath(slot);
     if (std::optional<std::string> old = slot_files::Read(file)) {
         std::optional<std::string> plain = PlainText(*old);
-        bool readable = false;
-        if (plain) {
-            try {
-                ParseRecord(*plain, "");
-                readable = !plain->empty();
-            } catch (const SaveRecordError&) {
-            }
-        }
-        if (readable && !slot_files::WriteAtomic(WithSuffix(slot, ".bak"), *old))
+        bool holdsRecord = plain && plain->rfind("{\"", 0) == 0;
+        if (holdsRecord && !slot_files::WriteAtomic(WithSuffix(slot, ".bak"), *old))
             engine::Log::Warning("Save slot " + std::to_string(slot) + ": its backup could not be written");
     }
     if (!slot_files::WriteAtomic(file, AtRest(record))) {
