@@ -1,0 +1,37 @@
+#pragma once
+// The hero's skill levels and unspent skill points, saved as "skillState_v0.8" and "skillPoints".
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/OrderedMap.h"
+#include "hero/SkillId.h"
+#include "hero/SkillStateStru.h"
+
+class SkillState {
+public:
+    SkillState() = default;
+    SkillState(const SkillState&) = delete;
+    SkillState& operator=(const SkillState&) = delete;
+
+    int SkillPoints() const { return skillPoints_; }
+    void SetSkillPoints(int points) { skillPoints_ = points; }
+    static int DefaultPoints() { return 0; }
+
+    /// Keyed by skill name, in skill order.
+    engine::OrderedMap<std::string, SkillStateStru>& State() { return state_; }
+    const engine::OrderedMap<std::string, SkillStateStru>& State() const { return state_; }
+    void SetState(engine::OrderedMap<std::string, SkillStateStru> state) { state_ = std::move(state); }
+    /// Every skill at level 0.
+    static engine::OrderedMap<std::string, SkillStateStru> DefaultState();
+
+    SkillStateStru& Get(SkillId id) { return state_.At(engine::Str(id)); }
+    /// The sum of all levels plus the unspent points.
+    int TotalPointsOwned() const;
+
+    engine::Event<> EarnedPoints;
+
+private:
+    int skillPoints_ = 0;
+    engine::OrderedMap<std::string, SkillStateStru> state_;
+};

@@ -1,0 +1,55 @@
+#pragma once
+// A skin: what a skeletal character wears and shows, as a table from slot name to slot state in
+// the order the slots were added. Code builds it slot by slot, edits it, and applies it to an
+// animated character after each batch of changes.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/OrderedMap.h"
+#include "presentation/SlotState.h"
+
+namespace RUzevivur::Animation {
+
+using SlotStateTable = engine::OrderedMap<std::string, SlotState>;
+
+class ZBSkin {
+public:
+    static constexpr const char* AttachmentNone = "none";
+    static constexpr const char* AttachmentVoid = "";
+
+    ZBSkin() = default;
+    virtual ~ZBSkin() = default;
+
+    /// The whole table (the same object; replacing it copies nothing else and applies nothing).
+    SlotStateTable& SlotState() { return slots_; }
+    const SlotStateTable& SlotState() const { return slots_; }
+    void SetSlotState(SlotStateTable table) { slots_ = std::move(table); }
+
+    void AddSlot(const std::string& slot, const std::string& attachment, const std::string& slotSource = "");
+    void AddSlot(const std::string& slot, int attachment, const std::string& slotSource = "");
+    void AddManySlot(const std::vector<std::string>& slots, const std::string& attachment);
+    bool HasSlot(const std::string& slot) const { return slots_.ContainsKey(slot); }
+
+    /// The slot's state itself, or nullptr (logged) for a slot the table lacks.
+    Animation::SlotState* GetSlotState(const std::string& slot);
+    std::string GetAttachment(const std::string& slot);
+    void SetAttachment(const std::string& slot, const std::string& attachment);
+    void SetColor(const std::string& slot, engine::Color color);
+    void SetHidden(const std::string& slot, bool hidden);
+    void Hide(const std::string& slot) { SetHidden(slot, true); }
+    void Show(const std::string& slot) { SetHidden(slot, false); }
+    void SetOverHide(const std::string& slot, bool active);
+    void SetOverShow(const std::string& slot, bool active);
+
+    virtual std::string ToString() const;
+
+protected:
+    /// The slot's state, or nullptr after logging "SlotState doesn't contains key <slot>".
+    Animation::SlotState* check(const std::string& slot);
+
+private:
+    SlotStateTable slots_;
+};
+
+}  // namespace RUzevivur::Animation
