@@ -21,6 +21,11 @@ public:
     bool IsHeadless() const override { return true; }
 
     void SetFrameTime(float seconds) { frameTime_ = seconds; }
+    /// The drawable size reported to the input state every frame (default 1920x1080).
+    void SetScreenSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
     /// Queues an input event for the next frame.
     void Push(std::function<void(InputState&)> event) { pending_.push_back(std::move(event)); }
     void PushKey(KeyCode key, bool pressed);

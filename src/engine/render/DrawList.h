@@ -19,6 +19,14 @@ class Texture;
 
 enum class DrawSpace : uint8_t { World, Screen };
 
+/// What a command does besides drawing its triangles.
+enum class DrawEffect : uint8_t {
+    None,
+    /// Draws the frame drawn so far, blurred, over the command's triangles (their vertex colour
+    /// modulates it), then the flash colour over it at the flash amount.
+    BlurBackdrop,
+};
+
 struct DrawVertex {
     Vector2 position;
     Color color;
@@ -43,6 +51,9 @@ struct DrawCommand {
     uint32_t sequence = 0;
     /// Who submitted it (for tests): an engine object's instance id, or 0.
     int sourceId = 0;
+    DrawEffect effect = DrawEffect::None;
+    /// BlurBackdrop: how many times the frame is halved before it is drawn back (1-6).
+    int blurSteps = 3;
 };
 
 class DrawList {

@@ -49,6 +49,15 @@ const std::vector<std::string>& SortingLayers::Names() {
     return Table();
 }
 
-void SortingLayers::Set(std::vector<std::string> names) { Table() = std::move(names); }
+namespace {
+unsigned version = 1;
+}
+
+void SortingLayers::Set(std::vector<std::string> names) {
+    Table() = std::move(names);
+    ++version;
+}
+
+unsigned SortingLayers::Version() { return version; }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ public:
     static const std::vector<std::string>& Names();
     /// Replaces the table (tests); an empty list reloads it from the settings file.
     static void Set(std::vector<std::string> names);
+    /// Bumps whenever the table changes (renderers cache their layer's index).
+    static unsigned Version();
 };
 
 }  // namespace engine

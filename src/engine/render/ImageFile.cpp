@@ -1,0 +1,164 @@
+#include "engine/render/ImageFile.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine::image {
+
+namespace {
+
+// The value of attribute `name` inside one tag's text, or empty.
+std::string_view Attribute(std::string_view tag, std::string_view name) {
+    size_t at = 0;
+    while ((at = tag.find(name, at)) != std::string_view::npos) {
+        bool startOk = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+        size_t p = at + name.size();
+        while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+        if (startOk && p < tag.size() && tag[p] == '=') {
+            ++p;
+            while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+            if (p < tag.size() && (tag[p] == '"' || tag[p] == '\'')) {
+                char quote = tag[p];
+                size_t end = tag.find(quote, p + 1);
+                if (end == std::string_view::npos) return {};
+                return tag.substr(p + 1, end - p - 1);
+            }
+        }
+        at = p;
+    }
+    return {};
+}
+
+// Numbers separated by spaces or commas.
+int Numbers(std::string_view s, float* out, int max) {
+    int n = 0;
+    std::string text(s);
+    const char* p = text.c_str();
+    while (*p && n < max) {
+        while (*p && (std::isspace(static_cast<unsigned char>(*p)) || *p == ',')) ++p;
+        if (!*p) break;
+        char* end = nullptr;
+        float v = std::strtof(p, &end);
+        if (end == p) break;
+        out[n++] = v;
+        p = end;
+    }
+    return n;
+}
+
+// A length in pixels ("64", "64px"); 0 for percentages and other units.
+float Length(std::string_view s) {
+    float v = 0;
+    if (Numbers(s, &v, 1) != 1) return 0;
+    size_t unit = s.find_first_not_of("0123456789.+-eE \t");
+    if (unit != std::string_view::npos) {
+        std::string_view u = s.substr(unit);
+        while (!u.empty() && std::isspace(static_cast<unsigned char>(u.back()))) u.remove_suffix(1);
+        if (!u.empty() && u != "px") return 0;
+    }
+    return v;
+}
+
+}  // namespace
+
+Info ReadSvgInfo(std::string_view text) {
+    Info info;
+    info.svg = true;
+    size_t at = 0;
+    // The root element: the first "<svg" that is not inside a comment.
+    while (true) {
+        at = text.find("<svg", at);
+        if (at == std::string_view::npos) return info;
+        size_t comment = text.rfind("<!--", at);
+        if (comment != std::string_view::npos && text.find("-->", comment) > at) {
+            at = text.find("-->", at);
+            if (at == std::string_view::npos) return info;
+            continue;
+        }
+        break;
+    }
+    size_t end = text.find('>', at);
+    if (end == std::string_view::npos) return info;
+    std::string_view tag = text.substr(at, end - at);
+    float w = Length(Attribute(tag, "width")), h = Length(Attribute(tag, "height"));
+    float box[4];
+    if ((w <= 0 || h <= 0) && Numbers(Attribute(tag, "viewBox"), box, 4) == 4) {
+        if (w <= 0 && h > 0 && box[3] > 0) w = h * box[2] / box[3];
+        else if (h <= 0 && w > 0 && box[2] > 0) h = w * box[3] / box[2];
+        else {
+            w = box[2];
+            h = box[3];
+        }
+    }
+    float pivot[2];
+    if (Numbers(Attribute(tag, "data-pivot"), pivot, 2) == 2) {
+        info.hasPivot = true;
+        info.pivot = {pivot[0], pivot[1]};
+    }
+    float ppu = 0;
+    if (Numbers(Attribute(tag, "data-ppu"), &ppu, 1) == 1 && ppu > 0) info.pixelsPerUnit = ppu;
+    info.width = static_cast<int>(w + 0.5f);
+    info.height = static_cast<int>(h + 0.5f);
+    info.ok = info.width > 0 && info.height > 0;
+    return info;
+}
+
+Info ReadInfo(const std::filesystem::path& file) {
+    Info info;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return info;
+    std::string ext = file.extension().string();
+    if (ext == ".svg") {
+        std::string text(64 * 1024, '\0');
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<size_t>(in.gcount()));
+        return ReadSvgInfo(text);
+    }
+    unsigned char head[24];
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (in.gcount() != sizeof head || std::memcmp(head, signature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return info;
+    auto be32 = [&](int o) {
+        return static_cast<int>((uint32_t(head[o]) << 24) | (uint32_t(head[o + 1]) << 16) |
+                                (uint32_t(head[o + 2]) << 8) | uint32_t(head[o + 3]));
+    };
+    info.width = be32(16);
+    info.height = be32(20);
+    info.ok = info.width > 0 && info.height > 0;
+    return info;
+}
+
+void* LoadSurface(const std::filesystem::path& file, const Info& info, int width, int height) {
+    SDL_Surface* raw = nullptr;
+    if (info.svg) {
+        SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+        if (rw) {
+            raw = IMG_LoadSizedSVG_RW(rw, width, height);
+            SDL_RWclose(rw);
+        }
+    } else {
+        raw = IMG_Load(file.string().c_str());
+    }
+    if (!raw) {
+        Log::Error("Could not read the picture " + file.string() + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!rgba) Log::Error("Could not convert the picture " + file.string() + ": " + SDL_GetError());
+    return rgba;
+}
+
+void FreeSurface(void* surface) { SDL_FreeSurface(static_cast<SDL_Surface*>(surface)); }
+
+}  // namespace engine::image

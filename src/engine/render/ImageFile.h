@@ -1,0 +1,34 @@
+#pragma once
+// Reading picture files: the size (and our SVG attributes) without decoding, for headless runs,
+// and the decoded picture as an SDL surface for the device.
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace engine::image {
+
+struct Info {
+    bool ok = false;
+    bool svg = false;
+    /// Pixel size: a PNG's, or an SVG's width and height (else its viewBox).
+    int width = 0;
+    int height = 0;
+    /// data-pivot on the root <svg> element (0-1, bottom-left origin).
+    bool hasPivot = false;
+    Vector2 pivot{0.5f, 0.5f};
+    /// data-ppu on the root <svg> element.
+    float pixelsPerUnit = 0;
+};
+
+Info ReadInfo(const std::filesystem::path& file);
+/// The <svg ...> attributes of an SVG document's text.
+Info ReadSvgInfo(std::string_view text);
+
+/// The picture as an SDL_Surface* in 32-bit RGBA, an SVG rasterised at width x height; nullptr
+/// (logged) on failure. The caller frees it with FreeSurface.
+void* LoadSurface(const std::filesystem::path& file, const Info& info, int width, int height);
+void FreeSurface(void* surface);
+
+}  // namespace engine::image

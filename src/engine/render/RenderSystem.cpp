@@ -1,0 +1,586 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+// Device pixels from a space: X = a*x + b*y + tx, Y = c*x + d*y + ty (SDL's y grows down).
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    SDL_FPoint Apply(Vector2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
+};
+
+SDL_Color ToBytes(Color c) {
+    auto ch = [](float v) { return static_cast<Uint8>(math::Clamp01(v) * 255.f + 0.5f); };
+    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+SDL_Rect ToDeviceRect(Rect r) {
+    int x0 = static_cast<int>(std::floor(r.x + 0.5f)), y0 = static_cast<int>(std::floor(r.y + 0.5f));
+    int x1 = static_cast<int>(std::floor(r.x + r.width + 0.5f)), y1 = static_cast<int>(std::floor(r.y + r.height + 0.5f));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+Rect Intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+// A white copy of a picture with its alpha: the second pass of flash and fill.
+SDL_Surface* Silhouette(SDL_Surface* rgba) {
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!s) return nullptr;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            Uint8* p = row + x * 4;  // RGBA32 is R, G, B, A in memory order
+            p[0] = p[1] = p[2] = 255;
+        }
+    }
+    SDL_UnlockSurface(s);
+    return s;
+}
+
+SDL_Texture* MakeDeviceTexture(SDL_Renderer* r, SDL_Surface* s) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    if (!t) {
+        Log::Error(std::string("Could not make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+}  // namespace
+
+// The device side: scratch buffers of the batcher and the render targets of the blur.
+struct RenderSystem::Backend {
+    SDL_Renderer* renderer = nullptr;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    SDL_Texture* batchTexture = nullptr;
+    SDL_Rect clip{};
+    bool clipSet = false;
+    int calls = 0;
+
+    SDL_Texture* frame = nullptr;  // the frame, when a blur needs to read it back
+    int frameW = 0, frameH = 0;
+    std::vector<SDL_Texture*> levels;  // halvings of the frame
+    std::vector<std::pair<int, int>> levelSizes;
+
+    ~Backend() { ReleaseTargets(); }
+
+    void ReleaseTargets() {
+        if (frame) SDL_DestroyTexture(frame);
+        frame = nullptr;
+        frameW = frameH = 0;
+        for (SDL_Texture* t : levels) SDL_DestroyTexture(t);
+        levels.clear();
+        levelSizes.clear();
+    }
+
+    void Flush() {
+        if (!indices.empty()) {
+            SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()),
+                               indices.data(), static_cast<int>(indices.size()));
+            ++calls;
+        }
+        vertices.clear();
+        indices.clear();
+    }
+
+    void SetClip(const SDL_Rect& r) {
+        if (clipSet && r.x == clip.x && r.y == clip.y && r.w == clip.w && r.h == clip.h) return;
+        Flush();
+        clip = r;
+        clipSet = true;
+        SDL_RenderSetClipRect(renderer, &clip);
+    }
+
+    void UseTexture(SDL_Texture* t) {
+        if (t == batchTexture) return;
+        Flush();
+        batchTexture = t;
+    }
+
+    SDL_Texture* Target(int w, int h) {
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        return t;
+    }
+
+    bool EnsureFrame(int w, int h) {
+        if (frame && frameW == w && frameH == h) return true;
+        ReleaseTargets();
+        frame = Target(w, h);
+        if (!frame) return false;
+        frameW = w;
+        frameH = h;
+        return true;
+    }
+
+    // The frame halved `steps` times (each halving averages 2x2 pixels), or nullptr.
+    SDL_Texture* Downscaled(int steps, int& outW, int& outH) {
+        int w = frameW, h = frameH;
+        SDL_Texture* source = frame;
+        SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+        for (int i = 0; i < steps; ++i) {
+            w = std::max(1, w / 2);
+            h = std::max(1, h / 2);
+            if (static_cast<int>(levels.size()) <= i) {
+                levels.push_back(Target(w, h));
+                levelSizes.push_back({w, h});
+            }
+            if (!levels[i]) return nullptr;
+            SDL_SetRenderTarget(renderer, levels[i]);
+            SDL_RenderSetClipRect(renderer, nullptr);
+            SDL_SetTextureBlendMode(levels[i], SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer, source, nullptr, nullptr);
+            source = levels[i];
+        }
+        SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_BLEND);
+        if (source != frame) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+        outW = w;
+        outH = h;
+        return source;
+    }
+};
+
+RenderSystem::RenderSystem() = default;
+
+RenderSystem::~RenderSystem() {
+    // Device textures go before the targets and before the renderer (owned by the platform).
+    sprites_.clear();
+    textures_.clear();
+    looseTextures_.clear();
+    backend_.reset();
+}
+
+RenderSystem& RenderSystem::Get() { return World::Current().GetSystem<RenderSystem>(); }
+
+// ---- registry ----
+
+void RenderSystem::Register(Drawable& d) {
+    if (IsRegistered(d)) return;
+    Entry e{&d, {}};
+    if (const auto* o = dynamic_cast<const Object*>(&d)) e.handle = o->Handle();
+    drawables_.push_back(e);
+}
+
+void RenderSystem::Unregister(Drawable& d) {
+    for (auto& e : drawables_)
+        if (e.drawable == &d) {
+            e.drawable = nullptr;
+            dirty_ = true;
+        }
+}
+
+bool RenderSystem::IsRegistered(const Drawable& d) const {
+    for (const auto& e : drawables_)
+        if (e.drawable == &d) return true;
+    return false;
+}
+
+void RenderSystem::AddCamera(Camera& camera) {
+    for (auto& c : cameras_)
+        if (c.Get() == &camera) return;
+    cameras_.emplace_back(&camera);
+}
+
+void RenderSystem::RemoveCamera(Camera& camera) {
+    std::erase_if(cameras_, [&](const Ref<Camera>& c) { return c.Get() == &camera || !c; });
+}
+
+Camera* RenderSystem::MainCamera() const {
+    Camera* first = nullptr;
+    for (const auto& ref : cameras_) {
+        Camera* c = ref.Get();
+        if (!c || !c->IsActiveAndEnabled()) continue;
+        if (c->CompareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+// ---- canvas ----
+
+Rect RenderSystem::CanvasPixelRect() const {
+    Rect area;
+    if (Camera* cam = MainCamera()) {
+        area = cam->PixelRect();
+    } else {
+        Vector2 s = Camera::ScreenSize();
+        Rect n = Camera::Letterbox(s.x, s.y, Camera::kReferenceAspect);
+        area = {n.x * s.x, n.y * s.y, n.width * s.x, n.height * s.y};
+    }
+    // The canvas keeps its 16:9 shape inside whatever viewport it is given.
+    float k = std::min(area.width / Camera::kReferenceWidth, area.height / Camera::kReferenceHeight);
+    float w = Camera::kReferenceWidth * k, h = Camera::kReferenceHeight * k;
+    return {area.x + (area.width - w) / 2, area.y + (area.height - h) / 2, w, h};
+}
+
+float RenderSystem::CanvasScale() const { return CanvasPixelRect().width / Camera::kReferenceWidth; }
+
+Vector2 RenderSystem::CanvasToScreen(Vector2 p) const {
+    Rect c = CanvasPixelRect();
+    float k = c.width / Camera::kReferenceWidth;
+    return {c.x + p.x * k, c.y + p.y * k};
+}
+
+Vector2 RenderSystem::ScreenToCanvas(Vector2 p) const {
+    Rect c = CanvasPixelRect();
+    float k = c.width / Camera::kReferenceWidth;
+    if (k <= 0) return {};
+    return {(p.x - c.x) / k, (p.y - c.y) / k};
+}
+
+// ---- frame ----
+
+void RenderSystem::Render() {
+    stats_ = {};
+    list_.Clear();
+    drawing_ = true;
+    for (size_t i = 0; i < drawables_.size(); ++i) {
+        Entry e = drawables_[i];
+        if (!e.drawable) continue;
+        if (e.handle.slot && !ObjectTable::IsLive(e.handle)) {
+            drawables_[i].drawable = nullptr;
+            dirty_ = true;
+            continue;
+        }
+        e.drawable->Draw(list_);
+    }
+    drawing_ = false;
+    if (dirty_) {
+        std::erase_if(drawables_, [](const Entry& e) { return e.drawable == nullptr; });
+        dirty_ = false;
+    }
+    list_.Sort();
+    stats_.commands = static_cast<int>(list_.Commands().size());
+    stats_.vertices = static_cast<int>(list_.Vertices().size());
+    if (Renderer()) Submit();
+}
+
+void* RenderSystem::Renderer() {
+    if (!rendererChosen_) {
+        rendererChosen_ = true;
+        if (App* app = App::Current(); app && &app->GetWorld() == World::TryCurrent())
+            SetRenderer(app->GetPlatform().NativeRenderer());
+    }
+    return renderer_;
+}
+
+void RenderSystem::SetRenderer(void* sdlRenderer) {
+    rendererChosen_ = true;
+    if (sdlRenderer == renderer_) return;
+    // Device copies belong to the previous device.
+    for (auto& [path, tex] : textures_)
+        if (tex) tex->SetNative(nullptr, nullptr);
+    for (auto& tex : looseTextures_) tex->SetNative(nullptr, nullptr);
+    backend_.reset();
+    renderer_ = sdlRenderer;
+    if (renderer_) {
+        backend_ = std::make_unique<Backend>();
+        backend_->renderer = static_cast<SDL_Renderer*>(renderer_);
+        // Pictures loaded by path come back on the new device.
+        for (auto& [path, tex] : textures_) {
+            if (!tex) continue;
+            auto file = Resources::FindFile(path, {".svg", ".png"});
+            if (!file) continue;
+            image::Info info = image::ReadInfo(*file);
+            float scale = info.svg ? RasterScale() : 1.f;
+            int w = static_cast<int>(std::ceil(tex->Width() * scale)), h = static_cast<int>(std::ceil(tex->Height() * scale));
+            if (void* s = image::LoadSurface(*file, info, w, h)) {
+                AttachDevice(*tex, s);
+                image::FreeSurface(s);
+            }
+        }
+    }
+}
+
+void RenderSystem::Submit() {
+    Backend& be = *backend_;
+    SDL_Renderer* r = be.renderer;
+    Vector2 screen = Camera::ScreenSize();
+    const float H = screen.y;
+    Camera* cam = MainCamera();
+
+    bool anyBlur = false;
+    for (const DrawCommand& c : list_.Commands())
+        if (c.effect == DrawEffect::BlurBackdrop) anyBlur = true;
+    bool toFrame = anyBlur && SDL_RenderTargetSupported(r) &&
+                   be.EnsureFrame(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    if (toFrame) {
+        SDL_SetRenderTarget(r, be.frame);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
+
+    // World space through the main camera.
+    Affine world;
+    Rect worldClip{};
+    if (cam) {
+        Rect px = cam->PixelRect();
+        worldClip = {px.x, H - px.YMax(), px.width, px.height};
+        Vector2 e = cam->HalfExtents();
+        const Transform& t = cam->GetTransform();
+        Vector3 pos = t.Position();
+        Vector3 right = t.Right(), up = t.Up();
+        float sx = e.x > 0 ? px.width / (2 * e.x) : 0, sy = e.y > 0 ? px.height / (2 * e.y) : 0;
+        float cx = px.x + px.width / 2, cy = H - (px.y + px.height / 2);
+        world.a = sx * right.x;
+        world.b = sx * right.y;
+        world.tx = cx - sx * (right.x * pos.x + right.y * pos.y);
+        world.c = -sy * up.x;
+        world.d = -sy * up.y;
+        world.ty = cy + sy * (up.x * pos.x + up.y * pos.y);
+        if (clear_) {
+            SDL_Color bg = ToBytes(cam->BackgroundColor());
+            SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+            SDL_Rect full = ToDeviceRect(worldClip);
+            SDL_RenderSetClipRect(r, nullptr);
+            SDL_RenderFillRect(r, &full);
+        }
+    }
+    // Screen space through the canvas.
+    Rect canvas = CanvasPixelRect();
+    float k = canvas.width / Camera::kReferenceWidth;
+    Affine screenMap{k, 0, 0, -k, canvas.x, H - canvas.y};
+    Rect canvasClip{canvas.x, H - canvas.YMax(), canvas.width, canvas.height};
+
+    be.calls = 0;
+    be.batchTexture = nullptr;
+    be.clipSet = false;
+    be.vertices.clear();
+    be.indices.clear();
+
+    const auto& verts = list_.Vertices();
+    const auto& idx = list_.Indices();
+    for (const DrawCommand& c : list_.Commands()) {
+        if (c.indexCount == 0) continue;
+        bool isWorld = c.space == DrawSpace::World;
+        if (isWorld && !cam) continue;
+        const Affine& map = isWorld ? world : screenMap;
+        Rect clip = isWorld ? worldClip : canvasClip;
+        if (c.hasClip) {
+            // Clip rects are in reference canvas pixels, origin bottom-left.
+            Rect cc{canvas.x + c.clip.x * k, H - (canvas.y + c.clip.YMax() * k), c.clip.width * k, c.clip.height * k};
+            clip = Intersect(clip, cc);
+        }
+        be.SetClip(ToDeviceRect(clip));
+
+        // The vertices this command uses: a contiguous range of the list (they were appended together).
+        int lo = idx[c.firstIndex], hi = lo;
+        for (uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i) {
+            lo = std::min(lo, idx[i]);
+            hi = std::max(hi, idx[i]);
+        }
+
+        if (c.effect == DrawEffect::BlurBackdrop) {
+            be.Flush();
+            int bw = 0, bh = 0;
+            SDL_Texture* blurred = toFrame ? be.Downscaled(std::clamp(c.blurSteps, 1, 6), bw, bh) : nullptr;
+            if (blurred) {
+                SDL_SetRenderTarget(r, be.frame);
+                be.clipSet = false;
+                be.SetClip(ToDeviceRect(clip));
+            }
+            // The blurred frame under the region, then the tint over it.
+            for (int pass = 0; pass < 2; ++pass) {
+                if (pass == 0 && !blurred) continue;
+                if (pass == 1 && c.flashAmount <= 0) continue;
+                be.UseTexture(pass == 0 ? blurred : nullptr);
+                int base = static_cast<int>(be.vertices.size());
+                for (int v = lo; v <= hi; ++v) {
+                    const DrawVertex& dv = verts[v];
+                    SDL_FPoint p = map.Apply(dv.position);
+                    Color col = pass == 0 ? dv.color : c.flashColor.WithAlpha(c.flashColor.a * c.flashAmount * dv.color.a);
+                    be.vertices.push_back({p, ToBytes(col), {p.x / screen.x, p.y / screen.y}});
+                }
+                for (uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i)
+                    be.indices.push_back(base + idx[i] - lo);
+                be.Flush();
+            }
+            ++stats_.blurs;
+            continue;
+        }
+
+        SDL_Texture* tex = nullptr;
+        SDL_Texture* silhouette = nullptr;
+        if (c.texture) {
+            tex = static_cast<SDL_Texture*>(c.texture->Native());
+            silhouette = static_cast<SDL_Texture*>(c.texture->Silhouette());
+            if (!tex) continue;  // a stand-in without a picture
+        }
+        be.UseTexture(tex);
+        int base = static_cast<int>(be.vertices.size());
+        for (int v = lo; v <= hi; ++v) {
+            const DrawVertex& dv = verts[v];
+            be.vertices.push_back({map.Apply(dv.position), ToBytes(dv.color), {dv.uv.x, dv.uv.y}});
+        }
+        for (uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i) be.indices.push_back(base + idx[i] - lo);
+
+        if (c.flashAmount > 0 && silhouette) {
+            // lerp(texture, colour, amount): the white silhouette in the colour at amount x alpha.
+            be.UseTexture(silhouette);
+            int sbase = static_cast<int>(be.vertices.size());
+            for (int v = lo; v <= hi; ++v) {
+                const DrawVertex& dv = verts[v];
+                Color fc = c.flashColor.WithAlpha(c.flashColor.a * c.flashAmount * dv.color.a);
+                be.vertices.push_back({map.Apply(dv.position), ToBytes(fc), {dv.uv.x, dv.uv.y}});
+            }
+            for (uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i)
+                be.indices.push_back(sbase + idx[i] - lo);
+        }
+    }
+    be.Flush();
+    SDL_RenderSetClipRect(r, nullptr);
+    if (toFrame) {
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_SetTextureBlendMode(be.frame, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(r, be.frame, nullptr, nullptr);
+        SDL_SetTextureBlendMode(be.frame, SDL_BLENDMODE_BLEND);
+    }
+    stats_.geometryCalls = be.calls;
+}
+
+// ---- textures and sprites ----
+
+float RenderSystem::RasterScale() const {
+    float s = CanvasScale();
+    // Quarter steps, so that close window sizes share one rasterisation.
+    s = std::ceil(s * 4.f - 1e-3f) / 4.f;
+    return std::clamp(s, 0.25f, 4.f);
+}
+
+void RenderSystem::AttachDevice(Texture& texture, void* surface) {
+    auto* r = static_cast<SDL_Renderer*>(renderer_);
+    if (!r || !surface) return;
+    auto* s = static_cast<SDL_Surface*>(surface);
+    SDL_Texture* native = MakeDeviceTexture(r, s);
+    SDL_Texture* white = nullptr;
+    if (SDL_Surface* sil = Silhouette(s)) {
+        white = MakeDeviceTexture(r, sil);
+        SDL_FreeSurface(sil);
+    }
+    if (texture.Native()) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.Native()));
+    if (texture.Silhouette()) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.Silhouette()));
+    texture.SetNative(native, white);
+}
+
+Texture* RenderSystem::LoadTextureFile(const std::string& path) {
+    auto file = Resources::FindFile(path, {".svg", ".png"});
+    if (!file) {
+        Log::Warning("Sprite: no picture at '" + path + "' (.svg or .png under Resources)");
+        return nullptr;
+    }
+    image::Info info = image::ReadInfo(*file);
+    void* surface = nullptr;
+    if (Renderer()) {
+        float scale = info.svg ? RasterScale() : 1.f;
+        int w = info.ok ? static_cast<int>(std::ceil(info.width * scale)) : 0;
+        int h = info.ok ? static_cast<int>(std::ceil(info.height * scale)) : 0;
+        surface = image::LoadSurface(*file, info, w, h);
+        if (!surface) return nullptr;
+        if (!info.ok) {
+            auto* s = static_cast<SDL_Surface*>(surface);
+            info.width = s->w;
+            info.height = s->h;
+            info.ok = true;
+        }
+    } else if (!info.ok) {
+        // Headless: decode once to learn a size the header did not give.
+        surface = image::LoadSurface(*file, info, 0, 0);
+        if (!surface) return nullptr;
+        info.width = static_cast<SDL_Surface*>(surface)->w;
+        info.height = static_cast<SDL_Surface*>(surface)->h;
+        info.ok = true;
+        image::FreeSurface(surface);
+        surface = nullptr;
+    }
+    auto tex = std::make_unique<Texture>(path, info.width, info.height);
+    if (surface) {
+        AttachDevice(*tex, surface);
+        image::FreeSurface(surface);
+    }
+    Texture* raw = tex.get();
+    textures_[path] = std::move(tex);
+    return raw;
+}
+
+const Texture* RenderSystem::LoadTexture(std::string_view resourcePath) {
+    std::string path(resourcePath);
+    if (auto it = textures_.find(path); it != textures_.end()) return it->second.get();
+    Texture* t = LoadTextureFile(path);
+    if (!t) textures_[path] = nullptr;  // reported once
+    return t;
+}
+
+Sprite* RenderSystem::LoadSprite(std::string_view resourcePath) {
+    std::string path(resourcePath);
+    if (auto it = sprites_.find(path); it != sprites_.end()) return it->second.get();
+    const Texture* tex = LoadTexture(path);
+    if (!tex) {
+        sprites_[path] = nullptr;
+        return nullptr;
+    }
+    Vector2 pivot{0.5f, 0.5f};
+    float ppu = Sprite::kDefaultPixelsPerUnit;
+    if (auto file = Resources::FindFile(path, {".svg"})) {
+        image::Info info = image::ReadInfo(*file);
+        if (info.hasPivot) pivot = info.pivot;
+        if (info.pixelsPerUnit > 0) ppu = info.pixelsPerUnit;
+    }
+    auto sprite = std::make_unique<Sprite>(std::string(std::filesystem::path(path).filename().string()), tex,
+                                           Rect{0, 0, static_cast<float>(tex->Width()), static_cast<float>(tex->Height())},
+                                           pivot, ppu);
+    sprite->resourcePath_ = path;
+    Sprite* raw = sprite.get();
+    sprites_[path] = std::move(sprite);
+    return raw;
+}
+
+Sprite* RenderSystem::PutSprite(std::string resourcePath, std::unique_ptr<Sprite> sprite) {
+    sprite->resourcePath_ = resourcePath;
+    Sprite* raw = sprite.get();
+    sprites_[std::move(resourcePath)] = std::move(sprite);
+    return raw;
+}
+
+const Texture* RenderSystem::PutTexture(std::string name, int width, int height) {
+    looseTextures_.push_back(std::make_unique<Texture>(std::move(name), width, height));
+    return looseTextures_.back().get();
+}
+
+std::unique_ptr<Texture> RenderSystem::MakeTexture(std::string name, void* sdlSurface, int logicalWidth,
+                                                   int logicalHeight) {
+    auto* s = static_cast<SDL_Surface*>(sdlSurface);
+    int w = logicalWidth > 0 ? logicalWidth : (s ? s->w : 0);
+    int h = logicalHeight > 0 ? logicalHeight : (s ? s->h : 0);
+    auto tex = std::make_unique<Texture>(std::move(name), w, h);
+    if (s && Renderer()) AttachDevice(*tex, s);
+    return tex;
+}
+
+void RenderSystem::UpdateTexture(Texture& texture, void* sdlSurface) {
+    if (sdlSurface && Renderer()) AttachDevice(texture, sdlSurface);
+}
+
+}  // namespace engine

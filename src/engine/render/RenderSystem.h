@@ -1,0 +1,127 @@
+#pragma once
+// The render system: once per frame (at system_order::Render) it clears the draw list, asks every
+// registered drawable to draw, sorts the list by (sorting layer, order, submission) and, with a
+// device, maps it to pixels and submits it through SDL_RenderGeometry, batched by texture and
+// state. World space goes through the main camera; Screen space (the 1920x1080 reference canvas,
+// origin bottom-left) through the main camera's letterboxed viewport. Headless, the sorted list
+// is kept for tests.
+//
+// It also owns the textures and sprites loaded by resource path (they live as long as the world)
+// and the registry of cameras. It is made on first use: RenderSystem::Get().
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Camera;
+class Sprite;
+class Texture;
+
+struct RenderStats {
+    int commands = 0;
+    int vertices = 0;
+    /// SDL_RenderGeometry calls of the last frame (0 headless).
+    int geometryCalls = 0;
+    int blurs = 0;
+};
+
+class RenderSystem final : public System {
+public:
+    RenderSystem();
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    /// The current world's render system, made on first use.
+    static RenderSystem& Get();
+
+    int Order() const override { return system_order::Render; }
+    void Render() override;
+
+    // Drawables draw in registration order among equal sorting keys. A drawable that is also an
+    // engine object is dropped once it is destroyed, even if it never unregistered.
+    void Register(Drawable& drawable);
+    void Unregister(Drawable& drawable);
+    bool IsRegistered(const Drawable& drawable) const;
+
+    void AddCamera(Camera& camera);
+    void RemoveCamera(Camera& camera);
+    /// The first enabled camera tagged "MainCamera", else the first enabled camera, or nullptr.
+    Camera* MainCamera() const;
+
+    /// The last frame's draw list, sorted (after Render).
+    const DrawList& List() const { return list_; }
+    const RenderStats& Stats() const { return stats_; }
+
+    /// The screen-space canvas (1920x1080 reference pixels) in drawable pixels, origin bottom-left.
+    Rect CanvasPixelRect() const;
+    /// Drawable pixels per reference pixel.
+    float CanvasScale() const;
+    /// Reference canvas pixels to drawable pixels (origin bottom-left), and back.
+    Vector2 CanvasToScreen(Vector2 canvas) const;
+    Vector2 ScreenToCanvas(Vector2 screen) const;
+
+    // ---- device ----
+    /// The SDL_Renderer* in use: the app's platform's on first use, or nullptr headless.
+    void* Renderer();
+    /// Uses another device (golden-image tests). The textures made on the previous device lose
+    /// their device copies; textures loaded by path are remade on the new one.
+    void SetRenderer(void* sdlRenderer);
+    /// Fills the drawable with the main camera's background colour before drawing (default on).
+    void SetClearEnabled(bool enabled) { clear_ = enabled; }
+
+    // ---- textures and sprites ----
+    /// The texture of a resource path (".svg" or ".png"), cached; nullptr (logged) when missing.
+    const Texture* LoadTexture(std::string_view resourcePath);
+    Sprite* LoadSprite(std::string_view resourcePath);
+    /// Adds a sprite made in code under a path (tests, generated content).
+    Sprite* PutSprite(std::string resourcePath, std::unique_ptr<Sprite> sprite);
+    /// A texture owned by the caller from an SDL_Surface* (text, generated pictures), with its
+    /// silhouette copy. Its size is the surface's, or the logical size given.
+    std::unique_ptr<Texture> MakeTexture(std::string name, void* sdlSurface, int logicalWidth = 0,
+                                         int logicalHeight = 0);
+    /// Replaces the device copies of a texture made by MakeTexture with a new picture.
+    void UpdateTexture(Texture& texture, void* sdlSurface);
+    /// A texture with no picture (headless stand-ins, tests).
+    const Texture* PutTexture(std::string name, int width, int height);
+    /// The scale at which SVG pictures are rasterised on this screen (reference pixels -> texels).
+    float RasterScale() const;
+
+private:
+    struct Entry {
+        Drawable* drawable;
+        ObjectHandle handle;  // empty when the drawable is no engine object
+    };
+    struct Backend;
+
+    void Submit();
+    Texture* LoadTextureFile(const std::string& path);
+    void AttachDevice(Texture& texture, void* surface);
+
+    std::vector<Entry> drawables_;
+    bool drawing_ = false;
+    bool dirty_ = false;  // entries were removed while drawing
+    std::vector<Ref<Camera>> cameras_;
+    DrawList list_;
+    RenderStats stats_;
+    bool clear_ = true;
+
+    void* renderer_ = nullptr;
+    bool rendererChosen_ = false;
+    std::unique_ptr<Backend> backend_;
+
+    std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
+    std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites_;
+    std::vector<std::unique_ptr<Texture>> looseTextures_;
+};
+
+}  // namespace engine
