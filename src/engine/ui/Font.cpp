@@ -1,0 +1,132 @@
+#include "engine/ui/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+struct Library {
+    bool initialised = false;
+    bool failed = false;
+    std::map<std::tuple<std::string, int, bool, bool>, TTF_Font*> fonts;
+    std::set<std::string> reportedFaces;
+
+    bool Init() {
+        if (initialised) return true;
+        if (failed) return false;
+        if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+            Log::Error(std::string("Text: SDL_ttf could not start: ") + TTF_GetError());
+            failed = true;
+            return false;
+        }
+        initialised = true;
+        return true;
+    }
+    ~Library() {
+        for (auto& [key, f] : fonts) TTF_CloseFont(f);
+        fonts.clear();
+    }
+};
+
+Library& Lib() {
+    static Library lib;
+    return lib;
+}
+
+std::filesystem::path FileOf(std::string_view face, bool bold, bool italic) {
+    namespace fs = std::filesystem;
+    fs::path dir = FontLibrary::Directory();
+    std::string base(face);
+    std::vector<std::string> names;
+    if (bold && italic) names = {base + "-BoldOblique", base + "-BoldItalic"};
+    else if (bold) names = {base + "-Bold"};
+    else if (italic) names = {base + "-Oblique", base + "-Italic"};
+    names.push_back(base);
+    for (auto& n : names) {
+        fs::path p = dir / (n + ".ttf");
+        if (fs::exists(p)) return p;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::filesystem::path FontLibrary::Directory() {
+    if (const char* env = std::getenv("VIZE_FONTS"); env && *env) return env;
+    return "/usr/share/fonts/truetype/dejavu";
+}
+
+bool FontLibrary::HasFace(std::string_view face) {
+    return std::filesystem::exists(Directory() / (std::string(face) + ".ttf"));
+}
+
+TTF_Font* FontLibrary::Get(std::string_view face, int pixelSize, bool bold, bool italic) {
+    Library& lib = Lib();
+    if (!lib.Init()) return nullptr;
+    pixelSize = std::max(1, std::min(pixelSize, 512));
+    std::string name(face.empty() ? kDefaultFace : face);
+    if (!HasFace(name)) {
+        if (lib.reportedFaces.insert(name).second)
+            Log::Warning("Text: no font '" + name + "' in " + Directory().string() + ", using " + kDefaultFace);
+        name = kDefaultFace;
+    }
+    auto key = std::make_tuple(name, pixelSize, bold, italic);
+    if (auto it = lib.fonts.find(key); it != lib.fonts.end()) return it->second;
+    std::filesystem::path file = FileOf(name, bold, italic);
+    if (file.empty()) return nullptr;
+    TTF_Font* font = TTF_OpenFont(file.string().c_str(), pixelSize);
+    if (!font) {
+        if (lib.reportedFaces.insert(file.string()).second)
+            Log::Error("Text: could not open " + file.string() + ": " + TTF_GetError());
+        return nullptr;
+    }
+    // A face without its own bold or oblique file gets the synthetic style.
+    std::string stem = file.stem().string();
+    int style = TTF_STYLE_NORMAL;
+    if (bold && stem.find("Bold") == std::string::npos) style |= TTF_STYLE_BOLD;
+    if (italic && stem.find("Oblique") == std::string::npos && stem.find("Italic") == std::string::npos)
+        style |= TTF_STYLE_ITALIC;
+    TTF_SetFontStyle(font, style);
+    TTF_SetFontKerning(font, 1);
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    lib.fonts[key] = font;
+    return font;
+}
+
+FontMetrics FontLibrary::Metrics(TTF_Font* font) {
+    FontMetrics m;
+    if (!font) return m;
+    m.ascent = static_cast<float>(TTF_FontAscent(font));
+    m.descent = static_cast<float>(-TTF_FontDescent(font));
+    m.height = static_cast<float>(TTF_FontHeight(font));
+    m.lineSkip = static_cast<float>(TTF_FontLineSkip(font));
+    return m;
+}
+
+float FontLibrary::Advance(TTF_Font* font, char32_t c) {
+    if (!font) return 0;
+    int minx, maxx, miny, maxy, advance = 0;
+    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+    return static_cast<float>(advance);
+}
+
+float FontLibrary::Kerning(TTF_Font* font, char32_t previous, char32_t c) {
+    if (!font || !previous) return 0;
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, static_cast<Uint32>(previous), static_cast<Uint32>(c)));
+}
+
+void FontLibrary::CloseAll() {
+    Library& lib = Lib();
+    for (auto& [key, f] : lib.fonts) TTF_CloseFont(f);
+    lib.fonts.clear();
+}
+
+}  // namespace engine

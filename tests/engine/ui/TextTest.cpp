@@ -1,0 +1,178 @@
+#include <functional>
+
+#include "UiFixture.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextCase.h"
+#include "engine/ui/TextReveal.h"
+
+using namespace engine;
+using uitest::UiFixture;
+
+namespace {
+
+TEST(TextCase, UpperCasingHandlesAccentedAndCyrillicLetters) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"élan", "ÉLAN"},
+        {"привет", "ПРИВЕТ"},
+        {"ёжик і ї є ґ", "ЁЖИК І Ї Є Ґ"},
+        {"ÿ œ ß ç ñ", "Ÿ Œ ß Ç Ñ"},
+        {"ąčęėįšųūž łść", "ĄČĘĖĮŠŲŪŽ ŁŚĆ"},
+        {"ÆØÅ already", "ÆØÅ ALREADY"},
+        {"a1!?", "A1!?"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ToUpper(c.in), c.out) << c.in;
+    EXPECT_EQ(ToLower("ÉLAN ПРИВЕТ Ÿ"), "élan привет ÿ");
+    // Bytes that are not UTF-8 pass through untouched.
+    EXPECT_EQ(ToUpper(std::string("a\xff" "b")), std::string("A\xff" "B"));
+}
+
+TEST(RichTextParse, TagsStyleSpansAndBrokenTagsStayText) {
+    auto spans = RichText::Parse("a <b>b<color=#ff0000>c</color></b><size=20>d</size>");
+    ASSERT_EQ(spans.size(), 4u);
+    EXPECT_EQ(spans[0].text, "a ");
+    EXPECT_TRUE(spans[1].style.bold);
+    EXPECT_EQ(spans[2].text, "c");
+    EXPECT_TRUE(spans[2].style.hasColor && spans[2].style.bold);
+    EXPECT_EQ(spans[2].style.color, Color::Red());
+    EXPECT_EQ(spans[3].style.size, 20);
+    EXPECT_FALSE(spans[3].style.bold);
+    EXPECT_EQ(RichText::Strip("<color=nope>x</color> </b> <q> 3 < 4"), "<color=nope>x</color> </b> <q> 3 < 4");
+    EXPECT_EQ(RichText::Strip("<color=red>x</color>"), "x");
+    EXPECT_EQ(RichText::VisibleLength("<b>привет</b>"), 6u);
+}
+
+TEST(RichTextParse, PrefixesNeverCutATagAndCloseWhatIsOpen) {
+    const std::string line = "a <color=red>bc</color>";
+    const std::vector<std::string> want = {"", "a", "a ", "a <color=red>b</color>", "a <color=red>bc</color>"};
+    for (size_t n = 0; n < want.size(); ++n) EXPECT_EQ(RichText::VisiblePrefix(line, n), want[n]) << n;
+    EXPECT_EQ(RichText::VisiblePrefix("<b><i>xy</i></b>z", 1), "<b><i>x</i></b>");
+}
+
+class Reveal : public UiFixture {
+protected:
+    Text* MakeText(const std::string& name = "Line") {
+        RectTransform* rt = Widget(root, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {800, 200}, false);
+        return rt->Owner().AddComponent<Text>();
+    }
+};
+
+TEST_F(Reveal, TypesOneVisibleCharacterAtATimeAndNeverAPartialTag) {
+    Text* text = MakeText();
+    auto* reveal = text->Owner().AddComponent<TextReveal>();
+    std::vector<std::string> steps;
+    reveal->Start("a <color=red>bc</color>", 0.05f, [&](const std::string& v) { steps.push_back(v); });
+    // Long frames make several characters due at once; each still comes as its own step.
+    h.Platform().SetFrameTime(0.11f);
+    int completed = 0;
+    reveal->Completed.Add([&] { ++completed; });
+    Step(3);
+    EXPECT_EQ(steps, (std::vector<std::string>{"a", "a ", "a <color=red>b</color>", "a <color=red>bc</color>"}));
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(text->MaxVisibleCharacters(), -1);
+    EXPECT_EQ(text->GetText(), "a <color=red>bc</color>");
+}
+
+TEST_F(Reveal, PausesOnPunctuationResumesAndCompletesAtOnce) {
+    Text* text = MakeText();
+    auto* reveal = text->Owner().AddComponent<TextReveal>();
+    std::vector<std::string> steps;
+    reveal->Start("Hi, you there.", 0.01f, [&](const std::string& v) {
+        steps.push_back(v);
+        if (v.ends_with(", ")) reveal->Pause();
+    });
+    Step(20);
+    EXPECT_EQ(steps.back(), "Hi, ");
+    EXPECT_TRUE(reveal->IsPaused());
+    EXPECT_EQ(text->MaxVisibleCharacters(), 4);
+    reveal->Play();
+    Step(2);
+    EXPECT_EQ(steps.back(), "Hi, y");  // picks up where it paused, no burst of skipped time
+    reveal->Complete();
+    EXPECT_EQ(steps.back(), "Hi, you there.");
+    EXPECT_FALSE(reveal->IsRunning());
+    size_t count = steps.size();
+    Step(5);
+    EXPECT_EQ(steps.size(), count);
+}
+
+class TextLayoutFixture : public UiFixture {
+protected:
+    Text* MakeText(Vector2 size, const std::string& s) {
+        RectTransform* rt = Widget(root, "T", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size, false);
+        auto* t = rt->Owner().AddComponent<Text>();
+        t->SetText(s);
+        return t;
+    }
+};
+
+TEST_F(TextLayoutFixture, WrapsAlignsTruncatesAndShrinksToFit) {
+    const std::string words = "The quick brown fox jumps over the lazy dog again and again";
+    Text* t = MakeText({300, 1000}, words);
+    t->SetFontSize(32);
+    const TextLayoutResult& wrapped = t->Layout();
+    ASSERT_GT(wrapped.lines.size(), 2u);
+    Rect rect = t->GetRectTransform().GetRect();
+    for (const TextLine& line : wrapped.lines) EXPECT_LE(line.width, 300.5f);
+    EXPECT_EQ(wrapped.charCount, RichText::VisibleLength(words));
+
+    t->SetAlignment(TextAnchor::UpperRight);
+    for (const TextLine& line : t->Layout().lines) EXPECT_NEAR(line.x + line.width, rect.XMax(), 0.01f);
+
+    // A short rectangle keeps only whole lines that fit.
+    t->GetRectTransform().SetSizeDelta({300, 80});
+    size_t kept = t->Layout().lines.size();
+    EXPECT_GE(kept, 1u);
+    EXPECT_LT(t->Layout().charCount, RichText::VisibleLength(words));
+    rect = t->GetRectTransform().GetRect();
+    for (const TextLine& line : t->Layout().lines) EXPECT_GE(line.top - line.height, rect.YMin() - 0.5f);
+
+    // Best fit shrinks until everything fits.
+    t->SetBestFit(true);
+    t->SetBestFitMinSize(8);
+    const TextLayoutResult& fit = t->Layout();
+    EXPECT_LT(fit.fontSize, 32);
+    EXPECT_EQ(fit.charCount, RichText::VisibleLength(words));
+    EXPECT_LE(fit.height, 80.5f);
+}
+
+TEST_F(TextLayoutFixture, UpperCaseKeepsRichTextAndColour) {
+    Text* t = MakeText({600, 100}, "<color=red>élan</color> привет");
+    t->SetUpperCase(true);
+    const auto& runs = t->Layout().runs;
+    ASSERT_GE(runs.size(), 2u);
+    EXPECT_EQ(runs[0].text, "ÉLAN");
+    EXPECT_TRUE(runs[0].hasColor);
+    EXPECT_EQ(runs[1].text, " ПРИВЕТ");
+}
+
+TEST_F(TextLayoutFixture, TheGlyphTextureIsBuiltOnlyWhenTheTextChanges) {
+    Text* t = MakeText({600, 100}, "Gold: 120");
+    DrawList list;
+    auto draw = [&] {
+        list.Clear();
+        Ui().Draw(list);
+    };
+    draw();
+    draw();
+    EXPECT_EQ(t->TextureBuilds(), 1);
+    t->SetText("Gold: 120");
+    t->SetColor(Color::Yellow());
+    t->GetTransform().SetLocalPosition({10, 0, 0});
+    draw();
+    EXPECT_EQ(t->TextureBuilds(), 1);
+    t->SetText("Gold: 125");
+    draw();
+    draw();
+    EXPECT_EQ(t->TextureBuilds(), 2);
+    // A reveal shows a prefix without building anything.
+    t->SetMaxVisibleCharacters(3);
+    draw();
+    EXPECT_EQ(t->TextureBuilds(), 2);
+}
+
+}  // namespace
