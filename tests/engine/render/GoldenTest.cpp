@@ -1,0 +1,148 @@
+// Pictures drawn by the software renderer, compared with the PNGs under tests/golden/render/.
+
+#include "RenderFixture.h"
+
+#include "engine/core/Resources.h"
+#include "engine/render/GoldenImage.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+using namespace engine;
+namespace golden = engine::testing::golden;
+
+namespace {
+
+// A screen-space solid rectangle in reference pixels, optionally clipped.
+struct Panel : Drawable {
+    int layer = 0, order = 0;
+    Rect rect;
+    Color color;
+    bool clip = false;
+    Rect clipRect;
+    void Draw(DrawList& list) override {
+        DrawCommand c;
+        c.sortingLayer = layer;
+        c.sortingOrder = order;
+        c.space = DrawSpace::Screen;
+        c.hasClip = clip;
+        c.clip = clipRect;
+        const Vector2 q[4] = {{rect.x, rect.y}, {rect.XMax(), rect.y}, {rect.XMax(), rect.YMax()}, {rect.x, rect.YMax()}};
+        list.AddQuad(c, q, color, {0, 0}, {1, 1});
+    }
+};
+
+class Golden : public ::testing::Test {
+protected:
+    Golden() {
+        Paths::SetAssetsRoot(RENDER_TEST_ASSETS);
+        SortingLayers::Set({"Background", "Default", "fighters", "UI top"});
+        canvas.Attach(h.Platform());
+        SceneObject* cam = SceneObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        camera = cam->AddComponent<Camera>();
+        camera->SetBackgroundColor(Color::Bytes(40, 44, 60));
+    }
+    ~Golden() override {
+        SortingLayers::Set({});
+        Paths::SetAssetsRoot({});
+    }
+    SpriteRenderer* Add(const char* sprite, const char* layer, int order, Vector3 at, float scale = 1) {
+        SceneObject* o = SceneObject::Create(sprite);
+        o->GetTransform().SetPosition(at);
+        o->GetTransform().SetLocalScale(scale);
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->SetSprite(Sprite::Load(sprite));
+        r->SetSortingLayerName(layer);
+        r->SetSortingOrder(order);
+        return r;
+    }
+    golden::Comparison Match(const char* name) {
+        return golden::MatchFile(canvas.Capture(), std::filesystem::path(VIZE_GOLDEN_DIR) / "render" / name);
+    }
+
+    golden::Canvas canvas{480, 270};  // a quarter of the reference: 25 pixels a world unit
+    engine::testing::Harness h;
+    Camera* camera = nullptr;
+};
+
+TEST_F(Golden, OverlappingSpritesOnLayersAndOrdersWithFlashAndFill) {
+    Add("Shapes/Wide", "Background", 50, {0, -3}, 3);     // under everything despite its order
+    Add("Shapes/Box", "Default", 0, {-4, 0});
+    Add("Shapes/Box", "Default", 1, {-3.5f, 0.4f});       // over the first
+    Add("Shapes/Box", "fighters", -5, {-3, 0.8f});        // a higher layer wins over a higher order
+    Add("Shapes/Box", "Default", 2, {-2.5f, 1.2f});       // ...so this one is under it
+    auto* half = Add("Shapes/Half", "Default", 0, {-6, 3}, 2);
+    half->SetFlipX(true);                                 // the green half on the right
+    auto* tinted = Add("Shapes/Box", "Default", 0, {-6, -1});
+    tinted->SetColor(Color(1, 1, 1, 0.5f));
+
+    auto* flash = Add("Shapes/Box", "Default", 0, {1, 0}, 2);
+    flash->GetMaterial() = Material::Flash();
+    flash->GetMaterial().SetFloat("_FlashAmount", 0.5f);
+    flash->GetMaterial().SetColor("_FlashColor", Color::White());
+    auto* full = Add("Shapes/Box", "Default", 0, {3.5f, 0});
+    full->GetMaterial() = Material::Flash();
+    full->GetMaterial().SetFloat("_FlashAmount", 1);
+    full->GetMaterial().SetColor("_FlashColor", Color::Bytes(30, 200, 255));
+
+    auto* fill = Add("Shapes/Disc", "Default", 0, {6, -1}, 2);
+    fill->GetMaterial() = Material::Fill();
+    fill->GetMaterial().SetFloat("_FillPhase", 0.6f);
+    fill->GetMaterial().SetColor("_FillColor", Color::Bytes(255, 220, 0));
+
+    Panel bar;
+    bar.layer = SortingLayers::IndexOf("UI top");
+    bar.rect = {40, 40, 600, 120};
+    bar.color = Color(0.1f, 0.1f, 0.1f, 0.75f);
+    Panel clipped;
+    clipped.layer = bar.layer;
+    clipped.order = 1;
+    clipped.rect = {60, 60, 800, 80};
+    clipped.color = Color::Bytes(240, 90, 40);
+    clipped.clip = true;
+    clipped.clipRect = {40, 40, 600, 120};  // cut at the bar's right edge
+    Panel under;
+    under.layer = SortingLayers::IndexOf("Background");
+    under.rect = {1400, 700, 400, 300};
+    under.color = Color::Bytes(90, 160, 90);  // screen space, but under the world sprites' layers
+    Add("Shapes/Box", "Default", 0, {5.5f, 3.2f}, 1.5f);
+    RenderSystem::Get().Register(bar);
+    RenderSystem::Get().Register(clipped);
+    RenderSystem::Get().Register(under);
+
+    h.Step();
+    auto result = Match("Sorting.png");
+    EXPECT_TRUE(result.matches) << result.message;
+
+    // Sanity checks that do not depend on the golden file (canvas pixels, origin top-left).
+    golden::Image img = canvas.Capture();
+    EXPECT_EQ(img.At(240, 5, 0), 40);                // the camera's background colour
+    EXPECT_GT(img.At(265, 135, 1), 150);              // half flashed to white: pale
+    EXPECT_LT(img.At(265, 135, 1), 200);
+    EXPECT_LT(img.At(327, 135, 0), 60);               // fully flashed: the flash colour
+    EXPECT_GT(img.At(327, 135, 2), 240);
+    EXPECT_GT(img.At(155, 245, 0), 200);              // the clipped panel...
+    EXPECT_EQ(img.At(165, 245, 0), 40);               // ...stops at the clip's edge
+    EXPECT_LT(img.At(176, 110, 0), 90);               // the fighters box's outline over the later Default box
+    RenderSystem::Get().Unregister(bar);
+    RenderSystem::Get().Unregister(clipped);
+    RenderSystem::Get().Unregister(under);
+}
+
+TEST_F(Golden, LetterboxedWindowKeepsTheViewAndBlackBars) {
+    golden::Canvas wide(640, 270);
+    wide.Attach(h.Platform());
+    Add("Shapes/Box", "Default", 0, {0, 0});
+    Add("Shapes/Box", "Default", 0, {9.1f, 4.9f});  // the top-right corner of the view
+    h.Step();
+    golden::Image img = wide.Capture();
+    EXPECT_EQ(img.At(10, 135, 0), 0);    // bar
+    EXPECT_EQ(img.At(630, 135, 0), 0);   // bar
+    EXPECT_EQ(img.At(81, 135, 0), 40);   // the view starts at x 80
+    auto result = golden::MatchFile(img, std::filesystem::path(VIZE_GOLDEN_DIR) / "render" / "Letterbox.png");
+    EXPECT_TRUE(result.matches) << result.message;
+    RenderSystem::Get().SetRenderer(nullptr);
+}
+
+}  // namespace
