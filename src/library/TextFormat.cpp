@@ -1,0 +1,75 @@
+#include "library/TextFormat.h"
+
+#include <cmath>
+
+#include "engine/core/NumberFormat.h"
+#include "engine/core/Random.h"
+#include "library/Maths.h"
+#include "library/ZBExtString.h"
+
+namespace RUzevivur {
+
+std::string TextFormat::USDayDate(int day) {
+    std::string digits = std::to_string(day);
+    if (day >= 10 && day <= 20) return digits + "th";
+    if (digits.ends_with('1')) return digits + "st";
+    if (digits.ends_with('2')) return digits + "nd";
+    if (digits.ends_with('3')) return digits + "rd";
+    return digits + "th";
+}
+
+std::string TextFormat::GroupSeparator() { return ","; }
+
+std::string TextFormat::USNumber(float value) {
+    // Whole-number formatting rounds halves away from zero.
+    long long whole = static_cast<long long>(std::llround(static_cast<double>(value)));
+    std::string grouped = engine::format::Grouped(whole, '\x01');
+    std::string separator = GroupSeparator();
+    std::string out;
+    for (char c : grouped) {
+        if (c == '\x01') out += separator;
+        else out += c;
+    }
+    return out;
+}
+
+std::optional<std::string> TextHelper::FirstToUpper(const std::optional<std::string>& str) {
+    if (!str) return std::nullopt;
+    return FirstToUpper(std::string_view(*str));
+}
+
+std::string TextHelper::FirstToUpper(std::string_view str) {
+    if (str.size() < 2) return ZBExtString::ToUpper(str);
+    return ZBExtString::FirstToUpper(str);
+}
+
+bool TextHelper::IsVowel(char c) {
+    char l = ZBExtString::ToLower(c);
+    for (char v : vowelList)
+        if (v == l) return true;
+    return false;
+}
+
+std::string TextHelper::StretchVowels(std::string_view word, int min, int max, bool randomizeCase) {
+    std::string out;
+    for (char c : word) {
+        out += c;
+        if (!IsVowel(c)) continue;
+        int copies = 0;
+        while (copies < engine::Random::Range(min, max)) {
+            char copy = c;
+            if (randomizeCase) copy = Maths::FlipCoin() ? ZBExtString::ToUpper(c) : ZBExtString::ToLower(c);
+            out += copy;
+            ++copies;
+        }
+    }
+    return out;
+}
+
+}  // namespace RUzevivur
+
+std::string TimeHelper::HMFromSec(float sec) {
+    int hours = static_cast<int>(sec / 3600.f);
+    int minutes = static_cast<int>(std::fmod(sec / 60.f, 60.f));
+    return std::to_string(hours) + "h " + std::to_string(minutes) + "m";
+}

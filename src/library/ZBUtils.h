@@ -1,0 +1,152 @@
+#pragma once
+// ZBUtils: enumeration listing and random values, a random pick among callbacks, members reached
+// by name (through a table of names per class), and placement of objects relative to the view.
+
+#include <any>
+#include <functional>
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Enum.h"
+#include "engine/core/Log.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Random.h"
+#include "library/ZBExtObject.h"
+
+namespace RUzevivur {
+
+/// The members of a class that game code reaches by name, next to the class:
+///   static const RUzevivur::NamedMembers<SkillStats>& Members() {
+///       static const auto table = RUzevivur::NamedMembers<SkillStats>()
+///           .Method("BashCooldown", [](SkillStats& s) { return s.BashCooldown(); });
+///       return table;
+///   }
+template <typename T>
+class NamedMembers {
+public:
+    using Getter = std::function<std::any(T&)>;
+
+    /// A public method without arguments.
+    template <typename F>
+    NamedMembers&& Method(std::string name, F f) && {
+        methods_.emplace(std::move(name), Wrap(std::move(f)));
+        return std::move(*this);
+    }
+    /// A public property (its getter).
+    template <typename F>
+    NamedMembers&& Property(std::string name, F f) && {
+        properties_.emplace(std::move(name), Wrap(std::move(f)));
+        return std::move(*this);
+    }
+    /// Adds a base class's members (inherited members are found too).
+    template <typename B>
+    NamedMembers&& Inherit(const NamedMembers<B>& base) && {
+        for (auto& [n, g] : base.methods_) methods_.emplace(n, [g](T& t) { return g(static_cast<B&>(t)); });
+        for (auto& [n, g] : base.properties_) properties_.emplace(n, [g](T& t) { return g(static_cast<B&>(t)); });
+        return std::move(*this);
+    }
+
+    const Getter* FindMethod(std::string_view name) const { return Find(methods_, name); }
+    const Getter* FindProperty(std::string_view name) const { return Find(properties_, name); }
+
+private:
+    template <typename B>
+    friend class NamedMembers;
+    template <typename F>
+    static Getter Wrap(F f) {
+        return [f = std::move(f)](T& t) -> std::any {
+            if constexpr (std::is_void_v<std::invoke_result_t<F, T&>>) {
+                f(t);
+                return {};
+            } else {
+                return std::any(f(t));
+            }
+        };
+    }
+    static const Getter* Find(const std::unordered_map<std::string, Getter>& m, std::string_view name) {
+        auto it = m.find(std::string(name));
+        return it == m.end() ? nullptr : &it->second;
+    }
+    std::unordered_map<std::string, Getter> methods_;
+    std::unordered_map<std::string, Getter> properties_;
+};
+
+template <typename T>
+concept HasNamedMembers = requires { { T::Members() }; };
+
+namespace detail {
+template <typename T>
+struct IsListType : std::false_type {};
+template <typename E, typename A>
+struct IsListType<std::vector<E, A>> : std::true_type {};
+template <typename E, typename A>
+struct IsListType<std::list<E, A>> : std::true_type {};
+template <typename T>
+struct IsDictionaryType : std::false_type {};
+template <typename K, typename V, typename H>
+struct IsDictionaryType<engine::OrderedMap<K, V, H>> : std::true_type {};
+template <typename K, typename V, typename C, typename A>
+struct IsDictionaryType<std::map<K, V, C, A>> : std::true_type {};
+template <typename K, typename V, typename H, typename E, typename A>
+struct IsDictionaryType<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+}  // namespace detail
+
+class ZBUtils {
+public:
+    /// Every value of the enumeration, in ascending numeric order.
+    template <engine::NamedEnum T>
+    static std::vector<T> EnumToArray() {
+        return engine::EnumValues<T>();
+    }
+    /// The value at that index of EnumToArray; the index must be below the number of values.
+    template <engine::NamedEnum T>
+    static T GetEnumAt(int index) {
+        return engine::EnumValues<T>().at(static_cast<size_t>(index));
+    }
+    /// A value picked uniformly with the enumerations' own generator.
+    template <engine::NamedEnum T>
+    static T RandInEnum() {
+        auto values = engine::EnumValues<T>();
+        return values[static_cast<size_t>(EnumRng().Range(0, static_cast<int>(values.size())))];
+    }
+    static engine::RandomGenerator& EnumRng();
+
+    template <typename T>
+    static constexpr bool IsList() {
+        return detail::IsListType<std::remove_cvref_t<T>>::value;
+    }
+    template <typename T>
+    static constexpr bool IsDictionary() {
+        return detail::IsDictionaryType<std::remove_cvref_t<T>>::value;
+    }
+
+    /// Calls exactly one of the callbacks, each with an equal chance. An empty list calls none.
+    static void RandomAction(const std::vector<std::function<void()>>& actions);
+
+    /// Calls the method named methodName of src's table and returns its result (empty for a void
+    /// method); an error line and an empty result when there is none.
+    template <HasNamedMembers T>
+    static std::any CallMethodNamed(T& src, std::string_view methodName) {
+        if (auto* m = T::Members().FindMethod(methodName)) return (*m)(src);
+        engine::Log::Error("No methods " + std::string(methodName) + " was found on " + ZBExtObject::Str(src));
+        return {};
+    }
+    /// The getter of src's property of that name, or nullptr.
+    template <HasNamedMembers T>
+    static const typename NamedMembers<T>::Getter* GetProp(const T&, std::string_view propName) {
+        return T::Members().FindProperty(propName);
+    }
+    template <HasNamedMembers T>
+    static std::any GetPropValue(T& src, std::string_view propName) {
+        if (auto* p = T::Members().FindProperty(propName)) return (*p)(src);
+        engine::Log::Error("No property " + std::string(propName) + " was found on " + ZBExtObject::Str(src));
+        return {};
+    }
+};
+
+}  // namespace RUzevivur
