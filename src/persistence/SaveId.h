@@ -1,0 +1,40 @@
+#pragma once
+// The ids of the save record's entries. Every text equals its constant's name except skillState.
+
+namespace System {
+
+class SaveId {
+public:
+    SaveId() = delete;
+
+    static constexpr const char* version = "version";
+    static constexpr const char* endlessStageIndex = "endlessStageIndex";
+    static constexpr const char* endlessStageIndexNew = "endlessStageIndexNew";
+    static constexpr const char* equipmentState = "equipmentState";
+    static constexpr const char* gameStats = "gameStats";
+    static constexpr const char* heroName = "heroName";
+    static constexpr const char* heroStatsPoints = "heroStatsPoints";
+    static constexpr const char* heroStats = "heroStats";
+    static constexpr const char* heroSkin = "heroSkin";
+    static constexpr const char* homeState = "homeState";
+    static constexpr const char* itemState = "itemState";
+    static constexpr const char* itemNew = "itemNew";
+    static constexpr const char* mercState = "mercState";
+    static constexpr const char* missionState = "missionState";
+    static constexpr const char* moneyValue = "moneyValue";
+    static constexpr const char* museumStash = "museumStash";
+    static constexpr const char* npcDialogQueued = "npcDialogQueued";
+    static constexpr const char* npcDialogSaid = "npcDialogSaid";
+    static constexpr const char* petState = "petState";
+    static constexpr const char* petEquipped = "petEquipped";
+    static constexpr const char* skillPoints = "skillPoints";
+    static constexpr const char* skillState = "skillState_v0.8";
+    static constexpr const char* mapLocation = "mapLocation";
+    static constexpr const char* stagesState = "stagesState";
+    static constexpr const char* townState = "townState";
+    static constexpr const char* trainingCampLevel = "trainingCampLevel";
+    static constexpr const char* trainingUnlocked = "trainingUnlocked";
+    static constexpr const char* xpValue = "xpValue";
+};
+
+}  // namespace System

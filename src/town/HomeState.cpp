@@ -1,0 +1,23 @@
+#include "town/HomeState.h"
+
+#include "engine/core/Log.h"
+#include "town/PartsId.h"
+
+namespace Home {
+
+engine::OrderedMap<std::string, bool> HomeState::DefaultState() {
+    engine::OrderedMap<std::string, bool> table;
+    for (PartsId id : engine::EnumValues<PartsId>()) table.Set(engine::Str(id), false);
+    return table;
+}
+
+bool HomeState::Get(const std::string& id) const {
+    const bool* built = state_.Find(id);
+    if (!built) {
+        engine::Log::Error("HomeState doesn't contain PartsID : " + id);
+        return false;
+    }
+    return *built;
+}
+
+}  // namespace Home

@@ -1,0 +1,42 @@
+#pragma once
+// The pets owned and the one equipped; saved as "petState" and "petEquipped".
+
+#include <string>
+
+#include "data/NpcId.h"
+#include "engine/core/Event.h"
+#include "engine/core/OrderedMap.h"
+#include "town/PetStateStru.h"
+
+namespace Pet {
+
+class PetState {
+public:
+    PetState() = default;
+    PetState(const PetState&) = delete;
+    PetState& operator=(const PetState&) = delete;
+
+    /// Raised after every setting of the equipped pet.
+    engine::Event<> PetSwitch;
+    /// Raised after every change of the equipped pet or of a pet's experience.
+    engine::Event<> Change;
+
+    /// Keyed by the NpcId name of every PetList entry, None included.
+    engine::OrderedMap<std::string, PetStateStru>& State() { return state_; }
+    const engine::OrderedMap<std::string, PetStateStru>& State() const { return state_; }
+    void SetState(engine::OrderedMap<std::string, PetStateStru> state) { state_ = std::move(state); }
+    static engine::OrderedMap<std::string, PetStateStru> DefaultState();
+
+    NpcId Equipped() const { return equipped; }
+    /// Stores the id (None for an id that is no pet), then raises Change and PetSwitch.
+    void SetEquipped(NpcId value);
+    static NpcId DefaultEquipped() { return NpcId::None; }
+
+    PetStateStru& Get(NpcId id) { return state_.At(engine::Str(id)); }
+
+private:
+    NpcId equipped = NpcId::None;
+    engine::OrderedMap<std::string, PetStateStru> state_;
+};
+
+}  // namespace Pet

@@ -1,0 +1,37 @@
+#pragma once
+// The town's open buildings, keyed by the name of the scene each opens ("None" is the boat of
+// the endless mode); saved as "townState".
+
+#include <functional>
+#include <string>
+
+#include "app/ScenesId.h"
+#include "engine/core/Event.h"
+#include "engine/core/OrderedMap.h"
+
+namespace Town {
+
+class TownState {
+public:
+    /// The callback of BuildingUnlocked: the building just opened.
+    using BuildingHandler = void(ScenesId);
+
+    TownState() = default;
+    TownState(const TownState&) = delete;
+    TownState& operator=(const TownState&) = delete;
+
+    engine::OrderedMap<std::string, bool>& State() { return state_; }
+    const engine::OrderedMap<std::string, bool>& State() const { return state_; }
+    void SetState(engine::OrderedMap<std::string, bool> state) { state_ = std::move(state); }
+    /// The nine buildings, all closed.
+    static engine::OrderedMap<std::string, bool> DefaultState();
+
+    bool Get(ScenesId id) const;
+
+    engine::Event<ScenesId> BuildingUnlocked;
+
+private:
+    engine::OrderedMap<std::string, bool> state_;
+};
+
+}  // namespace Town
