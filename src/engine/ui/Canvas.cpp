@@ -4,6 +4,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/CameraLink.h"
 #include "engine/ui/RectTransform.h"
@@ -34,22 +36,20 @@ void Canvas::Awake() {
 void Canvas::OnEnable() {
     Component::OnEnable();
     World::Current().GetSystem<UiSystem>().AddCanvas(*this);
+    RenderSystem::Get().Register(*this);
 }
 
 void Canvas::OnDisable() {
     if (World* w = World::TryCurrent())
         if (auto* ui = w->FindSystem<UiSystem>()) ui->RemoveCanvas(*this);
+    if (World* w = World::TryCurrent())
+        if (auto* rs = w->FindSystem<RenderSystem>()) rs->Unregister(*this);
     Component::OnDisable();
 }
 
-void Canvas::SetWorldCamera(Component* camera) {
-    if (camera && !cameralink::IsCamera(camera)) return;
-    worldCamera_ = camera;
-}
-
-Component* Canvas::EffectiveCamera() const {
-    if (Component* c = worldCamera_.Get()) return c;
-    return cameralink::MainCamera();
+Camera* Canvas::EffectiveCamera() const {
+    if (Camera* c = worldCamera_.Get()) return c;
+    return World::TryCurrent() ? Camera::Main() : nullptr;
 }
 
 int Canvas::SortingLayerIndex() const { return SortingLayers::IndexOf(sortingLayerName_); }
@@ -141,7 +141,7 @@ bool Canvas::ScreenToWorld(Vector2 pixel, Vector3& world) const {
         world = CanvasToWorld(ScreenToCanvas(pixel));
         return true;
     }
-    Component* cam = root.EffectiveCamera();
+    Camera* cam = root.EffectiveCamera();
     if (!cam) return false;
     world = cameralink::ScreenToWorld(cam, pixel);
     world.z = root.GetTransform().Position().z;
@@ -160,6 +160,11 @@ Rect Canvas::ScreenRectOf(const RectTransform& rt) const {
         y1 = std::max(y1, p.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void Canvas::Draw(DrawList& list) {
+    if (!IsRootCanvas() && !overrideSorting_) return;
+    UiSystem::DrawCanvas(*this, list);
 }
 
 void Canvas::UpdatePlacement() {

@@ -14,6 +14,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -22,7 +24,7 @@ class RectTransform;
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 ENGINE_ENUM_NAMES(CanvasRenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 
-class Canvas : public Component {
+class Canvas : public Component, public Drawable {
     ENGINE_TYPE(Canvas, Component)
 public:
     CanvasRenderMode RenderMode() const { return renderMode_; }
@@ -30,10 +32,10 @@ public:
     bool IsScreenSpace() const { return RootCanvas().renderMode_ != CanvasRenderMode::WorldSpace; }
 
     /// The camera it is drawn with; empty means the main camera.
-    Component* WorldCamera() const { return worldCamera_.Get(); }
-    void SetWorldCamera(Component* camera);
+    Camera* WorldCamera() const { return worldCamera_.Get(); }
+    void SetWorldCamera(Camera* camera) { worldCamera_.Reset(camera); }
     /// The camera used now: the bound one, else the main camera (or none).
-    Component* EffectiveCamera() const;
+    Camera* EffectiveCamera() const;
 
     const std::string& SortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
@@ -77,6 +79,8 @@ public:
 
     /// Lays the canvas out for the current screen and camera: its size, its root Transform.
     void UpdatePlacement();
+    /// Draws its batch (a root or overriding canvas; nested ones draw inside their parent's).
+    void Draw(DrawList& list) override;
 
     static void Reflect(TypeBuilder<Canvas>& t);
 
@@ -87,7 +91,7 @@ protected:
 
 private:
     CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenSpaceCamera;
-    Ref<Component> worldCamera_;
+    Ref<Camera> worldCamera_;
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 
@@ -103,6 +104,24 @@ void AddFilled(UiMesh& mesh, Rect r, Color color, Vector2 uvMin, Vector2 uvMax, 
 
 }  // namespace ui
 
+void Image::Awake() {
+    Graphic::Awake();
+    if (!material_ && (materialField_.Floats().size() || materialField_.Colors().size() || !materialField_.Name().empty()))
+        material_ = materialField_;
+}
+
+void Image::SetSprite(Sprite* sprite) {
+    sprite_ = sprite;
+    frame_ = {};
+    if (!sprite) return;
+    frame_.texture = sprite->GetTexture();
+    frame_.uvMin = sprite->UvMin();
+    frame_.uvMax = sprite->UvMax();
+    // Reference pixels: a sprite of 100 pixels per unit shows at its pixel size.
+    float k = sprite->PixelsPerUnit() > 0 ? 100.f / sprite->PixelsPerUnit() : 1.f;
+    frame_.nativeSize = {sprite->TextureRect().width * k, sprite->TextureRect().height * k};
+}
+
 Rect Image::DrawRect() const {
     Rect r = GetRectTransform().GetRect();
     if (!preserveAspect_ || frame_.nativeSize.x <= 0 || frame_.nativeSize.y <= 0 || r.width <= 0 || r.height <= 0)
@@ -123,7 +142,9 @@ void Image::SetNativeSize() {
 
 void Image::Populate(UiMesh& mesh) {
     Rect r = DrawRect();
-    mesh.Begin(frame_.texture, flashColor_, flashAmount_);
+    Material::Overlay overlay;
+    if (material_) overlay = material_->SilhouetteOverlay();
+    mesh.Begin(frame_.texture, overlay.color, overlay.amount);
     if (type_ == ImageType::Filled) {
         ui::AddFilled(mesh, r, color_, frame_.uvMin, frame_.uvMax, fillMethod_, fillOrigin_, fillClockwise_, fillAmount_);
         return;

@@ -6,11 +6,16 @@
 //
 // RawImage: a texture with a uv rectangle (avatars, render targets).
 
+#include <optional>
+
 #include "engine/core/Enum.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
+class Sprite;
 class Texture;
 
 /// The part of a texture an image shows and its size in reference pixels.
@@ -43,21 +48,30 @@ public:
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool v) { preserveAspect_ = v; }
 
+    /// The sprite shown (nullptr: a plain colour).
+    Sprite* GetSprite() const { return sprite_; }
+    void SetSprite(Sprite* sprite);
+    /// The texture part shown: the sprite's, or one set directly.
     const SpriteFrame& Frame() const { return frame_; }
-    void SetFrame(const SpriteFrame& f) { frame_ = f; }
+    void SetFrame(const SpriteFrame& f) { frame_ = f, sprite_ = nullptr; }
     bool HasTexture() const { return frame_.texture != nullptr; }
     /// Sizes the rectangle to the sprite's native size.
     void SetNativeSize();
 
-    /// Material flash (colour, amount) of the draw pass.
-    Color FlashColor() const { return flashColor_; }
-    float FlashAmount() const { return flashAmount_; }
-    void SetFlash(Color c, float amount) { flashColor_ = c, flashAmount_ = amount; }
+    /// The material (its flash or fill becomes the silhouette pass), or nullptr for none.
+    const Material* GetMaterial() const { return material_ ? &*material_ : nullptr; }
+    Material* GetMaterial() { return material_ ? &*material_ : nullptr; }
+    void SetMaterial(const Material& m) { material_ = m; }
+    /// Back to no material (the plain widget look).
+    void ClearMaterial() { material_.reset(); }
 
     void Populate(UiMesh& mesh) override;
 
     static void Reflect(TypeBuilder<Image>& t) {
-        t.Field("type", &Image::type_)
+        t.Property<Sprite*>("sprite", [](const Image& i) { return i.sprite_; },
+                            [](Image& i, Sprite* s) { i.SetSprite(s); })
+            .Field("material", &Image::materialField_)
+            .Field("type", &Image::type_)
             .Field("fillMethod", &Image::fillMethod_)
             .Property<float>("fillAmount", [](const Image& i) { return i.fillAmount_; },
                              [](Image& i, float a) { i.SetFillAmount(a); })
@@ -71,14 +85,16 @@ protected:
     Rect DrawRect() const;
 
     SpriteFrame frame_;
+    Sprite* sprite_ = nullptr;
+    std::optional<Material> material_;
+    Material materialField_;  // the designers' material; copied into material_ at creation
+    void Awake() override;
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     float fillAmount_ = 1;
     int fillOrigin_ = 0;
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
-    Color flashColor_ = Color::White();
-    float flashAmount_ = 0;
 };
 
 class RawImage : public Graphic {

@@ -6,7 +6,7 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/app/App.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CameraLink.h"
@@ -143,8 +143,9 @@ void Text::BuildTexture(float scale) {
     textureVersion_ = layoutVersion_;
     textureScale_ = scale;
     const auto& L = layout_;
-    SDL_Renderer* renderer = nullptr;
-    if (App* app = App::Current()) renderer = static_cast<SDL_Renderer*>(app->GetPlatform().NativeRenderer());
+    RenderSystem& rs = RenderSystem::Get();
+    auto* renderer = static_cast<SDL_Renderer*>(rs.Renderer());
+    textureDevice_ = renderer;
 
     std::vector<SDL_Surface*> surfaces(L.runs.size(), nullptr);
     int width = 1, height = 0;
@@ -175,7 +176,6 @@ void Text::BuildTexture(float scale) {
         }
     }
     height = std::max(height, 1);
-    void* native = nullptr;
     if (renderer) {
         SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (atlas) {
@@ -187,25 +187,22 @@ void Text::BuildTexture(float scale) {
                              surfaces[i]->h};
                 SDL_BlitSurface(surfaces[i], nullptr, atlas, &dst);
             }
-            SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, atlas);
-            if (tex) {
-                SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-                native = tex;
-            }
+            texture_ = rs.MakeTexture("Text " + Owner().Name(), atlas);
             SDL_FreeSurface(atlas);
         }
     }
     for (SDL_Surface* s : surfaces)
         if (s) SDL_FreeSurface(s);
-    texture_ = std::make_unique<Texture>("Text " + Owner().Name(), width, height, native, nullptr);
+    if (!texture_) texture_ = rs.MakeTexture("Text " + Owner().Name(), nullptr, width, height);
 }
 
 void Text::Populate(UiMesh& mesh) {
     const TextLayoutResult& L = Layout();
     if (L.runs.empty()) return;
     float scale = RasterScale();
-    if (!texture_ || textureVersion_ != layoutVersion_ || textureScale_ != scale) BuildTexture(scale);
+    if (!texture_ || textureVersion_ != layoutVersion_ || textureScale_ != scale ||
+        textureDevice_ != RenderSystem::Get().Renderer())
+        BuildTexture(scale);
     const float tw = static_cast<float>(texture_->Width()), th = static_cast<float>(texture_->Height());
     const size_t visible = maxVisible_ < 0 ? SIZE_MAX : static_cast<size_t>(maxVisible_);
     mesh.Begin(texture_.get());

@@ -93,6 +93,7 @@ private:
     float textureScale_ = 0;
     std::vector<Rect> runAtlas_;  // each run's rectangle in the texture, in texels
     int textureBuilds_ = 0;
+    void* textureDevice_ = nullptr;  // the renderer the texture was made on
 };
 
 }  // namespace engine

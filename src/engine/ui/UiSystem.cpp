@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CameraLink.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -204,10 +205,7 @@ void UiSystem::LateUpdate() { UpdateCanvases(); }
 
 void UiSystem::OnSceneLoaded(Scene&) {
     // Screen canvases follow the new scene's main camera; pointers start afresh.
-    Component* main = cameralink::MainCamera();
-    for (auto& e : canvases_)
-        if (Canvas* c = e.canvas.Get(); c && c->IsRootCanvas() && c->RenderMode() == CanvasRenderMode::ScreenSpaceCamera)
-            c->SetWorldCamera(main);
+    Camera* main = Camera::Main();
     World::Current().WalkAll([main](SceneObject& o) {
         if (auto* c = o.GetComponent<Canvas>(); c && c->RenderMode() == CanvasRenderMode::ScreenSpaceCamera)
             c->SetWorldCamera(main);
@@ -227,11 +225,14 @@ void UiSystem::WalkCanvas(Canvas& canvas, const std::function<void(Graphic&, con
     Recurse(canvas.Owner(), st, canvas.RootCanvas(), true, visit);
 }
 
-void UiSystem::Draw(DrawList& list) {
+void UiSystem::DrawCanvas(Canvas& canvas, DrawList& list) {
     static Scratch scratch;
+    WalkCanvas(canvas, [&](Graphic& g, const WidgetState& st) { Emit(list, canvas, g, st, scratch); });
+}
+
+void UiSystem::Draw(DrawList& list) {
     UpdateCanvases();
-    for (Canvas* c : SortingCanvases())
-        WalkCanvas(*c, [&](Graphic& g, const WidgetState& st) { Emit(list, *c, g, st, scratch); });
+    for (Canvas* c : SortingCanvases()) DrawCanvas(*c, list);
 }
 
 }  // namespace engine

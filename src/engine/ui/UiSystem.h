@@ -26,7 +26,7 @@ struct WidgetState {
     Rect clip{};  // canvas space
 };
 
-class UiSystem : public System, public Drawable {
+class UiSystem : public System {
 public:
     UiSystem();
     ~UiSystem() override;
@@ -34,7 +34,10 @@ public:
     void PreUpdate() override;
     void LateUpdate() override;
     void OnSceneLoaded(Scene& scene) override;
-    void Draw(DrawList& list) override;
+    /// Draws every canvas into a list, in drawing order (the render system asks each canvas).
+    void Draw(DrawList& list);
+    /// Draws one sorting canvas.
+    static void DrawCanvas(Canvas& canvas, DrawList& list);
 
     EventSystem& Events() { return events_; }
     void AddCanvas(Canvas& canvas);
