@@ -1,0 +1,48 @@
+#pragma once
+// What the audio manager asks of a device: start a buffer on a voice, change its gain and pan,
+// pause, stop. The manager keeps all bookkeeping (durations, positions, is-playing) itself, so
+// the silent backend used headless behaves the same as the SDL_mixer one, without a device.
+
+#include <cstddef>
+#include <memory>
+
+#include "engine/audio/Synth.h"
+
+namespace engine {
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    /// False for the silent backend: no PCM needs rendering.
+    virtual bool NeedsSamples() const = 0;
+    /// Starts `pcm` from frame `offset`; a looping voice repeats the whole buffer. Returns a
+    /// handle, or -1 when no voice is free (the sound is then only kept in the books).
+    virtual int Start(std::shared_ptr<const Pcm> pcm, size_t offset, bool loop, float gain, float pan) = 0;
+    /// Gain may exceed 1 (the samples are amplified, then clipped).
+    virtual void SetGain(int handle, float gain, float pan) = 0;
+    virtual void SetPaused(int handle, bool paused) = 0;
+    /// Silences a voice now.
+    virtual void Stop(int handle) = 0;
+    /// The voice ended by itself; its slot may be reused.
+    virtual void Release(int handle) = 0;
+};
+
+/// No device: every call is accepted and nothing sounds.
+class SilentAudioBackend : public AudioBackend {
+public:
+    bool NeedsSamples() const override { return false; }
+    int Start(std::shared_ptr<const Pcm>, size_t, bool, float, float) override { return next_++ & 0x3fffffff; }
+    void SetGain(int, float, float) override {}
+    void SetPaused(int, bool) override {}
+    void Stop(int) override {}
+    void Release(int) override {}
+
+private:
+    int next_ = 0;
+};
+
+/// The SDL_mixer device, or nullptr (logged) when it cannot be opened. One device is shared by
+/// every world of the process.
+std::unique_ptr<AudioBackend> OpenMixerBackend();
+
+}  // namespace engine
