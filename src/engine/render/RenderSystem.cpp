@@ -136,8 +136,9 @@ struct RenderSystem::Backend {
         return true;
     }
 
-    // The frame halved `steps` times (each halving averages 2x2 pixels), or nullptr.
-    SDL_Texture* Downscaled(int steps, int& outW, int& outH) {
+    // The frame halved `steps` times (each halving averages 2x2 pixels), then doubled back up to
+    // half the frame's size with linear filtering: a soft blur. Returns that texture, or nullptr.
+    SDL_Texture* Blurred(int steps, int& outW, int& outH) {
         int w = frameW, h = frameH;
         SDL_Texture* source = frame;
         SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
@@ -148,18 +149,25 @@ struct RenderSystem::Backend {
                 levels.push_back(Target(w, h));
                 levelSizes.push_back({w, h});
             }
-            if (!levels[i]) return nullptr;
+            if (!levels[i]) {
+                SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_BLEND);
+                return nullptr;
+            }
             SDL_SetRenderTarget(renderer, levels[i]);
             SDL_RenderSetClipRect(renderer, nullptr);
             SDL_SetTextureBlendMode(levels[i], SDL_BLENDMODE_NONE);
             SDL_RenderCopy(renderer, source, nullptr, nullptr);
             source = levels[i];
         }
+        for (int i = steps - 2; i >= 0; --i) {
+            SDL_SetRenderTarget(renderer, levels[i]);
+            SDL_RenderCopy(renderer, levels[i + 1], nullptr, nullptr);
+        }
         SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_BLEND);
-        if (source != frame) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
-        outW = w;
-        outH = h;
-        return source;
+        SDL_SetTextureBlendMode(levels[0], SDL_BLENDMODE_BLEND);
+        outW = levelSizes[0].first;
+        outH = levelSizes[0].second;
+        return levels[0];
     }
 };
 
@@ -327,11 +335,14 @@ void RenderSystem::Submit() {
         if (c.effect == DrawEffect::BlurBackdrop) anyBlur = true;
     bool toFrame = anyBlur && SDL_RenderTargetSupported(r) &&
                    be.EnsureFrame(static_cast<int>(screen.x), static_cast<int>(screen.y));
-    if (toFrame) {
-        SDL_SetRenderTarget(r, be.frame);
+    if (toFrame) SDL_SetRenderTarget(r, be.frame);
+    if (clear_ || toFrame) {
+        SDL_RenderSetClipRect(r, nullptr);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
     }
+    // Untextured geometry blends by the renderer's draw mode.
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 
     // World space through the main camera.
     Affine world;
@@ -396,23 +407,39 @@ void RenderSystem::Submit() {
         if (c.effect == DrawEffect::BlurBackdrop) {
             be.Flush();
             int bw = 0, bh = 0;
-            SDL_Texture* blurred = toFrame ? be.Downscaled(std::clamp(c.blurSteps, 1, 6), bw, bh) : nullptr;
+            SDL_Texture* blurred = toFrame ? be.Blurred(std::clamp(c.blurSteps, 1, 6), bw, bh) : nullptr;
             if (blurred) {
                 SDL_SetRenderTarget(r, be.frame);
                 be.clipSet = false;
                 be.SetClip(ToDeviceRect(clip));
+                // The blurred frame over the region the command covers, faded by its alpha.
+                float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+                for (int v = lo; v <= hi; ++v) {
+                    SDL_FPoint p = map.Apply(verts[v].position);
+                    x0 = std::min(x0, p.x);
+                    y0 = std::min(y0, p.y);
+                    x1 = std::max(x1, p.x);
+                    y1 = std::max(y1, p.y);
+                }
+                SDL_Color mod = ToBytes(verts[lo].color);
+                float fx = static_cast<float>(bw) / screen.x, fy = static_cast<float>(bh) / screen.y;
+                SDL_Rect src{static_cast<int>(x0 * fx), static_cast<int>(y0 * fy),
+                             std::max(1, static_cast<int>((x1 - x0) * fx + 0.5f)),
+                             std::max(1, static_cast<int>((y1 - y0) * fy + 0.5f))};
+                SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+                SDL_SetTextureColorMod(blurred, mod.r, mod.g, mod.b);
+                SDL_SetTextureAlphaMod(blurred, mod.a);
+                SDL_RenderCopyF(r, blurred, &src, &dst);
+                SDL_SetTextureColorMod(blurred, 255, 255, 255);
+                SDL_SetTextureAlphaMod(blurred, 255);
             }
-            // The blurred frame under the region, then the tint over it.
-            for (int pass = 0; pass < 2; ++pass) {
-                if (pass == 0 && !blurred) continue;
-                if (pass == 1 && c.flashAmount <= 0) continue;
-                be.UseTexture(pass == 0 ? blurred : nullptr);
+            if (c.flashAmount > 0) {
+                be.UseTexture(nullptr);
                 int base = static_cast<int>(be.vertices.size());
                 for (int v = lo; v <= hi; ++v) {
                     const DrawVertex& dv = verts[v];
-                    SDL_FPoint p = map.Apply(dv.position);
-                    Color col = pass == 0 ? dv.color : c.flashColor.WithAlpha(c.flashColor.a * c.flashAmount * dv.color.a);
-                    be.vertices.push_back({p, ToBytes(col), {p.x / screen.x, p.y / screen.y}});
+                    Color col = c.flashColor.WithAlpha(c.flashColor.a * c.flashAmount * dv.color.a);
+                    be.vertices.push_back({map.Apply(dv.position), ToBytes(col), {0, 0}});
                 }
                 for (uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i)
                     be.indices.push_back(base + idx[i] - lo);

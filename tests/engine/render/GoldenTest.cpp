@@ -3,7 +3,9 @@
 #include "RenderFixture.h"
 
 #include "engine/core/Resources.h"
+#include "engine/render/FrameBlur.h"
 #include "engine/render/GoldenImage.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -143,6 +145,32 @@ TEST_F(Golden, LetterboxedWindowKeepsTheViewAndBlackBars) {
     auto result = golden::MatchFile(img, std::filesystem::path(VIZE_GOLDEN_DIR) / "render" / "Letterbox.png");
     EXPECT_TRUE(result.matches) << result.message;
     RenderSystem::Get().SetRenderer(nullptr);
+}
+
+TEST_F(Golden, BlurBehindAPopupAndLinesOverIt) {
+    for (int i = 0; i < 5; ++i) Add("Shapes/Box", "Default", i, {-6.f + 3 * i, (i % 2) * 2.f - 1, 0}, 1.5f);
+    SceneObject* popup = SceneObject::Create("Popup");
+    auto* blur = popup->AddComponent<FrameBlur>();
+    blur->SetSortingLayerName("fighters");  // blurs everything on the layers below
+    blur->SetTint(Color(0, 0, 0.2f, 0.3f));
+    blur->SetAmount(1);
+    Add("Shapes/Disc", "UI top", 0, {0, -1}, 3);  // the popup's content, sharp
+    SceneObject* lineObject = SceneObject::Create("Line");
+    auto* line = lineObject->AddComponent<LineRenderer>();
+    line->SetSortingLayerName("UI top");
+    line->SetPositions({{-8, -4, 0}, {0, 3, 0}, {8, -4, 0}});
+    line->SetWidth(0.3f, 0.05f);
+    line->SetColors(Color::Bytes(255, 255, 255), Color::Bytes(255, 60, 60));
+
+    h.Step();
+    EXPECT_EQ(RenderSystem::Get().Stats().blurs, 1);
+    auto result = Match("Blur.png");
+    EXPECT_TRUE(result.matches) << result.message;
+    golden::Image img = canvas.Capture();
+    // A box's hard edge is soft once blurred: its neighbours blend.
+    int left = img.At(61, 160, 0), right = img.At(68, 160, 0);
+    EXPECT_GT(std::abs(left - right), 5);
+    EXPECT_LT(std::abs(left - right), 120);
 }
 
 }  // namespace
