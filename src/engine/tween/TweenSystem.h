@@ -1,0 +1,188 @@
+#pragma once
+// The tween manager of a world: pooled tweens, sequences and delayed calls, updated once a frame
+// after the components' Update (World::GetSystem<TweenSystem>(), or the static Tweens facade).
+//
+// Rules it keeps:
+//  - a tween dies, silently, with its target or link; nothing of a destroyed object is touched;
+//  - killing or creating tweens inside any callback is safe: dead tweens are only marked during
+//    the update and their slots are reused after it; tweens made during the update start on the
+//    next one;
+//  - a tween made before the update (in a component's Update) advances in the same frame;
+//  - no heap allocation in a frame once tweens run: tweens come from a pool and live in place.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+enum class TweenKind : uint8_t { Tweener, Sequence, Callback };
+enum class TweenPath : uint8_t { Standard, Punch, Shake };
+
+struct SequenceItem {
+    TweenData* tween;
+    double start;
+};
+
+/// One pooled tween. Internal to the tween module; game code uses the handles.
+struct TweenData {
+    uint32_t index = 0;
+    uint32_t generation = 1;
+    TweenKind kind = TweenKind::Tweener;
+    TweenPath path = TweenPath::Standard;
+    uint8_t dims = 0;
+    bool inUse = false;
+    bool dead = false;
+    bool nested = false;
+    bool paused = false;
+    bool started = false;    // start values read, OnStart fired
+    bool startValueSet = false;  // From: the start value is fixed
+    bool relative = false;
+    bool snapping = false;
+    bool realtime = false;
+    bool busy = false;       // inside its own update
+    bool completeRequested = false;
+    bool completing = false;  // inside Complete: further requests are the same completion
+    bool finished = false;   // reached its end (inside a sequence: for this loop)
+    bool useCurve = false;
+    LoopType loopType = LoopType::Restart;
+    int loops = 1;
+    int completedLoops = 0;
+    float duration = 0;
+    float delay = 0;
+    float timeScale = 1;
+    double elapsed = 0;      // seconds since the tween began, its delay included
+    Ease ease = Ease::Unset;
+    float overshoot = 0;
+    float period = 0;
+    AnimationCurve curve;
+    std::string id;
+    size_t idHash = 0;
+    const void* targetKey = nullptr;
+    ObjectHandle guard[2]{};  // target, link
+    float start[4]{}, end[4]{}, change[4]{};
+    TweenPlug plug;
+    // Punch and shake: offsets from the start value at even steps, first and last zero.
+    std::vector<Vector3> waypoints;
+    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+    // Sequences: children sorted by start time (stable); length of one loop.
+    std::vector<SequenceItem> items;
+    double seqDuration = 0;
+    double lastInsert = 0;  // where Join puts the next tween
+    TweenData* parent = nullptr;
+    // Intrusive lists of the id and target indexes.
+    TweenData* idNext = nullptr;
+    TweenData* idPrev = nullptr;
+    TweenData* keyNext = nullptr;
+    TweenData* keyPrev = nullptr;
+    bool inIdIndex = false;
+    bool inKeyIndex = false;
+
+    /// One loop (a sequence's: its children's span).
+    double LoopDuration() const { return kind == TweenKind::Sequence ? seqDuration : duration; }
+    /// Delay plus every loop; infinite loops count as one inside sequences.
+    double FullLength() const { return delay + LoopDuration() * (loops < 0 ? 1 : loops); }
+};
+
+class TweenSystem : public System {
+public:
+    TweenSystem();
+    ~TweenSystem() override;
+    int Order() const override { return system_order::Tweens; }
+    void PostUpdate() override;
+
+    /// Advances every tween: `scaled` for game-time tweens, `real` for real-time ones.
+    void Update(float scaled, float real);
+
+    // Creation (the facade and the shortcuts call these).
+    Tween CreateTweener(int dims, TweenPlug plug, const float* end, float duration, const void* key, ObjectHandle guard);
+    /// A punch (`shake` false) or shake of a value around its start; `offsets` (first and last
+    /// zero) are reached at even steps.
+    Tween CreatePath(int dims, TweenPlug plug, TweenPath path, const std::vector<Vector3>& offsets, float duration,
+                     const void* key, ObjectHandle guard);
+    Tween CreateDelayedCall(float delay, std::function<void()> callback, bool realtime);
+    Sequence CreateSequence();
+
+    // Control. Each returns how many tweens it reached; only top-level tweens are found.
+    int Kill(std::string_view id, bool complete = false);
+    int KillTarget(const void* key, bool complete = false);
+    int KillAll(bool complete = false);
+    int Complete(std::string_view id);
+    int CompleteTarget(const void* key);
+    int Pause(std::string_view id, bool paused);
+    int PauseTarget(const void* key, bool paused);
+    bool IsTweening(std::string_view id) const;
+    bool IsTweeningTarget(const void* key) const;
+    /// Live top-level tweens (sequences count once).
+    int ActiveCount() const;
+    /// Pool size (for tests and benchmarks).
+    size_t PoolSize() const { return slots_.size(); }
+
+    // Handle operations.
+    TweenData* Find(uint32_t index, uint32_t generation) const;
+    void KillOne(TweenData& t, bool complete);
+    void CompleteOne(TweenData& t);
+    void SetId(TweenData& t, std::string_view id);
+    void SetTargetKey(TweenData& t, const void* key);
+    void ApplyFrom(TweenData& t, const float* value, int dims, bool relative);
+    void ApplyFromCurrent(TweenData& t, bool relative);
+    void Nest(TweenData& seq, TweenData& child, double at);
+    void Shift(TweenData& seq, double by);
+
+private:
+    static constexpr size_t kBuckets = 4096;
+
+    TweenData& Acquire(TweenKind kind);
+    void Release(TweenData& t);
+    void MarkDead(TweenData& t, bool fireKill);
+    void Compact();
+    bool GuardsAlive(const TweenData& t) const;
+    bool Stopped(const TweenData& t) const { return t.dead || t.completeRequested; }
+
+    // Playback.
+    void Goto(TweenData& t, double time);
+    void RenderLoop(TweenData& t, long loop, double position, bool forward);
+    void RenderAt(TweenData& t, double time);
+    void SequenceForward(TweenData& seq, double position);
+    void SequenceBackward(TweenData& seq, double position);
+    void ResetChildren(TweenData& seq);
+    void Startup(TweenData& t);
+    void Write(TweenData& t, const float* values);
+    float EasedProgress(const TweenData& t, float x) const;
+    void Fire(TweenData& t, std::function<void()>& f);
+    void Finish(TweenData& t);
+
+    // Indexes.
+    static size_t HashKey(const void* key);
+    void IndexId(TweenData& t);
+    void UnindexId(TweenData& t);
+    void IndexKey(TweenData& t);
+    void UnindexKey(TweenData& t);
+    std::vector<TweenData*>& Scratch();
+    void DoneScratch() { --scratchDepth_; }
+    template <typename F>
+    int ForEachId(std::string_view id, F&& f);
+    template <typename F>
+    int ForEachKey(const void* key, F&& f);
+
+    std::vector<std::unique_ptr<TweenData[]>> blocks_;
+    std::vector<TweenData*> slots_;   // by index - 1
+    std::vector<TweenData*> free_;
+    std::vector<TweenData*> active_;  // top-level tweens, creation order
+    std::vector<TweenData*> idBuckets_;
+    std::vector<TweenData*> keyBuckets_;
+    std::deque<std::vector<TweenData*>> scratch_;
+    size_t scratchDepth_ = 0;
+    bool updating_ = false;
+    bool dirty_ = false;   // something in active_ died or nested
+    bool suppressNested_ = false;  // completing a sequence skips its inner callbacks
+};
+
+}  // namespace engine
