@@ -71,7 +71,7 @@ public:
         t.Property<Sprite*>("sprite", [](const Image& i) { return i.sprite_; },
                             [](Image& i, Sprite* s) { i.SetSprite(s); })
             .Field("material", &Image::materialField_)
-            .Field("type", &Image::type_)
+            .Field("imageType", &Image::type_)
             .Field("fillMethod", &Image::fillMethod_)
             .Property<float>("fillAmount", [](const Image& i) { return i.fillAmount_; },
                              [](Image& i, float a) { i.SetFillAmount(a); })

@@ -1,4 +1,7 @@
 #include "UiFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 using uitest::UiFixture;
@@ -121,6 +124,54 @@ TEST_F(Layout, HitTestsAtDoubleDensityMatchThoseAtSingle) {
     EXPECT_EQ(single, doubled);
     for (const char* n : {"Back", "Panel", "Inner", "Corner", "Rotated"})
         EXPECT_NE(std::find(single.begin(), single.end(), n), single.end()) << n << " was never hit";
+}
+
+}  // namespace
+
+namespace {
+
+class SceneLayout : public ::testing::Test {
+protected:
+    SceneLayout() { Paths::SetAssetsRoot(UI_TEST_ASSETS); }
+    ~SceneLayout() override { Paths::SetAssetsRoot({}); }
+    engine::testing::Harness h;
+};
+
+TEST_F(SceneLayout, ACanvasFromAFileFollowsTheMainCameraAndItsWidgetsAreWorldPoints) {
+    ASSERT_TRUE(h.LoadScene("UiScene"));
+    SceneObject* bar = h.GetWorld().Find("TopBar");
+    SceneObject* gauge = h.GetWorld().Find("Gauge");
+    ASSERT_TRUE(bar && gauge);
+    auto* canvas = h.GetWorld().Find("Canvas")->GetComponent<Canvas>();
+    EXPECT_EQ(canvas->EffectiveCamera(), Camera::Main());
+    // Camera at (2, 1), size 5.4: 100 reference pixels per world unit, the canvas centre on it.
+    Vector3 g = gauge->GetTransform().Position();
+    EXPECT_NEAR(g.x, 2, 1e-3f);
+    EXPECT_NEAR(g.y, 1 - 2, 1e-3f);
+    Rect r = canvas->ScreenRectOf(*bar->GetComponent<RectTransform>());
+    EXPECT_NEAR(r.x, 20, 0.01f);
+    EXPECT_NEAR(r.YMax(), 1070, 0.01f);
+    EXPECT_NEAR(r.width, 1880, 0.01f);
+    auto* title = h.GetWorld().Find("Title")->GetComponent<Text>();
+    EXPECT_EQ(title->Layout().runs.at(0).text, "ÉLAN");
+    // Hits go through the camera placement: the gauge is under the screen point below the centre.
+    EXPECT_EQ(EventSystem::Current().Raycast({960, 340}).graphic.Get(), gauge->GetComponent<Image>());
+    EXPECT_EQ(EventSystem::Current().Raycast({960, 1010}).graphic.Get(), bar->GetComponent<Image>());
+    // Drawn through the render system, in screen space, with the group's alpha.
+    bool titleDrawn = false;
+    for (const DrawCommand& c : RenderSystem::Get().List().Commands())
+        if (c.sourceId == title->InstanceId()) {
+            titleDrawn = true;
+            EXPECT_EQ(c.space, DrawSpace::Screen);
+            EXPECT_NEAR(RenderSystem::Get().List().Vertices()[RenderSystem::Get().List().Indices()[c.firstIndex]].color.a,
+                        0.5f, 1e-5f);
+        }
+    EXPECT_TRUE(titleDrawn);
+
+    // Moving the camera moves the canvas with it.
+    Camera::Main()->GetTransform().SetPosition({-3, 0, -10});
+    h.Step();
+    EXPECT_NEAR(gauge->GetTransform().Position().x, -3, 1e-3f);
 }
 
 }  // namespace
