@@ -32,15 +32,20 @@ float Envelope(const SoundEvent& e, float t) {
 void RenderEvent(const SoundEvent& e, std::vector<float>& out) {
     const size_t start = static_cast<size_t>(std::llround(static_cast<double>(e.at) * Synth::SampleRate));
     const size_t count = FramesFor(e.length);
-    const double ratio = e.endHz / e.startHz;
-    const double lowRatio = e.lowpassStartHz > 0 ? e.lowpassEndHz / e.lowpassStartHz : 1;
+    if (count == 0) return;
+    // Sweeps are exponential: a constant factor per sample.
+    const double steps = static_cast<double>(e.length) * Synth::SampleRate;
+    const double pitchFactor = e.endHz == e.startHz ? 1 : std::pow(e.endHz / double(e.startHz), 1 / steps);
+    const bool filter = e.lowpassStartHz > 0;
+    const bool sweptFilter = filter && e.lowpassEndHz != e.lowpassStartHz;
+    const double cutoffFactor = sweptFilter ? std::pow(e.lowpassEndHz / double(e.lowpassStartHz), 1 / steps) : 1;
+    const double vibratoDepth = e.vibratoCents / 1200.0 * std::numbers::ln2;
+    double hz = e.startHz, cutoff = e.lowpassStartHz;
+    double alpha = filter ? 1 - std::exp(-TwoPi * cutoff / Synth::SampleRate) : 1;
     double phase = 0, filtered = 0;
     uint32_t noise = e.seed * 2654435761u + 1;
     for (size_t i = 0; i < count && start + i < out.size(); ++i) {
         const double t = static_cast<double>(i) / Synth::SampleRate;
-        const double u = e.length > 0 ? t / e.length : 0;
-        double hz = e.startHz * std::pow(ratio, u);
-        if (e.vibratoCents > 0) hz *= std::pow(2.0, e.vibratoCents / 1200.0 * std::sin(TwoPi * e.vibratoHz * t));
         double x;
         switch (e.wave) {
             case Waveform::Sine: x = std::sin(TwoPi * phase); break;
@@ -53,11 +58,16 @@ void RenderEvent(const SoundEvent& e, std::vector<float>& out) {
                 x = static_cast<double>(noise >> 8) / static_cast<double>(1u << 23) - 1;
                 break;
         }
-        phase += hz / Synth::SampleRate;
+        double f = hz;
+        if (vibratoDepth > 0) f *= std::exp(vibratoDepth * std::sin(TwoPi * e.vibratoHz * t));
+        phase += f / Synth::SampleRate;
         phase -= std::floor(phase);
-        if (e.lowpassStartHz > 0) {
-            double cutoff = e.lowpassStartHz * std::pow(lowRatio, u);
-            double alpha = 1 - std::exp(-TwoPi * cutoff / Synth::SampleRate);
+        hz *= pitchFactor;
+        if (filter) {
+            if (sweptFilter) {
+                cutoff *= cutoffFactor;
+                alpha = 1 - std::exp(-TwoPi * cutoff / Synth::SampleRate);
+            }
             filtered += alpha * (x - filtered);
             x = filtered;
         }
