@@ -16,9 +16,19 @@ namespace fs = std::filesystem;
 namespace {
 std::atomic<unsigned> tempCounter{0};
 
+/// ".<name>.tmp-" (built by appending: GCC 12 warns wrongly about "." + string).
+std::string TemporaryPrefix(const fs::path& path) {
+    std::string prefix(1, '.');
+    prefix += path.filename().string();
+    prefix += ".tmp-";
+    return prefix;
+}
+
 fs::path TemporaryFor(const fs::path& path) {
-    std::string name = "." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(tempCounter.fetch_add(1));
+    std::string name = TemporaryPrefix(path);
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(tempCounter.fetch_add(1));
     return path.parent_path() / name;
 }
 
@@ -90,8 +100,12 @@ FileResult Files::WriteBytes(const fs::path& path, std::span<const uint8_t> byte
     if (!layer.Rename(temp, path, result.error)) return abandon(false);
     // The new file is in place; only its survival of a power cut is in doubt.
     std::string folderError;
-    if (!layer.SyncFolder(folder, folderError))
-        Log::Warning("'" + path.string() + "' was replaced but its folder could not be synced: " + folderError);
+    if (!layer.SyncFolder(folder, folderError)) {
+        std::string message = path.string();
+        message += " was replaced but its folder could not be synced: ";
+        message += folderError;
+        Log::Warning(message);
+    }
     result.ok = true;
     return result;
 }
@@ -113,7 +127,7 @@ FileResult Files::Copy(const fs::path& from, const fs::path& to) {
 }
 
 bool Files::IsTemporaryOf(const fs::path& candidate, const fs::path& path) {
-    std::string prefix = "." + path.filename().string() + ".tmp-";
+    std::string prefix = TemporaryPrefix(path);
     return candidate.parent_path() == path.parent_path() && candidate.filename().string().rfind(prefix, 0) == 0;
 }
 
