@@ -12,6 +12,8 @@ bool HeadlessPlatform::Open(const AppConfig& config) {
 void HeadlessPlatform::PollEvents(InputState& input) {
     input.BeginFrame();
     input.OnScreenSize(width_, height_);
+    for (auto& url : input.TakeUrlRequests()) openedUrls_.push_back(std::move(url));
+    if (auto full = input.TakeFullscreenRequest()) input.OnFullscreen(*full);
     auto events = std::move(pending_);
     pending_.clear();
     for (auto& e : events) e(input);
@@ -33,6 +35,12 @@ void HeadlessPlatform::PushPointer(Vector2 p) {
 }
 void HeadlessPlatform::PushFocus(bool focused) {
     Push([=](InputState& in) { in.OnFocus(focused); });
+}
+void HeadlessPlatform::PushWheel(Vector2 d) {
+    Push([=](InputState& in) { in.OnWheel(d); });
+}
+void HeadlessPlatform::PushTouch(int64_t id, TouchPhase phase, Vector2 p) {
+    Push([=](InputState& in) { in.OnTouch(id, phase, p); });
 }
 void HeadlessPlatform::PushQuit() {
     Push([](InputState& in) { in.OnQuitRequest(); });

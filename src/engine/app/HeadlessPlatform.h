@@ -4,9 +4,11 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/app/Platform.h"
+#include "engine/core/Input.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/Math.h"
 
@@ -33,9 +35,15 @@ public:
     void PushPointer(Vector2 screenPosition);
     void PushFocus(bool focused);
     void PushQuit();
+    void PushWheel(Vector2 delta);
+    void PushTouch(int64_t fingerId, TouchPhase phase, Vector2 screenPosition);
+
+    /// Web addresses the game asked to open, in order (nothing is opened headless).
+    const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
 
 private:
     std::vector<std::function<void(InputState&)>> pending_;
+    std::vector<std::string> openedUrls_;
     float frameTime_ = 1.f / 120.f;
     double now_ = 0;
     int width_ = 1920, height_ = 1080;

@@ -1,6 +1,7 @@
 #include "engine/app/SdlPlatform.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <string>
 
@@ -11,6 +12,9 @@
 namespace engine {
 
 SdlPlatform::~SdlPlatform() {
+    SDL_SetCursor(SDL_GetDefaultCursor());
+    for (auto& [key, cursor] : cursors_)
+        if (cursor) SDL_FreeCursor(cursor);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
@@ -19,6 +23,9 @@ SdlPlatform::~SdlPlatform() {
 bool SdlPlatform::Open(const AppConfig& config) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    // Touch is read as touch (the primary finger drives the pointer), not as synthetic mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("SDL could not start its video: ") + SDL_GetError());
         return false;
@@ -119,21 +126,37 @@ void SdlPlatform::PollEvents(InputState& input) {
             case SDL_QUIT: input.OnQuitRequest(); break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat) input.OnKey(MapKey(e.key.keysym.sym), true);
+                // The desktop's usual fullscreen toggle.
+                if (!e.key.repeat && e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))
+                    input.ToggleFullscreen();
                 break;
             case SDL_KEYUP: input.OnKey(MapKey(e.key.keysym.sym), false); break;
             case SDL_TEXTINPUT: input.OnText(e.text.text); break;
             case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 // Screen space: pixels of the drawable, origin at the bottom left.
                 input.OnPointer({e.motion.x * sx, h - e.motion.y * sy});
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 int b = e.button.button == SDL_BUTTON_LEFT     ? 0
                         : e.button.button == SDL_BUTTON_RIGHT  ? 1
                         : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                : e.button.button - 1;
                 input.OnPointer({e.button.x * sx, h - e.button.y * sy});
                 input.OnMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // Finger positions are 0-1 of the window.
+                TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                                   : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                            : TouchPhase::Moved;
+                input.OnTouch(static_cast<int64_t>(e.tfinger.fingerId), phase,
+                              {e.tfinger.x * w, h - e.tfinger.y * h});
                 break;
             }
             case SDL_MOUSEWHEEL: input.OnWheel({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)}); break;
@@ -144,6 +167,48 @@ void SdlPlatform::PollEvents(InputState& input) {
             default: break;
         }
     }
+    ApplyRequests(input);
+}
+
+SDL_Cursor* SdlPlatform::CursorFor(const std::string& path, Vector2 hotspot) {
+    std::string key = path + "@" + std::to_string(static_cast<int>(hotspot.x)) + "," +
+                      std::to_string(static_cast<int>(hotspot.y));
+    if (auto it = cursors_.find(key); it != cursors_.end()) return it->second;
+    SDL_Cursor* cursor = nullptr;
+    if (auto file = Resources::FindFile(path, {".png", ".svg"})) {
+        if (SDL_Surface* s = IMG_Load(file->string().c_str())) {
+            cursor = SDL_CreateColorCursor(s, static_cast<int>(hotspot.x), static_cast<int>(hotspot.y));
+            SDL_FreeSurface(s);
+        }
+        if (!cursor) Log::Error("Could not make a cursor of '" + path + "': " + SDL_GetError());
+    } else {
+        Log::Warning("Cursor: no picture at '" + path + "'");
+    }
+    cursors_[key] = cursor;  // failures too, so they are reported once
+    return cursor;
+}
+
+void SdlPlatform::ApplyRequests(InputState& input) {
+    std::string key = input.CursorPath().empty()
+                          ? std::string()
+                          : input.CursorPath() + "@" + std::to_string(static_cast<int>(input.CursorHotspot().x)) + "," +
+                                std::to_string(static_cast<int>(input.CursorHotspot().y));
+    if (key != cursorKey_) {
+        cursorKey_ = key;
+        SDL_Cursor* c = key.empty() ? nullptr : CursorFor(input.CursorPath(), input.CursorHotspot());
+        SDL_SetCursor(c ? c : SDL_GetDefaultCursor());
+    }
+    if (input.CursorVisible() != cursorVisible_) {
+        cursorVisible_ = input.CursorVisible();
+        SDL_ShowCursor(cursorVisible_ ? SDL_ENABLE : SDL_DISABLE);
+    }
+    for (const std::string& url : input.TakeUrlRequests())
+        if (SDL_OpenURL(url.c_str()) != 0) Log::Error("Could not open " + url + ": " + SDL_GetError());
+    if (auto full = input.TakeFullscreenRequest()) {
+        if (SDL_SetWindowFullscreen(window_, *full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            Log::Error(std::string("Could not change to fullscreen: ") + SDL_GetError());
+    }
+    input.OnFullscreen((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0);
 }
 
 double SdlPlatform::Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }

@@ -2,11 +2,16 @@
 // The SDL backend: a window with an accelerated (or software) renderer, its event pump mapped to
 // engine key codes, and frame pacing to the target frame rate.
 
+#include <string>
+#include <unordered_map>
+
 #include "engine/app/Platform.h"
 #include "engine/core/KeyCode.h"
+#include "engine/core/Math.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Cursor;
 
 namespace engine {
 
@@ -29,10 +34,17 @@ public:
     static KeyCode MapKey(int sdlKeycode);
 
 private:
+    /// Carries out what the game asked of the device: cursor, web addresses, fullscreen.
+    void ApplyRequests(InputState& input);
+    SDL_Cursor* CursorFor(const std::string& path, Vector2 hotspot);
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = true;
     double lastNow_ = -1;
+    std::unordered_map<std::string, SDL_Cursor*> cursors_;  // by path and hotspot
+    std::string cursorKey_;
+    bool cursorVisible_ = true;
 };
 
 }  // namespace engine

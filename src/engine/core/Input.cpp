@@ -1,5 +1,8 @@
 #include "engine/core/Input.h"
 
+#include <set>
+
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -11,6 +14,61 @@ void InputState::BeginFrame() {
     pointerDelta_ = {};
     wheel_ = {};
     text_.clear();
+    // Lifted fingers are gone; the others stand still until they move.
+    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (Touch& t : touches_) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
+}
+
+void InputState::OnTouch(int64_t fingerId, TouchPhase phase, Vector2 p) {
+    Touch* touch = nullptr;
+    for (Touch& t : touches_)
+        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) touch = &t;
+    bool lifting = phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+    if (!touch) {
+        if (lifting) return;  // never seen going down (it began before focus)
+        touches_.push_back({fingerId, p, {}, TouchPhase::Began});
+        touch = &touches_.back();
+        if (!hasPrimaryFinger_) {
+            hasPrimaryFinger_ = true;
+            primaryFinger_ = fingerId;
+            OnPointer(p);
+            OnMouseButton(0, true);
+        }
+        return;
+    }
+    touch->deltaPosition += p - touch->position;
+    touch->position = p;
+    // A finger that went down this frame keeps reading Began.
+    if (touch->phase != TouchPhase::Began || lifting) touch->phase = lifting ? phase : TouchPhase::Moved;
+    if (hasPrimaryFinger_ && primaryFinger_ == fingerId) {
+        OnPointer(p);
+        if (lifting) {
+            OnMouseButton(0, false);
+            hasPrimaryFinger_ = false;
+        }
+    }
+}
+
+float InputState::Axis(std::string_view name) const {
+    auto keys = [this](KeyCode plusA, KeyCode plusB, KeyCode minusA, KeyCode minusB) {
+        float v = 0;
+        if (Key(plusA) || Key(plusB)) v += 1;
+        if (Key(minusA) || Key(minusB)) v -= 1;
+        return v;
+    };
+    // Pointer motion in reference pixels, so that the feel does not depend on the window size.
+    float toReference = screenHeight_ > 0 ? 1080.f / static_cast<float>(screenHeight_) : 1.f;
+    if (name == "Mouse X") return pointerDelta_.x * toReference * mouseSensitivity_;
+    if (name == "Mouse Y") return pointerDelta_.y * toReference * mouseSensitivity_;
+    if (name == "Mouse ScrollWheel") return wheel_.y * 0.1f;
+    if (name == "Horizontal") return keys(KeyCode::RightArrow, KeyCode::D, KeyCode::LeftArrow, KeyCode::A);
+    if (name == "Vertical") return keys(KeyCode::UpArrow, KeyCode::W, KeyCode::DownArrow, KeyCode::S);
+    static std::set<std::string, std::less<>> reported;
+    if (reported.insert(std::string(name)).second) Log::Error("Input axis '" + std::string(name) + "' is not set up");
+    return 0;
 }
 
 void InputState::OnKey(KeyCode key, bool pressed) {
@@ -39,6 +97,11 @@ void InputState::OnWheel(Vector2 d) { wheel_ += d; }
 
 void InputState::OnFocus(bool focused) {
     focused_ = focused;
+    if (!focused) {
+        // Fingers are lost with the focus too.
+        for (Touch& t : touches_) t.phase = TouchPhase::Canceled;
+        hasPrimaryFinger_ = false;
+    }
     if (!focused)
         for (int i = 0; i < kMaxKeys; ++i)
             if (held_[i]) {
@@ -74,5 +137,15 @@ const std::string& Input::InputString() { return State().TextThisFrame(); }
 bool Input::HasFocus() { return State().HasFocus(); }
 int Input::ScreenWidth() { return State().ScreenWidth(); }
 int Input::ScreenHeight() { return State().ScreenHeight(); }
+float Input::GetAxis(std::string_view name) { return State().Axis(name); }
+int Input::TouchCount() { return State().TouchCount(); }
+Touch Input::GetTouch(int index) { return State().GetTouch(index); }
+void Input::SetCursor(std::string path, Vector2 hotspot) { State().SetCursor(std::move(path), hotspot); }
+void Input::SetCursorVisible(bool visible) { State().SetCursorVisible(visible); }
+void Input::OpenUrl(std::string url) { State().OpenUrl(std::move(url)); }
+void Input::SetFullscreen(bool fullscreen) { State().SetFullscreen(fullscreen); }
+void Input::ToggleFullscreen() { State().ToggleFullscreen(); }
+bool Input::IsFullscreen() { return State().IsFullscreen(); }
+KeyCode Input::KeyFromName(std::string_view name) { return TryToEnum<KeyCode>(name).value_or(KeyCode::None); }
 
 }  // namespace engine

@@ -5,12 +5,28 @@
 // reads it through the static Input.
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/KeyCode.h"
 #include "engine/core/Math.h"
 
 namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+ENGINE_ENUM_NAMES(TouchPhase, Began, Moved, Stationary, Ended, Canceled)
+
+/// A finger on the screen this frame (position in screen pixels, origin bottom-left).
+struct Touch {
+    int64_t fingerId = 0;
+    Vector2 position{};
+    Vector2 deltaPosition{};
+    TouchPhase phase = TouchPhase::Began;
+};
 
 class InputState {
 public:
@@ -28,6 +44,11 @@ public:
     void OnFocus(bool focused);
     void OnScreenSize(int width, int height);
     void OnQuitRequest() { quitRequested_ = true; }
+    /// A finger went down, moved or lifted. The first finger down while none is the primary
+    /// pointer: it moves the pointer and acts as mouse button 0, so that touch plays like a mouse.
+    void OnTouch(int64_t fingerId, TouchPhase phase, Vector2 screenPosition);
+    /// The platform tells whether the window is fullscreen now.
+    void OnFullscreen(bool fullscreen) { fullscreen_ = fullscreen; }
 
     bool Key(KeyCode k) const { return Index(k) >= 0 && held_[Index(k)]; }
     bool KeyDown(KeyCode k) const { return Index(k) >= 0 && down_[Index(k)]; }
@@ -48,6 +69,37 @@ public:
     bool QuitRequested() const { return quitRequested_; }
     void ClearQuitRequest() { quitRequested_ = false; }
 
+    int TouchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& GetTouch(int i) const { return touches_.at(static_cast<size_t>(i)); }
+
+    /// A named axis: "Mouse X" and "Mouse Y" (pointer motion in reference pixels x the mouse
+    /// sensitivity), "Mouse ScrollWheel" (wheel notches x 0.1), "Horizontal" and "Vertical"
+    /// (-1, 0 or 1 from the arrows and A/D, W/S). 0, logged once, for an unknown name.
+    float Axis(std::string_view name) const;
+    /// Axis units per reference pixel of pointer motion (default 0.1).
+    float MouseSensitivity() const { return mouseSensitivity_; }
+    void SetMouseSensitivity(float s) { mouseSensitivity_ = s; }
+
+    // Requests the platform carries out (the game sets them; the backend applies them).
+    /// The cursor picture by resource path (".png" or ".svg"), with its hotspot in the picture's
+    /// pixels from the top-left; an empty path is the system's arrow. Setting the same picture
+    /// every frame costs nothing.
+    void SetCursor(std::string resourcePath, Vector2 hotspot = {}) {
+        cursorPath_ = std::move(resourcePath);
+        cursorHotspot_ = hotspot;
+    }
+    const std::string& CursorPath() const { return cursorPath_; }
+    Vector2 CursorHotspot() const { return cursorHotspot_; }
+    void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
+    bool CursorVisible() const { return cursorVisible_; }
+    /// Opens a web address in the system's browser (at the start of the next frame).
+    void OpenUrl(std::string url) { urlRequests_.push_back(std::move(url)); }
+    std::vector<std::string> TakeUrlRequests() { return std::exchange(urlRequests_, {}); }
+    void SetFullscreen(bool fullscreen) { fullscreenRequest_ = fullscreen; }
+    void ToggleFullscreen() { fullscreenRequest_ = !(fullscreenRequest_ ? *fullscreenRequest_ : fullscreen_); }
+    std::optional<bool> TakeFullscreenRequest() { return std::exchange(fullscreenRequest_, std::nullopt); }
+    bool IsFullscreen() const { return fullscreen_; }
+
     static KeyCode MouseKey(int button) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button); }
 
 private:
@@ -67,6 +119,16 @@ private:
     int screenWidth_ = 1920;
     int screenHeight_ = 1080;
     bool quitRequested_ = false;
+    std::vector<Touch> touches_;
+    int64_t primaryFinger_ = -1;
+    bool hasPrimaryFinger_ = false;
+    float mouseSensitivity_ = 0.1f;
+    std::string cursorPath_;
+    Vector2 cursorHotspot_{};
+    bool cursorVisible_ = true;
+    std::vector<std::string> urlRequests_;
+    std::optional<bool> fullscreenRequest_;
+    bool fullscreen_ = false;
 };
 
 /// The current world's input.
@@ -88,6 +150,22 @@ public:
     static int ScreenWidth();
     static int ScreenHeight();
     static InputState& State();
+
+    static float GetAxis(std::string_view name);
+    /// The same as GetAxis: keyboard axes are not smoothed.
+    static float GetAxisRaw(std::string_view name) { return GetAxis(name); }
+    static int TouchCount();
+    static Touch GetTouch(int index);
+    static void SetCursor(std::string resourcePath, Vector2 hotspot = {});
+    static void SetCursorVisible(bool visible);
+    static void OpenUrl(std::string url);
+    static void SetFullscreen(bool fullscreen);
+    static void ToggleFullscreen();
+    static bool IsFullscreen();
+    /// A key's name as bindings show and parse it ("Alpha1", "RightArrow", "Space", ...).
+    static std::string KeyName(KeyCode key) { return std::string(Str(key)); }
+    /// The key of a name, KeyCode::None for an unknown one.
+    static KeyCode KeyFromName(std::string_view name);
 };
 
 }  // namespace engine
