@@ -196,8 +196,8 @@ void EventSystem::Process() {
     touches_.clear();
     for (const TouchPoint& t : touches) {
         Pointer& p = PointerById(t.fingerId);
-        bool began = t.phase == TouchPhase::Began;
-        bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        bool began = t.phase == TouchPoint::Phase::Began;
+        bool ended = t.phase == TouchPoint::Phase::Ended || t.phase == TouchPoint::Phase::Canceled;
         Step(p, t.position, began, !ended, ended, false);
     }
     // Forget fingers that have lifted and owe nothing.

@@ -84,12 +84,13 @@ public:
     virtual void OnEndDrag(PointerEventData& data) = 0;
 };
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
-
+/// A finger for the event system. The input state already plays the first finger as the mouse
+/// (pointer and button 0), which the event system follows; other fingers are fed as touch points.
 struct TouchPoint {
+    enum class Phase { Began, Moved, Stationary, Ended, Canceled };
     int fingerId = 0;
     Vector2 position;  // drawable pixels, origin bottom-left
-    TouchPhase phase = TouchPhase::Began;
+    Phase phase = Phase::Began;
 };
 
 struct RaycastHit {

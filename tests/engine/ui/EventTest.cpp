@@ -115,11 +115,11 @@ TEST_F(Events, ButtonsCanBePressedFromCode) {
 TEST_F(Events, TouchesPressAndLeaveWithTheirFinger) {
     Button(root, "B", {0, 0});
     EventSystem& es = EventSystem::Current();
-    es.FeedTouch({3, kCentre, TouchPhase::Began});
+    es.FeedTouch({3, kCentre, TouchPoint::Phase::Began});
     Step();
-    es.FeedTouch({3, kCentre + Vector2{2, 0}, TouchPhase::Moved});
+    es.FeedTouch({3, kCentre + Vector2{2, 0}, TouchPoint::Phase::Moved});
     Step();
-    es.FeedTouch({3, kCentre + Vector2{2, 0}, TouchPhase::Ended});
+    es.FeedTouch({3, kCentre + Vector2{2, 0}, TouchPoint::Phase::Ended});
     Step();
     EXPECT_EQ(Journal(), (Lines{"B:Enter", "B:Down", "B:Up", "B:Click", "B:Exit"}));
 }
