@@ -60,18 +60,20 @@ EventSystem::Pointer& EventSystem::PointerById(int id) {
 
 std::vector<RaycastHit> EventSystem::RaycastAll(Vector2 pixel) const {
     std::vector<RaycastHit> hits;
-    for (Canvas* canvas : World::Current().GetSystem<UiSystem>().SortingCanvases()) {
+    std::vector<Canvas*> canvases = World::Current().GetSystem<UiSystem>().SortingCanvases();
+    for (Canvas* canvas : canvases) {
         const Canvas& root = canvas->RootCanvas();
         if (root.IsScreenSpace() && !root.PixelRect().Contains(pixel)) continue;  // the letterbox bars
         Vector3 world;
         if (!canvas->ScreenToWorld(pixel, world)) continue;
         Vector2 canvasPoint = root.WorldToCanvas(world);
-        UiSystem::WalkCanvas(*canvas, [&](Graphic& g, const WidgetState& st) {
+        auto test = [&](Graphic& g, const WidgetState& st) {
             if (!g.RaycastTarget() || !st.blocksRaycasts) return;
             if (st.hasClip && !st.clip.Contains(canvasPoint)) return;
             Vector3 local = g.GetTransform().InverseTransformPoint(world);
             if (g.HitTest({local.x, local.y})) hits.push_back({Ref<Graphic>(&g), world});
-        });
+        };
+        UiSystem::WalkCanvas(*canvas, test);
     }
     std::reverse(hits.begin(), hits.end());  // drawn last is on top
     return hits;

@@ -14,8 +14,7 @@ namespace {
 
 constexpr Vector2 kScreenReference{1920, 1080};
 
-void Recurse(SceneObject& o, WidgetState st, const Canvas& root, bool isBatchRoot,
-             const std::function<void(Graphic&, const WidgetState&)>& visit) {
+void Recurse(SceneObject& o, WidgetState st, const Canvas& root, bool isBatchRoot, UiSystem::Visitor visit) {
     if (!o.ActiveInHierarchy()) return;
     RectTransform* rt = nullptr;
     bool masked = false;
@@ -164,30 +163,23 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
     std::erase_if(canvases_, [&](const Entry& e) { return e.canvas.Get() == &canvas || !e.canvas; });
 }
 
-std::vector<Canvas*> UiSystem::SortingCanvases() {
+const std::vector<Canvas*>& UiSystem::SortingCanvases() {
     std::erase_if(canvases_, [](const Entry& e) { return !e.canvas; });
-    struct Item {
-        Canvas* canvas;
-        int layer, order;
-        uint64_t sequence;
-    };
-    std::vector<Item> items;
-    items.reserve(canvases_.size());
+    sortItems_.clear();
     for (auto& e : canvases_) {
         Canvas* c = e.canvas.Get();
         if (!c->IsActiveAndEnabled()) continue;
         if (!c->IsRootCanvas() && !c->OverrideSorting()) continue;
-        items.push_back({c, c->SortingLayerIndex(), c->SortingOrder(), e.sequence});
+        sortItems_.push_back({c, c->SortingLayerIndex(), c->SortingOrder(), e.sequence});
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    std::stable_sort(sortItems_.begin(), sortItems_.end(), [](const SortItem& a, const SortItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;
     });
-    std::vector<Canvas*> out;
-    out.reserve(items.size());
-    for (auto& i : items) out.push_back(i.canvas);
-    return out;
+    sorted_.clear();
+    for (auto& i : sortItems_) sorted_.push_back(i.canvas);
+    return sorted_;
 }
 
 void UiSystem::UpdateCanvases() {
@@ -214,7 +206,7 @@ void UiSystem::OnSceneLoaded(Scene&) {
     UpdateCanvases();
 }
 
-void UiSystem::WalkCanvas(Canvas& canvas, const std::function<void(Graphic&, const WidgetState&)>& visit) {
+void UiSystem::WalkCanvas(Canvas& canvas, Visitor visit) {
     WidgetState st;
     if (SceneObject* parent = canvas.Owner().Parent()) {
         GroupState g = ui::GroupStateOf(*parent);
@@ -227,12 +219,14 @@ void UiSystem::WalkCanvas(Canvas& canvas, const std::function<void(Graphic&, con
 
 void UiSystem::DrawCanvas(Canvas& canvas, DrawList& list) {
     static Scratch scratch;
-    WalkCanvas(canvas, [&](Graphic& g, const WidgetState& st) { Emit(list, canvas, g, st, scratch); });
+    auto emit = [&](Graphic& g, const WidgetState& st) { Emit(list, canvas, g, st, scratch); };
+    WalkCanvas(canvas, emit);
 }
 
 void UiSystem::Draw(DrawList& list) {
     UpdateCanvases();
-    for (Canvas* c : SortingCanvases()) DrawCanvas(*c, list);
+    std::vector<Canvas*> canvases = SortingCanvases();  // a copy: drawing may ask for the list again
+    for (Canvas* c : canvases) DrawCanvas(*c, list);
 }
 
 }  // namespace engine

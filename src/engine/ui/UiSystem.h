@@ -17,6 +17,22 @@ namespace engine {
 
 class Graphic;
 
+/// A non-owning reference to a callable, so that walking the widgets each frame allocates nothing.
+template <typename Signature>
+class FunctionRef;
+template <typename R, typename... A>
+class FunctionRef<R(A...)> {
+public:
+    template <typename F>
+    FunctionRef(F& f)  // NOLINT: made from lambdas at the call
+        : object_(static_cast<void*>(&f)), call_([](void* o, A... a) -> R { return (*static_cast<F*>(o))(a...); }) {}
+    R operator()(A... a) const { return call_(object_, a...); }
+
+private:
+    void* object_;
+    R (*call_)(void*, A...);
+};
+
 /// What a widget inherits from above when it is drawn or hit.
 struct WidgetState {
     float alpha = 1;
@@ -43,13 +59,15 @@ public:
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
     /// Canvases that draw a batch of their own (roots and overriding ones), in drawing order.
-    std::vector<Canvas*> SortingCanvases();
+    /// The list is reused: valid until the next call.
+    const std::vector<Canvas*>& SortingCanvases();
     /// Places every root canvas for the current screen and camera.
     void UpdateCanvases();
 
     /// Visits the graphics of a sorting canvas in drawing order (nested overriding canvases are
     /// left to their own batch), syncing the layout on the way.
-    static void WalkCanvas(Canvas& canvas, const std::function<void(Graphic&, const WidgetState&)>& visit);
+    using Visitor = FunctionRef<void(Graphic&, const WidgetState&)>;
+    static void WalkCanvas(Canvas& canvas, Visitor visit);
 
 private:
     struct Entry {
@@ -58,6 +76,13 @@ private:
     };
     std::vector<Entry> canvases_;
     uint64_t nextSequence_ = 0;
+    struct SortItem {
+        Canvas* canvas;
+        int layer, order;
+        uint64_t sequence;
+    };
+    std::vector<SortItem> sortItems_;
+    std::vector<Canvas*> sorted_;
     EventSystem events_;
 };
 
