@@ -102,7 +102,7 @@ void Walk(std::string_view text, bool rich, OnTag onTag, OnChar onChar) {
 
 }  // namespace
 
-bool RichText::ParseColor(std::string_view spec, Color& out) {
+bool RichText::ParseColor(std::string_view value, Color& out) {
     struct Named {
         const char* name;
         Color color;
@@ -130,8 +130,8 @@ bool RichText::ParseColor(std::string_view spec, Color& out) {
         {"maroon", Color::Bytes(128, 0, 0)},
         {"silver", Color::Bytes(192, 192, 192)},
     };
-    if (!spec.empty() && spec.front() == '#') {
-        std::string_view h = spec.substr(1);
+    if (!value.empty() && value.front() == '#') {
+        std::string_view h = value.substr(1);
         if (h.size() != 3 && h.size() != 6 && h.size() != 8) return false;
         for (char c : h)
             if (HexDigit(c) < 0) return false;
@@ -144,7 +144,7 @@ bool RichText::ParseColor(std::string_view spec, Color& out) {
         return true;
     }
     for (auto& n : names)
-        if (spec == n.name) {
+        if (value == n.name) {
             out = n.color;
             return true;
         }

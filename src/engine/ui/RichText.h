@@ -39,7 +39,7 @@ public:
     /// length the original text comes back unchanged.
     static std::string VisiblePrefix(std::string_view text, size_t count);
     /// A colour by name ("red", "white", ...) or "#RRGGBB" / "#RRGGBBAA" / "#RGB"; false if neither.
-    static bool ParseColor(std::string_view spec, Color& out);
+    static bool ParseColor(std::string_view value, Color& out);
 };
 
 }  // namespace engine
