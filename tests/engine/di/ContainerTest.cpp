@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "DiTypes.h"
+#include "engine/testing/Harness.h"
+
+using namespace engine;
+using namespace ditest;
+
+namespace {
+
+class Container : public ::testing::Test, Fixture {
+protected:
+    engine::testing::Harness h;
+    DiContainer& c = ProjectContext::Get().Container();
+};
+
+TEST_F(Container, ARequestWithAnIdGetsOnlyTheIdBinding) {
+    c.Bind<VizeSkin>().WithId("SkinHero").AsSingle();
+    EXPECT_EQ(c.Resolve<VizeSkin*>(), nullptr);  // without the id: never the hero's skin
+    EXPECT_TRUE(h.Logs().Contains(LogLevel::Error, "no binding for 'ditest::VizeSkin'"));
+    VizeSkin* hero = c.Resolve<VizeSkin*>("SkinHero");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(c.Resolve<VizeSkin*>("SkinHero"), hero);
+    EXPECT_EQ(c.TryResolve<VizeSkin*>("SkinPet"), nullptr);
+
+    c.Bind<VizeSkin>().AsSingle();  // a skin of its own for plain requests
+    VizeSkin* plain = c.Resolve<VizeSkin*>();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_NE(plain, hero);
+    EXPECT_EQ(c.Resolve<VizeSkin*>("SkinHero"), hero);
+}
+
+TEST_F(Container, OneSingleBoundUnderTwoTypesIsOneInstance) {
+    auto& project = ProjectContext::Get();
+    project.AddInstaller([](DiContainer& d) {
+        d.Bind<Initializable>().To<PetData>().AsSingle();
+        d.Bind<IScenes>().To<ScenesManager>().AsSingle();
+    });
+    project.AddInstaller([](DiContainer& d) {
+        d.Bind<PetData>().AsSingle();
+        d.Bind<ScenesManager>().AsSingle();
+        d.Bind<Days>().AsTransient();
+    });
+    project.Install();
+    project.Install();  // once only
+    PetData* pet = c.Resolve<PetData*>();
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(pet->initialized, 1);  // the start-up call reached the same object
+    EXPECT_EQ(c.Resolve<std::shared_ptr<PetData>>().get(), pet);
+    EXPECT_EQ(c.Resolve<IScenes*>(), static_cast<IScenes*>(c.Resolve<ScenesManager*>()));
+    EXPECT_NE(c.Resolve<Days*>(), c.Resolve<Days*>());  // transient: a new one each time
+}
+
+TEST_F(Container, InitRunsBeforeTheCreationSetUp) {
+    c.Bind<Days>().AsSingle();
+    c.Bind<DiProbe>().AsTransient();
+    Days* days = c.Resolve<Days*>();
+
+    // A new component on a new object.
+    Ref<DiProbe> made = c.Resolve<Ref<DiProbe>>();
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->injectedBeforeAwake);
+    EXPECT_TRUE(made->IsAwake());
+    EXPECT_EQ(made->days, days);
+    EXPECT_NE(c.Resolve<Ref<DiProbe>>(), made);
+
+    // A copy of a template made by game code, children included.
+    Journal().clear();
+    SceneObject* copy = Instantiate("UI/Tooltip");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<DiTooltip>()->injected, 1);
+    auto* label = copy->FindChild("Label")->GetComponent<DiProbe>();
+    EXPECT_TRUE(label->injectedBeforeAwake);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"DiProbe.Init", "DiProbe.Awake"}));
+
+    // A component of a loaded scene.
+    ASSERT_TRUE(h.LoadScene("Plain"));
+    auto* inScene = World::Current().Find("Main")->GetComponent<DiProbe>();
+    EXPECT_TRUE(inScene->injectedBeforeAwake);
+    EXPECT_EQ(inScene->days, days);
+}
+
+TEST_F(Container, AFactoryMakesAFreshCopyPerCall) {
+    c.Bind<Days>().AsSingle();
+    c.BindFactory<DiTooltip>().FromTemplate("UI/Tooltip");
+    c.BindFactory<DiTimer>().FromNewComponentOnNewObject();
+    DiTooltip::Factory* tooltips = c.Resolve<DiTooltip::Factory*>();
+    ASSERT_NE(tooltips, nullptr);
+    EXPECT_EQ(c.Resolve<DiTooltip::Factory*>(), tooltips);
+
+    Ref<DiTooltip> a = tooltips->Create();
+    Ref<DiTooltip> b = tooltips->Create();
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->text, "designer text");
+    EXPECT_EQ(a->injected, 1);
+    EXPECT_EQ(b->injected, 1);
+
+    Ref<DiTimer> t1 = c.Resolve<DiTimer::Factory*>()->Create();
+    Ref<DiTimer> t2 = c.Resolve<DiTimer::Factory*>()->Create();
+    ASSERT_TRUE(t1 && t2);
+    EXPECT_NE(t1, t2);
+    EXPECT_EQ(t1->initCalls, 3);
+    EXPECT_TRUE(t1->IsAwake());
+
+    // What the project container makes outlives scene loads.
+    ASSERT_TRUE(h.LoadScene("Plain"));
+    EXPECT_TRUE(t1 && a);
+}
+
+TEST_F(Container, ConstructorAndMethodInjectionInOrder) {
+    c.Bind<Days>().AsSingle();
+    c.Bind<DiTimer>().AsSingle();
+    c.Bind<VizeSkin>().WithId("SkinHero").AsSingle();
+    c.Bind<DiHeroSettings>().FromResource("Settings/Hero").AsSingle();
+    c.Bind<SaveManager>().AsSingle();
+    SaveManager* save = c.Resolve<SaveManager*>();
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->days, c.Resolve<Days*>());
+    EXPECT_EQ(save->timer, c.Resolve<Ref<DiTimer>>());
+    EXPECT_EQ(save->skin, c.Resolve<std::shared_ptr<VizeSkin>>("SkinHero"));
+    ASSERT_NE(save->settings, nullptr);
+    EXPECT_EQ(save->settings->speed, 2.5f);
+}
+
+struct CycleB;
+struct CycleA {
+    using InjectConstructor = void(CycleB&);
+    explicit CycleA(CycleB&) {}
+};
+struct CycleB {
+    using InjectConstructor = void(CycleA&);
+    explicit CycleB(CycleA&) {}
+};
+
+TEST_F(Container, FailuresAreReportedWithTheChainThatLedThere) {
+    struct Case {
+        const char* name;
+        std::function<bool()> request;  // true when the requester got something
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"unbound", [&] { c.Bind<SaveManager>().AsSingle(); return c.Resolve<SaveManager*>() != nullptr; },
+         {"no binding for 'ditest::Days'", "requested by ditest::SaveManager"}},
+        {"cycle",
+         [&] {
+             c.Bind<CycleA>().AsSingle();
+             c.Bind<CycleB>().AsSingle();
+             return c.Resolve<CycleA*>() != nullptr;
+         },
+         {"a cycle: '", "CycleA' needs itself", "CycleA -> ", "CycleB"}},
+        {"missing template",
+         [&] { c.Bind<DiTooltip>().FromTemplate("UI/Missing").AsSingle(); return bool(c.Resolve<Ref<DiTooltip>>()); },
+         {"no template 'UI/Missing'", "requested by ditest::DiTooltip"}},
+        {"template without the component",
+         [&] { c.Bind<DiTimer>().FromTemplate("UI/Empty").AsSingle(); return bool(c.Resolve<Ref<DiTimer>>()); },
+         {"the template 'UI/Empty' has no 'ditest::DiTimer'"}},
+        {"injection method not served",
+         [&] {
+             c.Bind<DiProbe>().AsSingle();
+             Ref<DiProbe> p = c.Resolve<Ref<DiProbe>>();
+             return p && p->days != nullptr;
+         },
+         {"no binding for 'ditest::Days'", "ditest::DiProbe.Init on 'DiProbe'"}},
+    };
+    for (const auto& cs : cases) {
+        engine::testing::Harness fresh;
+        c = ProjectContext::Get().Container();
+        Journal().clear();
+        EXPECT_FALSE(cs.request()) << cs.name;
+        for (const auto& text : cs.expected) EXPECT_TRUE(fresh.Logs().Contains(LogLevel::Error, text)) << cs.name << ": " << text;
+        EXPECT_TRUE(std::find(Journal().begin(), Journal().end(), "DiProbe.Init") == Journal().end()) << cs.name;
+    }
+}
+
+struct LoopB;
+struct LoopA {
+    LoopB* b = nullptr;
+    void Init(LoopB& x) { b = &x; }
+};
+struct LoopB {
+    LoopA* a = nullptr;
+    void Init(LoopA& x) { a = &x; }
+};
+
+TEST_F(Container, SinglesMayMeetThroughTheirInjectionMethods) {
+    c.Bind<LoopA>().AsSingle();
+    c.Bind<LoopB>().AsSingle();
+    LoopA* a = c.Resolve<LoopA*>();
+    ASSERT_TRUE(a && a->b);
+    EXPECT_EQ(a->b->a, a);
+    EXPECT_FALSE(h.Logs().Contains(LogLevel::Error, "cycle"));
+}
+
+TEST_F(Container, ADestroyedSingleIsMadeAgain) {
+    c.Bind<Days>().AsSingle();
+    c.Bind<DiTimer>().AsSingle();
+    Ref<DiTimer> first = c.Resolve<Ref<DiTimer>>();
+    ASSERT_TRUE(first);
+    World::Current().DestroyImmediate(&first->Owner());
+    Ref<DiTimer> second = c.Resolve<Ref<DiTimer>>();
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(h.Logs().Contains(LogLevel::Warning, "was destroyed"));
+}
+
+}  // namespace
