@@ -136,39 +136,49 @@ struct CycleB {
 TEST_F(Container, FailuresAreReportedWithTheChainThatLedThere) {
     struct Case {
         const char* name;
-        std::function<bool()> request;  // true when the requester got something
+        std::function<bool(DiContainer&)> request;  // true when the requester got something
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"unbound", [&] { c.Bind<SaveManager>().AsSingle(); return c.Resolve<SaveManager*>() != nullptr; },
+        {"unbound",
+         [](DiContainer& d) {
+             d.Bind<SaveManager>().AsSingle();
+             return d.Resolve<SaveManager*>() != nullptr;
+         },
          {"no binding for 'ditest::Days'", "requested by ditest::SaveManager"}},
         {"cycle",
-         [&] {
-             c.Bind<CycleA>().AsSingle();
-             c.Bind<CycleB>().AsSingle();
-             return c.Resolve<CycleA*>() != nullptr;
+         [](DiContainer& d) {
+             d.Bind<CycleA>().AsSingle();
+             d.Bind<CycleB>().AsSingle();
+             return d.Resolve<CycleA*>() != nullptr;
          },
          {"a cycle: '", "CycleA' needs itself", "CycleA -> ", "CycleB"}},
         {"missing template",
-         [&] { c.Bind<DiTooltip>().FromTemplate("UI/Missing").AsSingle(); return bool(c.Resolve<Ref<DiTooltip>>()); },
+         [](DiContainer& d) {
+             d.Bind<DiTooltip>().FromTemplate("UI/Missing").AsSingle();
+             return bool(d.Resolve<Ref<DiTooltip>>());
+         },
          {"no template 'UI/Missing'", "requested by ditest::DiTooltip"}},
         {"template without the component",
-         [&] { c.Bind<DiTimer>().FromTemplate("UI/Empty").AsSingle(); return bool(c.Resolve<Ref<DiTimer>>()); },
+         [](DiContainer& d) {
+             d.Bind<DiTimer>().FromTemplate("UI/Empty").AsSingle();
+             return bool(d.Resolve<Ref<DiTimer>>());
+         },
          {"the template 'UI/Empty' has no 'ditest::DiTimer'"}},
         {"injection method not served",
-         [&] {
-             c.Bind<DiProbe>().AsSingle();
-             Ref<DiProbe> p = c.Resolve<Ref<DiProbe>>();
+         [](DiContainer& d) {
+             d.Bind<DiProbe>().AsSingle();
+             Ref<DiProbe> p = d.Resolve<Ref<DiProbe>>();
              return p && p->days != nullptr;
          },
          {"no binding for 'ditest::Days'", "ditest::DiProbe.Init on 'DiProbe'"}},
     };
     for (const auto& cs : cases) {
-        engine::testing::Harness fresh;
-        c = ProjectContext::Get().Container();
+        engine::testing::Harness fresh;  // a world and a container of its own
         Journal().clear();
-        EXPECT_FALSE(cs.request()) << cs.name;
-        for (const auto& text : cs.expected) EXPECT_TRUE(fresh.Logs().Contains(LogLevel::Error, text)) << cs.name << ": " << text;
+        EXPECT_FALSE(cs.request(ProjectContext::Get().Container())) << cs.name;
+        for (const auto& text : cs.expected)
+            EXPECT_TRUE(fresh.Logs().Contains(LogLevel::Error, text)) << cs.name << ": " << text;
         EXPECT_TRUE(std::find(Journal().begin(), Journal().end(), "DiProbe.Init") == Journal().end()) << cs.name;
     }
 }
