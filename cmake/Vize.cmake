@@ -44,11 +44,13 @@ function(vize_test name)
   if(NOT ARG_LABELS)
     set(ARG_LABELS unit)
   endif()
-  vize_executable(${name} SOURCES ${ARG_SOURCES} DEPENDS ${ARG_DEPENDS} engine_testing LIBS ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # TestEnvironment.cpp sets the offscreen video and dummy audio drivers and the sanitizer options
+  # (a list-valued ENVIRONMENT does not survive gtest_discover_tests).
+  vize_executable(${name} SOURCES ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/TestEnvironment.cpp
+                  DEPENDS ${ARG_DEPENDS} engine_testing LIBS ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}"
-               ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
 endfunction()
 
 # vize_bench(<name> SOURCES ... DEPENDS modules...)
