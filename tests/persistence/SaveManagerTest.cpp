@@ -1,0 +1,610 @@
+// The save manager: the whole game state saved into the current slot and loaded back onto every
+// state's defaults.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "app/BuildSettings.h"
+#include "data/GameStatsDefault.h"
+#include "data/Money.h"
+#include "data/XpHero.h"
+#include "engine/core/Component.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/storage/FileLayer.h"
+#include "engine/testing/Harness.h"
+#include "hero/EquipmentState.h"
+#include "hero/HeroState.h"
+#include "hero/ItemState.h"
+#include "hero/SkillState.h"
+#include "library/GameStats.h"
+#include "map/EndlessState.h"
+#include "map/StagesState.h"
+#include "museum/MuseumStashState.h"
+#include "persistence/EncryptionSystem.h"
+#include "persistence/SaveId.h"
+#include "persistence/SaveManager.h"
+#include "persistence/SaveSystem.h"
+#include "presentation/HeroSkinDefault.h"
+#include "presentation/VizeSkin.h"
+#include "story/DialogState.h"
+#include "story/Tutorial.h"
+#include "town/HomeState.h"
+#include "town/MercState.h"
+#include "town/PetState.h"
+#include "town/TownState.h"
+#include "training/MissionState.h"
+#include "training/TrainingState.h"
+
+using engine::LogLevel;
+using engine::OrderedMap;
+using RUzevivur::GameStats;
+using RUzevivur::SaveSystem;
+using System::SaveId;
+using System::SaveManager;
+
+class FakeSavePopup : public engine::Component, public ISavePopup {
+    ENGINE_TYPE(FakeSavePopup, engine::Component)
+    void Appear() override { ++appeared; }
+    int appeared = 0;
+};
+ENGINE_REGISTER(FakeSavePopup)
+
+namespace {
+
+/// Every saved state object, as the injection container holds them for a run, and the manager.
+struct Game {
+    resources::XpHero xpHero;
+    resources::Money money;
+    ItemState itemState;
+    Town::TownState townState;
+    Merc::MercState mercState;
+    DialogState dialogState;
+    HeroState heroState;
+    SkillState skillState;
+    EquipmentState equipmentState;
+    AnimationArmature::VizeSkin heroSkin;
+    EndlessState endlessState;
+    Pet::PetState petState;
+    Map::StagesState stagesState;
+    Home::HomeState homeState;
+    Museum::MuseumStashState museumStash;
+    Training::MissionState missionState;
+    Training::TrainingState trainingState;
+    SaveManager manager;
+
+    explicit Game(engine::Ref<ISavePopup> popup = {})
+        : manager(xpHero, money, itemState, townState, mercState, dialogState, popup, heroState, skillState,
+                  equipmentState, heroSkin, endlessState, petState, stagesState, homeState, museumStash,
+                  missionState, trainingState) {}
+
+    /// Every saved value of every state, as one canonical text.
+    std::string Dump() const {
+        engine::SaveContext ctx;
+        auto w = [&ctx](const auto& v) { return engine::FieldTraits<std::decay_t<decltype(v)>>::Write(v, ctx); };
+        engine::Json j;
+        j["endless"] = {endlessState.StageIndex(), endlessState.StageIndexNew()};
+        j["equipment"] = w(equipmentState.State());
+        j["gameStats"] = GameStats::State() ? w(*GameStats::State()) : engine::Json();
+        j["heroName"] = HeroState::Name();
+        j["heroStatsPoints"] = heroState.StatsPoints();
+        j["heroStats"] = w(heroState.Stats());
+        j["heroSkin"] = w(heroSkin.SlotState());
+        j["home"] = w(homeState.State());
+        j["items"] = w(itemState.State());
+        j["itemNew"] = w(itemState.New());
+        j["merc"] = w(mercState.State());
+        j["mission"] = w(missionState.State());
+        j["money"] = money.Value();
+        j["stash"] = w(museumStash);
+        j["queued"] = w(dialogState.Queued());
+        j["said"] = w(dialogState.Said());
+        j["pets"] = w(petState.State());
+        j["petEquipped"] = engine::Str(petState.Equipped());
+        j["skillPoints"] = skillState.SkillPoints();
+        j["skills"] = w(skillState.State());
+        j["location"] = stagesState.Location();
+        j["stages"] = w(stagesState.State());
+        j["town"] = w(townState.State());
+        j["camp"] = trainingState.CampLevel();
+        j["training"] = w(trainingState.Unlocked());
+        j["xp"] = xpHero.Value();
+        return j.dump(1);
+    }
+
+    /// Changes every state away from its defaults, the way play would.
+    void Play() {
+        endlessState.SetStageIndex(7);
+        endlessState.SetStageIndexNew(6);
+        equipmentState.Get("SwordIron")->owned = true;
+        equipmentState.Get("SwordIron")->isNew = true;
+        GameStats::Set("TotalCritic", 12);
+        GameStats::Set("FastestFishingBiteReaction", 0.8f);
+        HeroState::SetName("Brannoc \"the Bold\"");
+        heroState.SetStatsPoints(6);
+        heroState.Stats().At("Melee") = 40;
+        heroSkin.SetAttachment("Weapon", "SwordIron");
+        heroSkin.SetColor("Hair", {0.5f, 0.25f, 0.125f, 1});
+        heroSkin.Hide("Helmet");
+        homeState.Set("Cellar", true);
+        itemState.State().At("Potion1") = 3;
+        itemState.New() = {ItemId::Flute, ItemId::BookRing1};
+        mercState.Get(NpcId::VizeMerc2).unlocked = true;
+        mercState.Get(NpcId::VizeMerc2).contractCnt = 1;
+        mercState.Get(NpcId::VizeMerc2).restCnt = 3.5f;
+        missionState.SetNum(MainStats::Range, 2);
+        missionState.SetCurrentProgress(MainStats::Range, 5);
+        money.SetValue(1234.5f);
+        museumStash.value = 50.25f;
+        museumStash.dayStocked = 2.5f;
+        museumStash.sharePercent = 15;
+        dialogState.Queued() = {{"Barman0", "Chapter2"}, {"Barman1", "Chat1"}};
+        dialogState.Said() = {"BarmanChapter1", "BarmanChapter2"};
+        petState.Get(NpcId::BatBlack).owned = true;
+        petState.Get(NpcId::BatBlack).totalXp = 120.5f;
+        petState.Get(NpcId::BatBlack).name = "Flap";
+        petState.SetEquipped(NpcId::BatBlack);
+        skillState.SetSkillPoints(4);
+        skillState.Get(SkillId::Bash).level = 3;
+        stagesState.State().At("Combat0").State = Map::StageState::Complete;
+        stagesState.State().At("Combat1").State = Map::StageState::Unlocked;
+        stagesState.SetLocation("Combat1");
+        townState.State().At("Tavern") = true;
+        trainingState.SetCampLevel(3);
+        trainingState.Unlocked().At("Melee") = true;
+        xpHero.SetValue(777);
+    }
+};
+
+class SaveManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SaveSystem::ResetForTests();
+        GameStats::ClearState();
+        Tutorial::SetRunning(false);
+        HeroState::SetName(HeroState::DefaultName());
+        BuildSettings::SetVersion(0.882f);
+    }
+    void TearDown() override {
+        engine::FileLayer::Install(nullptr);
+        SaveSystem::ResetForTests();
+        GameStats::ClearState();
+        Tutorial::SetRunning(false);
+    }
+
+    std::string PlainRecord(int slot) {
+        std::ifstream in(SaveSystem::SlotPath(slot), std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        auto plain = EncryptionSystem::Decrypt(bytes);
+        return plain ? *plain : bytes;
+    }
+    /// The dump of a game freshly loaded from an empty slot.
+    std::string DefaultDump() {
+        int slot = SaveSystem::CurrentSlot();
+        SaveSystem::CleanSlot(9);
+        SaveSystem::SetCurrentSlot(9);
+        Game fresh;
+        SaveSystem::SetCurrentSlot(9);
+        fresh.manager.Load();
+        std::string dump = fresh.Dump();
+        SaveSystem::SetCurrentSlot(slot);
+        return dump;
+    }
+
+    engine::testing::Harness h;
+};
+
+TEST_F(SaveManagerTest, EmptySlotGivesEveryDefault) {
+    Game g;
+    g.manager.Load();
+    g.Play();  // whatever the run held before is replaced
+    EXPECT_TRUE(g.manager.Load());
+
+    EXPECT_EQ(HeroState::Name(), "Player");
+    OrderedMap<std::string, float> stats{{"Melee", 5}, {"Range", 25}, {"Magic", 25}, {"Defense", 0}, {"Agility", 0}};
+    EXPECT_EQ(g.heroState.Stats(), stats);
+    EXPECT_EQ(g.heroState.StatsPoints(), 0);
+    EXPECT_EQ(g.money.Value(), 0);
+    EXPECT_EQ(g.xpHero.Value(), 0);
+    EXPECT_EQ(g.xpHero.Level(), 1);
+    EXPECT_EQ(g.stagesState.Location(), "Town");
+    EXPECT_EQ(g.stagesState.State(), Map::StagesState::DefaultStateClean());
+    EXPECT_EQ(g.stagesState.State().At("Town").State, Map::StageState::Complete);
+    EXPECT_EQ(g.stagesState.State().At("CombatTest").State, Map::StageState::Unlocked);
+    EXPECT_EQ(g.stagesState.State().At("Combat199").State, Map::StageState::Locked);
+    EXPECT_EQ(g.stagesState.NewlyCompletetedStage(), "");
+    EXPECT_EQ(*GameStats::State(), GameStatsDefault::Default());
+    EXPECT_EQ(GameStats::Get("FastestFishingBiteReaction"), -1);
+    EXPECT_EQ(g.equipmentState.State(), EquipmentState::DefaultState());
+    EXPECT_EQ(g.heroSkin.SlotState(), Hero::HeroSkinDefault::Default());
+    EXPECT_EQ(g.itemState.State(), ItemState::DefaultState());
+    EXPECT_TRUE(g.itemState.New().empty());
+    EXPECT_EQ(g.mercState.State(), g.mercState.DefaultState);
+    EXPECT_EQ(g.petState.State(), Pet::PetState::DefaultState());
+    EXPECT_EQ(g.petState.Equipped(), NpcId::None);
+    EXPECT_EQ(g.skillState.State(), SkillState::DefaultState());
+    EXPECT_EQ(g.skillState.SkillPoints(), 0);
+    EXPECT_EQ(g.townState.State(), Town::TownState::DefaultState());
+    EXPECT_EQ(g.homeState.State(), Home::HomeState::DefaultState());
+    EXPECT_EQ(g.trainingState.Unlocked(), Training::TrainingState::DefaultUnlocked());
+    EXPECT_EQ(g.trainingState.CampLevel(), 0);
+    EXPECT_EQ(g.missionState.State(), Training::MissionState::Default());
+    EXPECT_TRUE(g.dialogState.Queued().empty());
+    EXPECT_TRUE(g.dialogState.Said().empty());
+    EXPECT_EQ(g.museumStash.Value(), 0);
+    EXPECT_EQ(g.museumStash.DayStocked(), 0);
+    EXPECT_EQ(g.museumStash.SharePercent(), 0);
+    EXPECT_EQ(g.endlessState.StageIndex(), 0);
+    EXPECT_EQ(g.endlessState.StageIndexNew(), 0);
+    EXPECT_EQ(h.Logs().Count(LogLevel::Warning) + h.Logs().Count(LogLevel::Error), 0);
+}
+
+TEST_F(SaveManagerTest, FullSaveWritesEveryEntryInTableOrder) {
+    engine::SceneObject* holder = engine::SceneObject::Create("SavePopup");
+    auto* popup = holder->AddComponent<FakeSavePopup>();
+    Game g(popup);
+    g.manager.Load();
+    int saved = 0;
+    g.manager.OnGameSaved.Add([&] { ++saved; });
+
+    ASSERT_TRUE(g.manager.Save());
+    std::string record = PlainRecord(0);
+    EXPECT_EQ(record.rfind(R"({"version" : [{"Key" : "0.882"}],"endlessStageIndex" : [{"Key" : "0"}],)", 0), 0u)
+        << record.substr(0, 80);
+    std::vector<std::string> keys;
+    engine::Json parsed = engine::Json::parse(record);
+    for (auto& [key, value] : parsed.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "version",         "endlessStageIndex", "endlessStageIndexNew", "equipmentState",
+                        "gameStats",       "heroName",          "heroStatsPoints",      "heroStats",
+                        "heroSkin",        "homeState",         "itemState",            "itemNew",
+                        "mercState",       "missionState",      "moneyValue",           "museumStash",
+                        "npcDialogQueued", "npcDialogSaid",     "petState",             "petEquipped",
+                        "skillPoints",     "skillState_v0.8",   "mapLocation",          "stagesState",
+                        "townState",       "trainingCampLevel", "trainingUnlocked",     "xpValue"}));
+    EXPECT_NE(record.find(R"("stagesState" : [{"Key":"Town", "Value":"{**State**:2}"}, )"), std::string::npos);
+    EXPECT_NE(record.find(R"("petEquipped" : [{"Key" : 0}])"), std::string::npos);
+    EXPECT_EQ(popup->appeared, 1);
+    EXPECT_EQ(saved, 1);
+}
+
+TEST_F(SaveManagerTest, SaveThenLoadGivesBackAnEqualState) {
+    std::string played;
+    int level = 0;
+    {
+        Game a;
+        a.manager.Load();
+        a.Play();
+        played = a.Dump();
+        level = a.xpHero.Level();
+        ASSERT_TRUE(a.manager.Save());
+    }
+    HeroState::SetName("Someone else");
+    GameStats::SetState({{"TotalCritic", 99}});
+
+    Game b;
+    ASSERT_TRUE(b.manager.Load());
+    EXPECT_EQ(b.Dump(), played);
+    EXPECT_EQ(b.xpHero.Level(), level);  // the level follows the loaded total
+    EXPECT_EQ(b.heroSkin.SlotState().At("Helmet").PreviousAttachment(), "Basic");
+    EXPECT_EQ(h.Logs().Count(LogLevel::Warning), 0);
+}
+
+TEST_F(SaveManagerTest, LoadingSlotAThenSlotBLeavesNothingOfA) {
+    const std::string defaults = DefaultDump();
+    {
+        Game a;
+        a.manager.Load();
+        a.Play();
+        SaveSystem::SetCurrentSlot(1);
+        ASSERT_TRUE(a.manager.Save());
+    }
+
+    Game g;
+    SaveSystem::SetCurrentSlot(1);
+    g.manager.Load();
+    ASSERT_NE(g.Dump(), defaults);
+    SaveSystem::SetCurrentSlot(2);
+    g.manager.Load();
+    EXPECT_EQ(g.Dump(), defaults);
+
+    // Play changes the records that the empty slot's load handed out; the next load that falls
+    // back on the defaults must not get them back.
+    g.mercState.Get(NpcId::VizeMerc1).contractCnt = 2;
+    g.mercState.Get(NpcId::VizeMerc1).unlocked = true;
+    g.petState.Get(NpcId::Turtle).owned = true;
+    g.equipmentState.Get("HelmetBasic")->owned = true;
+    SaveSystem::SetCurrentSlot(3);
+    g.manager.Load();
+    EXPECT_EQ(g.Dump(), defaults);
+    EXPECT_EQ(g.mercState.DefaultState.At("VizeMerc1"), Merc::MercStateStru());
+}
+
+TEST_F(SaveManagerTest, HardMergesKeepExactlyTheDefaultKeysAndTheSoftMergeKeepsSavedPairs) {
+    Game g;
+    SaveSystem::WriteDictionary(SaveId::heroStats, OrderedMap<std::string, float>{{"Melee", 9}, {"Strength", 3}});
+    SaveSystem::WriteDictionary(SaveId::gameStats, OrderedMap<std::string, float>{{"OldStat", 4}, {"TotalCritic", 2}});
+    SaveSystem::WriteDictionary(SaveId::stagesState,
+                                OrderedMap<std::string, Map::StageStateStru>{
+                                    {"Combat250", Map::StageStateStru(Map::StageState::Complete)},
+                                    {"Combat3", Map::StageStateStru(Map::StageState::Unlocked)}});
+    SaveSystem::WriteDictionary(SaveId::townState, OrderedMap<std::string, bool>{{"Market", true}, {"Boat", true}});
+    SaveSystem::WriteDictionary(SaveId::npcDialogQueued,
+                                OrderedMap<std::string, std::string>{{"Sailor0", "Chat1"}, {"Ghost0", "Boo"}});
+    ASSERT_TRUE(SaveSystem::Push(-1));
+    g.manager.Load();
+
+    EXPECT_EQ(g.heroState.Stats().Keys(), HeroState::DefaultStats().Keys());
+    EXPECT_EQ(g.heroState.Stats().At("Melee"), 9);
+    EXPECT_EQ(g.heroState.Stats().At("Range"), 25);
+    EXPECT_EQ(GameStats::State()->Keys(), GameStatsDefault::Default().Keys());
+    EXPECT_EQ(GameStats::Get("TotalCritic"), 2);
+    EXPECT_EQ(g.stagesState.State().Keys(), Map::StagesState::DefaultStateClean().Keys());
+    EXPECT_EQ(g.stagesState.State().At("Combat3").State, Map::StageState::Unlocked);
+    EXPECT_EQ(g.townState.State().Keys(), Town::TownState::DefaultState().Keys());
+    EXPECT_TRUE(g.townState.Get(ScenesId::Market));
+    EXPECT_FALSE(g.townState.Get(ScenesId::Tavern));
+    EXPECT_EQ(g.dialogState.Queued(),
+              (OrderedMap<std::string, std::string>{{"Sailor0", "Chat1"}, {"Ghost0", "Boo"}}));
+    // Entries the record lacks are their defaults.
+    EXPECT_EQ(g.equipmentState.State(), EquipmentState::DefaultState());
+    EXPECT_EQ(HeroState::Name(), "Player");
+}
+
+TEST_F(SaveManagerTest, NothingIsSavedWhileTheTutorialRunsOrOnTheTitle) {
+    std::filesystem::path assets = h.DataFolder() / "assets";
+    std::filesystem::create_directories(assets / "Scenes");
+    std::ofstream(assets / "Scenes" / "MainTitle.json") << R"({"objects": []})";
+    engine::SceneObject* holder = engine::SceneObject::Create("SavePopup");
+    h.GetWorld().MarkPersistent(*holder);
+    auto* popup = holder->AddComponent<FakeSavePopup>();
+
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"tutorial", [] { Tutorial::SetRunning(true); }},
+        {"title", [&] {
+             engine::Paths::SetAssetsRoot(assets);
+             ASSERT_TRUE(h.GetWorld().LoadSceneNow("MainTitle"));
+             engine::Paths::SetAssetsRoot({});
+         }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveSystem::ResetForTests();
+        Game g(popup);
+        g.manager.Load();
+        g.Play();
+        int saved = 0;
+        g.manager.OnGameSaved.Add([&] { ++saved; });
+        c.arrange();
+        EXPECT_FALSE(g.manager.Save());
+        EXPECT_FALSE(SaveSystem::SlotExists(0));
+        EXPECT_EQ(popup->appeared, 0);
+        EXPECT_EQ(saved, 0);
+        Tutorial::SetRunning(false);
+    }
+}
+
+TEST_F(SaveManagerTest, BadSavedValuesFallBackToTheirDefaultsWithAWarning) {
+    Game g;
+    SaveSystem::Write(SaveId::heroName, std::string("Bob"));
+    SaveSystem::Write(SaveId::endlessStageIndex, -1);
+    SaveSystem::WriteDictionary(SaveId::heroStats, OrderedMap<std::string, float>{{"Melee", -4}, {"Range", 30}});
+    SaveSystem::WriteDictionary(SaveId::itemState, OrderedMap<std::string, int>{{"Potion1", -2}, {"Flute", 1}});
+    SaveSystem::WriteList(SaveId::itemNew, std::vector<ItemId>{ItemId::Flute, static_cast<ItemId>(99)});
+    Merc::MercStateStru tired;
+    tired.restCnt = -1;
+    tired.unlocked = true;
+    SaveSystem::WriteDictionary(SaveId::mercState, OrderedMap<std::string, Merc::MercStateStru>{{"VizeMerc1", tired}});
+    Training::MissionStateStru behind;
+    behind.num = -3;
+    SaveSystem::WriteDictionary(SaveId::missionState,
+                                OrderedMap<std::string, Training::MissionStateStru>{{"Magic", behind}});
+    SaveSystem::Write(SaveId::moneyValue, -5.f);
+    Museum::MuseumStashState greedy;
+    greedy.value = 10;
+    greedy.sharePercent = 250;
+    SaveSystem::Write(SaveId::museumStash, greedy);
+    SaveSystem::Write(SaveId::petEquipped, static_cast<NpcId>(200));
+    SaveSystem::WriteDictionary(SaveId::skillState, OrderedMap<std::string, SkillStateStru>{
+                                                        {"Bash", SkillStateStru(9)}, {"RangeStack", SkillStateStru(2)}});
+    SaveSystem::Write(SaveId::mapLocation, std::string("Combat999"));
+    SaveSystem::WriteDictionary(SaveId::stagesState, OrderedMap<std::string, Map::StageStateStru>{
+                                                         {"Combat0", Map::StageStateStru(static_cast<Map::StageState>(7))},
+                                                         {"Combat1", Map::StageStateStru(Map::StageState::Complete)}});
+    SaveSystem::Write(SaveId::trainingCampLevel, 99);
+    SaveSystem::Write(SaveId::xpValue, -1.f);
+    ASSERT_TRUE(SaveSystem::Push(-1));
+
+    EXPECT_TRUE(g.manager.Load());
+
+    EXPECT_EQ(HeroState::Name(), "Bob");  // the good values of the record load
+    EXPECT_EQ(g.endlessState.StageIndex(), 0);
+    EXPECT_EQ(g.heroState.Stats().At("Melee"), 5);
+    EXPECT_EQ(g.heroState.Stats().At("Range"), 30);
+    EXPECT_EQ(g.itemState.Get(ItemId::Potion1), 0);
+    EXPECT_EQ(g.itemState.Get(ItemId::Flute), 1);
+    EXPECT_EQ(g.itemState.New(), std::vector<ItemId>{ItemId::Flute});
+    EXPECT_EQ(g.mercState.Get(NpcId::VizeMerc1), Merc::MercStateStru());
+    EXPECT_EQ(g.missionState.GetNum(MainStats::Magic), 0);
+    EXPECT_EQ(g.money.Value(), 0);
+    EXPECT_EQ(g.museumStash.Value(), 10);
+    EXPECT_EQ(g.museumStash.SharePercent(), 0);
+    EXPECT_EQ(g.petState.Equipped(), NpcId::None);
+    EXPECT_EQ(g.skillState.Get(SkillId::Bash).level, 0);
+    EXPECT_EQ(g.skillState.Get(SkillId::RangeStack).level, 2);
+    EXPECT_EQ(g.stagesState.State().At("Combat0").State, Map::StageState::Locked);
+    EXPECT_EQ(g.stagesState.State().At("Combat1").State, Map::StageState::Complete);
+    EXPECT_EQ(g.stagesState.Location(), "Town");
+    EXPECT_EQ(g.trainingState.CampLevel(), 0);
+    EXPECT_EQ(g.xpHero.Value(), 0);
+    for (const char* id : {SaveId::endlessStageIndex, SaveId::heroStats, SaveId::itemState, SaveId::itemNew,
+                           SaveId::mercState, SaveId::missionState, SaveId::moneyValue, SaveId::museumStash,
+                           SaveId::petEquipped, SaveId::skillState, SaveId::stagesState, SaveId::mapLocation,
+                           SaveId::trainingCampLevel, SaveId::xpValue})
+        EXPECT_TRUE(h.Logs().Contains(LogLevel::Warning, std::string("entry '") + id + "'")) << id;
+}
+
+TEST_F(SaveManagerTest, ALoadIsAllOrNothing) {
+    const std::string defaults = DefaultDump();
+    struct Case {
+        const char* name;
+        std::function<void()> writeSlot;
+    } cases[] = {
+        {"an entry of the wrong shape late in the record",
+         [] {
+             SaveSystem::Write(SaveId::heroName, std::string("Bob"));
+             SaveSystem::Write(SaveId::moneyValue, 50.f);
+             SaveSystem::Write(SaveId::xpValue, std::string("lots"));
+             ASSERT_TRUE(SaveSystem::Push(-1));
+         }},
+        {"a record value that is not a record",
+         [] {
+             SaveSystem::Write(SaveId::heroName, std::string("Bob"));
+             SaveSystem::WriteDictionary(SaveId::petState, OrderedMap<std::string, std::string>{{"BatBlack", "x"}});
+             ASSERT_TRUE(SaveSystem::Push(-1));
+         }},
+        {"a file that cannot be decrypted",
+         [] { std::ofstream(SaveSystem::SlotPath(0), std::ios::binary) << "garbage that is no record"; }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveSystem::ResetForTests();
+        std::filesystem::remove(SaveSystem::SlotPath(0).string() + ".bak");
+        Game g;
+        g.manager.Load();
+        g.Play();  // the slot played before
+        c.writeSlot();
+        h.Logs().Clear();
+        EXPECT_FALSE(g.manager.Load());
+        EXPECT_EQ(g.Dump(), defaults);
+        EXPECT_GE(h.Logs().Count(LogLevel::Error), 1);
+    }
+}
+
+/// A file layer that dies at its n-th operation, counting every step of every write, and fails
+/// everything after it, as a crashed process would; the dying write leaves half of its bytes.
+class CrashAtOperation : public engine::FileLayer {
+public:
+    explicit CrashAtOperation(int n) : n_(n) {}
+    bool Crashed() const { return crashed_; }
+
+    int CreateExclusive(const std::filesystem::path& path, std::string& error) override {
+        return Dies(error) ? -1 : FileLayer::CreateExclusive(path, error);
+    }
+    bool Write(int fd, const void* data, size_t size, std::string& error) override {
+        bool was = crashed_;
+        if (!Dies(error)) return FileLayer::Write(fd, data, size, error);
+        if (!was) FileLayer::Write(fd, data, size / 2, error);
+        return false;
+    }
+    bool Sync(int fd, std::string& error) override { return !Dies(error) && FileLayer::Sync(fd, error); }
+    bool Close(int fd, std::string& error) override {
+        std::string ignored;
+        if (Dies(error)) return FileLayer::Close(fd, ignored), false;  // a dead process's descriptors close too
+        return FileLayer::Close(fd, error);
+    }
+    bool Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) override {
+        return !Dies(error) && FileLayer::Rename(from, to, error);
+    }
+    bool SyncFolder(const std::filesystem::path& folder, std::string& error) override {
+        return !Dies(error) && FileLayer::SyncFolder(folder, error);
+    }
+    bool Remove(const std::filesystem::path& path, std::string& error) override {
+        return !Dies(error) && FileLayer::Remove(path, error);
+    }
+
+private:
+    bool Dies(std::string& error) {
+        if (crashed_ || count_++ == n_) {
+            crashed_ = true;
+            error = "the process is gone";
+        }
+        return crashed_;
+    }
+    int n_;
+    int count_ = 0;
+    bool crashed_ = false;
+};
+
+TEST_F(SaveManagerTest, ACrashAtAnyStepOfASaveLeavesThePreviousSaveLoadable) {
+    std::string first, second;
+    bool sawPrevious = false;
+    for (int n = 0;; ++n) {
+        SCOPED_TRACE("crash at file operation " + std::to_string(n));
+        SaveSystem::ResetForTests();
+        for (auto& entry : std::filesystem::directory_iterator(h.DataFolder()))
+            if (entry.path().filename().string().rfind("slot", 0) == 0) std::filesystem::remove(entry.path());
+        {
+            Game a;
+            a.manager.Load();
+            a.Play();
+            ASSERT_TRUE(a.manager.Save());
+            first = a.Dump();
+            a.money.SetValue(99999);
+            a.heroState.Stats().At("Magic") = 300;
+            second = a.Dump();
+            CrashAtOperation layer(n);
+            engine::ScopedFileLayer crash(layer);
+            a.manager.Save();
+            if (!layer.Crashed()) {
+                // Every step of the save ran: the new save is the one that loads.
+                engine::FileLayer::Install(nullptr);
+                Game b;
+                ASSERT_TRUE(b.manager.Load());
+                EXPECT_EQ(b.Dump(), second);
+                break;
+            }
+        }
+        Game b;
+        ASSERT_TRUE(b.manager.Load());
+        std::string loaded = b.Dump();
+        EXPECT_TRUE(loaded == first || loaded == second);
+        sawPrevious = sawPrevious || loaded == first;
+        ASSERT_LT(n, 100);
+    }
+    EXPECT_TRUE(sawPrevious);
+}
+
+TEST_F(SaveManagerTest, ASaveThatCannotBeWrittenShowsNothingAndRaisesNothing) {
+    engine::SceneObject* holder = engine::SceneObject::Create("SavePopup");
+    auto* popup = holder->AddComponent<FakeSavePopup>();
+    Game g(popup);
+    g.manager.Load();
+    ASSERT_TRUE(g.manager.Save());
+    int saved = 0;
+    g.manager.OnGameSaved.Add([&] { ++saved; });
+
+    engine::FaultInjectingFileLayer faults;
+    faults.FailAt(engine::FileStep::Open, true);
+    {
+        engine::ScopedFileLayer scoped(faults);
+        EXPECT_FALSE(g.manager.Save());
+    }
+    EXPECT_TRUE(h.Logs().Contains(LogLevel::Error, "could not be saved"));
+    EXPECT_EQ(popup->appeared, 1);
+    EXPECT_EQ(saved, 0);
+}
+
+TEST_F(SaveManagerTest, CheckMockUpLoadLoadsOnceAndAWithheldIndicatorIsSkipped) {
+    engine::SceneObject* holder = engine::SceneObject::Create("SavePopup");
+    Game g(holder->AddComponent<FakeSavePopup>());
+    g.money.SetValue(3);
+    g.manager.CheckMockUpLoad();
+    EXPECT_TRUE(g.manager.Loaded());
+    EXPECT_EQ(g.money.Value(), 0);
+    g.money.SetValue(5);
+    g.manager.CheckMockUpLoad();
+    EXPECT_EQ(g.money.Value(), 5);
+
+    h.GetWorld().DestroyImmediate(holder);  // the indicator went with its scene
+    EXPECT_TRUE(g.manager.Save());
+}
+
+}  // namespace
