@@ -1,0 +1,107 @@
+// Tween update cost: 10,000 running tweens per frame against an empty frame of the same run, the
+// allocations a steady frame makes (none expected), and killing 1,000 tweens by id.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "engine/testing/Harness.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// A counting global allocator: malloc and free pair up, which GCC cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t n) {
+    ++allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// 2,000 objects with five endless tweens each: move, scale, rotation, a shake and a generic float.
+std::vector<float> values;
+void Populate() {
+    values.assign(2000, 0.f);
+    for (int i = 0; i < 2000; ++i) {
+        engine::SceneObject* o = engine::SceneObject::Create("Tweened");
+        engine::Transform& t = o->GetTransform();
+        float f = static_cast<float>(i % 17);
+        engine::Tweens::Move(t, {f, 1, 0}, 0.5f + f * 0.01f).SetLoops(-1, engine::LoopType::Yoyo);
+        engine::Tweens::Scale(t, 1.2f, 0.4f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine);
+        engine::Tweens::LocalRotate(t, {0, 0, 359}, 2, engine::RotateMode::FastBeyond360).SetLoops(-1);
+        engine::Tweens::ShakePosition(t, 0.7f, 0.3f, 20).SetLoops(-1);
+        float* v = &values[static_cast<size_t>(i)];
+        engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.f, 0.3f).SetLoops(-1, engine::LoopType::Yoyo);
+    }
+}
+
+double EmptyFrameSeconds() {
+    engine::testing::Harness h;
+    h.Step(10);
+    auto start = Clock::now();
+    for (int i = 0; i < 2000; ++i) h.Step();
+    return std::chrono::duration<double>(Clock::now() - start).count() / 2000;
+}
+
+void BM_Frame10kTweens(benchmark::State& state) {
+    double empty = EmptyFrameSeconds();
+    engine::testing::Harness h;
+    Populate();
+    h.Step(5);  // starts and warm-up
+    long before = allocations.load();
+    long frames = 0;
+    auto start = Clock::now();
+    for (auto _ : state) {
+        h.Step();
+        ++frames;
+    }
+    double perFrame = std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(frames);
+    state.counters["tweens"] = engine::Tweens::System().ActiveCount();
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frames));
+    state.counters["frame_us"] = perFrame * 1e6;
+    state.counters["empty_frame_us"] = empty * 1e6;
+    state.counters["ratio_to_empty_frame"] = perFrame / empty;
+}
+BENCHMARK(BM_Frame10kTweens)->Unit(benchmark::kMicrosecond);
+
+void BM_Kill1000ById(benchmark::State& state) {
+    engine::testing::Harness h;
+    engine::SceneObject* o = engine::SceneObject::Create("Tweened");
+    std::vector<std::string> ids;
+    for (int i = 0; i < 10000; ++i) ids.push_back("TweenCallSleep" + std::to_string(i));
+    long killed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Tweens::KillAll();
+        h.Step();
+        for (int i = 0; i < 10000; ++i)
+            engine::Tweens::MoveX(o->GetTransform(), 1, 10).SetId(ids[static_cast<size_t>(i)]);
+        h.Step();
+        state.ResumeTiming();
+        for (int i = 0; i < 10000; i += 10) killed += engine::Tweens::Kill(ids[static_cast<size_t>(i)]);
+        state.PauseTiming();
+        engine::Tweens::System().Update(0, 0);  // the dead are compacted after the update
+        state.ResumeTiming();
+    }
+    state.counters["killed_per_iteration"] = static_cast<double>(killed) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_Kill1000ById)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
