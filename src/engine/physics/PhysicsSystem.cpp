@@ -543,7 +543,12 @@ void PhysicsSystem::Impl::WriteBack() {
         SceneObject* o = b.object.Get();
         if (!o || !b.rigidbody.Get()) continue;
         Transform& t = o->GetTransform();
-        if (a != b.writtenAngle) t.SetRotation(Quaternion::Euler(b.eulerX, b.eulerY, a * kRad2Deg));
+        if (a != b.writtenAngle) {
+            Quaternion q;
+            if (b.eulerX == 0 && b.eulerY == 0) q = {0, 0, std::sin(a / 2), std::cos(a / 2)};  // the usual case
+            else q = Quaternion::Euler(b.eulerX, b.eulerY, a * kRad2Deg);
+            t.SetRotation(q);
+        }
         t.SetPosition({p.x, p.y, b.z});
         b.writtenPosition = p;
         b.writtenAngle = a;
@@ -653,6 +658,8 @@ void PhysicsSystem::Impl::OnBegin(b2Fixture* fa, b2Fixture* fb, b2Contact* conta
     if (!p) {
         pairIndex[key] = static_cast<uint32_t>(pairs.size());
         pairs.push_back(Pair{key, a, b, 1, fa->IsSensor() || fb->IsSensor(), false});
+        // Nobody listens on either side (as of the sync before this step): nothing to report.
+        if (!C(a).hasListeners && !C(b).hasListeners) return;
         Event ev = MakeEvent(EventKind::Enter, pairs.back());
         if (contact && !pairs.back().trigger) Capture(ev, contact);
         queue.push_back(ev);

@@ -1,0 +1,409 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+ENGINE_REGISTER(engine::ParticleSystem)
+
+namespace engine {
+
+namespace {
+constexpr float kGravity = 9.81f;
+
+// Each system draws from its own stream, so effects never shift the game's shared random numbers.
+uint32_t NextSeed() {
+    static uint32_t seed = 0x1234567u;
+    seed = seed * 1664525u + 1013904223u;
+    return seed;
+}
+
+Vector3 RandomUnit(RandomGenerator& rng) {
+    float z = rng.Range(-1.f, 1.f);
+    float a = rng.Range(0.f, 2 * kPi);
+    float r = std::sqrt(std::max(0.f, 1 - z * z));
+    return {r * std::cos(a), r * std::sin(a), z};
+}
+}  // namespace
+
+void ParticleMainModule::Reflect(StructFields<ParticleMainModule>& f) {
+    f.Field("duration", &ParticleMainModule::duration)
+        .Field("loop", &ParticleMainModule::loop)
+        .Field("startDelay", &ParticleMainModule::startDelay)
+        .Field("startLifetime", &ParticleMainModule::startLifetime)
+        .Field("startSpeed", &ParticleMainModule::startSpeed)
+        .Field("startSize", &ParticleMainModule::startSize)
+        .Field("startRotation", &ParticleMainModule::startRotation)
+        .Field("startColor", &ParticleMainModule::startColor)
+        .Field("gravityModifier", &ParticleMainModule::gravityModifier)
+        .Field("simulationSpace", &ParticleMainModule::simulationSpace)
+        .Field("simulationSpeed", &ParticleMainModule::simulationSpeed)
+        .Field("maxParticles", &ParticleMainModule::maxParticles)
+        .Field("playOnAwake", &ParticleMainModule::playOnAwake)
+        .Field("useUnscaledTime", &ParticleMainModule::useUnscaledTime);
+}
+
+void ParticleBurst::Reflect(StructFields<ParticleBurst>& f) {
+    f.Field("time", &ParticleBurst::time)
+        .Field("count", &ParticleBurst::count)
+        .Field("cycles", &ParticleBurst::cycles)
+        .Field("interval", &ParticleBurst::interval)
+        .Field("probability", &ParticleBurst::probability);
+}
+
+void ParticleEmissionModule::Reflect(StructFields<ParticleEmissionModule>& f) {
+    f.Field("enabled", &ParticleEmissionModule::enabled)
+        .Field("rateOverTime", &ParticleEmissionModule::rateOverTime)
+        .Field("bursts", &ParticleEmissionModule::bursts);
+}
+
+void ParticleShapeModule::Reflect(StructFields<ParticleShapeModule>& f) {
+    f.Field("enabled", &ParticleShapeModule::enabled)
+        .Field("shape", &ParticleShapeModule::shape)
+        .Field("radius", &ParticleShapeModule::radius)
+        .Field("radiusThickness", &ParticleShapeModule::radiusThickness)
+        .Field("angle", &ParticleShapeModule::angle)
+        .Field("arc", &ParticleShapeModule::arc)
+        .Field("boxSize", &ParticleShapeModule::boxSize)
+        .Field("position", &ParticleShapeModule::position)
+        .Field("rotation", &ParticleShapeModule::rotation)
+        .Field("randomDirection", &ParticleShapeModule::randomDirection);
+}
+
+void ParticleSizeOverLifetime::Reflect(StructFields<ParticleSizeOverLifetime>& f) {
+    f.Field("enabled", &ParticleSizeOverLifetime::enabled).Field("size", &ParticleSizeOverLifetime::size);
+}
+
+void ParticleColorOverLifetime::Reflect(StructFields<ParticleColorOverLifetime>& f) {
+    f.Field("enabled", &ParticleColorOverLifetime::enabled).Field("color", &ParticleColorOverLifetime::color);
+}
+
+void ParticleRotationOverLifetime::Reflect(StructFields<ParticleRotationOverLifetime>& f) {
+    f.Field("enabled", &ParticleRotationOverLifetime::enabled)
+        .Field("angularVelocity", &ParticleRotationOverLifetime::angularVelocity);
+}
+
+void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
+    t.Field("main", &ParticleSystem::main)
+        .Field("emission", &ParticleSystem::emission)
+        .Field("shape", &ParticleSystem::shape)
+        .Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime)
+        .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
+        .Field("rotationOverLifetime", &ParticleSystem::rotationOverLifetime)
+        .Field("sprite", &ParticleSystem::sprite);
+}
+
+ParticleSystem::ParticleSystem() : rng_(NextSeed()) {}
+
+// ---- lifecycle ----
+
+void ParticleSystem::OnEnable() {
+    Renderer::OnEnable();
+    if (main.playOnAwake) {
+        // Each activation starts the effect afresh (pooled effects are re-activated to replay).
+        Clear(false);
+        playing_ = false;
+        Play(false);
+    }
+}
+
+void ParticleSystem::Update() {
+    Renderer::Update();
+    float dt = main.useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    Simulate(dt * main.simulationSpeed);
+}
+
+template <typename F>
+void ParticleSystem::ForEach(bool withChildren, bool includeInactive, F&& f) {
+    f(*this);
+    if (!withChildren) return;
+    for (ParticleSystem* s : Owner().GetComponentsInChildren<ParticleSystem>(includeInactive))
+        if (s != this) f(*s);
+}
+
+// ---- control ----
+
+void ParticleSystem::Play(bool withChildren) {
+    auto start = [](ParticleSystem& s) {
+        if (s.playing_ && s.emitting_) return;
+        s.playing_ = true;
+        s.emitting_ = true;
+        s.clock_ = 0;
+        s.rateCarry_ = 0;
+        s.delayLeft_ = std::max(0.f, s.main.startDelay);
+    };
+    start(*this);
+    if (withChildren)
+        for (ParticleSystem* s : Owner().GetComponentsInChildren<ParticleSystem>(false))
+            if (s != this) start(*s);
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
+    ForEach(withChildren, true, [behavior](ParticleSystem& s) {
+        s.emitting_ = false;
+        if (behavior == ParticleStopBehavior::StopEmittingAndClear) s.particles_.clear();
+        if (s.particles_.empty()) s.playing_ = false;
+    });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForEach(withChildren, true, [](ParticleSystem& s) {
+        s.particles_.clear();
+        if (!s.emitting_) s.playing_ = false;
+    });
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    auto alive = [](const ParticleSystem& s) { return (s.playing_ && s.emitting_) || !s.particles_.empty(); };
+    if (alive(*this)) return true;
+    if (!withChildren) return false;
+    for (ParticleSystem* s : Owner().GetComponentsInChildren<ParticleSystem>(false))
+        if (s != this && alive(*s)) return true;
+    return false;
+}
+
+float ParticleSystem::Time() const {
+    float d = std::max(main.duration, 1e-3f);
+    if (!main.loop) return static_cast<float>(std::min<double>(clock_, d));
+    return static_cast<float>(std::fmod(clock_, static_cast<double>(d)));
+}
+
+void ParticleSystem::Emit(int count) {
+    gravity_ = Gravity();
+    EmitAt(count, 0);
+    if (!particles_.empty()) playing_ = true;
+}
+
+// ---- simulation ----
+
+Vector3 ParticleSystem::Gravity() const {
+    if (main.gravityModifier == 0) return {};
+    Vector3 g{0, -kGravity * main.gravityModifier, 0};
+    if (main.simulationSpace == ParticleSpace::Local) g = GetTransform().WorldToLocal().MultiplyVector(g);
+    return g;
+}
+
+float ParticleSystem::ScaleFactor() const {
+    Vector3 s = GetTransform().LossyScale();
+    return std::max(std::fabs(s.x), std::fabs(s.y));
+}
+
+void ParticleSystem::Move(Particle& p, float dt, Vector3 gravity) {
+    p.velocity += gravity * dt;
+    p.position += p.velocity * dt;
+    p.rotation += p.angularVelocity * dt;
+}
+
+void ParticleSystem::Simulate(float seconds) {
+    if (!(seconds > 0)) return;
+    gravity_ = Gravity();
+    // Live particles age and move; the dead leave, keeping the order of emission.
+    size_t w = 0;
+    for (size_t r = 0; r < particles_.size(); ++r) {
+        Particle& p = particles_[r];
+        p.age += seconds;
+        if (p.age >= p.lifetime) continue;
+        Move(p, seconds, gravity_);
+        if (w != r) particles_[w] = p;
+        ++w;
+    }
+    particles_.resize(w);
+
+    if (playing_ && emitting_) {
+        float left = seconds;
+        if (delayLeft_ > 0) {
+            float used = std::min(delayLeft_, left);
+            delayLeft_ -= used;
+            left -= used;
+        }
+        if (left > 0) {
+            double from = clock_;
+            clock_ += left;
+            EmitBetween(from, clock_);
+            if (!main.loop && clock_ >= std::max(main.duration, 1e-3f)) emitting_ = false;
+        }
+    }
+    if (!emitting_ && particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::EmitBetween(double from, double to) {
+    if (!emission.enabled) return;
+    const double duration = std::max(main.duration, 1e-3f);
+    double t0 = from;
+    for (int guard = 0; t0 < to && guard < 10000; ++guard) {
+        if (!main.loop && t0 >= duration) break;  // a system that does not loop has one cycle
+        long cycle = main.loop ? static_cast<long>(std::floor(t0 / duration)) : 0;
+        double cycleStart = static_cast<double>(cycle) * duration;
+        if (main.loop && cycleStart + duration <= t0) {
+            ++cycle;
+            cycleStart = static_cast<double>(cycle) * duration;
+        }
+        double cycleEnd = cycleStart + duration;
+        double end = std::min(to, cycleEnd);
+
+        // Rate: particles owed over [t0, end), each at the moment it falls due.
+        if (emission.rateOverTime > 0) {
+            double owed = rateCarry_ + emission.rateOverTime * (end - t0);
+            int n = static_cast<int>(owed);
+            for (int i = 1; i <= n; ++i) {
+                double at = t0 + (i - rateCarry_) / emission.rateOverTime;
+                EmitAt(1, static_cast<float>(to - std::min(at, end)));
+            }
+            rateCarry_ = static_cast<float>(owed - n);
+        }
+        // Bursts of this cycle that fall within [t0, end).
+        for (const ParticleBurst& b : emission.bursts) {
+            double interval = std::max(b.interval, 1e-3f);
+            for (int c = 0; b.cycles <= 0 || c < b.cycles; ++c) {
+                double at = cycleStart + b.time + c * interval;
+                if (at >= cycleEnd || at >= end) break;
+                if (at < t0) continue;
+                if (b.probability < 1 && rng_.Value() >= b.probability) continue;
+                int count = static_cast<int>(std::lround(b.count.Pick(rng_)));
+                EmitAt(count, static_cast<float>(to - at));
+            }
+        }
+        t0 = end;
+    }
+}
+
+void ParticleSystem::EmitAt(int count, float age) {
+    for (int i = 0; i < count; ++i) Spawn(age);
+}
+
+void ParticleSystem::Spawn(float age) {
+    if (static_cast<int>(particles_.size()) >= std::max(0, main.maxParticles)) return;
+    Particle p;
+    p.lifetime = std::max(main.startLifetime.Pick(rng_), 1e-3f);
+    if (age >= p.lifetime) return;  // born and gone within this frame
+
+    // Where and which way, in the shape's space.
+    Vector3 pos{}, dir{0, 0, 1};
+    if (shape.enabled) {
+        const float arc = std::clamp(shape.arc, 0.f, 360.f) * kDeg2Rad;
+        auto radial = [&]() {
+            // Uniform over the ring between (1 - thickness) x radius and the radius.
+            float inner = 1 - std::clamp(shape.radiusThickness, 0.f, 1.f);
+            float u = rng_.Range(inner * inner, 1.f);
+            return std::sqrt(u);
+        };
+        switch (shape.shape) {
+            case EmitterShape::Point: break;
+            case EmitterShape::Circle: {
+                float a = rng_.Range(0.f, arc), r = radial();
+                Vector3 out{std::cos(a), std::sin(a), 0};
+                pos = out * (r * shape.radius);
+                dir = out;
+                break;
+            }
+            case EmitterShape::Cone: {
+                float a = rng_.Range(0.f, arc), r = radial();
+                Vector3 out{std::cos(a), std::sin(a), 0};
+                pos = out * (r * shape.radius);
+                float tilt = std::clamp(shape.angle, 0.f, 90.f) * kDeg2Rad * r;
+                dir = Vector3{out.x * std::sin(tilt), out.y * std::sin(tilt), std::cos(tilt)};
+                break;
+            }
+            case EmitterShape::Sphere: {
+                Vector3 out = RandomUnit(rng_);
+                float inner = 1 - std::clamp(shape.radiusThickness, 0.f, 1.f);
+                float r = std::cbrt(rng_.Range(inner * inner * inner, 1.f));
+                pos = out * (r * shape.radius);
+                dir = out;
+                break;
+            }
+            case EmitterShape::Box:
+                pos = {rng_.Range(-0.5f, 0.5f) * shape.boxSize.x, rng_.Range(-0.5f, 0.5f) * shape.boxSize.y,
+                       rng_.Range(-0.5f, 0.5f) * shape.boxSize.z};
+                break;
+            case EmitterShape::Edge:
+                pos = {rng_.Range(-1.f, 1.f) * shape.radius, 0, 0};
+                dir = {0, 1, 0};
+                break;
+        }
+        if (shape.randomDirection > 0)
+            dir = Vector3::Lerp(dir, RandomUnit(rng_), std::clamp(shape.randomDirection, 0.f, 1.f)).Normalized();
+        if (!(shape.rotation == Vector3{})) {
+            Quaternion q = Quaternion::Euler(shape.rotation);
+            pos = q * pos;
+            dir = q * dir;
+        }
+        pos += shape.position;
+    }
+
+    p.velocity = dir * main.startSpeed.Pick(rng_);
+    p.size = main.startSize.Pick(rng_);
+    p.rotation = main.startRotation.Pick(rng_);
+    p.angularVelocity = rotationOverLifetime.enabled ? rotationOverLifetime.angularVelocity.Pick(rng_) : 0.f;
+    p.color = main.startColor.Pick(rng_);
+    if (main.simulationSpace == ParticleSpace::World) {
+        const Matrix4x4& m = GetTransform().LocalToWorld();
+        p.position = m.MultiplyPoint(pos);
+        p.velocity = m.MultiplyVector(p.velocity);
+        p.size *= ScaleFactor();
+    } else {
+        p.position = pos;
+    }
+    if (age > 0) {
+        p.age = age;
+        Move(p, age, gravity_);
+    }
+    particles_.push_back(p);
+}
+
+// ---- drawing ----
+
+void ParticleSystem::Draw(DrawList& list) {
+    if (particles_.empty()) return;
+    const bool local = main.simulationSpace == ParticleSpace::Local;
+    const Matrix4x4& m = GetTransform().LocalToWorld();
+    const float scale = local ? ScaleFactor() : 1.f;
+    Vector2 uvMin{0, 0}, uvMax{1, 1};
+    DrawCommand header = Header(DrawSpace::World);
+    if (sprite) {
+        header.texture = sprite->GetTexture();
+        uvMin = sprite->UvMin();
+        uvMax = sprite->UvMax();
+    }
+    vertices_.clear();
+    indices_.clear();
+    for (const Particle& p : particles_) {
+        float t = p.age / p.lifetime;
+        float size = p.size * scale * (sizeOverLifetime.enabled ? sizeOverLifetime.size.Evaluate(t) : 1.f);
+        Color color = colorOverLifetime.enabled ? p.color * colorOverLifetime.color.Evaluate(t) : p.color;
+        if (size <= 0 || color.a <= 0) continue;
+        Vector3 c = local ? m.MultiplyPoint(p.position) : p.position;
+        float h = size / 2;
+        float a = p.rotation * kDeg2Rad;
+        Vector2 ux = Vector2{std::cos(a), std::sin(a)} * h;
+        Vector2 uy{-ux.y, ux.x};
+        Vector2 center{c.x, c.y};
+        int base = static_cast<int>(vertices_.size());
+        // Corners bottom-left, bottom-right, top-right, top-left; image v grows downwards.
+        vertices_.push_back({center - ux - uy, color, {uvMin.x, uvMax.y}});
+        vertices_.push_back({center + ux - uy, color, {uvMax.x, uvMax.y}});
+        vertices_.push_back({center + ux + uy, color, {uvMax.x, uvMin.y}});
+        vertices_.push_back({center - ux + uy, color, {uvMin.x, uvMin.y}});
+        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    }
+    if (!indices_.empty()) list.Add(header, vertices_, indices_);
+}
+
+Bounds ParticleSystem::GetBounds() const {
+    if (particles_.empty()) return Renderer::GetBounds();
+    const bool local = main.simulationSpace == ParticleSpace::Local;
+    const Matrix4x4& m = GetTransform().LocalToWorld();
+    Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    float scale = local ? ScaleFactor() : 1.f;
+    for (const Particle& p : particles_) {
+        Vector3 c = local ? m.MultiplyPoint(p.position) : p.position;
+        float h = p.size * scale / 2;
+        lo = {std::min(lo.x, c.x - h), std::min(lo.y, c.y - h), std::min(lo.z, c.z)};
+        hi = {std::max(hi.x, c.x + h), std::max(hi.y, c.y + h), std::max(hi.z, c.z)};
+    }
+    return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Core.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/testing/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(ParticleContent, SystemsLoadByResourcePathWithTheirChildren) {
+    engine::testing::Harness h;
+    Paths::SetAssetsRoot(PARTICLE_TEST_ASSETS);
+    SceneObject* effect = Instantiate("Particles/Nested");
+    ASSERT_NE(effect, nullptr);
+    auto* root = effect->GetComponent<ParticleSystem>();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(effect->GetComponentsInChildren<ParticleSystem>(true).size(), 4u);
+    auto* sparks = effect->FindChild("Sparks")->GetComponent<ParticleSystem>();
+    EXPECT_FLOAT_EQ(sparks->main.startDelay, 0.2f);
+    EXPECT_EQ(sparks->emission.bursts.size(), 1u);
+    EXPECT_TRUE(root->IsPlaying());  // plays on awake
+
+    h.Step(10);
+    EXPECT_EQ(sparks->ParticleCount(), 0);  // still in its delay
+    h.Step(15);
+    EXPECT_EQ(sparks->ParticleCount(), 4);
+    root->Stop();
+    h.StepSeconds(1.1f);
+    EXPECT_FALSE(root->IsAlive());
+    Paths::SetAssetsRoot({});
+    EXPECT_EQ(h.Logs().Count(LogLevel::Error), 0);
+}
+
+TEST(ParticleContent, EveryShippedEffectLoadsPlaysAndEnds) {
+    engine::testing::Harness h;
+    auto ids = Resources::List("Particles", {".json"});
+    ASSERT_FALSE(ids.empty());
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id);
+        SceneObject* effect = Instantiate(id);
+        ASSERT_NE(effect, nullptr);
+        effect->GetTransform().SetLocalScale({0, 3, 1});  // as a building's pop scales it
+        auto* ps = effect->GetComponent<ParticleSystem>();
+        ASSERT_NE(ps, nullptr);
+        ps->Play();
+        h.Step(12);
+        int live = 0;
+        for (auto* s : effect->GetComponentsInChildren<ParticleSystem>()) live += s->ParticleCount();
+        EXPECT_GT(live, 0);
+        EXPECT_TRUE(h.RunUntil([&] { return !ps->IsAlive(); }, 2000)) << "an effect that never ends";
+        h.GetWorld().Destroy(effect);
+    }
+    EXPECT_EQ(h.Logs().Count(LogLevel::Error), 0);
+    EXPECT_EQ(h.Logs().Count(LogLevel::Warning), 0);
+}
+
+}  // namespace
