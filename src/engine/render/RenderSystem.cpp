@@ -79,6 +79,12 @@ struct RenderSystem::Backend {
     SDL_Rect clip{};
     bool clipSet = false;
     int calls = 0;
+    int copies = 0;
+    /// Draw single quads as (rotated, flipped) copies instead of triangles: SDL's software
+    /// renderer blits rectangles far faster than it fills triangles.
+    bool copyQuads = false;
+    SDL_Texture* sizedTexture = nullptr;  // the last texture whose size was asked
+    int sizedW = 0, sizedH = 0;
 
     SDL_Texture* frame = nullptr;  // the frame, when a blur needs to read it back
     int frameW = 0, frameH = 0;
@@ -114,10 +120,83 @@ struct RenderSystem::Backend {
         SDL_RenderSetClipRect(renderer, &clip);
     }
 
+    // Changing a texture's modulation makes SDL flush its queue, so it changes only when it must.
+    static void SetMod(SDL_Texture* t, SDL_Color c) {
+        Uint8 r, g, b, a;
+        SDL_GetTextureColorMod(t, &r, &g, &b);
+        SDL_GetTextureAlphaMod(t, &a);
+        if (r != c.r || g != c.g || b != c.b) SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+        if (a != c.a) SDL_SetTextureAlphaMod(t, c.a);
+    }
+
     void UseTexture(SDL_Texture* t) {
-        if (t == batchTexture) return;
+        if (t == batchTexture) {
+            if (t && copies) SetMod(t, {255, 255, 255, 255});  // a copy may have tinted it since
+            return;
+        }
         Flush();
         batchTexture = t;
+        // Triangles take their colour from the vertices alone.
+        if (t) SetMod(t, {255, 255, 255, 255});
+    }
+
+    // A quad whose corners (bottom-left, bottom-right, top-right, top-left in device pixels) form
+    // a rectangle, with one colour, drawn as a copy. False when it is no such quad.
+    bool CopyQuad(const SDL_FPoint p[4], const DrawVertex v[4], SDL_Texture* tex, SDL_Color color) {
+        for (int i = 1; i < 4; ++i)
+            if (!(v[i].color == v[0].color)) return false;
+        float e1x = p[1].x - p[0].x, e1y = p[1].y - p[0].y;  // along the picture's x
+        float e2x = p[3].x - p[0].x, e2y = p[3].y - p[0].y;  // along its y (up)
+        float w, h;
+        double angle = 0;
+        if (e1y == 0 && e2x == 0 && e1x > 0) {
+            // Upright, the common case.
+            w = e1x;
+            h = std::fabs(e2y);
+        } else {
+            w = std::sqrt(e1x * e1x + e1y * e1y);
+            h = std::sqrt(e2x * e2x + e2y * e2y);
+            angle = std::atan2(e1y, e1x) * 180.0 / 3.14159265358979323846;
+        }
+        if (w < 1e-3f || h < 1e-3f) return true;  // nothing to see
+        const float eps = 0.01f * std::max(1.f, std::max(w, h));
+        if (std::fabs(e1x * e2x + e1y * e2y) > eps * std::max(w, h)) return false;  // sheared
+        if (std::fabs(p[0].x + e1x + e2x - p[2].x) > eps || std::fabs(p[0].y + e1y + e2y - p[2].y) > eps) return false;
+        bool mirrored = e1x * e2y - e1y * e2x > 0;  // y grows down: an upright picture turns negative
+        SDL_FRect dst{(p[0].x + p[2].x) / 2 - w / 2, (p[0].y + p[2].y) / 2 - h / 2, w, h};
+        Flush();
+        if (!tex) {
+            if (std::fabs(angle) > 0.01) return false;
+            SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(renderer, &dst);
+            ++copies;
+            return true;
+        }
+        if (tex != sizedTexture) {
+            sizedTexture = tex;
+            SDL_QueryTexture(tex, nullptr, nullptr, &sizedW, &sizedH);
+        }
+        int tw = sizedW, th = sizedH;
+        // The picture's top-left is at corner 3, its bottom-right at corner 1.
+        float u0 = v[3].uv.x, v0 = v[3].uv.y, u1 = v[1].uv.x, v1 = v[1].uv.y;
+        int flip = SDL_FLIP_NONE;
+        if (u0 > u1) {
+            std::swap(u0, u1);
+            flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if (v0 > v1) {
+            std::swap(v0, v1);
+            flip |= SDL_FLIP_VERTICAL;
+        }
+        if (mirrored) flip ^= SDL_FLIP_VERTICAL;
+        SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
+        src.w = std::max(1, static_cast<int>(std::lround(u1 * tw)) - src.x);
+        src.h = std::max(1, static_cast<int>(std::lround(v1 * th)) - src.y);
+        SetMod(tex, color);
+        if (std::fabs(angle) < 0.01 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, tex, &src, &dst);
+        else SDL_RenderCopyExF(renderer, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        ++copies;
+        return true;
     }
 
     SDL_Texture* Target(int w, int h) {
@@ -186,24 +265,27 @@ RenderSystem& RenderSystem::Get() { return World::Current().GetSystem<RenderSyst
 // ---- registry ----
 
 void RenderSystem::Register(Drawable& d) {
-    if (IsRegistered(d)) return;
+    if (drawableIndex_.count(&d)) return;
     Entry e{&d, {}};
     if (const auto* o = dynamic_cast<const Object*>(&d)) e.handle = o->Handle();
+    drawableIndex_[&d] = drawables_.size();
     drawables_.push_back(e);
 }
 
 void RenderSystem::Unregister(Drawable& d) {
-    for (auto& e : drawables_)
-        if (e.drawable == &d) {
-            e.drawable = nullptr;
-            dirty_ = true;
-        }
+    auto it = drawableIndex_.find(&d);
+    if (it == drawableIndex_.end()) return;
+    drawables_[it->second].drawable = nullptr;
+    drawableIndex_.erase(it);
+    dirty_ = true;
 }
 
-bool RenderSystem::IsRegistered(const Drawable& d) const {
-    for (const auto& e : drawables_)
-        if (e.drawable == &d) return true;
-    return false;
+bool RenderSystem::IsRegistered(const Drawable& d) const { return drawableIndex_.count(&d) != 0; }
+
+void RenderSystem::CompactDrawables() {
+    std::erase_if(drawables_, [](const Entry& e) { return e.drawable == nullptr; });
+    for (size_t i = 0; i < drawables_.size(); ++i) drawableIndex_[drawables_[i].drawable] = i;
+    dirty_ = false;
 }
 
 void RenderSystem::AddCamera(Camera& camera) {
@@ -269,6 +351,7 @@ void RenderSystem::Render() {
         Entry e = drawables_[i];
         if (!e.drawable) continue;
         if (e.handle.slot && !ObjectTable::IsLive(e.handle)) {
+            drawableIndex_.erase(e.drawable);
             drawables_[i].drawable = nullptr;
             dirty_ = true;
             continue;
@@ -276,10 +359,7 @@ void RenderSystem::Render() {
         e.drawable->Draw(list_);
     }
     drawing_ = false;
-    if (dirty_) {
-        std::erase_if(drawables_, [](const Entry& e) { return e.drawable == nullptr; });
-        dirty_ = false;
-    }
+    if (dirty_) CompactDrawables();
     list_.Sort();
     stats_.commands = static_cast<int>(list_.Commands().size());
     stats_.vertices = static_cast<int>(list_.Vertices().size());
@@ -307,6 +387,7 @@ void RenderSystem::SetRenderer(void* sdlRenderer) {
     if (renderer_) {
         backend_ = std::make_unique<Backend>();
         backend_->renderer = static_cast<SDL_Renderer*>(renderer_);
+        SetQuadCopies(quadCopies_);
         // Pictures loaded by path come back on the new device.
         for (auto& [path, tex] : textures_) {
             if (!tex) continue;
@@ -323,6 +404,15 @@ void RenderSystem::SetRenderer(void* sdlRenderer) {
     }
 }
 
+void RenderSystem::SetQuadCopies(std::optional<bool> copies) {
+    quadCopies_ = copies;
+    if (backend_) {
+        SDL_RendererInfo info;
+        bool software = SDL_GetRendererInfo(backend_->renderer, &info) == 0 && std::string_view(info.name) == "software";
+        backend_->copyQuads = quadCopies_ ? *quadCopies_ : software;
+    }
+}
+
 void RenderSystem::Submit() {
     Backend& be = *backend_;
     SDL_Renderer* r = be.renderer;
@@ -336,13 +426,12 @@ void RenderSystem::Submit() {
     bool toFrame = anyBlur && SDL_RenderTargetSupported(r) &&
                    be.EnsureFrame(static_cast<int>(screen.x), static_cast<int>(screen.y));
     if (toFrame) SDL_SetRenderTarget(r, be.frame);
-    if (clear_ || toFrame) {
-        SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
+    // Black bars round the view (the camera's background fills the view below).
+    if ((clear_ || toFrame) && !cam) {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
     }
-    // Untextured geometry blends by the renderer's draw mode.
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 
     // World space through the main camera.
     Affine world;
@@ -362,14 +451,24 @@ void RenderSystem::Submit() {
         world.c = -sy * up.x;
         world.d = -sy * up.y;
         world.ty = cy + sy * (up.x * pos.x + up.y * pos.y);
-        if (clear_) {
+        if (clear_ || toFrame) {
             SDL_Color bg = ToBytes(cam->BackgroundColor());
-            SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-            SDL_Rect full = ToDeviceRect(worldClip);
-            SDL_RenderSetClipRect(r, nullptr);
-            SDL_RenderFillRect(r, &full);
+            SDL_Rect view = ToDeviceRect(worldClip);
+            if (view.x <= 0 && view.y <= 0 && view.w >= screen.x && view.h >= screen.y) {
+                SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+                SDL_RenderClear(r);
+            } else {
+                SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+                SDL_RenderClear(r);
+                SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);  // a plain fill, no blending
+                SDL_RenderFillRect(r, &view);
+            }
         }
     }
+    // Untextured geometry blends by the renderer's draw mode.
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+
     // Screen space through the canvas.
     Rect canvas = CanvasPixelRect();
     float k = canvas.width / Camera::kReferenceWidth;
@@ -377,6 +476,8 @@ void RenderSystem::Submit() {
     Rect canvasClip{canvas.x, H - canvas.YMax(), canvas.width, canvas.height};
 
     be.calls = 0;
+    be.copies = 0;
+    be.sizedTexture = nullptr;  // textures may have been remade since the last frame
     be.batchTexture = nullptr;
     be.clipSet = false;
     be.vertices.clear();
@@ -456,6 +557,17 @@ void RenderSystem::Submit() {
             silhouette = static_cast<SDL_Texture*>(c.texture->Silhouette());
             if (!tex) continue;  // a stand-in without a picture
         }
+        if (be.copyQuads && c.indexCount == 6 && hi - lo == 3) {
+            SDL_FPoint p[4];
+            for (int i = 0; i < 4; ++i) p[i] = map.Apply(verts[lo + i].position);
+            if (be.CopyQuad(p, &verts[lo], tex, ToBytes(verts[lo].color))) {
+                if (c.flashAmount > 0 && silhouette) {
+                    Color fc = c.flashColor.WithAlpha(c.flashColor.a * c.flashAmount * verts[lo].color.a);
+                    be.CopyQuad(p, &verts[lo], silhouette, ToBytes(fc));
+                }
+                continue;
+            }
+        }
         be.UseTexture(tex);
         int base = static_cast<int>(be.vertices.size());
         for (int v = lo; v <= hi; ++v) {
@@ -486,6 +598,7 @@ void RenderSystem::Submit() {
         SDL_SetTextureBlendMode(be.frame, SDL_BLENDMODE_BLEND);
     }
     stats_.geometryCalls = be.calls;
+    stats_.copies = be.copies;
 }
 
 // ---- textures and sprites ----

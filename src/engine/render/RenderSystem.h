@@ -10,6 +10,7 @@
 // and the registry of cameras. It is made on first use: RenderSystem::Get().
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +33,8 @@ struct RenderStats {
     /// SDL_RenderGeometry calls of the last frame (0 headless).
     int geometryCalls = 0;
     int blurs = 0;
+    /// Quads drawn as single copies (the software renderer's fast path).
+    int copies = 0;
 };
 
 class RenderSystem final : public System {
@@ -78,6 +81,9 @@ public:
     void SetRenderer(void* sdlRenderer);
     /// Fills the drawable with the main camera's background colour before drawing (default on).
     void SetClearEnabled(bool enabled) { clear_ = enabled; }
+    /// Whether single rectangular quads go out as texture copies rather than triangles: by
+    /// default on SDL's software renderer only (it blits far faster than it fills triangles).
+    void SetQuadCopies(std::optional<bool> copies);
 
     // ---- textures and sprites ----
     /// The texture of a resource path (".svg" or ".png"), cached; nullptr (logged) when missing.
@@ -104,16 +110,19 @@ private:
     struct Backend;
 
     void Submit();
+    void CompactDrawables();
     Texture* LoadTextureFile(const std::string& path);
     void AttachDevice(Texture& texture, void* surface);
 
     std::vector<Entry> drawables_;
+    std::unordered_map<const Drawable*, size_t> drawableIndex_;
     bool drawing_ = false;
     bool dirty_ = false;  // entries were removed while drawing
     std::vector<Ref<Camera>> cameras_;
     DrawList list_;
     RenderStats stats_;
     bool clear_ = true;
+    std::optional<bool> quadCopies_;
 
     void* renderer_ = nullptr;
     bool rendererChosen_ = false;

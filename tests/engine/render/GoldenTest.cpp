@@ -116,6 +116,17 @@ TEST_F(Golden, OverlappingSpritesOnLayersAndOrdersWithFlashAndFill) {
     h.Step();
     auto result = Match("Sorting.png");
     EXPECT_TRUE(result.matches) << result.message;
+    EXPECT_GT(RenderSystem::Get().Stats().copies, 0);  // the software renderer's fast path
+
+    // Triangles (the path of accelerated renderers) give the same picture, sampled without
+    // filtering by the software renderer.
+    RenderSystem::Get().SetQuadCopies(false);
+    h.Step();
+    EXPECT_EQ(RenderSystem::Get().Stats().copies, 0);
+    auto triangles = Match("SortingTriangles.png");
+    EXPECT_TRUE(triangles.matches) << "as triangles: " << triangles.message;
+    RenderSystem::Get().SetQuadCopies(std::nullopt);
+    h.Step();
 
     // Sanity checks that do not depend on the golden file (canvas pixels, origin top-left).
     golden::Image img = canvas.Capture();
