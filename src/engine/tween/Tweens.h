@@ -163,12 +163,13 @@ public:
     static Tween Size(T& target, Vector2 end, float duration, bool snapping = false);
     template <OrthoTarget T>
     static Tween OrthoSize(T& target, float end, float duration);
-    /// A named float of a material. A material that is not an engine Object cannot tell when it
-    /// goes away: pass the object that owns it as `link`.
+    /// A named float of a material. Materials are values inside their renderers and cannot tell
+    /// when they go away: `link` is the object that owns it (the renderer), and the tween dies
+    /// with it. Kill by target finds the tween by the material.
     template <FloatPropertyTarget M>
-    static Tween MaterialFloat(M& material, std::string property, float end, float duration, const Object* link = nullptr);
+    static Tween MaterialFloat(M& material, std::string property, float end, float duration, const Object* link);
     template <ColorPropertyTarget M>
-    static Tween MaterialColor(M& material, std::string property, Color end, float duration, const Object* link = nullptr);
+    static Tween MaterialColor(M& material, std::string property, Color end, float duration, const Object* link);
 
     // ---- control (top-level tweens and sequences) ----
     /// Stops every tween with the id where it is (no completion); returns how many.
