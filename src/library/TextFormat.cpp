@@ -4,6 +4,8 @@
 
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/loc/Localization.h"
 #include "library/Maths.h"
 #include "library/ZBExtString.h"
 
@@ -18,7 +20,24 @@ std::string TextFormat::USDayDate(int day) {
     return digits + "th";
 }
 
-std::string TextFormat::GroupSeparator() { return ","; }
+std::string TextFormat::GroupSeparator() {
+    // Per-language marks are designer data; a language without an entry writes like English.
+    static std::string cachedRoot, cachedLanguage, cachedSeparator;
+    std::string root = engine::Paths::AssetsRoot().string();
+    const std::string& language = engine::Localization::Language();
+    if (root != cachedRoot || language != cachedLanguage) {
+        cachedRoot = root;
+        cachedLanguage = language;
+        cachedSeparator = ",";
+        if (engine::Resources::FindFile(NumberFormatsPath, {".json"}))
+            if (auto table = engine::Resources::LoadJson(NumberFormatsPath)) {
+                auto it = table->find(language);
+                if (it != table->end() && it->is_object() && it->contains("group") && (*it)["group"].is_string())
+                    cachedSeparator = (*it)["group"].get<std::string>();
+            }
+    }
+    return cachedSeparator;
+}
 
 std::string TextFormat::USNumber(float value) {
     // Whole-number formatting rounds halves away from zero.
@@ -67,6 +86,10 @@ std::string TextHelper::StretchVowels(std::string_view word, int min, int max, b
 }
 
 }  // namespace RUzevivur
+
+std::string Loc::Get(std::string_view term) { return engine::Localization::Get(term); }
+
+std::string Loc::Get(const std::vector<std::string>& terms) { return engine::Localization::Get(std::span(terms)); }
 
 std::string TimeHelper::HMFromSec(float sec) {
     int hours = static_cast<int>(sec / 3600.f);

@@ -1,11 +1,12 @@
 #pragma once
 // TextFormat: day numbers with their English ordinal and numbers with digit grouping.
 // TextHelper: first letter upper-case, vowel tests and vowel stretching (a shouted name).
-// TimeHelper: seconds as hours and minutes.
+// TimeHelper: seconds as hours and minutes. Loc: the texts of term paths.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace RUzevivur {
 
@@ -18,6 +19,8 @@ public:
     static std::string USNumber(float value);
     /// The thousands separator of the game's current language.
     static std::string GroupSeparator();
+    /// Per-language number marks: {"<Language>": {"group": ","}}.
+    static constexpr const char* NumberFormatsPath = "RUzevivur/NumberFormats";
 };
 
 class TextHelper {
@@ -38,6 +41,14 @@ public:
 };
 
 }  // namespace RUzevivur
+
+/// The one entry point to the localisation: the text of a term path in the current language (no
+/// fallback: an unknown term gives no text), or of several terms joined by one blank.
+class Loc {
+public:
+    static std::string Get(std::string_view term);
+    static std::string Get(const std::vector<std::string>& terms);
+};
 
 class TimeHelper {
 public:

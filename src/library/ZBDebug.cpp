@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 
 ENGINE_REGISTER(RUzevivur::ZBDebug)
 
@@ -67,9 +69,21 @@ void ZBDebug::Update() {
 
 namespace RUzevivur {
 
-// Until sprites can be tinted and texts written, markers keep their template colour and the
-// console stays as it is.
-void ZBDebug::ColorPoint(engine::SceneObject&, engine::Color) {}
-void ZBDebug::WriteInConsole(std::string_view, bool) {}
+void ZBDebug::ColorPoint(engine::SceneObject& point, engine::Color color) {
+    if (auto* sprite = point.GetComponentInChildren<engine::SpriteRenderer>(true)) sprite->SetColor(color);
+}
+
+namespace {
+engine::Ref<engine::Text> console;
+}  // namespace
+
+void ZBDebug::WriteInConsole(std::string_view txt, bool addLine) {
+    if (!debugOn_) return;
+    if (!console)
+        if (engine::SceneObject* o = engine::World::Current().Find("Console")) console = o->GetComponent<engine::Text>();
+    engine::Text* text = console.Get();
+    if (!text) return;
+    text->SetText(addLine ? text->GetText() + "\n" + std::string(txt) : std::string(txt));
+}
 
 }  // namespace RUzevivur

@@ -1,5 +1,7 @@
 #include "library/ZBExtWorldObject.h"
 
+#include "engine/render/Renderer.h"
+
 namespace RUzevivur {
 
 void ZBExtWorldObject::Clear(engine::SceneObject& obj) {
@@ -8,6 +10,10 @@ void ZBExtWorldObject::Clear(engine::SceneObject& obj) {
 
 void ZBExtWorldObject::SetLayerRecursively(engine::SceneObject& obj, int layer) {
     obj.Walk([layer](engine::SceneObject& o) { o.SetLayer(layer); }, true);
+}
+
+void ZBExtWorldObject::SetVisualRecursively(engine::SceneObject& obj, bool enabled) {
+    for (auto* r : obj.GetComponentsInChildren<engine::Renderer>(false)) r->SetEnabled(enabled);
 }
 
 }  // namespace RUzevivur

@@ -67,6 +67,8 @@ public:
     /// Destroys every direct child at the end of the frame.
     static void Clear(engine::SceneObject& obj);
     static void SetLayerRecursively(engine::SceneObject& obj, int layer);
+    /// The enabled flag of every renderer in the active hierarchy.
+    static void SetVisualRecursively(engine::SceneObject& obj, bool enabled);
 
 private:
     template <typename T>

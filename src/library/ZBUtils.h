@@ -18,6 +18,12 @@
 #include "engine/core/Random.h"
 #include "library/ZBExtObject.h"
 
+namespace engine {
+class Transform;
+class SceneObject;
+class SpriteRenderer;
+}  // namespace engine
+
 namespace RUzevivur {
 
 /// The members of a class that game code reaches by name, next to the class:
@@ -124,6 +130,13 @@ public:
     static constexpr bool IsDictionary() {
         return detail::IsDictionaryType<std::remove_cvref_t<T>>::value;
     }
+
+    /// Keeps t inside the main camera's view widened by the margins (world x and y only).
+    static void PreventOutOfScreen(engine::Transform& t, float marginX, float marginY);
+    /// Wraps t around the widened view, from one edge to the opposite one.
+    static void LoopInScreen(engine::Transform& t, float marginX, float marginY);
+    /// Brings the sprite above the first sprite of each direct child of the container.
+    static void PutOnTop(engine::SpriteRenderer& sprite, engine::SceneObject& container);
 
     /// Calls exactly one of the callbacks, each with an equal chance. An empty list calls none.
     static void RandomAction(const std::vector<std::function<void()>>& actions);

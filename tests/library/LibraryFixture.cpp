@@ -1,5 +1,6 @@
 #include "LibraryFixture.h"
 
+#include "engine/loc/Localization.h"
 #include "library/GameStats.h"
 #include "library/GlobalManager.h"
 #include "library/ZBDebug.h"
@@ -13,6 +14,7 @@ void ResetGlobals() {
     RUzevivur::ZBDebug::SetDebugMode(false);
     RUzevivur::ZBInput::ClearBindings();
     RUzevivur::GameStats::ClearState();
+    engine::Localization::Reset();
     Journal().clear();
 }
 }  // namespace

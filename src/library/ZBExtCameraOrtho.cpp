@@ -1,0 +1,108 @@
+#include "library/ZBExtCameraOrtho.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+
+using engine::Camera;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+engine::Bounds MainBounds() {
+    Camera* main = Camera::Main();
+    return main ? ZBExtCameraOrtho::OrthographicBounds(*main) : engine::Bounds{};
+}
+}  // namespace
+
+Vector2 ZBExtCameraOrtho::Extents(const Camera& camera) {
+    if (!camera.Orthographic()) {
+        engine::Log::Info("Camera is not orthographic!", &camera);
+        return {0, 0};
+    }
+    Vector2 screen = Camera::ScreenSize();
+    float size = camera.OrthographicSize();
+    return {size * screen.x / screen.y, size};
+}
+
+engine::Bounds ZBExtCameraOrtho::OrthographicBounds(const Camera& camera) {
+    if (!camera.Orthographic()) {
+        engine::Log::Info("The camera " + camera.Name() + " is not Orthographic!");
+        return {};
+    }
+    Vector2 screen = Camera::ScreenSize();
+    float size = camera.OrthographicSize();
+    Vector3 p = camera.GetTransform().Position();
+    return {{p.x, p.y, 0}, Vector3{size * screen.x / screen.y, size, 0}};
+}
+
+Vector2 ZBExtCameraOrtho::BoundsMin(const Camera& camera) {
+    Vector3 p = camera.GetTransform().Position();
+    return Vector2{p.x, p.y} - Extents(camera);
+}
+
+Vector2 ZBExtCameraOrtho::BoundsMax(const Camera& camera) {
+    Vector3 p = camera.GetTransform().Position();
+    return Vector2{p.x, p.y} + Extents(camera);
+}
+
+float ZBExtCameraOrtho::Left(const Camera*) {
+    engine::Bounds b = MainBounds();
+    return b.center.x - b.extents.x;
+}
+float ZBExtCameraOrtho::Right(const Camera*) {
+    engine::Bounds b = MainBounds();
+    return b.center.x + b.extents.x;
+}
+float ZBExtCameraOrtho::Bottom(const Camera*) {
+    engine::Bounds b = MainBounds();
+    return b.center.y - b.extents.y;
+}
+float ZBExtCameraOrtho::Top(const Camera*) {
+    engine::Bounds b = MainBounds();
+    return b.center.y + b.extents.y;
+}
+Vector2 ZBExtCameraOrtho::BottomLeft(const Camera* c) { return {Left(c), Bottom(c)}; }
+Vector2 ZBExtCameraOrtho::BottomRight(const Camera* c) { return {Right(c), Bottom(c)}; }
+Vector2 ZBExtCameraOrtho::TopLeft(const Camera* c) { return {Left(c), Top(c)}; }
+Vector2 ZBExtCameraOrtho::TopRight(const Camera* c) { return {Right(c), Top(c)}; }
+
+bool ZBExtCameraOrtho::Include(const Camera* c, const engine::Transform& t, float margin) {
+    Vector3 p = t.Position();
+    return p.x < Right(c) + margin && p.x > Left(c) - margin && p.y < Top(c) + margin && p.y > Bottom(c) - margin;
+}
+
+Vector2 ZBExtCameraOrtho::RandomPos(const Camera* camera, float marginX, float marginY) {
+    const Camera* c = camera ? camera : Camera::Main();
+    Vector2 half = c ? Extents(*c) : Vector2{};
+    float r1 = engine::Random::Range(0.f, 1.f);
+    float r2 = engine::Random::Range(0.f, 1.f);
+    return {Left(c) + marginX + r1 * 2 * (half.x - marginX), Bottom(c) + marginY + r2 * 2 * (half.y - marginY)};
+}
+
+Vector3 ZBExtCameraOrtho::MousePos(const Camera*) {
+    Camera* main = Camera::Main();
+    if (!main) return {};
+    Vector2 mouse = engine::Input::MousePosition();
+    return main->ScreenToWorldPoint({mouse.x, mouse.y, 0});
+}
+
+Vector3 ZBExtCameraOrtho::MousePos2D(const Camera* c) {
+    Vector3 p = MousePos(c);
+    return {p.x, p.y, 0};
+}
+
+void ZBExtCameraOrtho::SetPos2D(Camera& camera, Vector2 pos) { camera.GetTransform().SetPosition({pos.x, pos.y, -10}); }
+
+void AspectRatio::ForceTo(float targetaspect) {
+    Camera* main = Camera::Main();
+    if (!main) return;
+    Vector2 screen = Camera::ScreenSize();
+    float scale = (screen.x / screen.y) / targetaspect;
+    if (scale < 1)
+        main->SetViewportRect({0, (1 - scale) / 2, 1, scale});
+    else
+        main->SetViewportRect({(1 - 1 / scale) / 2, 0, 1 / scale, 1});
+}
