@@ -123,6 +123,20 @@ TEST_F(Container, ConstructorAndMethodInjectionInOrder) {
     EXPECT_EQ(save->settings->speed, 2.5f);
 }
 
+TEST_F(Container, InstancesAreHandedOutAsTheyAre) {
+    auto money = std::make_shared<Money>();
+    SceneObject* holder = SceneObject::Create("Holder");
+    DiTimer* timer = holder->AddComponent<DiTimer>();
+    c.Bind<Money>().FromInstance(money).AsSingle();
+    c.Bind<DiTimer>().FromInstance(timer).AsSingle();
+    EXPECT_EQ(c.Resolve<std::shared_ptr<Money>>(), money);
+    EXPECT_EQ(c.Resolve<Ref<DiTimer>>().Get(), timer);
+    EXPECT_EQ(timer->initCalls, 0);  // an instance is not injected again
+    World::Current().DestroyImmediate(holder);
+    EXPECT_FALSE(c.Resolve<Ref<DiTimer>>());  // held weakly: a destroyed instance is not handed out
+    EXPECT_TRUE(h.Logs().Contains(LogLevel::Error, "the bound instance of 'ditest::DiTimer' was destroyed"));
+}
+
 struct CycleB;
 struct CycleA {
     using InjectConstructor = void(CycleB&);

@@ -60,6 +60,17 @@ TEST_F(Contexts, ASceneContextInstallsThenInjectsItsScene) {
     EXPECT_EQ(&project.SceneContainer(), &project.Container());
 }
 
+TEST_F(Contexts, AFactoryKeptPastItsSceneMakesNothing) {
+    ASSERT_TRUE(h.LoadScene("Combat"));
+    project.SceneContainer().BindFactory<DiTooltip>().FromTemplate("UI/Tooltip");
+    auto kept = project.SceneContainer().Resolve<std::shared_ptr<DiTooltip::Factory>>();
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->Create());
+    ASSERT_TRUE(h.LoadScene("Plain"));  // the combat scene's container is gone
+    EXPECT_FALSE(kept->Create());
+    EXPECT_TRUE(h.Logs().Contains(LogLevel::Error, "outlived its container"));
+}
+
 TEST_F(Contexts, ProjectInstallersRunOnceAndStartUpOnce) {
     int runs = 0;
     project.AddInstaller([&runs](DiContainer&) { ++runs; });
