@@ -86,20 +86,26 @@ class FactoryBuilder;
 template <typename T>
 class Factory {
 public:
-    using Product = std::conditional_t<std::is_base_of_v<Object, T>, Ref<T>, std::shared_ptr<T>>;
     virtual ~Factory() = default;
-    Product Create() const {
+    /// A new product, or an empty one (reported) when it cannot be made. A template so that a
+    /// factory can be declared inside its own product class.
+    template <typename U = T>
+    auto Create() const {
+        using Product = std::conditional_t<std::is_base_of_v<Object, U>, Ref<U>, std::shared_ptr<U>>;
         if (!make_) {
-            detail::ReportInjectionError("the factory of '" + detail::TypeNameOf<T>() + "' is not bound");
+            detail::ReportInjectionError("the factory of '" + detail::TypeNameOf<U>() + "' is not bound");
             return Product{};
         }
-        return make_();
+        Made m = make_();
+        if (!m.concrete) return Product{};
+        if constexpr (std::is_base_of_v<Object, U>) return Product(static_cast<U*>(m.concrete));
+        else return Product(m.owner, static_cast<U*>(m.concrete));
     }
 
 private:
     template <typename, typename>
     friend class FactoryBuilder;
-    std::function<Product()> make_;
+    std::function<Made()> make_;
 };
 
 class DiContainer {
@@ -471,16 +477,13 @@ private:
         std::weak_ptr<char> alive = container_.AliveToken();
         factory->create = [made, owner, alive](DiContainer&, const Binding&) {
             auto f = std::make_shared<F>();
-            f->make_ = [made, owner, alive]() -> typename Factory<T>::Product {
+            f->make_ = [made, owner, alive]() -> Made {
                 if (alive.expired()) {
                     detail::ReportInjectionError("the factory of '" + detail::TypeNameOf<T>() +
                                                  "' outlived its container");
                     return {};
                 }
-                Made m = owner->Serve(*made);
-                if (!m.concrete) return {};
-                if constexpr (std::is_base_of_v<Object, T>) return Ref<T>(static_cast<T*>(m.concrete));
-                else return std::shared_ptr<T>(m.owner, static_cast<T*>(m.concrete));
+                return owner->Serve(*made);
             };
             return detail::MadeFrom(std::shared_ptr<F>(std::move(f)));
         };
