@@ -290,7 +290,8 @@ void ParticleSystem::Spawn(float age) {
             return std::sqrt(u);
         };
         switch (shape.shape) {
-            case EmitterShape::Point: break;
+            case EmitterShape::Point:
+                break;
             case EmitterShape::Circle: {
                 float a = rng_.Range(0.f, arc), r = radial();
                 Vector3 out{std::cos(a), std::sin(a), 0};
@@ -324,7 +325,8 @@ void ParticleSystem::Spawn(float age) {
                 break;
         }
         if (shape.randomDirection > 0)
-            dir = Vector3::Lerp(dir, RandomUnit(rng_), std::clamp(shape.randomDirection, 0.f, 1.f)).Normalized();
+            dir = Vector3::Lerp(dir, RandomUnit(rng_), std::clamp(shape.randomDirection, 0.f, 1.f))
+                      .Normalized();
         if (!(shape.rotation == Vector3{})) {
             Quaternion q = Quaternion::Euler(shape.rotation);
             pos = q * pos;

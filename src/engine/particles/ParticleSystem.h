@@ -86,7 +86,7 @@ struct ParticleShapeModule {
     float arc = 360;            // degrees of the circle or cone used
     Vector3 boxSize{1, 1, 1};
     Vector3 position{};
-    Vector3 rotation{};  // Euler degrees
+    Vector3 rotation{};         // Euler degrees
     float randomDirection = 0;  // 0 to 1: blends each direction toward a random one
     static void Reflect(StructFields<ParticleShapeModule>& f);
 };
@@ -153,7 +153,7 @@ public:
         Vector3 velocity;
         float age = 0;
         float lifetime = 1;
-        float size = 1;   // start size (world-space systems: scaled at emission)
+        float size = 1;  // start size (world-space systems: scaled at emission)
         float rotation = 0;
         float angularVelocity = 0;
         Color color;

@@ -30,7 +30,8 @@ float FloatCurve::Evaluate(float t) const {
 }
 
 Color ColorGradient::Evaluate(float t) const {
-    return EvaluateKeys(keys, t, Color::White(), &Key::color, [](Color a, Color b, float u) { return Color::Lerp(a, b, u); });
+    return EvaluateKeys(keys, t, Color::White(), &Key::color,
+                        [](Color a, Color b, float u) { return Color::Lerp(a, b, u); });
 }
 
 void FieldTraits<FloatRange>::Read(const Json& j, FloatRange& v, LoadContext& ctx) {

@@ -6,7 +6,9 @@ ENGINE_REGISTER(engine::BoxCollider2D)
 
 namespace engine {
 
-void BoxCollider2D::Reflect(TypeBuilder<BoxCollider2D>& t) { t.Field("size", &BoxCollider2D::size_); }
+void BoxCollider2D::Reflect(TypeBuilder<BoxCollider2D>& t) {
+    t.Field("size", &BoxCollider2D::size_);
+}
 
 void BoxCollider2D::SetSize(Vector2 size) {
     size_ = size;

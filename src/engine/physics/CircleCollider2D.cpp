@@ -4,7 +4,9 @@ ENGINE_REGISTER(engine::CircleCollider2D)
 
 namespace engine {
 
-void CircleCollider2D::Reflect(TypeBuilder<CircleCollider2D>& t) { t.Field("radius", &CircleCollider2D::radius_); }
+void CircleCollider2D::Reflect(TypeBuilder<CircleCollider2D>& t) {
+    t.Field("radius", &CircleCollider2D::radius_);
+}
 
 void CircleCollider2D::SetRadius(float radius) {
     radius_ = radius;

@@ -18,8 +18,8 @@ class Rigidbody2D;
 struct ShapePiece {
     enum class Kind { Circle, Polygon, Edge };
     Kind kind = Kind::Polygon;
-    Vector2 center;     // circle
-    float radius = 0;   // circle
+    Vector2 center;    // circle
+    float radius = 0;  // circle
     static constexpr int kMaxPoints = 8;
     std::array<Vector2, kMaxPoints> points{};  // polygon (convex) or edge (two)
     int count = 0;

@@ -4,7 +4,9 @@ ENGINE_REGISTER(engine::EdgeCollider2D)
 
 namespace engine {
 
-void EdgeCollider2D::Reflect(TypeBuilder<EdgeCollider2D>& t) { t.Field("points", &EdgeCollider2D::points_); }
+void EdgeCollider2D::Reflect(TypeBuilder<EdgeCollider2D>& t) {
+    t.Field("points", &EdgeCollider2D::points_);
+}
 
 void EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
     points_ = std::move(points);

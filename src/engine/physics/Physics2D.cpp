@@ -2,6 +2,8 @@
 
 namespace engine {
 
-PhysicsSystem& Physics2D::System() { return World::Current().GetSystem<PhysicsSystem>(); }
+PhysicsSystem& Physics2D::System() {
+    return World::Current().GetSystem<PhysicsSystem>();
+}
 
 }  // namespace engine

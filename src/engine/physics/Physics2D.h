@@ -19,7 +19,9 @@ public:
     static Collider2D* OverlapPoint(Vector2 point, uint32_t layerMask = kAllLayers) {
         return System().OverlapPoint(point, layerMask);
     }
-    static void IgnoreLayerCollision(int a, int b, bool ignore = true) { System().IgnoreLayerCollision(a, b, ignore); }
+    static void IgnoreLayerCollision(int a, int b, bool ignore = true) {
+        System().IgnoreLayerCollision(a, b, ignore);
+    }
     static bool GetIgnoreLayerCollision(int a, int b) { return System().GetIgnoreLayerCollision(a, b); }
     static uint32_t GetLayerCollisionMask(int layer) { return System().GetLayerCollisionMask(layer); }
     static void SyncTransforms() { System().SyncTransforms(); }

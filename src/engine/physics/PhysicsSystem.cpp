@@ -15,9 +15,12 @@ namespace {
 
 b2BodyType ToB2(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -27,8 +30,12 @@ Vector2 Rotate(Vector2 v, float angle) {
     return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 
-bool Near(float a, float b) { return std::fabs(a - b) <= 1e-4f; }
-bool Near(Vector2 a, Vector2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
+bool Near(float a, float b) {
+    return std::fabs(a - b) <= 1e-4f;
+}
+bool Near(Vector2 a, Vector2 b) {
+    return Near(a.x, b.x) && Near(a.y, b.y);
+}
 
 bool IsListener(const SceneObject& o) {
     for (size_t i = 0; i < o.ComponentCount(); ++i) {
@@ -217,8 +224,10 @@ void PhysicsSystem::Impl::RemoveCollider(uint32_t id) {
         }
     }
     for (size_t i = 0; i < pairs.size();) {
-        if (pairs[i].a == id || pairs[i].b == id) ErasePair(pairs[i].key);
-        else ++i;
+        if (pairs[i].a == id || pairs[i].b == id)
+            ErasePair(pairs[i].key);
+        else
+            ++i;
     }
     Detach(id);
     C(id) = ColliderEntry{};
@@ -234,8 +243,10 @@ void PhysicsSystem::Impl::Detach(uint32_t id) {
     BodyEntry& b = B(bodyId);
     auto it = std::find(b.colliders.begin(), b.colliders.end(), id);
     if (it != b.colliders.end()) b.colliders.erase(it);
-    if (b.implicitOwner == id) DestroyBodyEntry(bodyId);
-    else b.massDirty = true;
+    if (b.implicitOwner == id)
+        DestroyBodyEntry(bodyId);
+    else
+        b.massDirty = true;
 }
 
 void PhysicsSystem::Impl::Attach(uint32_t id) {
@@ -300,8 +311,9 @@ void PhysicsSystem::Impl::DestroyFixtures(ColliderEntry& e, bool rebuild) {
     // Bodies resting on the shape wake, so that they do not hang in the air.
     for (b2ContactEdge* ce = body->GetContactList(); ce; ce = ce->next) {
         b2Fixture* mine = ce->contact->GetFixtureA()->GetBody() == body ? ce->contact->GetFixtureA()
-                                                                         : ce->contact->GetFixtureB();
-        if (ce->contact->IsTouching() && std::find(e.fixtures.begin(), e.fixtures.end(), mine) != e.fixtures.end())
+                                                                        : ce->contact->GetFixtureB();
+        if (ce->contact->IsTouching() &&
+            std::find(e.fixtures.begin(), e.fixtures.end(), mine) != e.fixtures.end())
             ce->other->SetAwake(true);
     }
     // Destroying a fixture reports the end of its touching contacts to OnEnd.
@@ -321,7 +333,9 @@ void PhysicsSystem::Impl::Rebuild(uint32_t id) {
     c->AppendPieces(pieces);
 
     const Pose pose = e.pose;
-    auto place = [&pose](Vector2 p) { return pose.position + Rotate(Vector2::Scale(p, pose.scale), pose.angle); };
+    auto place = [&pose](Vector2 p) {
+        return pose.position + Rotate(Vector2::Scale(p, pose.scale), pose.angle);
+    };
     b2FixtureDef def;
     def.density = c->Density();
     def.friction = c->Friction();
@@ -352,7 +366,8 @@ void PhysicsSystem::Impl::Rebuild(uint32_t id) {
                 for (int i = 0; i < piece.count && n < b2_maxPolygonVertices; ++i) {
                     b2Vec2 v = ToB2(place(piece.points[i]));
                     bool unique = true;
-                    for (int j = 0; j < n && unique; ++j) unique = b2DistanceSquared(v, pts[j]) >= weld * weld;
+                    for (int j = 0; j < n && unique; ++j)
+                        unique = b2DistanceSquared(v, pts[j]) >= weld * weld;
                     if (unique) pts[n++] = v;
                 }
                 float area2 = 0;
@@ -384,7 +399,8 @@ void PhysicsSystem::Impl::Rebuild(uint32_t id) {
     }
     if (skipped && !e.warned) {
         e.warned = true;
-        Log::Warning("Collider2D: a part of the shape is too small or degenerate and takes no part in physics", c);
+        Log::Warning(
+            "Collider2D: a part of the shape is too small or degenerate and takes no part in physics", c);
     }
     e.sensor = c->IsTrigger();
     e.layer = c->Owner().Layer();
@@ -395,7 +411,8 @@ void PhysicsSystem::Impl::Rebuild(uint32_t id) {
 void PhysicsSystem::Impl::UpdateListenerFlag(ColliderEntry& e, Collider2D& c) {
     SceneObject* objects[2] = {&c.Owner(), nullptr};
     if (e.body)
-        if (Rigidbody2D* rb = B(e.body).rigidbody.Get(); rb && &rb->Owner() != &c.Owner()) objects[1] = &rb->Owner();
+        if (Rigidbody2D* rb = B(e.body).rigidbody.Get(); rb && &rb->Owner() != &c.Owner())
+            objects[1] = &rb->Owner();
     bool changed = false;
     for (int i = 0; i < 2; ++i) {
         size_t count = objects[i] ? objects[i]->ComponentCount() : 0;
@@ -545,8 +562,10 @@ void PhysicsSystem::Impl::WriteBack() {
         Transform& t = o->GetTransform();
         if (a != b.writtenAngle) {
             Quaternion q;
-            if (b.eulerX == 0 && b.eulerY == 0) q = {0, 0, std::sin(a / 2), std::cos(a / 2)};  // the usual case
-            else q = Quaternion::Euler(b.eulerX, b.eulerY, a * kRad2Deg);
+            if (b.eulerX == 0 && b.eulerY == 0)
+                q = {0, 0, std::sin(a / 2), std::cos(a / 2)};  // the usual case
+            else
+                q = Quaternion::Euler(b.eulerX, b.eulerY, a * kRad2Deg);
             t.SetRotation(q);
         }
         t.SetPosition({p.x, p.y, b.z});
@@ -571,7 +590,7 @@ struct SensorQuery : b2QueryCallback {
         if (!impl->ShouldCollide(f, g)) return true;
         if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, bf->GetTransform(), bg->GetTransform()))
             out->push_back(reinterpret_cast<uintptr_t>(f) < reinterpret_cast<uintptr_t>(g) ? std::pair{f, g}
-                                                                                         : std::pair{g, f});
+                                                                                           : std::pair{g, f});
         return true;
     }
 };
@@ -604,7 +623,8 @@ void PhysicsSystem::Impl::KinematicSensorPass() {
     kinematicCur.erase(std::unique(kinematicCur.begin(), kinematicCur.end()), kinematicCur.end());
     size_t i = 0, j = 0;
     while (i < kinematicCur.size() || j < kinematicPrev.size()) {
-        if (j >= kinematicPrev.size() || (i < kinematicCur.size() && PairLess(kinematicCur[i], kinematicPrev[j]))) {
+        if (j >= kinematicPrev.size() ||
+            (i < kinematicCur.size() && PairLess(kinematicCur[i], kinematicPrev[j]))) {
             OnBegin(kinematicCur[i].first, kinematicCur[i].second, nullptr);
             ++i;
         } else if (i >= kinematicCur.size() || PairLess(kinematicPrev[j], kinematicCur[i])) {
@@ -734,7 +754,9 @@ void PhysicsSystem::Impl::BeginContact(b2Contact* contact) {
     OnBegin(contact->GetFixtureA(), contact->GetFixtureB(), contact);
 }
 
-void PhysicsSystem::Impl::EndContact(b2Contact* contact) { OnEnd(contact->GetFixtureA(), contact->GetFixtureB()); }
+void PhysicsSystem::Impl::EndContact(b2Contact* contact) {
+    OnEnd(contact->GetFixtureA(), contact->GetFixtureB());
+}
 
 bool PhysicsSystem::Impl::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     uint32_t a = IdOf(fa), b = IdOf(fb);
@@ -788,7 +810,8 @@ void PhysicsSystem::Impl::DeliverEvent(Event& ev) {
             for (size_t i = 0; i < o.ComponentCount(); ++i) {
                 Component* c = o.ComponentAt(i);
                 if (c->IsDestroyed()) continue;
-                if (auto* l = dynamic_cast<ContactListener2D*>(c)) listenerScratch.emplace_back(Ref<Component>(c), l);
+                if (auto* l = dynamic_cast<ContactListener2D*>(c))
+                    listenerScratch.emplace_back(Ref<Component>(c), l);
             }
         };
         gather(sc->Owner());
@@ -802,7 +825,8 @@ void PhysicsSystem::Impl::DeliverEvent(Event& ev) {
             collision.otherCollider = other;
             collision.rigidbody = body;
             collision.otherRigidbody = side == 0 ? ev.bodyB : ev.bodyA;
-            collision.relativeVelocity = side == 0 ? ev.velocityB - ev.velocityA : ev.velocityA - ev.velocityB;
+            collision.relativeVelocity =
+                side == 0 ? ev.velocityB - ev.velocityA : ev.velocityA - ev.velocityB;
             collision.contactCount = ev.contactCount;
             for (int i = 0; i < ev.contactCount; ++i) {
                 collision.contacts[i] = ev.contacts[i];
@@ -821,15 +845,27 @@ void PhysicsSystem::Impl::DeliverEvent(Event& ev) {
             if (!tag.empty() && !oc->Owner().CompareTag(tag)) continue;
             if (ev.trigger) {
                 switch (ev.kind) {
-                    case EventKind::Enter: l->OnTriggerEnter2D(*oc); break;
-                    case EventKind::Stay: l->OnTriggerStay2D(*oc); break;
-                    case EventKind::Exit: l->OnTriggerExit2D(*oc); break;
+                    case EventKind::Enter:
+                        l->OnTriggerEnter2D(*oc);
+                        break;
+                    case EventKind::Stay:
+                        l->OnTriggerStay2D(*oc);
+                        break;
+                    case EventKind::Exit:
+                        l->OnTriggerExit2D(*oc);
+                        break;
                 }
             } else {
                 switch (ev.kind) {
-                    case EventKind::Enter: l->OnCollisionEnter2D(collision); break;
-                    case EventKind::Stay: l->OnCollisionStay2D(collision); break;
-                    case EventKind::Exit: l->OnCollisionExit2D(collision); break;
+                    case EventKind::Enter:
+                        l->OnCollisionEnter2D(collision);
+                        break;
+                    case EventKind::Stay:
+                        l->OnCollisionStay2D(collision);
+                        break;
+                    case EventKind::Exit:
+                        l->OnCollisionExit2D(collision);
+                        break;
                 }
             }
         }
@@ -842,20 +878,27 @@ void PhysicsSystem::Impl::DeliverEvent(Event& ev) {
 
 PhysicsSystem::PhysicsSystem() : impl_(std::make_unique<Impl>()) {
     if (Resources::FindFile(PhysicsSettings2D::kResourcePath, {".json"}))
-        if (auto* settings = Resources::Load<PhysicsSettings2D>(PhysicsSettings2D::kResourcePath)) ApplySettings(*settings);
+        if (auto* settings = Resources::Load<PhysicsSettings2D>(PhysicsSettings2D::kResourcePath))
+            ApplySettings(*settings);
 }
 
 PhysicsSystem::~PhysicsSystem() = default;
 
-void PhysicsSystem::FixedUpdate(float step) { Simulate(step); }
+void PhysicsSystem::FixedUpdate(float step) {
+    Simulate(step);
+}
 
 void PhysicsSystem::Simulate(float step) {
     if (step > 0) impl_->Step(step);
 }
 
-void PhysicsSystem::SyncTransforms() { impl_->SyncAll(); }
+void PhysicsSystem::SyncTransforms() {
+    impl_->SyncAll();
+}
 
-Vector2 PhysicsSystem::Gravity() const { return FromB2(impl_->world.GetGravity()); }
+Vector2 PhysicsSystem::Gravity() const {
+    return FromB2(impl_->world.GetGravity());
+}
 void PhysicsSystem::SetGravity(Vector2 gravity) {
     impl_->world.SetGravity(ToB2(gravity));
     // Resting bodies feel the change at once.
@@ -921,7 +964,9 @@ void PhysicsSystem::SetLayerCollisionMask(int layer, uint32_t mask) {
     impl_->Refilter();
 }
 
-size_t PhysicsSystem::BodyCount() const { return impl_->bodyCount; }
+size_t PhysicsSystem::BodyCount() const {
+    return impl_->bodyCount;
+}
 
 size_t PhysicsSystem::TouchingPairCount() const {
     size_t n = 0;

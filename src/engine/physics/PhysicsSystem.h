@@ -52,7 +52,8 @@ public:
     void SetLayerCollisionMask(int layer, uint32_t mask);
 
     // Queries (world space). A cast that starts inside a collider hits it at distance 0.
-    RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = 1e6f, uint32_t layerMask = kAllLayers);
+    RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = 1e6f,
+                         uint32_t layerMask = kAllLayers);
     /// Every collider on the ray, one hit each, nearest first.
     std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = 1e6f,
                                          uint32_t layerMask = kAllLayers);

@@ -12,7 +12,9 @@ PolygonCollider2D::PolygonCollider2D() {
     paths_ = {{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
 }
 
-void PolygonCollider2D::Reflect(TypeBuilder<PolygonCollider2D>& t) { t.Field("paths", &PolygonCollider2D::paths_); }
+void PolygonCollider2D::Reflect(TypeBuilder<PolygonCollider2D>& t) {
+    t.Field("paths", &PolygonCollider2D::paths_);
+}
 
 void PolygonCollider2D::SetPathCount(int count) {
     paths_.resize(static_cast<size_t>(std::max(0, count)));

@@ -15,7 +15,7 @@ PhysicsSystem::Impl* FindImpl() {
 }
 }  // namespace
 
-#define ENGINE_BODY()                                   \
+#define ENGINE_BODY()                                           \
     PhysicsSystem::Impl* impl = bodyId_ ? FindImpl() : nullptr; \
     b2Body* body = impl ? impl->BodyOf(bodyId_) : nullptr
 
@@ -148,15 +148,19 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
             velocity_ += force / mass_;
         return;
     }
-    if (mode == ForceMode2D::Impulse) body->ApplyLinearImpulseToCenter(ToB2(force), true);
-    else body->ApplyForceToCenter(ToB2(force), true);
+    if (mode == ForceMode2D::Impulse)
+        body->ApplyLinearImpulseToCenter(ToB2(force), true);
+    else
+        body->ApplyForceToCenter(ToB2(force), true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     ENGINE_BODY();
     if (!body) return;
-    if (mode == ForceMode2D::Impulse) body->ApplyAngularImpulse(torque, true);
-    else body->ApplyTorque(torque, true);
+    if (mode == ForceMode2D::Impulse)
+        body->ApplyAngularImpulse(torque, true);
+    else
+        body->ApplyTorque(torque, true);
 }
 
 Vector2 Rigidbody2D::Position() const {

@@ -6,7 +6,9 @@
 namespace engine::shape_geometry {
 
 namespace {
-float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 ShapePiece Polygon(std::initializer_list<Vector2> pts) {
     ShapePiece p;
@@ -38,8 +40,10 @@ bool IsConvex(const std::vector<Vector2>& path) {
         float c = Cross(path[i], path[(i + 1) % n], path[(i + 2) % n]);
         if (c == 0) continue;
         int s = c > 0 ? 1 : -1;
-        if (sign == 0) sign = s;
-        else if (s != sign) return false;
+        if (sign == 0)
+            sign = s;
+        else if (s != sign)
+            return false;
     }
     return sign != 0;
 }

@@ -9,7 +9,9 @@ ENGINE_REGISTER(engine::SplinePath)
 namespace engine {
 
 void SplinePath::Reflect(TypeBuilder<SplinePath>& t) {
-    t.Field("points", &SplinePath::points_).Field("closed", &SplinePath::closed_).Field("smooth", &SplinePath::smooth_);
+    t.Field("points", &SplinePath::points_)
+        .Field("closed", &SplinePath::closed_)
+        .Field("smooth", &SplinePath::smooth_);
 }
 
 void SplinePath::SetPoints(std::vector<Vector3> points) {
@@ -43,7 +45,9 @@ Vector3 SplinePath::Evaluate(int segment, float t) const {
     Vector3 p0 = (!closed_ && segment == 0) ? p1 * 2 - p2 : at(segment - 1);
     Vector3 p3 = (!closed_ && segment + 1 == n - 1) ? p2 * 2 - p1 : at(segment + 2);
     float t2 = t * t, t3 = t2 * t;
-    return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 + (p1 * 3 - p0 - p2 * 3 + p3) * t3) * 0.5f;
+    return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 +
+            (p1 * 3 - p0 - p2 * 3 + p3) * t3) *
+           0.5f;
 }
 
 void SplinePath::Rebuild() {

@@ -21,6 +21,16 @@ TEST(ParticleContent, SystemsLoadByResourcePathWithTheirChildren) {
     EXPECT_EQ(sparks->emission.bursts.size(), 1u);
     EXPECT_TRUE(root->IsPlaying());  // plays on awake
 
+    // A copy of a live effect (as a pool grows) keeps every setting.
+    SceneObject* copy = Instantiate(*effect);
+    ASSERT_NE(copy, nullptr);
+    auto* copiedSparks = copy->FindChild("Sparks")->GetComponent<ParticleSystem>();
+    EXPECT_FLOAT_EQ(copiedSparks->main.startDelay, 0.2f);
+    ASSERT_EQ(copiedSparks->emission.bursts.size(), 1u);
+    EXPECT_EQ(copiedSparks->emission.bursts[0].count, FloatRange(4));
+    EXPECT_FALSE(copy->FindChild("Hidden")->ActiveSelf());
+    h.GetWorld().DestroyImmediate(copy);
+
     h.Step(10);
     EXPECT_EQ(sparks->ParticleCount(), 0);  // still in its delay
     h.Step(15);

@@ -256,7 +256,8 @@ TEST_F(Particles, DrawsOneBatchPerSystemThroughTheRenderSystem) {
 
     ps->Owner().SetActive(false);
     h.Step();
-    EXPECT_TRUE(std::none_of(RenderSystem::Get().List().Commands().begin(), RenderSystem::Get().List().Commands().end(),
+    EXPECT_TRUE(std::none_of(RenderSystem::Get().List().Commands().begin(),
+                             RenderSystem::Get().List().Commands().end(),
                              [&](const DrawCommand& c) { return c.sourceId == ps->InstanceId(); }));
 }
 

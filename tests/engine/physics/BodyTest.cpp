@@ -1,4 +1,5 @@
 #include "PhysicsFixture.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 
 using namespace engine;
@@ -190,6 +191,40 @@ TEST_F(Bodies, DegenerateShapesAreLeftOutWithAWarning) {
     h.Step();
     EXPECT_FALSE(poly->OverlapPoint({1, 0}));
     EXPECT_TRUE(h.Logs().Contains(LogLevel::Warning, "degenerate"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Bodies, BodiesAndCollidersComeFromTemplatesAndCopies) {
+    Template tpl("Arrow.json", Json::parse(R"({
+        "name": "Arrow", "layer": 8,
+        "components": [
+            {"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0, "linearDamping": 0.5},
+            {"type": "CapsuleCollider2D", "isTrigger": true, "offset": [-0.4, 5], "size": [2.4, 4.4]}
+        ],
+        "children": [
+            {"name": "Tip", "transform": {"position": [1, 0]},
+             "components": [{"type": "PolygonCollider2D", "paths": [[[0, 0], [1, 0], [0, 1]]]}]}
+        ]})"));
+    for (int copy = 0; copy < 2; ++copy) {
+        SceneObject* arrow = copy == 0 ? Instantiate(tpl) : Instantiate(*h.GetWorld().Find("Arrow"));
+        ASSERT_NE(arrow, nullptr);
+        auto* rb = arrow->GetComponent<Rigidbody2D>();
+        ASSERT_NE(rb, nullptr);
+        EXPECT_EQ(rb->BodyType(), RigidbodyType2D::Kinematic);
+        EXPECT_EQ(rb->LinearDamping(), 0.5f);
+        auto* capsule = arrow->GetComponent<CapsuleCollider2D>();
+        ASSERT_NE(capsule, nullptr);
+        EXPECT_TRUE(capsule->IsTrigger());
+        EXPECT_EQ(capsule->Offset(), Vector2(-0.4f, 5));
+        auto* tip = arrow->FindChild("Tip")->GetComponent<PolygonCollider2D>();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_TRUE(tip->OverlapPoint({1.2f, 0.2f}));
+        EXPECT_EQ(tip->AttachedRigidbody(), rb);
+    }
+    EXPECT_EQ(h.Logs().Count(LogLevel::Error), 0);
 }
 
 }  // namespace

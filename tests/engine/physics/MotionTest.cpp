@@ -88,7 +88,8 @@ TEST_F(Splines, ASmoothPathPassesThroughItsPointsAndMeasuresItsCurve) {
     EXPECT_NEAR(prev.x, 3.f, 1e-4f);
     bool passes = false;
     for (int i = 0; i <= 1000; ++i)
-        passes = passes || Vector3::Distance(path->PositionAtDistance(length * i / 1000.f), {1, 1, 0}) < 0.02f;
+        passes =
+            passes || Vector3::Distance(path->PositionAtDistance(length * i / 1000.f), {1, 1, 0}) < 0.02f;
     EXPECT_TRUE(passes);
 }
 

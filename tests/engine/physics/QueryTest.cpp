@@ -32,18 +32,15 @@ TEST_F(Queries, PointOverlapIsExactOnTheOutline) {
         bool inside;
     };
     const Case cases[] = {
-        {box, {3.5f, 3}, true},           // right edge
-        {box, {3.5f, 3.5f}, true},        // corner
-        {box, {1.5f, 2.5f}, true},        // opposite corner
-        {box, {3.5001f, 3}, false},
-        {box, {2.5f, 3.5001f}, false},
-        {circle, {-1.5f, 0}, true},        // on the circle
-        {circle, {-1.4999f, 0}, false},
-        {poly, {1, -1.5f}, true},          // offset edge
-        {poly, {0, -1.4999f}, false},
-        {capsule, {4.6f, 7.2f}, true},  // top of the upper round end
-        {capsule, {3.4f, 5}, true},     // side
-        {capsule, {5.6f, 7}, false},    // beside the round end, inside its bounding box
+        {box, {3.5f, 3}, true},     // right edge
+        {box, {3.5f, 3.5f}, true},  // corner
+        {box, {1.5f, 2.5f}, true},  // opposite corner
+        {box, {3.5001f, 3}, false},     {box, {2.5f, 3.5001f}, false},
+        {circle, {-1.5f, 0}, true},                                     // on the circle
+        {circle, {-1.4999f, 0}, false}, {poly, {1, -1.5f}, true},       // offset edge
+        {poly, {0, -1.4999f}, false},   {capsule, {4.6f, 7.2f}, true},  // top of the upper round end
+        {capsule, {3.4f, 5}, true},                                     // side
+        {capsule, {5.6f, 7}, false},  // beside the round end, inside its bounding box
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.collider->OverlapPoint(c.point), c.inside)
