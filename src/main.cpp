@@ -12,6 +12,8 @@
 
 #include "engine/app/App.h"
 #include "engine/app/SdlPlatform.h"
+#include "engine/di/Contexts.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -35,6 +37,9 @@ int main(int argc, char** argv) {
     config.windowHeight = 720;
     engine::App app(std::make_unique<engine::SdlPlatform>(), config);
     if (!app.Open()) return 1;
+    // The frame's drawing and the project-wide injection container exist before the first scene.
+    engine::RenderSystem::Get();
+    engine::ProjectContext::Get().Install();
     if (!app.GetWorld().LoadSceneNow(scene)) return 1;
     long frames = 0;
     while (app.Step()) {
