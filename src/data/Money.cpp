@@ -4,6 +4,8 @@
 
 namespace resources {
 
-void Money::Increase(float value) { Resource::Increase(std::max(value, 1.f)); }
+void Money::Increase(float value) {
+    Resource::Increase(std::max(value, 1.f));
+}
 
 }  // namespace resources

@@ -4,7 +4,9 @@
 
 namespace RUzevivur {
 
-XpSystem::XpSystem() : xpNeededCurve([](float ratio) { return ratio; }) { Compute(); }
+XpSystem::XpSystem() : xpNeededCurve([](float ratio) { return ratio; }) {
+    Compute();
+}
 
 void XpSystem::SetEvolution(int lvlMax, int xpNeedBase, int xpNeedMax, Curve curve) {
     levelMax = lvlMax;
@@ -17,7 +19,8 @@ void XpSystem::SetEvolution(int lvlMax, int xpNeedBase, int xpNeedMax, Curve cur
 int XpSystem::GetNeededForLevel(int lvl) const {
     if (lvl == -1) lvl = level_;
     float ratio = levelMax > 0 ? static_cast<float>(lvl) / static_cast<float>(levelMax) : 0.f;
-    float cost = static_cast<float>(xpNeededMax - xpNeededBase) * xpNeededCurve(ratio) + static_cast<float>(xpNeededBase);
+    float cost = static_cast<float>(xpNeededMax - xpNeededBase) * xpNeededCurve(ratio) +
+                 static_cast<float>(xpNeededBase);
     if (!std::isfinite(cost)) return 0;
     return static_cast<int>(cost);
 }
@@ -51,9 +54,9 @@ void XpSystem::Increase(float gain) {
 }
 
 std::string XpSystem::ToString() const {
-    return "Total xp = " + std::to_string(static_cast<long long>(value)) + ", Level = " + std::to_string(level_) +
-           " (" + std::to_string(static_cast<long long>(curr_)) + "/" + std::to_string(static_cast<long long>(needed_)) +
-           ")";
+    return "Total xp = " + std::to_string(static_cast<long long>(value)) +
+           ", Level = " + std::to_string(level_) + " (" + std::to_string(static_cast<long long>(curr_)) +
+           "/" + std::to_string(static_cast<long long>(needed_)) + ")";
 }
 
 }  // namespace RUzevivur

@@ -10,7 +10,8 @@ engine::OrderedMap<std::string, EquipmentPieceState> EquipmentState::DefaultStat
         for (const std::string& part : SetPart::AllPart())
             table.Set(part + engine::Str(set), EquipmentPieceState(static_cast<int>(set) + 1, false, false));
     table.Set(Hero::HeroSkinDefault::DefaultWeapon, EquipmentPieceState(0, true, false));
-    for (const char* piece : {"BodyBasic", "Foot1Basic", "Hand1Basic", "Shoulder1Basic", "BowBasic", "ThrowBasic"})
+    for (const char* piece :
+         {"BodyBasic", "Foot1Basic", "Hand1Basic", "Shoulder1Basic", "BowBasic", "ThrowBasic"})
         table.At(piece).owned = true;
     return table;
 }

@@ -8,15 +8,23 @@ std::string& NameStore() {
 }
 }  // namespace
 
-HeroState::HeroState() { instance = this; }
+HeroState::HeroState() {
+    instance = this;
+}
 HeroState::~HeroState() {
     if (instance == this) instance = nullptr;
 }
 
-HeroState* HeroState::Instance() { return instance; }
+HeroState* HeroState::Instance() {
+    return instance;
+}
 
-const std::string& HeroState::Name() { return NameStore(); }
-void HeroState::SetName(std::string name) { NameStore() = std::move(name); }
+const std::string& HeroState::Name() {
+    return NameStore();
+}
+void HeroState::SetName(std::string name) {
+    NameStore() = std::move(name);
+}
 
 engine::OrderedMap<std::string, float> HeroState::DefaultStats() {
     return {{"Melee", 5.f}, {"Range", 25.f}, {"Magic", 25.f}, {"Defense", 0.f}, {"Agility", 0.f}};

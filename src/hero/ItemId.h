@@ -55,9 +55,10 @@ enum class ItemId : int {
     BookMusicTurtle = 48,
 };
 ENGINE_ENUM_NAMES(ItemId, Clover, Coupon, PetFood, Potion1, Potion2, Potion3, Engagement, Flute, LuckyClover1,
-                  LuckyClover2, LuckyClover3, Rod1, Rod2, Rod3, QuestItem1, QuestItem2, QuestItem3, QuestItem4,
-                  QuestItem5, RingBBasic, RingBLeather, RingBChitin, RingBIron, RingBBronze, RingBRedPlate,
-                  RingBMageBlue, RingBPirate, RingBBone, RingBMageDark, RingBAntic, RingBBlack, BookCombat1,
-                  BookCombat2, BookFish1, BookPet1, BookPet2, BookEconomy, BookDayCycle, BookRing1, BookRing2,
-                  BookRing3, BookMusicBatBlack, BookMusicCrabRed, BookMusicFoxHill, BookMusicMoskitoBlue,
-                  BookMusicMoleBrown, BookMusicMushroom, BookMusicStumpy, BookMusicTurtle)
+                  LuckyClover2, LuckyClover3, Rod1, Rod2, Rod3, QuestItem1, QuestItem2, QuestItem3,
+                  QuestItem4, QuestItem5, RingBBasic, RingBLeather, RingBChitin, RingBIron, RingBBronze,
+                  RingBRedPlate, RingBMageBlue, RingBPirate, RingBBone, RingBMageDark, RingBAntic, RingBBlack,
+                  BookCombat1, BookCombat2, BookFish1, BookPet1, BookPet2, BookEconomy, BookDayCycle,
+                  BookRing1, BookRing2, BookRing3, BookMusicBatBlack, BookMusicCrabRed, BookMusicFoxHill,
+                  BookMusicMoskitoBlue, BookMusicMoleBrown, BookMusicMushroom, BookMusicStumpy,
+                  BookMusicTurtle)

@@ -17,5 +17,5 @@ enum class SetId : int {
     Antic = 10,
     Black = 11,
 };
-ENGINE_ENUM_NAMES(SetId, Basic, Leather, Chitin, Iron, Bronze, RedPlate, MageBlue, Bone, Pirate, MageDark, Antic,
-                  Black)
+ENGINE_ENUM_NAMES(SetId, Basic, Leather, Chitin, Iron, Bronze, RedPlate, MageBlue, Bone, Pirate, MageDark,
+                  Antic, Black)

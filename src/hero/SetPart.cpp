@@ -17,7 +17,8 @@ const engine::OrderedMap<EquipmentCategory, std::vector<std::string>>& SetPart::
 const std::vector<std::string>& SetPart::AllPart() {
     static const std::vector<std::string> all = [] {
         std::vector<std::string> v;
-        for (auto* list : {&ArmorParts, &MeleeParts, &RangeParts, &RingsParts}) v.insert(v.end(), list->begin(), list->end());
+        for (auto* list : {&ArmorParts, &MeleeParts, &RangeParts, &RingsParts})
+            v.insert(v.end(), list->begin(), list->end());
         return v;
     }();
     return all;

@@ -4,7 +4,8 @@ const engine::OrderedMap<SkillId, SkillDataStru>& SkillData::data() {
     static const engine::OrderedMap<SkillId, SkillDataStru> table = [] {
         engine::OrderedMap<SkillId, SkillDataStru> t;
         for (SkillId id : engine::EnumValues<SkillId>()) t.Set(id, SkillDataStru(StandardLevelMax));
-        for (SkillId id : {SkillId::RangeStack, SkillId::BlockStack, SkillId::DodgeStack}) t.At(id).LevelMax = 2;
+        for (SkillId id : {SkillId::RangeStack, SkillId::BlockStack, SkillId::DodgeStack})
+            t.At(id).LevelMax = 2;
         t.At(SkillId::WeaponSpecial)
             .AssignStats({"WeaponSpecialCooldown", "WeaponSpecialSuperDmgCoef", "WeaponSpecialMegaDmgCoef"});
         t.At(SkillId::Bash).AssignStats({"BashCooldown", "BashSuperDuration", "BashMegaDuration"});
@@ -19,7 +20,9 @@ const engine::OrderedMap<SkillId, SkillDataStru>& SkillData::data() {
     return table;
 }
 
-const SkillDataStru& SkillData::Get(SkillId id) { return data().At(id); }
+const SkillDataStru& SkillData::Get(SkillId id) {
+    return data().At(id);
+}
 
 MainStats SkillData::GetCategory(SkillId id) {
     if (id == SkillId::Omnivize) return MainStats::None;

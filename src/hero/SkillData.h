@@ -12,9 +12,9 @@
 class SkillData {
 public:
     static constexpr int StandardLevelMax = 5;
-    static constexpr std::array<SkillId, 8> ActiveSkills{SkillId::WeaponSpecial, SkillId::Bash,   SkillId::Fireball,
-                                                         SkillId::Poison,        SkillId::Shield, SkillId::Thunder,
-                                                         SkillId::Heal,          SkillId::Omnivize};
+    static constexpr std::array<SkillId, 8> ActiveSkills{
+        SkillId::WeaponSpecial, SkillId::Bash,    SkillId::Fireball, SkillId::Poison,
+        SkillId::Shield,        SkillId::Thunder, SkillId::Heal,     SkillId::Omnivize};
     static constexpr std::array<MainStats, 5> Categories{MainStats::Melee, MainStats::Range, MainStats::Magic,
                                                          MainStats::Defense, MainStats::Agility};
 

@@ -35,5 +35,5 @@ enum class SkillId {
 ENGINE_ENUM_NAMES(SkillId, WeaponSpecial, Bash, PickpocketChance, QuickAttackChance, StrongChance, RangeStack,
                   RangePoisonChance, Poison, RangeCooldown, RangeSpeChance, MagicMeleeRatio, Fireball,
                   MagicSuperMegaChanceCoef, Thunder, MagicCritResetChance, BlockStack, BlockCounterDmgCoef,
-                  BlockDeflectChance, Shield, HelpAllyChance, DodgeStack, DodgeCounterDmgCoef, SuperCritDmgCoef,
-                  DodgeFreeChance, Heal, Omnivize)
+                  BlockDeflectChance, Shield, HelpAllyChance, DodgeStack, DodgeCounterDmgCoef,
+                  SuperCritDmgCoef, DodgeFreeChance, Heal, Omnivize)

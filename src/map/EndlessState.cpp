@@ -8,12 +8,16 @@ namespace {
 EndlessState* instance = nullptr;
 }
 
-EndlessState::EndlessState() { instance = this; }
+EndlessState::EndlessState() {
+    instance = this;
+}
 EndlessState::~EndlessState() {
     if (instance == this) instance = nullptr;
 }
 
-EndlessState* EndlessState::Instance() { return instance; }
+EndlessState* EndlessState::Instance() {
+    return instance;
+}
 
 int EndlessState::GetRank(::ShellType type, bool clamped) const {
     int rank = type == ::ShellType::A ? (stageIndex_ + 5) / 10 : stageIndex_ / 10;

@@ -18,7 +18,8 @@ void MuseumStashState::Copy(const MuseumStashState& source) {
 }
 
 std::string MuseumStashState::ToString() const {
-    return "Stash: " + engine::format::Shortest(value) + "(days tocked: " + engine::format::Shortest(dayStocked) + ")";
+    return "Stash: " + engine::format::Shortest(value) +
+           "(days tocked: " + engine::format::Shortest(dayStocked) + ")";
 }
 
 }  // namespace Museum

@@ -85,7 +85,8 @@ public:
         return read_ ? SaveSystem::LoadList<T>(id, std::move(stateDefault)) : stateDefault;
     }
     template <typename V>
-    OrderedMap<std::string, V> Dictionary(const char* id, OrderedMap<std::string, V> stateDefault, bool hard) const {
+    OrderedMap<std::string, V> Dictionary(const char* id, OrderedMap<std::string, V> stateDefault,
+                                          bool hard) const {
         return read_ ? SaveSystem::LoadDictionary<V>(id, stateDefault, hard) : stateDefault;
     }
 
@@ -125,7 +126,8 @@ Record Gather(const Reader& r, const Merc::MercState& merc) {
     rec.stagesState = r.Dictionary(SaveId::stagesState, Map::StagesState::DefaultStateClean(), true);
     rec.townState = r.Dictionary(SaveId::townState, Town::TownState::DefaultState(), true);
     rec.trainingCampLevel = r.Value(SaveId::trainingCampLevel, Training::TrainingState::DefaultCampLevel());
-    rec.trainingUnlocked = r.Dictionary(SaveId::trainingUnlocked, Training::TrainingState::DefaultUnlocked(), true);
+    rec.trainingUnlocked =
+        r.Dictionary(SaveId::trainingUnlocked, Training::TrainingState::DefaultUnlocked(), true);
     rec.xpValue = r.Value(SaveId::xpValue, 0.f);
     return rec;
 }
@@ -157,13 +159,15 @@ public:
         Warn(id, std::to_string(v) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
         v = def;
     }
-    /// Replaces every value failing `ok` by the value of the same key in `defaults`.
-    template <typename V, typename Ok>
-    void Values(const char* id, OrderedMap<std::string, V>& values, const OrderedMap<std::string, V>& defaults,
-                Ok ok) const {
+    /// Replaces every value failing `ok` by the value of the same key in the default table, which
+    /// is only built when a value fails.
+    template <typename V, typename MakeDefaults, typename Ok>
+    void Values(const char* id, OrderedMap<std::string, V>& values, MakeDefaults makeDefaults, Ok ok) const {
+        std::optional<OrderedMap<std::string, V>> defaults;
         for (auto& [key, value] : values) {
             if (ok(key, value)) continue;
-            const V* def = defaults.Find(key);
+            if (!defaults) defaults.emplace(makeDefaults());
+            const V* def = defaults->Find(key);
             Warn(id, "the value of '" + key + "' is out of its range");
             value = def ? *def : V{};
         }
@@ -176,49 +180,64 @@ private:
 void Check(Record& rec, const Merc::MercState& merc, int slot) {
     Checker c(slot);
     c.NonNegative(SaveId::endlessStageIndex, rec.endlessStageIndex, EndlessState::DefaultStageIndex());
-    c.NonNegative(SaveId::endlessStageIndexNew, rec.endlessStageIndexNew, EndlessState::DefaultStageIndexSeen());
-    c.Values(SaveId::equipmentState, rec.equipmentState, EquipmentState::DefaultState(),
-             [](auto&, const EquipmentPieceState& p) { return p.level >= 0 && p.rarity >= 0; });
-    c.Values(SaveId::gameStats, rec.gameStats, GameStatsDefault::Default(),
-             [](auto&, float v) { return std::isfinite(v); });
+    c.NonNegative(SaveId::endlessStageIndexNew, rec.endlessStageIndexNew,
+                  EndlessState::DefaultStageIndexSeen());
+    c.Values(
+        SaveId::equipmentState, rec.equipmentState, [] { return EquipmentState::DefaultState(); },
+        [](auto&, const EquipmentPieceState& p) { return p.level >= 0 && p.rarity >= 0; });
+    c.Values(
+        SaveId::gameStats, rec.gameStats, [] { return GameStatsDefault::Default(); },
+        [](auto&, float v) { return std::isfinite(v); });
     c.NonNegative(SaveId::heroStatsPoints, rec.heroStatsPoints, HeroState::DefaultStatsPoints());
-    c.Values(SaveId::heroStats, rec.heroStats, HeroState::DefaultStats(),
-             [](auto&, float v) { return Checker::Count(v); });
-    c.Values(SaveId::itemState, rec.itemState, ItemState::DefaultState(), [](auto&, int v) { return v >= 0; });
+    c.Values(
+        SaveId::heroStats, rec.heroStats, [] { return HeroState::DefaultStats(); },
+        [](auto&, float v) { return Checker::Count(v); });
+    c.Values(
+        SaveId::itemState, rec.itemState, [] { return ItemState::DefaultState(); },
+        [](auto&, int v) { return v >= 0; });
     std::vector<ItemId> known;
     for (ItemId id : rec.itemNew) {
-        if (engine::IsDefined(id)) known.push_back(id);
-        else c.Warn(SaveId::itemNew, "the item number " + std::to_string(static_cast<int>(id)) + " names no item");
+        if (engine::IsDefined(id))
+            known.push_back(id);
+        else
+            c.Warn(SaveId::itemNew,
+                   "the item number " + std::to_string(static_cast<int>(id)) + " names no item");
     }
     rec.itemNew = std::move(known);
-    c.Values(SaveId::mercState, rec.mercState, merc.DefaultState, [](auto&, const Merc::MercStateStru& m) {
-        return Checker::Count(m.restCnt) && m.contractCnt >= 0 && m.nbContractDone >= 0;
-    });
-    c.Values(SaveId::missionState, rec.missionState, Training::MissionState::Default(),
-             [](auto&, const Training::MissionStateStru& m) { return m.num >= 0 && m.curr >= 0; });
+    c.Values(
+        SaveId::mercState, rec.mercState, [&merc] { return merc.DefaultState; },
+        [](auto&, const Merc::MercStateStru& m) {
+            return Checker::Count(m.restCnt) && m.contractCnt >= 0 && m.nbContractDone >= 0;
+        });
+    c.Values(
+        SaveId::missionState, rec.missionState, [] { return Training::MissionState::Default(); },
+        [](auto&, const Training::MissionStateStru& m) { return m.num >= 0 && m.curr >= 0; });
     c.NonNegative(SaveId::moneyValue, rec.moneyValue, 0.f);
     c.NonNegative(SaveId::museumStash, rec.stashValue, 0.f);
     c.NonNegative(SaveId::museumStash, rec.stashDayStocked, 0.f);
     if (!(rec.stashSharePercent >= 0 && rec.stashSharePercent <= 100)) {
-        c.Warn(SaveId::museumStash, "the share " + engine::format::Shortest(rec.stashSharePercent) +
-                                        " is outside 0..100");
+        c.Warn(SaveId::museumStash,
+               "the share " + engine::format::Shortest(rec.stashSharePercent) + " is outside 0..100");
         rec.stashSharePercent = 0;
     }
-    c.Values(SaveId::petState, rec.petState, Pet::PetState::DefaultState(),
-             [](auto&, const Pet::PetStateStru& p) { return Checker::Count(p.totalXp); });
+    c.Values(
+        SaveId::petState, rec.petState, [] { return Pet::PetState::DefaultState(); },
+        [](auto&, const Pet::PetStateStru& p) { return Checker::Count(p.totalXp); });
     if (!engine::IsDefined(rec.petEquipped)) {
-        c.Warn(SaveId::petEquipped, "the number " + std::to_string(static_cast<int>(rec.petEquipped)) +
-                                        " names no character");
+        c.Warn(SaveId::petEquipped,
+               "the number " + std::to_string(static_cast<int>(rec.petEquipped)) + " names no character");
         rec.petEquipped = Pet::PetState::DefaultEquipped();
     }
     c.NonNegative(SaveId::skillPoints, rec.skillPoints, SkillState::DefaultPoints());
-    c.Values(SaveId::skillState, rec.skillState, SkillState::DefaultState(),
-             [](const std::string& key, const SkillStateStru& s) {
-                 auto id = engine::TryToEnum<SkillId>(key);
-                 return id && s.level >= 0 && s.level <= SkillData::Get(*id).LevelMax;
-             });
-    c.Values(SaveId::stagesState, rec.stagesState, Map::StagesState::DefaultStateClean(),
-             [](auto&, const Map::StageStateStru& s) { return engine::IsDefined(s.State); });
+    c.Values(
+        SaveId::skillState, rec.skillState, [] { return SkillState::DefaultState(); },
+        [](const std::string& key, const SkillStateStru& s) {
+            auto id = engine::TryToEnum<SkillId>(key);
+            return id && s.level >= 0 && s.level <= SkillData::Get(*id).LevelMax;
+        });
+    c.Values(
+        SaveId::stagesState, rec.stagesState, [] { return Map::StagesState::DefaultStateClean(); },
+        [](auto&, const Map::StageStateStru& s) { return engine::IsDefined(s.State); });
     if (!rec.stagesState.ContainsKey(rec.mapLocation)) {
         c.Warn(SaveId::mapLocation, "'" + rec.mapLocation + "' names no stage");
         rec.mapLocation = Map::StagesState::DefaultLocation();
@@ -234,9 +253,10 @@ SaveManager::SaveManager(resources::XpHero& xpHero_, resources::Money& money_, I
                          Town::TownState& townState_, Merc::MercState& mercState_, DialogState& dialogState_,
                          engine::Ref<ISavePopup> saveAlert_, HeroState& heroState_, SkillState& skillState_,
                          EquipmentState& equipmentState_, AnimationArmature::VizeSkin& heroSkin_,
-                         EndlessState& endlessState_, Pet::PetState& petState_, Map::StagesState& stagesState_,
-                         Home::HomeState& homeState_, Museum::MuseumStashState& museumStash_,
-                         Training::MissionState& missionState_, Training::TrainingState& trainingState_)
+                         EndlessState& endlessState_, Pet::PetState& petState_,
+                         Map::StagesState& stagesState_, Home::HomeState& homeState_,
+                         Museum::MuseumStashState& museumStash_, Training::MissionState& missionState_,
+                         Training::TrainingState& trainingState_)
     : endlessState(endlessState_),
       equipmentState(equipmentState_),
       homeState(homeState_),
@@ -294,7 +314,8 @@ bool SaveManager::Save() {
     SaveSystem::Write(SaveId::xpValue, xpHero.Value());
 
     if (!SaveSystem::Push(-1)) {
-        engine::Log::Error("The game could not be saved in slot " + std::to_string(SaveSystem::CurrentSlot()));
+        engine::Log::Error("The game could not be saved in slot " +
+                           std::to_string(SaveSystem::CurrentSlot()));
         return false;
     }
     if (ISavePopup* alert = saveAlert.Get()) alert->Appear();

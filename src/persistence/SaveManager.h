@@ -55,11 +55,12 @@ public:
     /// The number of save slots.
     static constexpr unsigned NbSlot = 4;
 
-    SaveManager(resources::XpHero& xpHero, resources::Money& money, ItemState& itemState, Town::TownState& townState,
-                Merc::MercState& mercState, DialogState& dialogState, engine::Ref<ISavePopup> saveAlert,
-                HeroState& heroState, SkillState& skillState, EquipmentState& equipmentState,
-                AnimationArmature::VizeSkin& heroSkin, EndlessState& endlessState, Pet::PetState& petState,
-                Map::StagesState& stagesState, Home::HomeState& homeState, Museum::MuseumStashState& museumStash,
+    SaveManager(resources::XpHero& xpHero, resources::Money& money, ItemState& itemState,
+                Town::TownState& townState, Merc::MercState& mercState, DialogState& dialogState,
+                engine::Ref<ISavePopup> saveAlert, HeroState& heroState, SkillState& skillState,
+                EquipmentState& equipmentState, AnimationArmature::VizeSkin& heroSkin,
+                EndlessState& endlessState, Pet::PetState& petState, Map::StagesState& stagesState,
+                Home::HomeState& homeState, Museum::MuseumStashState& museumStash,
                 Training::MissionState& missionState, Training::TrainingState& trainingState);
     SaveManager(const SaveManager&) = delete;
     SaveManager& operator=(const SaveManager&) = delete;

@@ -5,7 +5,17 @@
 
 namespace AnimationArmature {
 
-enum class Accesory : int { None = 0, HeadBand, HeadRope, HeadChain, HeadPearl, Tiara, EyePatch, Glasses, Monocle };
+enum class Accesory : int {
+    None = 0,
+    HeadBand,
+    HeadRope,
+    HeadChain,
+    HeadPearl,
+    Tiara,
+    EyePatch,
+    Glasses,
+    Monocle
+};
 ENGINE_ENUM_NAMES(Accesory, None, HeadBand, HeadRope, HeadChain, HeadPearl, Tiara, EyePatch, Glasses, Monocle)
 
 }  // namespace AnimationArmature

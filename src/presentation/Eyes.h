@@ -5,7 +5,19 @@
 
 namespace AnimationArmature {
 
-enum class Eyes : int { Normal = 0, Sad, Small, Weary, Bad, Big, Blind, GirlSimple, GirlNormal, GirlBig, GirlSad };
+enum class Eyes : int {
+    Normal = 0,
+    Sad,
+    Small,
+    Weary,
+    Bad,
+    Big,
+    Blind,
+    GirlSimple,
+    GirlNormal,
+    GirlBig,
+    GirlSad
+};
 ENGINE_ENUM_NAMES(Eyes, Normal, Sad, Small, Weary, Bad, Big, Blind, GirlSimple, GirlNormal, GirlBig, GirlSad)
 
 }  // namespace AnimationArmature

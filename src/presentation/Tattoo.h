@@ -5,7 +5,19 @@
 
 namespace AnimationArmature {
 
-enum class Tattoo : int { None = 0, Scar, ScarMulti, ScarClaw, ScarMetal, TattooStripes, TattooDots, TattooClown, TattooEgypt, TattooMask };
-ENGINE_ENUM_NAMES(Tattoo, None, Scar, ScarMulti, ScarClaw, ScarMetal, TattooStripes, TattooDots, TattooClown, TattooEgypt, TattooMask)
+enum class Tattoo : int {
+    None = 0,
+    Scar,
+    ScarMulti,
+    ScarClaw,
+    ScarMetal,
+    TattooStripes,
+    TattooDots,
+    TattooClown,
+    TattooEgypt,
+    TattooMask
+};
+ENGINE_ENUM_NAMES(Tattoo, None, Scar, ScarMulti, ScarClaw, ScarMetal, TattooStripes, TattooDots, TattooClown,
+                  TattooEgypt, TattooMask)
 
 }  // namespace AnimationArmature

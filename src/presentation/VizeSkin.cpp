@@ -9,7 +9,8 @@ namespace AnimationArmature {
 using V = VizeArmature;
 
 VizeSkin::VizeSkin()
-    : HelmetsWithBeard{SetId::Basic, SetId::Leather, SetId::Chitin, SetId::Iron, SetId::Pirate, SetId::MageDark} {}
+    : HelmetsWithBeard{SetId::Basic, SetId::Leather, SetId::Chitin,
+                       SetId::Iron,  SetId::Pirate,  SetId::MageDark} {}
 
 VizeSkin& VizeSkin::SetArmor(SetId body, SetId shoulder, SetId hand, SetId foot, SetId shield, SetId helmet,
                              bool hideHelmet) {

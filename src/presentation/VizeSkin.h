@@ -26,11 +26,13 @@ public:
     /// The character fights with the bow only (set by SetWeapon).
     bool BowOnly = false;
 
-    VizeSkin& SetArmor(SetId body, SetId shoulder, SetId hand, SetId foot, SetId shield, SetId helmet, bool hideHelmet);
+    VizeSkin& SetArmor(SetId body, SetId shoulder, SetId hand, SetId foot, SetId shield, SetId helmet,
+                       bool hideHelmet);
     VizeSkin& SetArmor(SetId armor, bool hideHelmet);
     VizeSkin& SetFace(Eyes eyes, Accesory accessory, Tattoo tattoo, Mouth mouth);
     VizeSkin& SetHair(Hair hair, HairColor color, Beard beard);
-    VizeSkin& SetWeapon(const std::string& weapon, const std::string& bow, const std::string& throwing, bool bowOnly);
+    VizeSkin& SetWeapon(const std::string& weapon, const std::string& bow, const std::string& throwing,
+                        bool bowOnly);
 };
 
 }  // namespace AnimationArmature

@@ -22,7 +22,9 @@ Animation::SlotState* ZBSkin::check(const std::string& slot) {
     return state;
 }
 
-Animation::SlotState* ZBSkin::GetSlotState(const std::string& slot) { return check(slot); }
+Animation::SlotState* ZBSkin::GetSlotState(const std::string& slot) {
+    return check(slot);
+}
 
 std::string ZBSkin::GetAttachment(const std::string& slot) {
     Animation::SlotState* s = check(slot);

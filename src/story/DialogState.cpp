@@ -4,9 +4,13 @@ namespace {
 DialogState* instance = nullptr;
 }
 
-DialogState::DialogState() { instance = this; }
+DialogState::DialogState() {
+    instance = this;
+}
 DialogState::~DialogState() {
     if (instance == this) instance = nullptr;
 }
 
-DialogState* DialogState::Instance() { return instance; }
+DialogState* DialogState::Instance() {
+    return instance;
+}

@@ -6,12 +6,16 @@ namespace {
 MissionState* instance = nullptr;
 }
 
-MissionState::MissionState() { instance = this; }
+MissionState::MissionState() {
+    instance = this;
+}
 MissionState::~MissionState() {
     if (instance == this) instance = nullptr;
 }
 
-MissionState* MissionState::Instance() { return instance; }
+MissionState* MissionState::Instance() {
+    return instance;
+}
 
 engine::OrderedMap<std::string, MissionStateStru> MissionState::Default() {
     engine::OrderedMap<std::string, MissionStateStru> table;

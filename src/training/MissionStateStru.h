@@ -12,7 +12,9 @@ class MissionStateStru {
 public:
     MissionStateStru() = default;
 
-    std::string ToString() const { return "Mission num " + std::to_string(num) + ", curr = " + std::to_string(curr); }
+    std::string ToString() const {
+        return "Mission num " + std::to_string(num) + ", curr = " + std::to_string(curr);
+    }
 
     static void Reflect(engine::StructFields<MissionStateStru>& f) {
         f.Field("num", &MissionStateStru::num).Field("curr", &MissionStateStru::curr);

@@ -10,7 +10,9 @@ engine::OrderedMap<std::string, bool> TrainingState::DefaultUnlocked() {
     return table;
 }
 
-int TrainingState::CampLevelMax() { return static_cast<int>(engine::EnumValues<PartsId>().size()); }
+int TrainingState::CampLevelMax() {
+    return static_cast<int>(engine::EnumValues<PartsId>().size());
+}
 
 bool TrainingState::IsUnlocked(MainStats stat) const {
     const bool* v = unlocked_.Find(engine::Str(stat));

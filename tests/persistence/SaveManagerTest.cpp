@@ -85,7 +85,9 @@ struct Game {
     /// Every saved value of every state, as one canonical text.
     std::string Dump() const {
         engine::SaveContext ctx;
-        auto w = [&ctx](const auto& v) { return engine::FieldTraits<std::decay_t<decltype(v)>>::Write(v, ctx); };
+        auto w = [&ctx](const auto& v) {
+            return engine::FieldTraits<std::decay_t<decltype(v)>>::Write(v, ctx);
+        };
         engine::Json j;
         j["endless"] = {endlessState.StageIndex(), endlessState.StageIndexNew()};
         j["equipment"] = w(equipmentState.State());
@@ -205,7 +207,8 @@ TEST_F(SaveManagerTest, EmptySlotGivesEveryDefault) {
     EXPECT_TRUE(g.manager.Load());
 
     EXPECT_EQ(HeroState::Name(), "Player");
-    OrderedMap<std::string, float> stats{{"Melee", 5}, {"Range", 25}, {"Magic", 25}, {"Defense", 0}, {"Agility", 0}};
+    OrderedMap<std::string, float> stats{
+        {"Melee", 5}, {"Range", 25}, {"Magic", 25}, {"Defense", 0}, {"Agility", 0}};
     EXPECT_EQ(g.heroState.Stats(), stats);
     EXPECT_EQ(g.heroState.StatsPoints(), 0);
     EXPECT_EQ(g.money.Value(), 0);
@@ -253,20 +256,24 @@ TEST_F(SaveManagerTest, FullSaveWritesEveryEntryInTableOrder) {
 
     ASSERT_TRUE(g.manager.Save());
     std::string record = PlainRecord(0);
-    EXPECT_EQ(record.rfind(R"({"version" : [{"Key" : "0.882"}],"endlessStageIndex" : [{"Key" : "0"}],)", 0), 0u)
+    EXPECT_EQ(record.rfind(R"({"version" : [{"Key" : "0.882"}],"endlessStageIndex" : [{"Key" : "0"}],)", 0),
+              0u)
         << record.substr(0, 80);
     std::vector<std::string> keys;
     engine::Json parsed = engine::Json::parse(record);
     for (auto& [key, value] : parsed.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{
-                        "version",         "endlessStageIndex", "endlessStageIndexNew", "equipmentState",
-                        "gameStats",       "heroName",          "heroStatsPoints",      "heroStats",
-                        "heroSkin",        "homeState",         "itemState",            "itemNew",
-                        "mercState",       "missionState",      "moneyValue",           "museumStash",
-                        "npcDialogQueued", "npcDialogSaid",     "petState",             "petEquipped",
-                        "skillPoints",     "skillState_v0.8",   "mapLocation",          "stagesState",
-                        "townState",       "trainingCampLevel", "trainingUnlocked",     "xpValue"}));
-    EXPECT_NE(record.find(R"("stagesState" : [{"Key":"Town", "Value":"{**State**:2}"}, )"), std::string::npos);
+    EXPECT_EQ(keys, (std::vector<std::string>{"version",         "endlessStageIndex", "endlessStageIndexNew",
+                                              "equipmentState",  "gameStats",         "heroName",
+                                              "heroStatsPoints", "heroStats",         "heroSkin",
+                                              "homeState",       "itemState",         "itemNew",
+                                              "mercState",       "missionState",      "moneyValue",
+                                              "museumStash",     "npcDialogQueued",   "npcDialogSaid",
+                                              "petState",        "petEquipped",       "skillPoints",
+                                              "skillState_v0.8", "mapLocation",       "stagesState",
+                                              "townState",       "trainingCampLevel", "trainingUnlocked",
+                                              "xpValue"}));
+    EXPECT_NE(record.find(R"("stagesState" : [{"Key":"Town", "Value":"{**State**:2}"}, )"),
+              std::string::npos);
     EXPECT_NE(record.find(R"("petEquipped" : [{"Key" : 0}])"), std::string::npos);
     EXPECT_EQ(popup->appeared, 1);
     EXPECT_EQ(saved, 1);
@@ -326,15 +333,18 @@ TEST_F(SaveManagerTest, LoadingSlotAThenSlotBLeavesNothingOfA) {
 
 TEST_F(SaveManagerTest, HardMergesKeepExactlyTheDefaultKeysAndTheSoftMergeKeepsSavedPairs) {
     Game g;
-    SaveSystem::WriteDictionary(SaveId::heroStats, OrderedMap<std::string, float>{{"Melee", 9}, {"Strength", 3}});
-    SaveSystem::WriteDictionary(SaveId::gameStats, OrderedMap<std::string, float>{{"OldStat", 4}, {"TotalCritic", 2}});
+    SaveSystem::WriteDictionary(SaveId::heroStats,
+                                OrderedMap<std::string, float>{{"Melee", 9}, {"Strength", 3}});
+    SaveSystem::WriteDictionary(SaveId::gameStats,
+                                OrderedMap<std::string, float>{{"OldStat", 4}, {"TotalCritic", 2}});
     SaveSystem::WriteDictionary(SaveId::stagesState,
                                 OrderedMap<std::string, Map::StageStateStru>{
                                     {"Combat250", Map::StageStateStru(Map::StageState::Complete)},
                                     {"Combat3", Map::StageStateStru(Map::StageState::Unlocked)}});
-    SaveSystem::WriteDictionary(SaveId::townState, OrderedMap<std::string, bool>{{"Market", true}, {"Boat", true}});
-    SaveSystem::WriteDictionary(SaveId::npcDialogQueued,
-                                OrderedMap<std::string, std::string>{{"Sailor0", "Chat1"}, {"Ghost0", "Boo"}});
+    SaveSystem::WriteDictionary(SaveId::townState,
+                                OrderedMap<std::string, bool>{{"Market", true}, {"Boat", true}});
+    SaveSystem::WriteDictionary(SaveId::npcDialogQueued, OrderedMap<std::string, std::string>{
+                                                             {"Sailor0", "Chat1"}, {"Ghost0", "Boo"}});
     ASSERT_TRUE(SaveSystem::Push(-1));
     g.manager.Load();
 
@@ -368,7 +378,8 @@ TEST_F(SaveManagerTest, NothingIsSavedWhileTheTutorialRunsOrOnTheTitle) {
         std::function<void()> arrange;
     } cases[] = {
         {"tutorial", [] { Tutorial::SetRunning(true); }},
-        {"title", [&] {
+        {"title",
+         [&] {
              engine::Paths::SetAssetsRoot(assets);
              ASSERT_TRUE(h.GetWorld().LoadSceneNow("MainTitle"));
              engine::Paths::SetAssetsRoot({});
@@ -395,13 +406,16 @@ TEST_F(SaveManagerTest, BadSavedValuesFallBackToTheirDefaultsWithAWarning) {
     Game g;
     SaveSystem::Write(SaveId::heroName, std::string("Bob"));
     SaveSystem::Write(SaveId::endlessStageIndex, -1);
-    SaveSystem::WriteDictionary(SaveId::heroStats, OrderedMap<std::string, float>{{"Melee", -4}, {"Range", 30}});
-    SaveSystem::WriteDictionary(SaveId::itemState, OrderedMap<std::string, int>{{"Potion1", -2}, {"Flute", 1}});
+    SaveSystem::WriteDictionary(SaveId::heroStats,
+                                OrderedMap<std::string, float>{{"Melee", -4}, {"Range", 30}});
+    SaveSystem::WriteDictionary(SaveId::itemState,
+                                OrderedMap<std::string, int>{{"Potion1", -2}, {"Flute", 1}});
     SaveSystem::WriteList(SaveId::itemNew, std::vector<ItemId>{ItemId::Flute, static_cast<ItemId>(99)});
     Merc::MercStateStru tired;
     tired.restCnt = -1;
     tired.unlocked = true;
-    SaveSystem::WriteDictionary(SaveId::mercState, OrderedMap<std::string, Merc::MercStateStru>{{"VizeMerc1", tired}});
+    SaveSystem::WriteDictionary(SaveId::mercState,
+                                OrderedMap<std::string, Merc::MercStateStru>{{"VizeMerc1", tired}});
     Training::MissionStateStru behind;
     behind.num = -3;
     SaveSystem::WriteDictionary(SaveId::missionState,
@@ -412,12 +426,14 @@ TEST_F(SaveManagerTest, BadSavedValuesFallBackToTheirDefaultsWithAWarning) {
     greedy.sharePercent = 250;
     SaveSystem::Write(SaveId::museumStash, greedy);
     SaveSystem::Write(SaveId::petEquipped, static_cast<NpcId>(200));
-    SaveSystem::WriteDictionary(SaveId::skillState, OrderedMap<std::string, SkillStateStru>{
-                                                        {"Bash", SkillStateStru(9)}, {"RangeStack", SkillStateStru(2)}});
+    SaveSystem::WriteDictionary(SaveId::skillState,
+                                OrderedMap<std::string, SkillStateStru>{{"Bash", SkillStateStru(9)},
+                                                                        {"RangeStack", SkillStateStru(2)}});
     SaveSystem::Write(SaveId::mapLocation, std::string("Combat999"));
-    SaveSystem::WriteDictionary(SaveId::stagesState, OrderedMap<std::string, Map::StageStateStru>{
-                                                         {"Combat0", Map::StageStateStru(static_cast<Map::StageState>(7))},
-                                                         {"Combat1", Map::StageStateStru(Map::StageState::Complete)}});
+    SaveSystem::WriteDictionary(SaveId::stagesState,
+                                OrderedMap<std::string, Map::StageStateStru>{
+                                    {"Combat0", Map::StageStateStru(static_cast<Map::StageState>(7))},
+                                    {"Combat1", Map::StageStateStru(Map::StageState::Complete)}});
     SaveSystem::Write(SaveId::trainingCampLevel, 99);
     SaveSystem::Write(SaveId::xpValue, -1.f);
     ASSERT_TRUE(SaveSystem::Push(-1));
@@ -467,7 +483,8 @@ TEST_F(SaveManagerTest, ALoadIsAllOrNothing) {
         {"a record value that is not a record",
          [] {
              SaveSystem::Write(SaveId::heroName, std::string("Bob"));
-             SaveSystem::WriteDictionary(SaveId::petState, OrderedMap<std::string, std::string>{{"BatBlack", "x"}});
+             SaveSystem::WriteDictionary(SaveId::petState,
+                                         OrderedMap<std::string, std::string>{{"BatBlack", "x"}});
              ASSERT_TRUE(SaveSystem::Push(-1));
          }},
         {"a file that cannot be decrypted",
@@ -507,10 +524,12 @@ public:
     bool Sync(int fd, std::string& error) override { return !Dies(error) && FileLayer::Sync(fd, error); }
     bool Close(int fd, std::string& error) override {
         std::string ignored;
-        if (Dies(error)) return FileLayer::Close(fd, ignored), false;  // a dead process's descriptors close too
+        if (Dies(error))
+            return FileLayer::Close(fd, ignored), false;  // a dead process's descriptors close too
         return FileLayer::Close(fd, error);
     }
-    bool Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) override {
+    bool Rename(const std::filesystem::path& from, const std::filesystem::path& to,
+                std::string& error) override {
         return !Dies(error) && FileLayer::Rename(from, to, error);
     }
     bool SyncFolder(const std::filesystem::path& folder, std::string& error) override {

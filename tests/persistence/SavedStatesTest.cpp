@@ -41,22 +41,51 @@ TEST(SavedStateDefaults, TablesHaveTheirKeysInOrder) {
         std::vector<std::string> head;
         std::string last;
     } cases[] = {
-        {"equipment", Keys(EquipmentState::DefaultState()), 193, {"HelmetBasic", "Shoulder1Basic", "BodyBasic"}, "Stick"},
+        {"equipment",
+         Keys(EquipmentState::DefaultState()),
+         193,
+         {"HelmetBasic", "Shoulder1Basic", "BodyBasic"},
+         "Stick"},
         {"items", Keys(ItemState::DefaultState()), 49, {"Clover", "Coupon"}, "BookMusicTurtle"},
         {"skills", Keys(SkillState::DefaultState()), 26, {"WeaponSpecial", "Bash"}, "Omnivize"},
-        {"stages", Keys(Map::StagesState::DefaultStateClean()), 212, {"Town", "CombatTest", "Fishing0"}, "Combat199"},
-        {"town", Keys(Town::TownState::DefaultState()), 9, {"Blacksmith", "Home", "None", "Map", "Market"}, "Training"},
+        {"stages",
+         Keys(Map::StagesState::DefaultStateClean()),
+         212,
+         {"Town", "CombatTest", "Fishing0"},
+         "Combat199"},
+        {"town",
+         Keys(Town::TownState::DefaultState()),
+         9,
+         {"Blacksmith", "Home", "None", "Map", "Market"},
+         "Training"},
         {"home", Keys(Home::HomeState::DefaultState()), 38, {"Alley", "Barn"}, "Window6"},
         {"pets", Keys(Pet::PetState::DefaultState()), 12, {"None", "BatBlack", "CrabRed"}, "Turtle"},
         {"training", Keys(Training::TrainingState::DefaultUnlocked()), 6, {"None", "Melee"}, "Agility"},
         {"missions", Keys(Training::MissionState::Default()), 5, {"Melee", "Range"}, "Agility"},
         {"heroStats", Keys(HeroState::DefaultStats()), 5, {"Melee", "Range", "Magic", "Defense"}, "Agility"},
-        {"heroSkin", Keys(Hero::HeroSkinDefault::Default()), 41,
-         {"Eyes", "Face", "Mouth", "Accessory", "Tattoo", "Hair", "HairBack", "HairBack2", "HairAccessory",
-          "HairTop", "Beard", "BeardBack", "Body", "Foot1", "Foot2", "Hand1", "Hand1Inside", "Hand2", "Helmet",
-          "HelmetBack", "HelmetExtent", "HelmetExtentBack", "Shoulder1", "Shoulder2", "Shield", "ShieldFront",
-          "Weapon", "WeaponOff", "WeaponClaw", "WeaponOffClaw", "Arrow", "Bow", "Throw", "Ring1", "Ring2", "Ring3",
-          "Ring4", "Ring5", "Potion", "Instrument"},
+        {"heroSkin",
+         Keys(Hero::HeroSkinDefault::Default()),
+         41,
+         {"Eyes",          "Face",
+          "Mouth",         "Accessory",
+          "Tattoo",        "Hair",
+          "HairBack",      "HairBack2",
+          "HairAccessory", "HairTop",
+          "Beard",         "BeardBack",
+          "Body",          "Foot1",
+          "Foot2",         "Hand1",
+          "Hand1Inside",   "Hand2",
+          "Helmet",        "HelmetBack",
+          "HelmetExtent",  "HelmetExtentBack",
+          "Shoulder1",     "Shoulder2",
+          "Shield",        "ShieldFront",
+          "Weapon",        "WeaponOff",
+          "WeaponClaw",    "WeaponOffClaw",
+          "Arrow",         "Bow",
+          "Throw",         "Ring1",
+          "Ring2",         "Ring3",
+          "Ring4",         "Ring5",
+          "Potion",        "Instrument"},
          "Shadow"},
     };
     for (auto& c : cases) {
@@ -76,7 +105,8 @@ TEST(SavedStateDefaults, ValuesOfANewGame) {
     int owned = 0;
     for (auto& [id, piece] : equipment) owned += piece.owned;
     EXPECT_EQ(owned, 7);  // the stick and six Basic pieces
-    for (const char* id : {"BodyBasic", "Foot1Basic", "Hand1Basic", "Shoulder1Basic", "BowBasic", "ThrowBasic"})
+    for (const char* id :
+         {"BodyBasic", "Foot1Basic", "Hand1Basic", "Shoulder1Basic", "BowBasic", "ThrowBasic"})
         EXPECT_TRUE(equipment.At(id).owned) << id;
 
     auto items = ItemState::DefaultState();
@@ -125,12 +155,20 @@ TEST(SavedStateRules, EquippingSomethingThatIsNoPetEquipsNone) {
     Pet::PetState pets;
     int change = 0, switched = 0;
     std::vector<std::string> order;
-    pets.Change.Add([&] { order.push_back("Change"); ++change; });
-    pets.PetSwitch.Add([&] { order.push_back("PetSwitch"); ++switched; });
+    pets.Change.Add([&] {
+        order.push_back("Change");
+        ++change;
+    });
+    pets.PetSwitch.Add([&] {
+        order.push_back("PetSwitch");
+        ++switched;
+    });
     struct Case {
         NpcId given, equipped;
-    } cases[] = {{NpcId::Turtle, NpcId::Turtle}, {NpcId::GoblinBoss, NpcId::None},
-                 {NpcId::VizeMerc1, NpcId::None}, {NpcId::None, NpcId::None}};
+    } cases[] = {{NpcId::Turtle, NpcId::Turtle},
+                 {NpcId::GoblinBoss, NpcId::None},
+                 {NpcId::VizeMerc1, NpcId::None},
+                 {NpcId::None, NpcId::None}};
     for (auto& c : cases) {
         pets.SetEquipped(c.given);
         EXPECT_EQ(pets.Equipped(), c.equipped) << engine::Str(c.given);
@@ -194,7 +232,7 @@ TEST(SavedStateRules, EndlessShellsAndRanks) {
     struct Case {
         int index, rankA, rankB;
         ShellType shell;
-    } cases[] = {{0, 0, 0, ShellType::A}, {4, 0, 0, ShellType::A}, {5, 1, 0, ShellType::B},
+    } cases[] = {{0, 0, 0, ShellType::A},  {4, 0, 0, ShellType::A},  {5, 1, 0, ShellType::B},
                  {14, 1, 1, ShellType::A}, {60, 6, 6, ShellType::A}, {200, 20, 20, ShellType::A}};
     for (auto& c : cases) {
         endless.SetStageIndex(c.index);
