@@ -389,18 +389,7 @@ void RenderSystem::SetRenderer(void* sdlRenderer) {
         backend_->renderer = static_cast<SDL_Renderer*>(renderer_);
         SetQuadCopies(quadCopies_);
         // Pictures loaded by path come back on the new device.
-        for (auto& [path, tex] : textures_) {
-            if (!tex) continue;
-            auto file = Resources::FindFile(path, {".svg", ".png"});
-            if (!file) continue;
-            image::Info info = image::ReadInfo(*file);
-            float scale = info.svg ? RasterScale() : 1.f;
-            int w = static_cast<int>(std::ceil(tex->Width() * scale)), h = static_cast<int>(std::ceil(tex->Height() * scale));
-            if (void* s = image::LoadSurface(*file, info, w, h)) {
-                AttachDevice(*tex, s);
-                image::FreeSurface(s);
-            }
-        }
+        for (auto& [tex, source] : sources_) Rasterise(const_cast<Texture&>(*tex), source, source.svg ? RasterScale() : 1.f);
     }
 }
 
@@ -485,6 +474,8 @@ void RenderSystem::Submit() {
 
     const auto& verts = list_.Vertices();
     const auto& idx = list_.Indices();
+    const Texture* lastMeasured = nullptr;
+    Source* measured = nullptr;
     for (const DrawCommand& c : list_.Commands()) {
         if (c.indexCount == 0) continue;
         bool isWorld = c.space == DrawSpace::World;
@@ -552,6 +543,24 @@ void RenderSystem::Submit() {
 
         SDL_Texture* tex = nullptr;
         SDL_Texture* silhouette = nullptr;
+        if (c.texture && c.texture != lastMeasured) {
+            lastMeasured = c.texture;
+            auto it = sources_.find(c.texture);
+            measured = it != sources_.end() && it->second.svg ? &it->second : nullptr;
+        }
+        if (c.texture && measured && c.texture->Width() > 0 && c.texture->Height() > 0) {
+            // Device pixels per texel of the picture's own size, along both axes.
+            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f, u0 = 1e9f, u1 = -1e9f, v0 = 1e9f, v1 = -1e9f;
+            for (int v = lo; v <= hi; ++v) {
+                SDL_FPoint p = map.Apply(verts[v].position);
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+                u0 = std::min(u0, verts[v].uv.x), u1 = std::max(u1, verts[v].uv.x);
+                v0 = std::min(v0, verts[v].uv.y), v1 = std::max(v1, verts[v].uv.y);
+            }
+            float du = (u1 - u0) * c.texture->Width(), dv = (v1 - v0) * c.texture->Height();
+            float want = std::min(du > 0 ? (x1 - x0) / du : 0.f, dv > 0 ? (y1 - y0) / dv : 0.f);
+            measured->wanted = std::max(measured->wanted, want);
+        }
         if (c.texture) {
             tex = static_cast<SDL_Texture*>(c.texture->Native());
             silhouette = static_cast<SDL_Texture*>(c.texture->Silhouette());
@@ -599,6 +608,7 @@ void RenderSystem::Submit() {
     }
     stats_.geometryCalls = be.calls;
     stats_.copies = be.copies;
+    RerasteriseWhereDrawnLarger();
 }
 
 // ---- textures and sprites ----
@@ -625,6 +635,37 @@ void RenderSystem::AttachDevice(Texture& texture, void* surface) {
     texture.SetNative(native, white);
 }
 
+float RenderSystem::TextureRasterScale(const Texture* texture) const {
+    auto it = sources_.find(texture);
+    return it == sources_.end() ? 1.f : it->second.scale;
+}
+
+bool RenderSystem::Rasterise(Texture& texture, Source& source, float scale) {
+    auto file = Resources::FindFile(source.path, {".svg", ".png"});
+    if (!file || !Renderer()) return false;
+    image::Info info = image::ReadInfo(*file);
+    int w = static_cast<int>(std::ceil(texture.Width() * scale)), h = static_cast<int>(std::ceil(texture.Height() * scale));
+    void* surface = image::LoadSurface(*file, info, w, h);
+    if (!surface) return false;
+    AttachDevice(texture, surface);
+    image::FreeSurface(surface);
+    source.scale = scale;
+    return true;
+}
+
+void RenderSystem::RerasteriseWhereDrawnLarger() {
+    // An SVG drawn larger than it was rasterised (a zoom, a scaled-up sprite) is rasterised
+    // again at that size, once, in quarter steps up to 4x and 4096 texels.
+    for (auto& [tex, source] : sources_) {
+        if (!source.svg || source.wanted <= source.scale * 1.2f) continue;
+        float scale = std::min(4.f, std::ceil(source.wanted * 4.f) / 4.f);
+        float largest = static_cast<float>(std::max(tex->Width(), tex->Height()));
+        if (largest > 0) scale = std::min(scale, 4096.f / largest);
+        source.wanted = 0;
+        if (scale > source.scale) Rasterise(const_cast<Texture&>(*tex), source, scale);
+    }
+}
+
 Texture* RenderSystem::LoadTextureFile(const std::string& path) {
     auto file = Resources::FindFile(path, {".svg", ".png"});
     if (!file) {
@@ -633,8 +674,8 @@ Texture* RenderSystem::LoadTextureFile(const std::string& path) {
     }
     image::Info info = image::ReadInfo(*file);
     void* surface = nullptr;
+    float scale = info.svg ? RasterScale() : 1.f;
     if (Renderer()) {
-        float scale = info.svg ? RasterScale() : 1.f;
         int w = info.ok ? static_cast<int>(std::ceil(info.width * scale)) : 0;
         int h = info.ok ? static_cast<int>(std::ceil(info.height * scale)) : 0;
         surface = image::LoadSurface(*file, info, w, h);
@@ -644,6 +685,7 @@ Texture* RenderSystem::LoadTextureFile(const std::string& path) {
             info.width = s->w;
             info.height = s->h;
             info.ok = true;
+            scale = 1;
         }
     } else if (!info.ok) {
         // Headless: decode once to learn a size the header did not give.
@@ -661,6 +703,7 @@ Texture* RenderSystem::LoadTextureFile(const std::string& path) {
         image::FreeSurface(surface);
     }
     Texture* raw = tex.get();
+    sources_[raw] = Source{path, info.svg, scale, 0};
     textures_[path] = std::move(tex);
     return raw;
 }

@@ -99,8 +99,11 @@ public:
     void UpdateTexture(Texture& texture, void* sdlSurface);
     /// A texture with no picture (headless stand-ins, tests).
     const Texture* PutTexture(std::string name, int width, int height);
-    /// The scale at which SVG pictures are rasterised on this screen (reference pixels -> texels).
+    /// The scale at which SVG pictures are first rasterised on this screen (texels per pixel of
+    /// the picture's own size). A picture drawn larger is rasterised again at that size.
     float RasterScale() const;
+    /// The scale a texture loaded by path is rasterised at now (1 for PNG and stand-ins).
+    float TextureRasterScale(const Texture* texture) const;
 
 private:
     struct Entry {
@@ -131,6 +134,16 @@ private:
     std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
     std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites_;
     std::vector<std::unique_ptr<Texture>> looseTextures_;
+    // Where textures loaded by path came from, and at what scale SVGs were rasterised.
+    struct Source {
+        std::string path;
+        bool svg = false;
+        float scale = 1;   // texels per reference pixel now
+        float wanted = 0;  // the most a draw asked for since
+    };
+    std::unordered_map<const Texture*, Source> sources_;
+    bool Rasterise(Texture& texture, Source& source, float scale);
+    void RerasteriseWhereDrawnLarger();
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "RenderFixture.h"
 
+#include <SDL.h>
+
 #include "engine/core/Resources.h"
 #include "engine/render/FrameBlur.h"
 #include "engine/render/GoldenImage.h"
@@ -9,6 +11,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 
 using namespace engine;
 namespace golden = engine::testing::golden;
@@ -126,7 +129,15 @@ TEST_F(Golden, OverlappingSpritesOnLayersAndOrdersWithFlashAndFill) {
     auto triangles = Match("SortingTriangles.png");
     EXPECT_TRUE(triangles.matches) << "as triangles: " << triangles.message;
     RenderSystem::Get().SetQuadCopies(std::nullopt);
-    h.Step();
+
+    // The scaled-up SVGs were rasterised again at the size they are drawn: the disc drawn 50
+    // pixels wide from an 80-pixel picture, first rasterised at the canvas's quarter scale.
+    const Texture* disc = fill->GetSprite()->GetTexture();
+    EXPECT_EQ(RenderSystem::Get().TextureRasterScale(disc), 0.75f);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(static_cast<SDL_Texture*>(disc->Native()), nullptr, nullptr, &tw, &th);
+    EXPECT_EQ(tw, 60);
+    EXPECT_EQ(RenderSystem::Get().TextureRasterScale(half->GetSprite()->GetTexture()), 1.f);  // PNG
 
     // Sanity checks that do not depend on the golden file (canvas pixels, origin top-left).
     golden::Image img = canvas.Capture();
