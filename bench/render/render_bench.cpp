@@ -121,13 +121,15 @@ void BM_BatcherVsRaw(benchmark::State& state) {
     double ours = 0, raw = 0;
     long frames = 0;
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        s.BatcherFrame();
-        auto t1 = Clock::now();
-        s.RawFrame();
-        auto t2 = Clock::now();
-        ours += std::chrono::duration<double>(t1 - t0).count();
-        raw += std::chrono::duration<double>(t2 - t1).count();
+        // Which goes first alternates, so that neither always inherits the other's caches.
+        for (int k = 0; k < 2; ++k) {
+            bool batcher = (k == 0) == (frames % 2 == 0);
+            auto t0 = Clock::now();
+            if (batcher) s.BatcherFrame();
+            else s.RawFrame();
+            double dt = std::chrono::duration<double>(Clock::now() - t0).count();
+            (batcher ? ours : raw) += dt;
+        }
         ++frames;
     }
     double oursRate = frames * kSprites / ours, rawRate = frames * kSprites / raw;

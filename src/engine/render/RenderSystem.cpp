@@ -112,16 +112,24 @@ struct RenderSystem::Backend {
         indices.clear();
     }
 
+    int outputW = 0, outputH = 0;
     void SetClip(const SDL_Rect& r) {
         if (clipSet && r.x == clip.x && r.y == clip.y && r.w == clip.w && r.h == clip.h) return;
         Flush();
         clip = r;
         clipSet = true;
-        SDL_RenderSetClipRect(renderer, &clip);
+        // Clipping to the whole output is no clipping, and blits without it are faster.
+        bool whole = r.x <= 0 && r.y <= 0 && r.x + r.w >= outputW && r.y + r.h >= outputH;
+        SDL_RenderSetClipRect(renderer, whole ? nullptr : &clip);
     }
 
     // Changing a texture's modulation makes SDL flush its queue, so it changes only when it must.
-    static void SetMod(SDL_Texture* t, SDL_Color c) {
+    SDL_Texture* modTexture = nullptr;  // the last texture whose modulation was set here
+    SDL_Color modColor{};
+    void SetMod(SDL_Texture* t, SDL_Color c) {
+        if (t == modTexture && c.r == modColor.r && c.g == modColor.g && c.b == modColor.b && c.a == modColor.a) return;
+        modTexture = t;
+        modColor = c;
         Uint8 r, g, b, a;
         SDL_GetTextureColorMod(t, &r, &g, &b);
         SDL_GetTextureAlphaMod(t, &a);
@@ -467,6 +475,9 @@ void RenderSystem::Submit() {
     be.calls = 0;
     be.copies = 0;
     be.sizedTexture = nullptr;  // textures may have been remade since the last frame
+    be.modTexture = nullptr;
+    be.outputW = static_cast<int>(screen.x);
+    be.outputH = static_cast<int>(screen.y);
     be.batchTexture = nullptr;
     be.clipSet = false;
     be.vertices.clear();
