@@ -376,9 +376,13 @@ void RenderSystem::Render() {
 
 void* RenderSystem::Renderer() {
     if (!rendererChosen_) {
-        rendererChosen_ = true;
-        if (App* app = App::Current(); app && &app->GetWorld() == World::TryCurrent())
-            SetRenderer(app->GetPlatform().NativeRenderer());
+        App* app = App::Current();
+        if (!app || &app->GetWorld() != World::TryCurrent() || app->GetPlatform().IsHeadless()) {
+            rendererChosen_ = true;  // no device here
+        } else if (void* r = app->GetPlatform().NativeRenderer()) {
+            SetRenderer(r);
+        }
+        // A window not open yet: asked again later; pictures loaded meanwhile are remade then.
     }
     return renderer_;
 }

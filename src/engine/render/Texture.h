@@ -1,6 +1,8 @@
 #pragma once
 // A texture known to the renderer: its pixel size and, with a device, the SDL texture and its
 // white-silhouette copy (the second pass of flash and fill). Headless, only the size exists.
+// Width and Height are the picture's own size (an SVG's width and height, a PNG's pixels); the
+// device copy of an SVG may be rasterised at another scale, so texture coordinates are 0-1.
 
 #include <string>
 
