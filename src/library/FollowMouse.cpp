@@ -1,9 +1,13 @@
 #include "library/FollowMouse.h"
 
+#include "engine/core/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "library/Maths.h"
 #include "library/ZBExtCameraOrtho.h"
 
 ENGINE_REGISTER(RUzevivur::FollowMouse)
+ENGINE_REGISTER(BaseControl)
 
 namespace RUzevivur {
 
@@ -30,3 +34,26 @@ void FollowMouse::FixedUpdate() {
 }
 
 }  // namespace RUzevivur
+
+BaseControl* ControlManager::CheckCollider(engine::Collider2D& collider) const {
+    if (!collider.Owner().CompareTag(ControlTag)) return nullptr;
+    return collider.Owner().GetComponent<BaseControl>();
+}
+
+void ControlManager::Update() {
+    if (engine::Input::GetMouseButtonDown(0)) {
+        engine::Vector3 point = ZBExtCameraOrtho::MousePos();
+        for (engine::Collider2D* hit : engine::Physics2D::System().OverlapPointAll(point.XY()))
+            if (BaseControl* control = CheckCollider(*hit)) {
+                selectedControl_ = control;
+                control->Select(point.XY());
+            }
+    }
+    if (engine::Input::GetMouseButtonUp(0)) {
+        engine::Vector3 point = ZBExtCameraOrtho::MousePos();
+        for (engine::Collider2D* hit : engine::Physics2D::System().OverlapPointAll(point.XY()))
+            if (BaseControl* control = CheckCollider(*hit)) control->Submit();
+        if (BaseControl* selected = selectedControl_.Get()) selected->Reset();
+        selectedControl_.Reset();
+    }
+}

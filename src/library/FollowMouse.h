@@ -53,3 +53,21 @@ public:
     virtual void Submit() = 0;
     virtual void Refresh() = 0;
 };
+
+namespace engine {
+class Collider2D;
+}
+
+/// Its owner calls Update once per frame: a press selects the tagged controls under the mouse, a
+/// release submits the controls under it and resets the one selected last.
+class ControlManager {
+public:
+    static constexpr const char* ControlTag = "Slider";
+    void Update();
+    /// The control on the collider's object when that object is tagged "Slider".
+    BaseControl* CheckCollider(engine::Collider2D& collider) const;
+    BaseControl* SelectedControl() const { return selectedControl_.Get(); }
+
+private:
+    engine::Ref<BaseControl> selectedControl_;
+};

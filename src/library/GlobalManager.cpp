@@ -1,6 +1,7 @@
 #include "library/GlobalManager.h"
 
 #include "app/ScenesManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "library/ZBTime.h"
 
 namespace RUzevivur {
@@ -22,6 +23,14 @@ void GlobalManager::Resume() {
     if (!OnTitleScene()) SetAudioPaused(false);
 }
 
-void GlobalManager::SetAudioPaused(bool) {}
+void GlobalManager::SetAudioPaused(bool paused) {
+    engine::World* world = engine::World::TryCurrent();
+    engine::AudioSystem* audio = world ? world->FindSystem<engine::AudioSystem>() : nullptr;
+    if (!audio) return;  // no audio manager: the flag and the time scale change all the same
+    if (paused)
+        audio->PauseAll();
+    else
+        audio->ResumeAll();
+}
 
 }  // namespace RUzevivur

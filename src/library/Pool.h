@@ -4,6 +4,7 @@
 // the pool by themselves (their Sleep switches their object off). New items come from a factory.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,26 @@ public:
         items_.clear();
     }
     void SetFactory(FactoryFn factory) { factory_ = std::move(factory); }
+
+    /// The same with the container's factory of T (kept alive by the pool).
+    template <typename F>
+        requires requires(const F& f) { f.Create(); }
+    static FactoryFn Of(std::shared_ptr<F> factory) {
+        if (!factory) return {};
+        return [factory] { return factory->Create().Get(); };
+    }
+    template <typename F>
+    void Set(std::shared_ptr<F> factory, const std::string& containerName, engine::Transform* poolParent) {
+        Set(Of(std::move(factory)), containerName, poolParent);
+    }
+    template <typename F>
+    void Set(std::shared_ptr<F> factory, engine::SceneObject* itemContainer) {
+        Set(Of(std::move(factory)), itemContainer);
+    }
+    template <typename F>
+    void SetFactory(std::shared_ptr<F> factory) {
+        SetFactory(Of(std::move(factory)));
+    }
 
     /// The first sleeping item (reset), or a new one; nullptr (logged) when a new one is needed
     /// and no factory is set.

@@ -11,8 +11,6 @@ ENGINE_REGISTER(RUzevivur::SmoothCounter)
 
 namespace RUzevivur {
 
-Timer* Timer::Factory::Create() { return engine::SceneObject::Create("Timer")->AddComponent<Timer>(); }
-
 Timer& Timer::Set(engine::Transform* transform, float interval, int nbLoop, float initialDelay) {
     interval_ = interval;
     timeScaleCoef_ = 1;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/di/DiContainer.h"
 #include "library/Couple.h"
 #include "library/ZBBehaviour.h"
 
@@ -16,12 +17,9 @@ namespace RUzevivur {
 class Timer : public ZBBehaviour {
     ENGINE_TYPE(Timer, ZBBehaviour)
 public:
-    /// Makes a new Timer component on a new scene object.
-    class Factory {
-    public:
-        virtual ~Factory() = default;
-        virtual Timer* Create();
-    };
+    /// The container's factory of timers: Create() makes a new Timer on a new scene object
+    /// (ZBGlobalInstaller binds it).
+    class Factory : public engine::Factory<Timer> {};
 
     bool IsTimerToDebug = false;
     bool StartAtRandom = false;

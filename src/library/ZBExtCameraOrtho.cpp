@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
 
 using engine::Camera;
 using engine::Vector2;
@@ -95,6 +96,35 @@ Vector3 ZBExtCameraOrtho::MousePos2D(const Camera* c) {
 }
 
 void ZBExtCameraOrtho::SetPos2D(Camera& camera, Vector2 pos) { camera.GetTransform().SetPosition({pos.x, pos.y, -10}); }
+
+engine::Tween ZBExtCameraOrtho::Move(const Camera*, Vector2 pos, float duration) {
+    engine::Tweens::Kill(TweenCameraMove);
+    Camera* main = Camera::Main();
+    if (!main) return {};
+    return engine::Tweens::Move(main->GetTransform(), {pos.x, pos.y, -10}, duration).SetId(TweenCameraMove);
+}
+
+engine::Tween ZBExtCameraOrtho::Zoom(const Camera*, float size, float duration) {
+    engine::Tweens::Kill(TweenCameraZoom);
+    // Reads and writes whatever camera is the main one at each step.
+    auto get = [] {
+        Camera* main = Camera::Main();
+        return main ? main->OrthographicSize() : 0.f;
+    };
+    auto set = [](float v) {
+        if (Camera* main = Camera::Main()) main->SetOrthographicSize(v);
+    };
+    return engine::Tweens::To(std::function<float()>(get), std::function<void(float)>(set), size, duration)
+        .SetId(TweenCameraZoom);
+}
+
+void ZBExtCameraOrtho::Focus(const Camera* camera, Vector2 pos, float size, float duration, float fromOrthoSize,
+                             engine::Ease ease) {
+    if (fromOrthoSize != -1)
+        if (Camera* main = Camera::Main()) main->SetOrthographicSize(fromOrthoSize);
+    Zoom(camera, size, duration).SetEase(ease);
+    Move(camera, pos, duration).SetEase(ease);
+}
 
 void AspectRatio::ForceTo(float targetaspect) {
     Camera* main = Camera::Main();

@@ -7,6 +7,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Bounds.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Camera;
@@ -44,6 +46,13 @@ public:
 
     /// Places the camera at (pos.x, pos.y, -10) at once.
     static void SetPos2D(engine::Camera& camera, engine::Vector2 pos);
+    /// Replaces the running move: the main camera to (pos.x, pos.y, -10) in game time.
+    static engine::Tween Move(const engine::Camera* camera, engine::Vector2 pos, float duration);
+    /// Replaces the running zoom: the main camera's orthographic size, in game time.
+    static engine::Tween Zoom(const engine::Camera* camera, float size, float duration);
+    /// Zoom and move together (from fromOrthoSize at once unless it is -1).
+    static void Focus(const engine::Camera* camera, engine::Vector2 pos, float size, float duration,
+                      float fromOrthoSize, engine::Ease ease);
 };
 
 class AspectRatio {

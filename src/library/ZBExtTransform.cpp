@@ -1,6 +1,7 @@
 #include "library/ZBExtTransform.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/tween/Tweens.h"
 #include "library/ZBExtRect.h"
 
 namespace RUzevivur {
@@ -76,6 +77,17 @@ void ZBExtTransform::Copy(engine::Transform& t, engine::Transform& source, bool 
     if (copyRotation) t.SetLocalRotation(source.LocalRotation());
     if (ZBExtRect::IsRect(t.Owner()) && ZBExtRect::IsRect(source.Owner()))
         ZBExtRect::SetSizeDelta(t.Owner(), ZBExtRect::SizeDelta(source.Owner()));
+}
+
+engine::Sequence ZBExtTransform::DOShakePositionIn(engine::Transform& t, float duration, float strength, int vibrato,
+                                                   int nbStep) {
+    engine::Sequence sequence = engine::Tweens::NewSequence();
+    for (int i = 1; i <= nbStep; ++i) {
+        float s = strength / static_cast<float>(nbStep) * static_cast<float>(i);
+        sequence.Append(engine::Tweens::ShakePosition(t, duration / static_cast<float>(nbStep), Vector3{s, s, 0},
+                                                      vibrato, 90, false, false));
+    }
+    return sequence;
 }
 
 }  // namespace RUzevivur

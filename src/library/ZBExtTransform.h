@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 
 namespace RUzevivur {
 
@@ -28,6 +29,9 @@ public:
     static void SetAngleZ(engine::Transform& t, float degrees);
     static void Copy(engine::Transform& t, engine::Transform& source, bool copyParent, bool copyRotation,
                      bool copyPosition, bool copyScale);
+    /// nbStep position shakes of duration / nbStep each, growing linearly to the full strength.
+    static engine::Sequence DOShakePositionIn(engine::Transform& t, float duration, float strength, int vibrato,
+                                              int nbStep);
 };
 
 }  // namespace RUzevivur

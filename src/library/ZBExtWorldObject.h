@@ -69,6 +69,10 @@ public:
     static void SetLayerRecursively(engine::SceneObject& obj, int layer);
     /// The enabled flag of every renderer in the active hierarchy.
     static void SetVisualRecursively(engine::SceneObject& obj, bool enabled);
+    /// The enabled flag of every collider in the active hierarchy (the game's physics is 2D).
+    static void SetCollisionRecursively(engine::SceneObject& obj, bool enabled);
+    /// Bit i set when layer i collides with `layer` (-1: obj's own layer).
+    static uint32_t GetCollisionMask(engine::SceneObject& obj, int layer = -1);
 
 private:
     template <typename T>

@@ -3,6 +3,9 @@
 // variant, the time-scaled smoothed delta, the time scale and a short slow motion.
 
 #include "engine/core/Time.h"
+#include "engine/tween/Ease.h"
+
+#include <functional>
 
 namespace RUzevivur {
 
@@ -21,6 +24,18 @@ public:
     static float SmoothScaled();
     static float Scale() { return engine::Time::TimeScale(); }
     static void SetScale(float scale) { engine::Time::SetTimeScale(scale); }
+
+    /// With smoothOnDuration 0: the time scale at once, back to 1 after `duration` seconds of real
+    /// time (unless the game is paused by then: Resume restores it). Otherwise it only cancels the
+    /// two smoothing tweens and sets the time scale to 1.
+    static void SlowMotion(float timeScale, float duration, float smoothOnDuration, float smoothOffDuration,
+                           engine::Ease easeOn = engine::Ease::Unset, engine::Ease easeOff = engine::Ease::Unset);
+    /// Both cancel the two smoothing tweens and do nothing else.
+    static void SlowIn(float timeScale, float duration, engine::Ease ease, std::function<void()> onComplete = {});
+    static void SlowOut(float duration, engine::Ease ease, std::function<void()> onComplete = {});
+
+private:
+    static void KillSmoothing();
 };
 
 }  // namespace RUzevivur

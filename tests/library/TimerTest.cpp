@@ -3,6 +3,7 @@
 #include "LibraryFixture.h"
 #include "library/Counter.h"
 #include "library/Timer.h"
+#include "library/ZBGlobalInstaller.h"
 
 using namespace RUzevivur;
 using engine::SceneObject;
@@ -12,10 +13,17 @@ namespace {
 
 class LibraryTimers : public LibraryTest {
 protected:
+    LibraryTimers() {
+        SceneObject::Create("Installers")->AddComponent<ZBGlobalInstaller>()->InstallBindings(container);
+        Logs().Clear();  // the bindings other subsystems provide are not linked here
+    }
+    /// A timer made as the game makes them: by the factory the library's installer binds.
     Timer* MakeTimer(float interval, int loops, float delay) {
-        Timer* t = Timer::Factory().Create();
+        auto factory = container.Resolve<std::shared_ptr<Timer::Factory>>();
+        Timer* t = factory->Create().Get();
         return &t->Set(&SceneObject::Create("Owner")->GetTransform(), interval, loops, delay);
     }
+    engine::DiContainer container;
     void Record(Timer& t) {
         t.OnIncrease.Add([this] { events.push_back("Increase@" + Now()); });
         t.OnStop.Add([this] { events.push_back("Stop"); });
