@@ -1,0 +1,1 @@
+"""Rig generator toolkit: SVG art, skeleton building, motion compiling, rig families."""

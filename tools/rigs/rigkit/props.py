@@ -1,0 +1,217 @@
+"""Small skeletons: the caught fish (one per catch), the battle chest and the separate bow."""
+
+import math
+
+from . import face, svg
+from .motion import compile_animation
+from .rig import Rig, num
+from .svg import Canvas, darker, lighter
+
+CATCHES = {
+    # name: (body, belly, fin, shape)
+    "Ball": ("#e0c066", "#f7efe0", "#c98a3f", "ball"),
+    "Blue": ("#4f7fd9", "#cfe0ff", "#2a4c8c", "fish"),
+    "Brown": ("#9b6a43", "#e0c08a", "#6f4528", "fish"),
+    "Cyan": ("#3ac7d0", "#d6fbff", "#1e8a93", "fish"),
+    "Dolphin": ("#8fa3b8", "#e6eef5", "#5a6f85", "dolphin"),
+    "Fire": ("#f06a2e", "#ffd36b", "#c2413a", "fish"),
+    "Golden": ("#f0c33a", "#fff1b0", "#c98a1e", "fish"),
+    "Green": ("#5ec25a", "#d6f5c8", "#3f8a3c", "fish"),
+    "Purple": ("#9a5ad9", "#e8d6ff", "#5b3a7a", "fish"),
+    "Red": ("#d94a4a", "#ffd0c8", "#8c2a26", "fish"),
+    "Yellow": ("#f2d84a", "#fff8d0", "#c9a21e", "fish"),
+}
+
+FISH_EVENTS = ("actionInit",)
+
+
+def _fish_parts(body, belly, fin, shape):
+    b = Canvas(200, 110)
+    if shape == "ball":
+        b.ellipse(100, 55, 60, 50, body)
+        for a in range(0, 360, 30):
+            r = math.radians(a)
+            x, y = 100 + 60 * math.cos(r), 55 + 50 * math.sin(r)
+            b.path("M%s %s L%s %s L%s %s Z" % (svg.fmt(x - 6 * math.sin(r)), svg.fmt(y + 6 * math.cos(r)),
+                                              svg.fmt(100 + 74 * math.cos(r)), svg.fmt(55 + 64 * math.sin(r)),
+                                              svg.fmt(x + 6 * math.sin(r)), svg.fmt(y - 6 * math.cos(r))), belly, width=3)
+        b.ellipse(104, 74, 40, 22, belly, stroke=False)
+    elif shape == "dolphin":
+        b.path("M10 60 Q40 20 120 24 Q176 26 196 54 Q180 58 160 58 Q120 96 40 84 Q18 78 10 60 Z", body)
+        b.path("M60 78 Q120 90 160 60 Q120 70 60 70 Z", belly, stroke=False)
+    else:
+        b.path("M10 56 Q50 6 130 14 Q186 24 196 56 Q186 88 130 98 Q50 106 10 56 Z", body)
+        b.path("M40 72 Q110 98 180 68 Q150 92 110 94 Q60 92 40 72 Z", belly, stroke=False)
+        b.path("M150 22 Q160 56 150 92", None, width=3)
+    eye = Canvas(30, 30).ellipse(15, 15, 11, 11, "#ffffff").ellipse(18, 15, 5.5, 5.5, face.EYE, stroke=False)
+    tail = Canvas(90, 110).path("M86 55 Q40 20 6 6 Q24 55 6 104 Q40 90 86 55 Z", fin)
+    top = Canvas(100, 50).path("M6 46 Q30 6 94 10 Q70 26 80 46 Z", fin)
+    bottom = Canvas(70, 40).path("M6 4 Q30 40 64 34 Q48 20 50 4 Z", fin)
+    return b, eye, tail, top, bottom
+
+
+def fish(name):
+    body, belly, fin, shape = CATCHES[name]
+    rig = Rig(name)
+    rig.bone("root").bone("body", "root").bone("tail", "body", -0.8, 0).bone("finTop", "body", 0.1, 0.42) \
+        .bone("finBottom", "body", 0.2, -0.42).bone("BonePoint", "body", 1.0, 0)
+    for slot, bone in (("Tail", "tail"), ("FinBottom", "finBottom"), ("Body", "body"), ("FinTop", "finTop"), ("Eye", "body")):
+        rig.slot(slot, bone, slot)
+    b, eye, tail, top, bottom = _fish_parts(body, belly, fin, shape)
+    folder = "Animation/Fish/%s/Parts/" % name
+
+    def put(slot, canvas, x, y, w):
+        h = w * canvas.h / canvas.w
+        rig.attach(slot, slot, folder + slot, w, h, x, y, svg=svg.canvas_document(canvas, w, h))
+
+    put("Body", b, 0.15, 0, 2.0)
+    put("Eye", eye, 0.75 if shape != "ball" else 0.5, 0.12, 0.3)
+    if shape != "ball":
+        put("Tail", tail, -0.4, 0, 0.9)
+        put("FinTop", top, -0.1, 0.2, 1.0)
+        put("FinBottom", bottom, 0, -0.15, 0.7)
+    else:
+        put("Tail", tail, -0.05, 0, 0.5)
+        put("FinTop", top, -0.1, 0.1, 0.5)
+        put("FinBottom", bottom, 0, -0.05, 0.4)
+    for e in FISH_EVENTS:
+        rig.event(e)
+    poses = {
+        "rest": {"tail": {"r": 14}, "finTop": {"r": 4}, "finBottom": {"r": -4}},
+        "rest_b": {"tail": {"r": -14}, "finTop": {"r": -4}, "finBottom": {"r": 6}, "body": {"y": 0.04}},
+        "swim_a": {"tail": {"r": 28}, "body": {"r": -4, "x": 0.1}, "finTop": {"r": 8}},
+        "swim_b": {"tail": {"r": -28}, "body": {"r": 4, "x": 0.2}, "finTop": {"r": -8}},
+        "flap_a": {"tail": {"r": 35}, "body": {"r": -14}}, "flap_b": {"tail": {"r": -35}, "body": {"r": 14}},
+    }
+    anims = [
+        {"name": "idle", "duration": 1.2, "loop": True, "keys": [[0, "rest"], [0.6, "rest_b"]]},
+        {"name": "swim", "duration": 0.8, "keys": [[0, "rest"], [0.2, "swim_a"], [0.4, "swim_b"], [0.6, "swim_a"], [0.8, "rest"]]},
+        {"name": "struggle", "duration": 0.4, "loop": True, "keys": [[0, "flap_a"], [0.2, "flap_b"]]},
+    ]
+    for a in anims:
+        rig.animation(compile_animation(poses, a))
+    rig.default_mix = 0.15
+    return rig
+
+
+def all_fish():
+    return [(name, fish(name)) for name in CATCHES]
+
+
+def chest():
+    rig = Rig("Chest")
+    rig.bone("root").bone("base", "root").bone("lid", "base", -0.75, 0.95).bone("lock", "base", 0.62, 0.72) \
+        .bone("glow", "base", 0, 1.0).bone("BonePoint", "base", 0, 1.1)
+    for slot, bone, att, color in (("Shadow", "root", "Shadow", "ffffffb3"), ("Glow", "glow", "Glow", "ffffff00"),
+                                   ("Base", "base", "Base", None), ("Lid", "lid", "Closed", None), ("Lock", "lock", "Lock", None)):
+        rig.slot(slot, bone, att, color)
+    wood, woodDark, metal = "#a8703f", "#7a4a26", "#e7b43a"
+    folder = "Animation/Chest/Parts/"
+
+    base = Canvas(170, 100)
+    base.rect(6, 6, 158, 88, wood, r=8)
+    base.rect(6, 6, 158, 14, woodDark)
+    for x in (20, 140):
+        base.rect(x, 6, 12, 88, metal)
+    closed = Canvas(170, 70)
+    closed.path("M6 66 L6 34 Q6 6 85 6 Q164 6 164 34 L164 66 Z", wood)
+    closed.path("M20 64 L20 16 M150 64 L150 16", None, stroke=metal, width=10)
+    opened = Canvas(170, 110)
+    opened.path("M6 104 L6 40 Q6 6 85 6 Q164 6 164 40 L164 104 Z", woodDark)
+    opened.path("M20 100 L20 20 M150 100 L150 20", None, stroke=metal, width=10)
+    lock = Canvas(40, 50).rect(4, 14, 32, 32, metal, r=6).path("M12 16 Q12 2 20 2 Q28 2 28 16", None, width=5)
+    glow = Canvas(200, 160)
+    for i, a in enumerate(range(-60, 61, 20)):
+        r = math.radians(a - 90)
+        glow.path("M100 150 L%s %s L%s %s Z" % (svg.fmt(100 + 160 * math.cos(r - 0.08)), svg.fmt(150 + 160 * math.sin(r - 0.08)),
+                                               svg.fmt(100 + 160 * math.cos(r + 0.08)), svg.fmt(150 + 160 * math.sin(r + 0.08))),
+                  "#fff3b0", stroke=False, opacity=0.6 if i % 2 else 0.4)
+
+    def put(slot, att, canvas, x, y, w, sprite):
+        h = w * canvas.h / canvas.w
+        rig.attach(slot, att, folder + sprite, w, h, x, y, figure=True, svg=svg.canvas_document(canvas, w, h))
+
+    put("Shadow", "Shadow", face.shadow(), 0, 0.05, 2.2, "Shadow")
+    put("Base", "Base", base, 0, 0.5, 1.7, "Base")
+    put("Lid", "Closed", closed, 0, 1.3, 1.7, "LidClosed")
+    # Open: the inside of the lid seen from the front, standing up behind the chest.
+    put("Lid", "Open", opened, 0, 1.55, 1.7, "LidOpen")
+    put("Lock", "Lock", lock, 0.62, 0.78, 0.4, "Lock")
+    put("Glow", "Glow", glow, 0, 1.9, 2.4, "Glow")
+    poses = {
+        "rest": {}, "breathe": {"base": {"sy": 0.98, "sx": 1.01}},
+        "high": {"root": {"y": 6.0}}, "landed": {"base": {"sx": 1.15, "sy": 0.8}},
+        "bounce": {"root": {"y": 0.5}, "base": {"sx": 0.95, "sy": 1.06}},
+        "lift": {"lid": {"r": 12}, "base": {"sx": 1.06, "sy": 0.94}, "lock": {"y": -0.1, "r": -30}},
+        "opened": {"lid": {"r": 0}, "lock": {"y": -0.6, "r": -80}},
+    }
+    anims = [
+        {"name": "idle", "duration": 2.0, "loop": True, "keys": [[0, "rest"], [1.0, "breathe"]]},
+        {"name": "fall", "duration": 0.9, "keys": [[0, "high", "in"], [0.35, "landed", "out"], [0.5, "bounce", "in"], [0.65, "landed", "out"], [0.9, "rest"]]},
+        {"name": "open", "duration": 0.8, "keys": [[0, "rest"], [0.18, "lift", "snap"], [0.3, "opened"], [0.8, "opened"]],
+         "slots": {"Lid": {"attachment": [[0, "Closed"], [0.25, "Open"]]},
+                   "Glow": {"color": [[0, "ffffff00"], [0.3, "ffffff00"], [0.55, "ffffffff"]]}}},
+    ]
+    rig.event("actionInit")
+    for a in anims:
+        rig.animation(compile_animation(poses, a))
+    return rig
+
+
+def bow():
+    """The separate bow skeleton (slots Arrow, Bow, Hand2, Hand2Fingers, Hand1, String1, String2):
+    the string follows the nock, which "load" pulls back and "shoot" lets go."""
+    rig = Rig("Bow")
+    half = 1.3
+    rig.bone("root").bone("bow", "root").bone("nock", "root", 0, 0) \
+        .bone("stringTop", "bow", 0, half, -90).bone("stringBottom", "bow", 0, -half, 90) \
+        .bone("hand2", "bow", 0.12, 0).bone("hand1", "nock", 0, 0)
+    for slot, bone, att in (("String1", "stringTop", "String"), ("String2", "stringBottom", "String"),
+                            ("Bow", "bow", "Bow"), ("Arrow", "nock", None), ("Hand1", "hand1", "Hand"),
+                            ("Hand2", "hand2", "Hand"), ("Hand2Fingers", "hand2", "Fingers")):
+        rig.slot(slot, bone, att)
+    folder = "Animation/Bow/Parts/"
+    colors = {"main": "#a8703f", "shade": "#7a4a26", "trim": "#e7b43a", "grip": "#5a3820", "string": "#efe6cf"}
+
+    def put(slot, att, canvas, x, y, w, rot=0, sprite=None):
+        h = w * canvas.h / canvas.w
+        rig.attach(slot, att, folder + (sprite or att), w, h, x, y, rot, svg=svg.canvas_document(canvas, w, h))
+
+    _, vw, vh = svg.template("bow")
+    bh = 2 * half + 0.1
+    bw = bh * vw / vh
+    rig.attach("Bow", "Bow", folder + "Bow", bw, bh, bw * 0.3, 0, svg=svg.render_template("bow", colors, bw, bh))
+    string = Canvas(130, 8).rect(0, 2, 130, 4, "#efe6cf", stroke=False)
+    put("String1", "String", string, half / 2, 0, half)
+    put("String2", "String", string, half / 2, 0, half)
+    _, aw, ah = svg.template("arrow")
+    rig.attach("Arrow", "Arrow", folder + "Arrow", 2.2, 2.2 * ah / aw, 0.9, 0,
+               svg=svg.render_template("arrow", {"wood": "#a8703f", "metal": "#b8c2cc", "trim": "#c2413a"}, 2.2, 2.2 * ah / aw))
+    hand = Canvas(40, 40).ellipse(20, 20, 16, 16, "#f2c49b")
+    fingers = Canvas(30, 40).rect(4, 6, 22, 28, "#f2c49b", r=10)
+    put("Hand1", "Hand", hand, 0, 0, 0.4, sprite="Hand")
+    put("Hand2", "Hand", hand, 0, 0, 0.4, sprite="Hand")
+    put("Hand2Fingers", "Fingers", fingers, 0.12, 0, 0.25)
+    rig.event("actionShoot")
+
+    def string_pose(nx):
+        """The string's two halves reaching from the bow's tips to the nock at x = nx."""
+        top = math.degrees(math.atan2(-half, nx)) - (-90)
+        bottom = math.degrees(math.atan2(half, nx)) - 90
+        s = math.hypot(nx, half) / half
+        return {"nock": {"x": nx}, "stringTop": {"r": top, "sx": s}, "stringBottom": {"r": bottom, "sx": s}}
+
+    poses = {"rest": string_pose(0), "drawn": string_pose(-0.9), "half": string_pose(-0.45),
+             "rest_b": dict(string_pose(0), bow={"y": 0.05}),
+             "front": {"root": {"sx": 1}}, "side": {"root": {"sx": -1}}}
+    anims = [
+        {"name": "idle", "duration": 1.5, "loop": True, "keys": [[0, "rest"], [0.75, "rest_b"]]},
+        {"name": "load", "duration": 0.6, "keys": [[0, "rest"], [0.6, "drawn", "out"]],
+         "slots": {"Arrow": {"attachment": [[0, "Arrow"]]}}},
+        {"name": "shoot", "duration": 0.4, "keys": [[0, "drawn"], [0.05, "rest", "snap"], [0.4, "rest"]],
+         "slots": {"Arrow": {"attachment": [[0, "Arrow"], [0.05, None]]}}, "events": [[0.05, "actionShoot"]]},
+        {"name": "idle3D", "duration": 1.0, "keys": [[0, "front", "linear"], [1.0, "side"]]},
+    ]
+    for a in anims:
+        rig.animation(compile_animation(poses, a))
+    return rig
