@@ -37,7 +37,11 @@ fs::path CurrentPath() {
 
 bool IsStorable(const Json& value) {
     if (value.is_string()) return true;
-    if (value.is_number_float()) return std::isfinite(value.get<double>());
+    if (value.is_number_float()) {
+        // Read back as a float: a number beyond its range would not convert.
+        double d = value.get<double>();
+        return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max();
+    }
     if (value.is_number_integer()) {
         if (value.is_number_unsigned()) return value.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max());
         auto v = value.get<int64_t>();

@@ -65,6 +65,7 @@ TEST_F(PreferencesTest, EmptyTruncatedOrMistypedFilesGiveDefaultsWithAWarning) {
         {"not JSON", "Sounds Volume = 0.5", false, 1},
         {"mistyped entries", "{\"Sounds Volume\": 0.5, \"Keyboard Layout\": true, \"Screen Shake\": [1]}", true, 2},
         {"out of range", "{\"Sounds Volume\": 0.5, \"Screen Shake\": 99999999999}", true, 1},
+        {"beyond a float", "{\"Sounds Volume\": 1e300}", false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
