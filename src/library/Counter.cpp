@@ -36,11 +36,11 @@ void Counter::Stop() {
 
 void Counter::Increase(int value) {
     count_ += value;
-    Write(" increased by " + std::to_string(value));
+    if (debugId_) Write(" increased by " + std::to_string(value));
     if (count_ < interval_) return;
     count_ = 0;
     ++loopCurrent_;
-    Write(" looped (curr loop = " + std::to_string(loopCurrent_) + ")");
+    if (debugId_) Write(" looped (curr loop = " + std::to_string(loopCurrent_) + ")");
     Increased.Invoke();
     Changed.Invoke();
     if (loopTotal_ != -1 && loopCurrent_ >= loopTotal_) {

@@ -23,38 +23,41 @@ void Graph::clearEdges() {
 
 std::vector<std::string> Graph::getShortestPath(const std::string& pStart, const std::string& pFinish) const {
     constexpr int None = INT_MAX;  // no distance yet
-    std::unordered_map<std::string, int> distances;
-    std::unordered_map<std::string, std::string> previous;
-    std::vector<std::string> open;
+    // Vertices by index, so that the repeated sorts compare integers rather than look texts up.
+    const size_t n = vertices_.size();
+    std::vector<const std::string*> ids;
+    std::unordered_map<std::string_view, int> indexOf;
+    ids.reserve(n);
     for (auto& [id, table] : vertices_) {
-        distances[id] = id == pFinish ? 0 : None;
-        open.push_back(id);
+        indexOf.emplace(id, static_cast<int>(ids.size()));
+        ids.push_back(&id);
+    }
+    std::vector<int> distance(n, None), previous(n, -1), open(n);
+    for (size_t i = 0; i < n; ++i) {
+        open[i] = static_cast<int>(i);
+        if (*ids[i] == pFinish) distance[i] = 0;
     }
     // Rooted at the finish: the route read back from the start follows the stored edges backwards.
     while (!open.empty()) {
-        std::stable_sort(open.begin(), open.end(),
-                         [&](const std::string& a, const std::string& b) { return distances[a] < distances[b]; });
-        std::string nearest = open.front();
+        std::sort(open.begin(), open.end(), [&](int a, int b) { return distance[a] < distance[b]; });
+        int nearest = open.front();
         open.erase(open.begin());
-        int d = distances[nearest];
-        if (nearest == pStart && d < None) {
+        int d = distance[nearest];
+        if (*ids[nearest] == pStart && d < None) {
             std::vector<std::string> path;
-            std::string current = nearest;
-            for (auto it = previous.find(current); it != previous.end(); it = previous.find(current)) {
-                path.push_back(current);
-                current = it->second;
-            }
+            for (int current = nearest; previous[current] != -1; current = previous[current])
+                path.push_back(*ids[current]);
             path.push_back(pFinish);
             return path;
         }
         if (d == None) break;
-        for (auto& [neighbour, weight] : *vertices_.At(nearest)) {
-            auto it = distances.find(neighbour);
-            if (it == distances.end()) continue;  // an edge to an id that is no vertex
+        for (auto& [neighbour, weight] : *vertices_.At(*ids[nearest])) {
+            auto it = indexOf.find(neighbour);
+            if (it == indexOf.end()) continue;  // an edge to an id that is no vertex
             long long candidate = static_cast<long long>(d) + weight;
-            if (candidate < it->second) {
-                it->second = static_cast<int>(candidate);
-                previous[neighbour] = nearest;
+            if (candidate < distance[it->second]) {
+                distance[it->second] = static_cast<int>(candidate);
+                previous[it->second] = nearest;
             }
         }
     }

@@ -278,6 +278,8 @@ IPoolable* Projectile::Reset() {
     return this;
 }
 
+void Projectile::SetSprite(engine::SpriteRenderer* sprite) { sprite_ = sprite; }
+
 void Projectile::Sleep() { Owner().SetActive(false); }
 
 void Projectile::setEnable(bool enable) {

@@ -115,7 +115,7 @@ public:
     engine::Rigidbody2D* RigidBody() const { return rigidBody_.Get(); }
     engine::CircleCollider2D* Collider() const { return collider_.Get(); }
     engine::SpriteRenderer* Sprite() const { return sprite_.Get(); }
-    void SetSprite(engine::SpriteRenderer* sprite) { sprite_ = sprite; }
+    void SetSprite(engine::SpriteRenderer* sprite);
     float Speed() const { return speed_; }
     void SetSpeed(float v) { speed_ = v; }
     engine::Vector3 Angle() const { return angle_; }

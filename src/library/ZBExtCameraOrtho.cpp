@@ -70,9 +70,11 @@ Vector2 ZBExtCameraOrtho::BottomRight(const Camera* c) { return {Right(c), Botto
 Vector2 ZBExtCameraOrtho::TopLeft(const Camera* c) { return {Left(c), Top(c)}; }
 Vector2 ZBExtCameraOrtho::TopRight(const Camera* c) { return {Right(c), Top(c)}; }
 
-bool ZBExtCameraOrtho::Include(const Camera* c, const engine::Transform& t, float margin) {
+bool ZBExtCameraOrtho::Include(const Camera*, const engine::Transform& t, float margin) {
+    engine::Bounds b = MainBounds();  // once: projectiles ask every frame
     Vector3 p = t.Position();
-    return p.x < Right(c) + margin && p.x > Left(c) - margin && p.y < Top(c) + margin && p.y > Bottom(c) - margin;
+    return p.x < b.center.x + b.extents.x + margin && p.x > b.center.x - b.extents.x - margin &&
+           p.y < b.center.y + b.extents.y + margin && p.y > b.center.y - b.extents.y - margin;
 }
 
 Vector2 ZBExtCameraOrtho::RandomPos(const Camera* camera, float marginX, float marginY) {

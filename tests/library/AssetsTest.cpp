@@ -179,3 +179,18 @@ TEST_F(LibraryAssets, TheCursorSetterKeepsTheGamesCursor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LibraryAssets, GraphicAlphaAndUpperCaseTexts) {
+    SceneObject* o = SceneObject::Create("Label");
+    auto* text = o->AddComponent<engine::Text>();
+    text->SetColor({0.2f, 0.4f, 0.6f, 1});
+    text->SetText("épée");
+    RUzevivur::ZBMaskableGraphic::SetAlpha(*text, 0.25f);
+    EXPECT_EQ(text->GetColor(), engine::Color(0.2f, 0.4f, 0.6f, 0.25f));
+    RUzevivur::ZBExtText::ToUpper(*text);
+    EXPECT_EQ(text->GetText(), "ÉPÉE");
+}
+
+}  // namespace
