@@ -51,11 +51,10 @@ void ZBDebug::AddPoint(engine::Vector3 pos, engine::Color color, engine::Transfo
     if (!debugPoint) return;
     if (!pointContainer) pointContainer = engine::SceneObject::Create("DebugPoints");
     engine::SceneObject* under = parent ? &parent->Owner() : pointContainer.Get();
-    engine::SceneObject* point = engine::Instantiate(*debugPoint, under);
+    engine::SceneObject* point = engine::Instantiate(*debugPoint, pos, under);
     if (!point) return;
-    point->GetTransform().SetPosition(pos);
     if (color == engine::Color{0, 0, 0, 0}) color = {1, 0, 0, 1};
-    ColorPoint(*point, color);
+    if (auto* sprite = point->GetComponentInChildren<engine::SpriteRenderer>(true)) sprite->SetColor(color);
 }
 
 void ZBDebug::Update() {
@@ -65,16 +64,8 @@ void ZBDebug::Update() {
     }
 }
 
-}  // namespace RUzevivur
-
-namespace RUzevivur {
-
-void ZBDebug::ColorPoint(engine::SceneObject& point, engine::Color color) {
-    if (auto* sprite = point.GetComponentInChildren<engine::SpriteRenderer>(true)) sprite->SetColor(color);
-}
-
 namespace {
-engine::Ref<engine::Text> console;
+engine::Ref<engine::Text> console;  // found on first use
 }  // namespace
 
 void ZBDebug::WriteInConsole(std::string_view txt, bool addLine) {

@@ -34,7 +34,6 @@ protected:
     void Update() override;
 
 private:
-    static void ColorPoint(engine::SceneObject& point, engine::Color color);
     static inline bool debugOn_ = false;
 };
 
