@@ -100,6 +100,9 @@ TEST_F(LibraryTimeInput, KeyboardLayoutsRebindOnlyTheirBlock) {
     EXPECT_EQ(ZBInput::GetKeyCode(ZBInput::Left, 1), KeyCode::Q);
     EXPECT_EQ(ZBInput::GetKeyCode(InputIds::Potion1, 0), KeyCode::Alpha1);
     EXPECT_EQ(ZBInput::GetMouseBtn(InputIds::Fishing, 0), ZBMouseButton::Left);
+    EXPECT_EQ(ZBInput::GetInputName(InputIds::Skill1, true, 0), "A");
+    EXPECT_EQ(ZBInput::GetInputName(ZBInput::Up, false, 1), "Z");
+    EXPECT_EQ(ZBInput::GetInputName(ZBInput::Left, true, 0), "Left");
     InputIds::SetBindings(static_cast<Layout>(7));  // unknown layout: the layout block stays
     EXPECT_EQ(ZBInput::GetKeyCode(InputIds::Skill1, 0), KeyCode::A);
 
