@@ -184,14 +184,13 @@ Made DiContainer::Serve(const Binding& b) {
             detail::ReportInjectionError("a cycle: '" + b.concreteName + "' needs itself");
             return {};
         }
-    PushFrame(b.concreteName == b.typeName ? b.typeName : b.typeName + " as " + b.concreteName, &b);
+    detail::ScopedFrame frame(b.concreteName == b.typeName ? b.typeName : b.typeName + " as " + b.concreteName, &b);
     Made m = b.create(*this, b);
     if (m.concrete) {
         if (b.lifetime == Lifetime::Single) singles_[key] = m;
         else if (m.owner) keep_.push_back(m.owner);
         b.inject(*this, m);
     }
-    PopFrame();
     return m;
 }
 
@@ -231,9 +230,8 @@ bool DiContainer::InjectComponent(Component& component) {
     for (size_t i = types.size(); i-- > 0;) {
         const InjectionRegistry::Entry* e = InjectionRegistry::Find(types[i]->cppType);
         if (!e) continue;
-        PushFrame(e->label + " on '" + component.Owner().Name() + "'");
+        detail::ScopedFrame frame(e->label + " on '" + component.Owner().Name() + "'");
         ok = e->inject(static_cast<void*>(static_cast<Object*>(&component)), *this) && ok;
-        PopFrame();
         if (component.IsDestroyed()) break;
     }
     return ok;
@@ -259,12 +257,19 @@ SceneObject* DiContainer::Instantiate(std::string_view resourcePath, SceneObject
     }
     World& world = World::Current();
     ContainerInjector own(*this);
-    bool borrowed = world.GetInjector() == nullptr;
-    if (borrowed) world.SetInjector(&own);
+    // Undone on the way out, also when a woken component throws: nothing may keep pointing at
+    // this container, or at `own`, after the call.
     InstantiatingStack().push_back(this);
+    struct Borrow {
+        World& world;
+        bool injector;
+        ~Borrow() {
+            InstantiatingStack().pop_back();
+            if (injector) world.SetInjector(nullptr);
+        }
+    } borrow{world, world.GetInjector() == nullptr};
+    if (borrow.injector) world.SetInjector(&own);
     SceneObject* root = engine::Instantiate(*t, parent);
-    InstantiatingStack().pop_back();
-    if (borrowed) world.SetInjector(nullptr);
     if (root && persistent_ && !parent) world.MarkPersistent(*root);
     return root;
 }

@@ -193,6 +193,17 @@ private:
 
 namespace detail {
 
+/// A frame of the request chain for as long as it lives, so that a throwing request unwinds it.
+class ScopedFrame {
+public:
+    explicit ScopedFrame(std::string label, const Binding* binding = nullptr) {
+        DiContainer::PushFrame(std::move(label), binding);
+    }
+    ~ScopedFrame() { DiContainer::PopFrame(); }
+    ScopedFrame(const ScopedFrame&) = delete;
+    ScopedFrame& operator=(const ScopedFrame&) = delete;
+};
+
 template <typename P>
 std::optional<typename ParamOf<P>::Holder> ResolveParam(DiContainer& c) {
     using Par = ParamOf<P>;
@@ -205,16 +216,12 @@ std::optional<typename ParamOf<P>::Holder> ResolveParam(DiContainer& c) {
 template <typename C>
 bool InjectPlain(DiContainer& c, C& object) {
     if (const auto* e = InjectionRegistry::Find(typeid(C))) {
-        DiContainer::PushFrame(e->label);
-        bool ok = e->inject(&object, c);
-        DiContainer::PopFrame();
-        return ok;
+        ScopedFrame frame(e->label);
+        return e->inject(&object, c);
     }
     if constexpr (HasInitMethod<C>) {
-        DiContainer::PushFrame(TypeNameOf<C>() + ".Init");
-        bool ok = MethodTraits<decltype(&C::Init)>::Call(c, object, &C::Init);
-        DiContainer::PopFrame();
-        return ok;
+        ScopedFrame frame(TypeNameOf<C>() + ".Init");
+        return MethodTraits<decltype(&C::Init)>::Call(c, object, &C::Init);
     }
     return true;
 }

@@ -227,4 +227,22 @@ TEST_F(Container, ADestroyedSingleIsMadeAgain) {
     EXPECT_TRUE(h.Logs().Contains(LogLevel::Warning, "was destroyed"));
 }
 
+TEST_F(Container, AnInjectionThatThrowsLeavesNoContainerOrChainBehind) {
+    c.Bind<Days>().AsSingle();
+    auto scene = std::make_unique<DiContainer>(&c);
+    EXPECT_THROW(scene->Instantiate("UI/Throwing"), std::runtime_error);
+    EXPECT_EQ(DiContainer::Instantiating(), nullptr);
+    scene.reset();  // as the next scene load does
+
+    // Later copies are injected by the loaded scene's container, not the one that is gone.
+    SceneObject* copy = Instantiate("UI/Tooltip");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<DiTooltip>()->injected, 1);
+    // A later failure names only its own requests.
+    h.Logs().Clear();
+    EXPECT_EQ(c.Resolve<Money*>(), nullptr);
+    EXPECT_TRUE(h.Logs().Contains(LogLevel::Error, "no binding for 'ditest::Money'"));
+    EXPECT_FALSE(h.Logs().Contains(LogLevel::Error, "requested by"));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Services and components the container tests bind and inject.
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,12 @@ class DiTooltip : public engine::Component {
     int injected = 0;
     static void Reflect(engine::TypeBuilder<DiTooltip>& t) { t.Field("text", &DiTooltip::text); }
     void Init(Days&) { ++injected; }
+};
+
+/// A component whose injection fails by throwing (a content fault found in its Init).
+class DiThrowingInit : public engine::Component {
+    ENGINE_TYPE(DiThrowingInit, engine::Component)
+    void Init(Days&) { throw std::runtime_error("no such day"); }
 };
 
 class DiHeroSettings : public engine::Asset {
