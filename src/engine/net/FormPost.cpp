@@ -137,8 +137,20 @@ void FormPoster::Poll() {
             ++it;
         }
     }
-    for (Job& job : finished) {
-        job.worker.join();
+    for (Job& job : finished)
+        if (job.worker.joinable()) job.worker.join();
+    // A callback that throws leaves the answers after it for the next Poll.
+    size_t next = 0;
+    struct Requeue {
+        std::vector<Job>& finished;
+        std::vector<Job>& jobs;
+        size_t& next;
+        ~Requeue() {
+            for (size_t i = next; i < finished.size(); ++i) jobs.push_back(std::move(finished[i]));
+        }
+    } requeue{finished, jobs_, next};
+    while (next < finished.size()) {
+        Job& job = finished[next++];
         if (!job.done) continue;
         if (job.hasOwner && !ObjectTable::IsLive(job.owner)) continue;
         job.done(job.post->Result());

@@ -181,6 +181,27 @@ TEST(FormPostTest, FailuresComeBackAsResults) {
     }
 }
 
+TEST(FormPostTest, ACallbackThatThrowsLeavesTheOtherAnswersForTheNextPoll) {
+    LoopbackServer server(200);
+    server.Release();
+    FormPoster poster;
+    int handed = 0;
+    auto first = poster.Post(server.Url("/"), {}, [&](const FormPostResult&) {
+        ++handed;
+        throw std::runtime_error("the game refused the answer");
+    });
+    auto second = poster.Post(server.Url("/"), {}, [&](const FormPostResult&) { ++handed; });
+    for (int i = 0; i < 20000 && !(first->Done() && second->Done()); ++i) ::usleep(1000);
+    ASSERT_TRUE(first->Done() && second->Done());
+
+    EXPECT_THROW(poster.Poll(), std::runtime_error);
+    EXPECT_EQ(handed, 1);
+    EXPECT_EQ(poster.Pending(), 1u);
+    poster.Poll();
+    EXPECT_EQ(handed, 2);
+    EXPECT_EQ(poster.Pending(), 0u);
+}
+
 TEST(FormPostTest, NoCallbackRunsForAGoneOwnerOrAfterThePosterCloses) {
     LoopbackServer server(200);
     server.Release();
