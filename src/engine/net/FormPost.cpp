@@ -46,6 +46,14 @@ std::string Encode(CURL* curl, const FormFields& fields) {
     return out;
 }
 
+/// Whole milliseconds for libcurl: at least 1; 0 (no limit) for a time too long to count.
+long TimeoutMs(float seconds) {
+    double ms = static_cast<double>(seconds) * 1000;
+    if (!(ms >= 1)) return 1;
+    if (ms >= 1e12) return 0;  // about 30 years
+    return static_cast<long>(ms);
+}
+
 FormPostResult Run(const std::string& url, const FormFields& fields, const FormPostOptions& options,
                    const std::atomic<bool>& cancel) {
     FormPostResult result;
@@ -56,7 +64,7 @@ FormPostResult Run(const std::string& url, const FormFields& fields, const FormP
     }
     Transfer transfer{&cancel, {}, options.maxBodyBytes};
     std::string form = Encode(curl, fields);
-    long timeoutMs = std::max(1L, static_cast<long>(options.timeoutSeconds * 1000));
+    long timeoutMs = TimeoutMs(options.timeoutSeconds);
     char errorText[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");

@@ -33,6 +33,7 @@ struct FormPostResult {
 };
 
 struct FormPostOptions {
+    /// Seconds before it gives up (at least a millisecond); infinity waits as long as it takes.
     float timeoutSeconds = 10;
     /// The answer's body is cut after this many bytes.
     size_t maxBodyBytes = 1 << 20;

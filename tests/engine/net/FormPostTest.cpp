@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <limits>
+#include <optional>
 
 #include "engine/core/SceneObject.h"
 #include "engine/net/FormPost.h"
@@ -178,6 +180,26 @@ TEST(FormPostTest, FailuresComeBackAsResults) {
         EXPECT_EQ(got->status, c.status);
         EXPECT_NE(got->error, "");
         EXPECT_NE(got->error.find(c.errorPart), std::string::npos) << got->error;
+    }
+}
+
+TEST(FormPostTest, ATimeoutBeyondReachWaitsForTheAnswer) {
+    for (float timeout : {std::numeric_limits<float>::infinity(), 1e30f}) {
+        SCOPED_TRACE(timeout);
+        LoopbackServer server(200);
+        FormPoster poster;
+        std::optional<FormPostResult> got;
+        FormPostOptions options;
+        options.timeoutSeconds = timeout;
+        poster.Post(server.Url("/"), {}, [&](const FormPostResult& r) { got = r; }, options);
+        ::usleep(100000);  // the server holds its answer a while
+        server.Release();
+        for (int i = 0; i < 20000 && !got; ++i) {
+            poster.Poll();
+            if (!got) ::usleep(1000);
+        }
+        ASSERT_TRUE(got);
+        EXPECT_TRUE(got->ok) << got->error;
     }
 }
 
