@@ -7,14 +7,6 @@
 
 namespace engine {
 
-namespace {
-PhysicsSystem::Impl* FindImpl() {
-    World* w = World::TryCurrent();
-    PhysicsSystem* s = w ? w->FindSystem<PhysicsSystem>() : nullptr;
-    return s ? &s->Internals() : nullptr;
-}
-}  // namespace
-
 SceneObject* Collision2D::OtherObject() const {
     Collider2D* c = otherCollider.Get();
     return c ? &c->Owner() : nullptr;
@@ -35,14 +27,14 @@ void Collider2D::OnEnable() {
 
 void Collider2D::OnDisable() {
     if (entryId_)
-        if (PhysicsSystem::Impl* impl = FindImpl()) impl->RemoveCollider(entryId_);
+        if (PhysicsSystem::Impl* impl = FindPhysicsImpl()) impl->RemoveCollider(entryId_);
     entryId_ = 0;
     Component::OnDisable();
 }
 
 void Collider2D::MarkShapeDirty() {
     if (entryId_)
-        if (PhysicsSystem::Impl* impl = FindImpl()) impl->MarkDirty(entryId_);
+        if (PhysicsSystem::Impl* impl = FindPhysicsImpl()) impl->MarkDirty(entryId_);
 }
 
 void Collider2D::SetOffset(Vector2 offset) {
@@ -68,7 +60,7 @@ void Collider2D::SetBounciness(float bounciness) {
 }
 
 bool Collider2D::OverlapPoint(Vector2 worldPoint) {
-    PhysicsSystem::Impl* impl = entryId_ ? FindImpl() : nullptr;
+    PhysicsSystem::Impl* impl = entryId_ ? FindPhysicsImpl() : nullptr;
     if (!impl) return false;
     auto& e = impl->SyncCollider(entryId_);
     if (!e.body || !impl->B(e.body).body->IsEnabled()) return false;
@@ -80,7 +72,7 @@ bool Collider2D::OverlapPoint(Vector2 worldPoint) {
 
 Rect Collider2D::Bounds() {
     Vector2 at = GetTransform().Position().XY();
-    PhysicsSystem::Impl* impl = entryId_ ? FindImpl() : nullptr;
+    PhysicsSystem::Impl* impl = entryId_ ? FindPhysicsImpl() : nullptr;
     if (!impl) return {at.x, at.y, 0, 0};
     auto& e = impl->SyncCollider(entryId_);
     if (!e.body || e.fixtures.empty()) return {at.x, at.y, 0, 0};
@@ -100,7 +92,7 @@ Rect Collider2D::Bounds() {
 }
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const {
-    if (PhysicsSystem::Impl* impl = entryId_ ? FindImpl() : nullptr) {
+    if (PhysicsSystem::Impl* impl = entryId_ ? FindPhysicsImpl() : nullptr) {
         auto& e = impl->C(entryId_);
         if (e.body && !e.needsAttach) return impl->B(e.body).rigidbody.Get();
     }
@@ -111,7 +103,7 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
 }
 
 bool Collider2D::IsTouching(const Collider2D& other) const {
-    PhysicsSystem::Impl* impl = entryId_ ? FindImpl() : nullptr;
+    PhysicsSystem::Impl* impl = entryId_ ? FindPhysicsImpl() : nullptr;
     return impl && impl->IsTouching(entryId_, other.entryId_);
 }
 

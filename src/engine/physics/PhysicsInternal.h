@@ -15,6 +15,10 @@
 
 namespace engine {
 
+/// The current world's simulation, or nullptr when there is no world or no physics in it (a
+/// component's teardown after the system went).
+PhysicsSystem::Impl* FindPhysicsImpl();
+
 inline b2Vec2 ToB2(Vector2 v) {
     return {v.x, v.y};
 }

@@ -876,6 +876,12 @@ void PhysicsSystem::Impl::DeliverEvent(Event& ev) {
 // ---------------------------------------------------------------------------------------------
 // PhysicsSystem
 
+PhysicsSystem::Impl* FindPhysicsImpl() {
+    World* w = World::TryCurrent();
+    PhysicsSystem* s = w ? w->FindSystem<PhysicsSystem>() : nullptr;
+    return s ? &s->Internals() : nullptr;
+}
+
 PhysicsSystem::PhysicsSystem() : impl_(std::make_unique<Impl>()) {
     if (Resources::FindFile(PhysicsSettings2D::kResourcePath, {".json"}))
         if (auto* settings = Resources::Load<PhysicsSettings2D>(PhysicsSettings2D::kResourcePath))
@@ -1026,33 +1032,32 @@ struct RayQuery : b2RayCastCallback {
 
 }  // namespace
 
-std::vector<Collider2D*> PhysicsSystem::OverlapPointAll(Vector2 point, uint32_t layerMask) {
-    impl_->SyncAll();
+namespace {
+/// The colliders containing a point (only the first found with `firstOnly`).
+std::vector<Collider2D*> QueryPoint(PhysicsSystem::Impl& impl, Vector2 point, uint32_t layerMask, bool triggers,
+                                    bool firstOnly) {
+    impl.SyncAll();
     PointQuery q;
     q.point = ToB2(point);
     q.mask = layerMask;
-    q.triggers = queriesHitTriggers_;
-    q.impl = impl_.get();
+    q.triggers = triggers;
+    q.impl = &impl;
+    q.firstOnly = firstOnly;
     b2AABB box;
     box.lowerBound = q.point - b2Vec2(1e-4f, 1e-4f);
     box.upperBound = q.point + b2Vec2(1e-4f, 1e-4f);
-    impl_->world.QueryAABB(&q, box);
+    impl.world.QueryAABB(&q, box);
     return std::move(q.found);
+}
+}  // namespace
+
+std::vector<Collider2D*> PhysicsSystem::OverlapPointAll(Vector2 point, uint32_t layerMask) {
+    return QueryPoint(*impl_, point, layerMask, queriesHitTriggers_, false);
 }
 
 Collider2D* PhysicsSystem::OverlapPoint(Vector2 point, uint32_t layerMask) {
-    impl_->SyncAll();
-    PointQuery q;
-    q.point = ToB2(point);
-    q.mask = layerMask;
-    q.triggers = queriesHitTriggers_;
-    q.impl = impl_.get();
-    q.firstOnly = true;
-    b2AABB box;
-    box.lowerBound = q.point - b2Vec2(1e-4f, 1e-4f);
-    box.upperBound = q.point + b2Vec2(1e-4f, 1e-4f);
-    impl_->world.QueryAABB(&q, box);
-    return q.found.empty() ? nullptr : q.found.front();
+    auto found = QueryPoint(*impl_, point, layerMask, queriesHitTriggers_, true);
+    return found.empty() ? nullptr : found.front();
 }
 
 std::vector<RaycastHit2D> PhysicsSystem::RaycastAll(Vector2 origin, Vector2 direction, float distance,

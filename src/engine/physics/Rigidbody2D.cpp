@@ -7,16 +7,8 @@ ENGINE_REGISTER(engine::Rigidbody2D)
 
 namespace engine {
 
-namespace {
-PhysicsSystem::Impl* FindImpl() {
-    World* w = World::TryCurrent();
-    PhysicsSystem* s = w ? w->FindSystem<PhysicsSystem>() : nullptr;
-    return s ? &s->Internals() : nullptr;
-}
-}  // namespace
-
 #define ENGINE_BODY()                                           \
-    PhysicsSystem::Impl* impl = bodyId_ ? FindImpl() : nullptr; \
+    PhysicsSystem::Impl* impl = bodyId_ ? FindPhysicsImpl() : nullptr; \
     b2Body* body = impl ? impl->BodyOf(bodyId_) : nullptr
 
 void Rigidbody2D::Reflect(TypeBuilder<Rigidbody2D>& t) {
@@ -37,7 +29,7 @@ void Rigidbody2D::OnEnable() {
 
 void Rigidbody2D::OnDisable() {
     if (bodyId_)
-        if (PhysicsSystem::Impl* impl = FindImpl()) impl->RemoveBody(bodyId_);
+        if (PhysicsSystem::Impl* impl = FindPhysicsImpl()) impl->RemoveBody(bodyId_);
     bodyId_ = 0;
     velocity_ = {};
     angularVelocity_ = 0;
