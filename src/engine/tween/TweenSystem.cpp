@@ -518,12 +518,8 @@ std::vector<TweenData*>& TweenSystem::Scratch() {
 }
 
 template <typename F>
-int TweenSystem::ForEachId(std::string_view id, F&& f) {
-    if (id.empty()) return 0;
-    size_t h = std::hash<std::string_view>{}(id);
-    auto& found = Scratch();
-    for (TweenData* t = idBuckets_[h & (kBuckets - 1)]; t; t = t->idNext)
-        if (t->idHash == h && !t->dead && t->id == id) found.push_back(t);
+int TweenSystem::ForEachFound(std::vector<TweenData*>& found, F&& f) {
+    // What was found is a snapshot: an earlier call may kill a later tween.
     int count = 0;
     for (TweenData* t : found)
         if (!t->dead) {
@@ -535,19 +531,22 @@ int TweenSystem::ForEachId(std::string_view id, F&& f) {
 }
 
 template <typename F>
+int TweenSystem::ForEachId(std::string_view id, F&& f) {
+    if (id.empty()) return 0;
+    size_t h = std::hash<std::string_view>{}(id);
+    auto& found = Scratch();
+    for (TweenData* t = idBuckets_[h & (kBuckets - 1)]; t; t = t->idNext)
+        if (t->idHash == h && !t->dead && t->id == id) found.push_back(t);
+    return ForEachFound(found, f);
+}
+
+template <typename F>
 int TweenSystem::ForEachKey(const void* key, F&& f) {
     if (!key) return 0;
     auto& found = Scratch();
     for (TweenData* t = keyBuckets_[HashKey(key)]; t; t = t->keyNext)
         if (t->targetKey == key && !t->dead) found.push_back(t);
-    int count = 0;
-    for (TweenData* t : found)
-        if (!t->dead) {
-            f(*t);
-            ++count;
-        }
-    DoneScratch();
-    return count;
+    return ForEachFound(found, f);
 }
 
 int TweenSystem::Kill(std::string_view id, bool complete) {
@@ -573,14 +572,7 @@ int TweenSystem::KillAll(bool complete) {
     auto& found = Scratch();
     for (TweenData* t : active_)
         if (!t->dead && !t->nested) found.push_back(t);
-    int count = 0;
-    for (TweenData* t : found)
-        if (!t->dead) {
-            KillOne(*t, complete);
-            ++count;
-        }
-    DoneScratch();
-    return count;
+    return ForEachFound(found, [this, complete](TweenData& t) { KillOne(t, complete); });
 }
 
 bool TweenSystem::IsTweening(std::string_view id) const {

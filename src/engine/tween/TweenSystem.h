@@ -167,6 +167,9 @@ private:
     void UnindexKey(TweenData& t);
     std::vector<TweenData*>& Scratch();
     void DoneScratch() { --scratchDepth_; }
+    /// Calls f on each found tween still alive, ends the scratch list; how many it reached.
+    template <typename F>
+    int ForEachFound(std::vector<TweenData*>& found, F&& f);
     template <typename F>
     int ForEachId(std::string_view id, F&& f);
     template <typename F>
