@@ -2,6 +2,8 @@
 // frame in the same run. The allocation counter shows whether a steady-state frame allocates.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -9,20 +11,6 @@
 #include "engine/core/Core.h"
 #include "engine/testing/Harness.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// A counting global allocator: malloc and free pair up, which GCC cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -52,14 +40,14 @@ void BM_Frame10kComponents(benchmark::State& state) {
     engine::testing::Harness h;
     Populate(1000, 10);
     h.Step(3);  // starts and warm-up
-    long before = allocations.load();
+    long before = bench::AllocationCount();
     long frames = 0;
     for (auto _ : state) {
         h.Step();
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frames));
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames));
     state.counters["components"] = static_cast<double>(h.GetWorld().LiveComponentCount());
 }
 BENCHMARK(BM_Frame10kComponents);

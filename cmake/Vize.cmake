@@ -56,7 +56,9 @@ endfunction()
 # vize_bench(<name> SOURCES ... DEPENDS modules...)
 function(vize_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LIBS" ${ARGN})
-  vize_executable(${name} SOURCES ${ARG_SOURCES} DEPENDS ${ARG_DEPENDS} LIBS ${ARG_LIBS} benchmark::benchmark)
+  vize_executable(${name} SOURCES ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/bench/AllocationCounter.cpp
+                  DEPENDS ${ARG_DEPENDS} LIBS ${ARG_LIBS} benchmark::benchmark)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
 endfunction()
 
 # vize_game_module(<subsystem> [DEPENDS extra...]): the module vize_<subsystem> of every .cpp under

@@ -3,6 +3,8 @@
 // rendering a music clip and a pitched copy against writing the same number of plain samples.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -13,19 +15,6 @@
 #include "engine/core/Resources.h"
 #include "engine/testing/Harness.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -60,12 +49,12 @@ void BM_FrameWithBusyAudio(benchmark::State& state) {
     audio.GetPlaylistController("PlaylistController1").StartPlaylist("playlist");
     audio.GetPlaylistController("PlaylistController1").FadeVolume(0.f, 1e6f);
     h.Step(3);
-    long before = allocations.load(), frames = 0;
+    long before = bench::AllocationCount(), frames = 0;
     for (auto _ : state) {
         h.Step();
         ++frames;
     }
-    state.counters["allocations/frame"] = static_cast<double>(allocations.load() - before) / std::max(1L, frames);
+    state.counters["allocations/frame"] = static_cast<double>(bench::AllocationCount() - before) / std::max(1L, frames);
     Paths::SetAssetsRoot(previous);
 }
 BENCHMARK(BM_FrameWithBusyAudio);

@@ -4,6 +4,8 @@
 // (target: at least 0.9). The renderer is SDL's software renderer on an offscreen 1920x1080
 // canvas, the one every machine here has; allocations of a steady-state frame are counted too.
 #include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
 #include <SDL.h>
 
 #include <atomic>
@@ -22,18 +24,6 @@
 #include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -91,14 +81,14 @@ struct Scene {
 
 void BM_Batcher(benchmark::State& state) {
     Scene s(kSprites);
-    long before = allocations.load();
+    long before = bench::AllocationCount();
     long frames = 0;
     for (auto _ : state) {
         s.BatcherFrame();
         ++frames;
     }
     state.SetItemsProcessed(frames * kSprites);
-    state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
     state.counters["drawcalls"] = RenderSystem::Get().Stats().geometryCalls;
 }
 BENCHMARK(BM_Batcher)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,8 @@
 // allocations a steady frame makes (none expected), and killing 1,000 tweens by id.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -13,20 +15,6 @@
 #include "engine/testing/Harness.h"
 #include "engine/tween/Tweens.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// A counting global allocator: malloc and free pair up, which GCC cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -62,7 +50,7 @@ void BM_Frame10kTweens(benchmark::State& state) {
     engine::testing::Harness h;
     Populate();
     h.Step(5);  // starts and warm-up
-    long before = allocations.load();
+    long before = bench::AllocationCount();
     long frames = 0;
     auto start = Clock::now();
     for (auto _ : state) {
@@ -72,7 +60,7 @@ void BM_Frame10kTweens(benchmark::State& state) {
     double perFrame = std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(frames);
     state.counters["tweens"] = engine::Tweens::System().ActiveCount();
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frames));
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames));
     state.counters["frame_us"] = perFrame * 1e6;
     state.counters["empty_frame_us"] = empty * 1e6;
     state.counters["ratio_to_empty_frame"] = perFrame / empty;
