@@ -4,6 +4,8 @@
 // allocation counter shows whether a steady-state frame allocates.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -18,19 +20,6 @@
 #include "library/StatusManager.h"
 #include "library/Timer.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -39,7 +28,7 @@ using namespace RUzevivur;
 template <typename F>
 void Frames(benchmark::State& state, engine::testing::Harness& h, F&& perFrame) {
     h.Step(3);
-    long before = allocations.load();
+    long before = bench::AllocationCount();
     long frames = 0;
     for (auto _ : state) {
         perFrame();
@@ -47,7 +36,7 @@ void Frames(benchmark::State& state, engine::testing::Harness& h, F&& perFrame) 
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frames));
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames));
 }
 
 void BM_EmptyFrame(benchmark::State& state) {
@@ -117,14 +106,14 @@ void BM_StatusTurnOf200Fighters(benchmark::State& state) {
         m->Add(Fx::Regen, -1, "");
         fighters.push_back(std::move(m));
     }
-    long before = allocations.load();
+    long before = bench::AllocationCount();
     long turns = 0;
     for (auto _ : state) {
         for (auto& m : fighters) m->CountTurn();
         ++turns;
     }
     state.counters["allocs_per_turn"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(turns));
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(turns));
     benchmark::DoNotOptimize(applies);
 }
 BENCHMARK(BM_StatusTurnOf200Fighters);

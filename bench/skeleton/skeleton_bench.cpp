@@ -4,6 +4,8 @@
 // same run; the allocation counter shows whether a steady-state frame allocates.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -16,18 +18,6 @@
 #include "engine/skeleton/WorldSkeleton.h"
 #include "engine/testing/Harness.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -99,14 +89,14 @@ void BM_Animate50(benchmark::State& state) {
     MakeCrowd();
     h.Step(5);
     std::vector<WorldSkeleton*> figures = h.GetWorld().FindObjectsOfType<WorldSkeleton>();
-    long before = allocations.load(), frames = 0;
+    long before = bench::AllocationCount(), frames = 0;
     auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         for (WorldSkeleton* w : figures) w->Instance().Advance(1.f / 120.f);
         ++frames;
     }
     Report(state, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), frames,
-           allocations.load() - before, empty);
+           bench::AllocationCount() - before, empty);
 }
 BENCHMARK(BM_Animate50);
 
@@ -117,14 +107,14 @@ void BM_Frame50Headless(benchmark::State& state) {
     MakeCamera();
     MakeCrowd();
     h.Step(5);
-    long before = allocations.load(), frames = 0;
+    long before = bench::AllocationCount(), frames = 0;
     auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         h.Step();
         ++frames;
     }
     Report(state, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), frames,
-           allocations.load() - before, empty);
+           bench::AllocationCount() - before, empty);
 }
 BENCHMARK(BM_Frame50Headless);
 
@@ -137,14 +127,14 @@ void BM_Frame50Software(benchmark::State& state) {
     MakeCamera();
     MakeCrowd();
     h.Step(5);
-    long before = allocations.load(), frames = 0;
+    long before = bench::AllocationCount(), frames = 0;
     auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         h.Step();
         ++frames;
     }
     Report(state, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), frames,
-           allocations.load() - before, empty);
+           bench::AllocationCount() - before, empty);
 }
 BENCHMARK(BM_Frame50Software)->Unit(benchmark::kMillisecond);
 
