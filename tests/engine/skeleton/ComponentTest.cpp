@@ -10,8 +10,11 @@
 #include "engine/render/Texture.h"
 #include "engine/skeleton/SkeletonJson.h"
 #include "engine/skeleton/SkeletonSystem.h"
+#include "engine/skeleton/ScreenSkeleton.h"
 #include "engine/skeleton/WorldSkeleton.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 
@@ -213,6 +216,36 @@ TEST_F(Drawing, SlotMaterialsAndAlphaSplitRunsAndColourVertices) {
     cmds = CommandsOf(*w);
     ASSERT_EQ(cmds.size(), 2u);
     EXPECT_FLOAT_EQ(cmds[0].flashAmount, 0.9f);
+}
+
+TEST_F(Drawing, AScreenSkeletonDrawsInsideItsCanvasAtAHundredPixelsAUnit) {
+    SceneObject* root = SceneObject::Create("Canvas");
+    root->AddComponent<Canvas>();
+    SceneObject* portrait = SceneObject::Create("Portrait", root);
+    auto* rt = portrait->AddComponent<RectTransform>();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetSizeDelta({300, 300});
+    auto* g = portrait->AddComponent<ScreenSkeleton>();
+    g->Initialize(data);
+    g->SetColor(Color(1, 1, 1, 0.5f));
+    auto entry = g->GetAnimationState()->SetAnimation(0, "swing", true);
+    h.Step(2);
+    EXPECT_NEAR(entry->TrackTime(), 0.2f, 1e-4) << "advanced by the skeleton system like a world figure";
+    std::vector<DrawCommand> cmds;
+    for (const DrawCommand& c : RenderSystem::Get().List().Commands())
+        if (c.sourceId == g->InstanceId()) cmds.push_back(c);
+    ASSERT_FALSE(cmds.empty());
+    EXPECT_EQ(cmds[0].space, DrawSpace::Screen);
+    EXPECT_EQ(cmds[0].texture->Name(), "Test/A");
+    // The body: a unit square around the widget's pivot, the middle of the 1920x1080 canvas.
+    const auto& v = RenderSystem::Get().List().Vertices();
+    const auto& idx = RenderSystem::Get().List().Indices();
+    const DrawVertex& corner = v[idx[cmds[0].firstIndex]];
+    EXPECT_NEAR(corner.position.x, 960 - 50, 0.5f);
+    EXPECT_NEAR(corner.position.y, 540 - 50, 0.5f);
+    EXPECT_NEAR(corner.color.a, 0.5f, 1e-4) << "the graphic's alpha fades the figure";
+    Vector3 hand;
+    ASSERT_TRUE(g->BoneWorldPosition("hand", hand));
 }
 
 }  // namespace

@@ -328,4 +328,24 @@ TEST(PropRigs, FishChestAndBowHaveTheirAnimations) {
     EXPECT_FLOAT_EQ(s.FindSlot("Glow")->color.a, 1);
 }
 
+TEST(PropRigs, AFigureFromATemplateLoadsItsSkeletonAndStartsItsAnimation) {
+    // As the battle chest sits in the combat scene: the designer names the data and the idle.
+    engine::testing::Harness h{{.frameTime = 0.1f}};
+    Template chest("chest.json", Json::parse(R"({"name": "Chest", "components": [
+        {"type": "WorldSkeleton", "skeletonData": "Animation/Chest/Chest_SkeletonData", "animation": "idle", "loop": true,
+         "timeScale": 0.5, "sortingLayerName": "fighters", "sortingOrder": 3}]})"));
+    SceneObject* o = Instantiate(chest);
+    ASSERT_TRUE(o);
+    auto* w = o->GetComponent<WorldSkeleton>();
+    ASSERT_TRUE(w && w->GetSkeleton());
+    EXPECT_EQ(w->SkeletonDataPath(), "Animation/Chest/Chest_SkeletonData");
+    EXPECT_EQ(w->SortingOrder(), 3);
+    h.Step(4);
+    auto current = w->GetAnimationState()->GetCurrent(0);
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->AnimationName(), "idle");
+    EXPECT_TRUE(current->Loop());
+    EXPECT_NEAR(current->TrackTime(), 0.2f, 1e-4) << "at the designer's time scale";
+}
+
 }  // namespace
