@@ -128,28 +128,25 @@ struct PlainParam {
     }
 };
 
+/// T* and T& both hold the pointer.
 template <typename T>
-struct Param<T*> : PlainParam<T> {
-    using Bound = typename PlainParam<T>::Bound;
+struct PointerParam : PlainParam<T> {
     using Holder = T*;
     static constexpr std::string_view kId{};
     static std::optional<Holder> From(const Instance& i) {
         if (!PlainParam<T>::Check(i)) return std::nullopt;
         return static_cast<T*>(i.ptr);
     }
-    static T* Get(Holder& h) { return h; }
 };
 
 template <typename T>
-struct Param<T&> : PlainParam<T> {
-    using Bound = typename PlainParam<T>::Bound;
-    using Holder = T*;
-    static constexpr std::string_view kId{};
-    static std::optional<Holder> From(const Instance& i) {
-        if (!PlainParam<T>::Check(i)) return std::nullopt;
-        return static_cast<T*>(i.ptr);
-    }
-    static T& Get(Holder& h) { return *h; }
+struct Param<T*> : PointerParam<T> {
+    static T* Get(T*& h) { return h; }
+};
+
+template <typename T>
+struct Param<T&> : PointerParam<T> {
+    static T& Get(T*& h) { return *h; }
 };
 
 template <typename T>
