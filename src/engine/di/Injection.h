@@ -270,3 +270,7 @@ private:
     [[maybe_unused]] const bool ENGINE_CONCAT(engineInjected_, __LINE__) =                   \
         ::engine::InjectionRegistry::Register<Class>(&Class::Method, #Class "." #Method);   \
     }
+
+// The container defines how each parameter is resolved; a file that registers an injection
+// method needs it as much as one that binds.
+#include "engine/di/DiContainer.h"  // IWYU pragma: export

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DiTypes.h"
+#include "InjectOnlyTypes.h"
 #include "engine/testing/Harness.h"
 
 using namespace engine;
@@ -121,6 +122,14 @@ TEST_F(Container, ConstructorAndMethodInjectionInOrder) {
     EXPECT_EQ(save->skin, c.Resolve<std::shared_ptr<VizeSkin>>("SkinHero"));
     ASSERT_NE(save->settings, nullptr);
     EXPECT_EQ(save->settings->speed, 2.5f);
+}
+
+TEST_F(Container, AnInjectionRegisteredBesideOnlyTheInjectionHeaderRuns) {
+    c.Bind<Stamp>().AsSingle();
+    c.Bind<DiBadge>().AsTransient();
+    Ref<DiBadge> badge = c.Resolve<Ref<DiBadge>>();
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->mark, 4);
 }
 
 TEST_F(Container, InstancesAreHandedOutAsTheyAre) {

@@ -1,0 +1,4 @@
+#include "InjectOnlyTypes.h"
+
+ENGINE_REGISTER(ditest::DiBadge)
+ENGINE_INJECT(ditest::DiBadge)
