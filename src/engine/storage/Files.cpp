@@ -39,6 +39,12 @@ std::optional<Buffer> ReadAll(const fs::path& path, std::string* error) {
         if (error) *error = "cannot open '" + path.string() + "'";
         return std::nullopt;
     }
+    // A folder opens too, and reports a size of no real file.
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        if (error) *error = "'" + path.string() + "' is not a file";
+        return std::nullopt;
+    }
     Buffer out;
     in.seekg(0, std::ios::end);
     std::streamoff size = in.tellg();

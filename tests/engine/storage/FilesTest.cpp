@@ -42,6 +42,10 @@ TEST_F(FilesTest, ReadsBackExactBytesAndText) {
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(Files::Exists(Files::DataPath("slot9")));
     EXPECT_FALSE(Files::Exists(file.parent_path()));  // a folder is not a file
+    error.clear();
+    EXPECT_FALSE(Files::ReadText(file.parent_path(), &error));  // nor read as one
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(Files::ReadBytes(file.parent_path()));
     EXPECT_TRUE(Files::Remove(file));
     EXPECT_TRUE(Files::Remove(file));
     EXPECT_FALSE(Files::Exists(file));
