@@ -73,7 +73,8 @@ float AnimationCurve::Evaluate(float time) const {
     float first = keys.front().time, last = keys.back().time;
     if (time < first) time = Wrap(time, first, last, preWrap_);
     else if (time > last) time = Wrap(time, first, last, postWrap_);
-    if (time <= first) return keys.front().value;
+    // Not a number (nor a wrapped infinity) compares as nothing: it would find no key pair.
+    if (!(time > first)) return keys.front().value;
     if (time >= last) return keys.back().value;
     auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     return Hermite(*(next - 1), *next, time);

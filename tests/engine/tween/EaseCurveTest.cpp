@@ -108,6 +108,12 @@ TEST(AnimationCurve, EndsAndWrapModes) {
     EXPECT_NEAR(c.Evaluate(1.25f), 0.75f, 1e-5f);
     EXPECT_EQ(AnimationCurve().Evaluate(0.5f), 0);
     EXPECT_EQ(AnimationCurve({{0.5f, 4, 0, 0}}).Evaluate(9), 4);
+
+    // A time that is no number (0/0 progress, or infinity wrapped) reads the first key.
+    AnimationCurve rise({{0, 2, 0, 0}, {1, 5, 0, 0}});
+    EXPECT_EQ(rise.Evaluate(std::numeric_limits<float>::quiet_NaN()), 2);
+    rise.SetPostWrap(CurveWrap::Loop);
+    EXPECT_EQ(rise.Evaluate(std::numeric_limits<float>::infinity()), 2);
 }
 
 TEST(AnimationCurve, AddKeyLeavesCopiesAlone) {
