@@ -8,7 +8,7 @@ namespace {
 template <typename K, typename V, typename Lerp>
 V EvaluateKeys(const std::vector<K>& keys, float t, V fallback, V K::*value, Lerp lerp) {
     if (keys.empty()) return fallback;
-    if (t <= keys.front().time) return keys.front().*value;
+    if (!(t > keys.front().time)) return keys.front().*value;  // NaN too: it finds no key pair
     if (t >= keys.back().time) return keys.back().*value;
     auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const K& k) { return x < k.time; });
     const K& hi = *it;

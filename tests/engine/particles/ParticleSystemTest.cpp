@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Core.h"
 #include "engine/particles/ParticleSystem.h"
@@ -26,6 +27,14 @@ protected:
         return ps;
     }
 };
+
+TEST(ParticleCurves, ATimeThatIsNoNumberReadsTheFirstKey) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    FloatCurve size{{{0, 2}, {1, 0}}};
+    EXPECT_EQ(size.Evaluate(nan), 2);
+    ColorGradient fade{{{0, Color::White()}, {1, Color::Clear()}}};
+    EXPECT_EQ(fade.Evaluate(nan), Color::White());
+}
 
 TEST_F(Particles, ABurstIsAliveUntilItsLastParticleDiesThenNot) {
     ParticleSystem* ps = Make();
