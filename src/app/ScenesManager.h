@@ -1,5 +1,6 @@
 #pragma once
-// The scene navigator, as far as the foundation library reads it: the id of the active scene.
+// The scene navigator, as far as the foundation library reads it: the id of the active scene, and
+// the transition flag that holds the UI input gate while a black fade runs.
 
 #include <optional>
 
@@ -17,4 +18,11 @@ public:
         if (!world) return std::nullopt;
         return engine::TryToEnum<ScenesId>(world->ActiveSceneName());
     }
+
+    /// Set from the start of a navigation's black fade-in until its fade-out completes.
+    static bool Transitioning() { return transitioning_; }
+    static void SetTransitioning(bool transitioning) { transitioning_ = transitioning; }
+
+private:
+    static inline bool transitioning_ = false;
 };
