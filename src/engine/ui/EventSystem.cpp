@@ -58,9 +58,12 @@ EventSystem::Pointer& EventSystem::PointerById(int id) {
     return pointers_.back();
 }
 
-std::vector<RaycastHit> EventSystem::RaycastAll(Vector2 pixel) const {
-    std::vector<RaycastHit> hits;
-    std::vector<Canvas*> canvases = World::Current().GetSystem<UiSystem>().SortingCanvases();
+namespace {
+/// Calls `hit` for every raycast target under the pixel, bottom-most first (drawing order).
+template <typename F>
+void ForEachHit(Vector2 pixel, F&& hit) {
+    // The sorted list is reused: nothing here asks for it again while it is walked.
+    const std::vector<Canvas*>& canvases = World::Current().GetSystem<UiSystem>().SortingCanvases();
     for (Canvas* canvas : canvases) {
         const Canvas& root = canvas->RootCanvas();
         if (root.IsScreenSpace() && !root.PixelRect().Contains(pixel)) continue;  // the letterbox bars
@@ -71,17 +74,24 @@ std::vector<RaycastHit> EventSystem::RaycastAll(Vector2 pixel) const {
             if (!g.RaycastTarget() || !st.blocksRaycasts) return;
             if (st.hasClip && !st.clip.Contains(canvasPoint)) return;
             Vector3 local = g.GetTransform().InverseTransformPoint(world);
-            if (g.HitTest({local.x, local.y})) hits.push_back({Ref<Graphic>(&g), world});
+            if (g.HitTest({local.x, local.y})) hit(g, world);
         };
         UiSystem::WalkCanvas(*canvas, test);
     }
+}
+}  // namespace
+
+std::vector<RaycastHit> EventSystem::RaycastAll(Vector2 pixel) const {
+    std::vector<RaycastHit> hits;
+    ForEachHit(pixel, [&](Graphic& g, Vector3 world) { hits.push_back({Ref<Graphic>(&g), world}); });
     std::reverse(hits.begin(), hits.end());  // drawn last is on top
     return hits;
 }
 
 RaycastHit EventSystem::Raycast(Vector2 pixel) const {
-    auto hits = RaycastAll(pixel);
-    return hits.empty() ? RaycastHit{} : hits.front();
+    RaycastHit top;  // the last one drawn
+    ForEachHit(pixel, [&](Graphic& g, Vector3 world) { top = {Ref<Graphic>(&g), world}; });
+    return top;
 }
 
 bool EventSystem::IsPointerOverWidget(int pointerId) const {
@@ -91,10 +101,13 @@ bool EventSystem::IsPointerOverWidget(int pointerId) const {
 }
 
 void EventSystem::UpdateHover(Pointer& p, SceneObject* target) {
-    std::vector<Component*> chain;
+    // Scratch lists kept between frames, so that a resting pointer allocates nothing.
+    std::vector<Component*>& chain = chain_;
+    chain.clear();
     if (target) HoverChain(target, chain);
     // Exits first, for handlers no longer under the pointer (innermost first, as entered).
-    std::vector<Ref<Component>> keep;
+    std::vector<Ref<Component>>& keep = keep_;
+    keep.clear();
     for (size_t i = p.entered.size(); i-- > 0;) {  // the last entered (innermost) leaves first
         Ref<Component>& ref = p.entered[i];
         Component* c = ref.Get();
@@ -113,7 +126,7 @@ void EventSystem::UpdateHover(Pointer& p, SceneObject* target) {
         }
     }
     std::reverse(keep.begin(), keep.end());
-    p.entered = std::move(keep);
+    p.entered.swap(keep);
     for (size_t i = chain.size(); i-- > 0;) {  // the outermost enters first
         Component* c = chain[i];
         bool already = false;
@@ -194,8 +207,10 @@ void EventSystem::Process() {
         Step(PointerById(PointerEventData::kMouse), in.PointerPosition(), in.MouseButtonDown(0), in.MouseButton(0),
              in.MouseButtonUp(0), in.HasFocus());
     }
-    auto touches = std::move(touches_);
-    touches_.clear();
+    // Touches fed by a handler wait for the next frame.
+    std::vector<TouchPoint>& touches = processing_;
+    touches.clear();
+    touches.swap(touches_);
     for (const TouchPoint& t : touches) {
         Pointer& p = PointerById(t.fingerId);
         bool began = t.phase == TouchPoint::Phase::Began;

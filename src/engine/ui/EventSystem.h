@@ -153,6 +153,9 @@ private:
 
     std::vector<Pointer> pointers_;
     std::vector<TouchPoint> touches_;
+    std::vector<TouchPoint> processing_;
+    std::vector<Component*> chain_;
+    std::vector<Ref<Component>> keep_;
     Ref<SceneObject> selected_;
     bool mouseEnabled_ = true;
     float dragThreshold_ = 10;

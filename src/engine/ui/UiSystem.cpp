@@ -172,7 +172,9 @@ const std::vector<Canvas*>& UiSystem::SortingCanvases() {
         if (!c->IsRootCanvas() && !c->OverrideSorting()) continue;
         sortItems_.push_back({c, c->SortingLayerIndex(), c->SortingOrder(), e.sequence});
     }
-    std::stable_sort(sortItems_.begin(), sortItems_.end(), [](const SortItem& a, const SortItem& b) {
+    // Sequences are unique, so the order is total: a plain sort (stable_sort takes a buffer
+    // from the heap at every call).
+    std::sort(sortItems_.begin(), sortItems_.end(), [](const SortItem& a, const SortItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;

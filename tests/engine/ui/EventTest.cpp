@@ -8,9 +8,38 @@ using uitest::Journal;
 using uitest::Probe;
 using uitest::UiFixture;
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
+#endif
+
 namespace {
 
 using Lines = std::vector<std::string>;
+
+/// Counts heap allocations while it lives (with the sanitizers' hooks; elsewhere it cannot tell).
+class AllocationCount {
+public:
+    AllocationCount() {
+#if defined(__SANITIZE_ADDRESS__)
+        static const bool installed =
+            __sanitizer_install_malloc_and_free_hooks([](const volatile void*, size_t) {
+                if (counting) ++count;
+            }, [](const volatile void*) {}) != 0;
+        available_ = installed;
+#endif
+        count = 0;
+        counting = true;
+    }
+    ~AllocationCount() { counting = false; }
+    bool Available() const { return available_; }
+    int Count() const { return count; }
+
+private:
+    static inline bool counting = false;
+    static inline int count = 0;
+    bool available_ = false;
+};
 
 class Events : public UiFixture {
 protected:
@@ -29,6 +58,18 @@ TEST_F(Events, APressOnAnOverlayBlocksTheWidgetBelow) {
     MoveTo({0, 0});
     ClickAt(kCentre);
     EXPECT_EQ(Journal(), (Lines{"Button:Enter", "Button:Down", "Button:Up", "Button:Click"}));
+}
+
+TEST_F(Events, APointerRestingOverWidgetsAllocatesNothingPerFrame) {
+    Probe* outer = Button(root, "Outer", {0, 0}, {400, 400});
+    Button(&outer->Owner(), "Inner", {0, 0}, {100, 100});
+    MoveTo(kCentre);
+    Step(3);
+    AllocationCount allocations;
+    if (!allocations.Available()) GTEST_SKIP() << "allocations are counted in the sanitizer build";
+    for (int i = 0; i < 10; ++i) Ui().Events().Process();
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_TRUE(Ui().Events().IsPointerOverWidget());
 }
 
 TEST_F(Events, ClickNeedsTheReleaseOverThePressedWidgetButUpAlwaysComes) {
