@@ -125,25 +125,22 @@ std::optional<std::string> Localization::Find(std::string_view term) {
 
 std::string Localization::Get(std::string_view term) { return Find(term).value_or(std::string()); }
 
-std::string Localization::Get(std::span<const std::string> terms) {
-    std::string out;
-    for (size_t i = 0; i < terms.size(); ++i) {
-        if (i > 0) out += ' ';
-        out += Get(terms[i]);
-    }
-    return out;
-}
-
-std::string Localization::Get(std::initializer_list<std::string_view> terms) {
+namespace {
+template <typename Terms>
+std::string Joined(const Terms& terms) {
     std::string out;
     bool first = true;
     for (std::string_view term : terms) {
         if (!first) out += ' ';
         first = false;
-        out += Get(term);
+        out += Localization::Get(term);
     }
     return out;
 }
+}  // namespace
+
+std::string Localization::Get(std::span<const std::string> terms) { return Joined(terms); }
+std::string Localization::Get(std::initializer_list<std::string_view> terms) { return Joined(terms); }
 
 std::vector<std::string> Localization::Terms() { return CurrentTable().order; }
 
