@@ -24,18 +24,20 @@ void ZBTime::SlowMotion(float timeScale, float duration, float smoothOnDuration,
                         engine::Ease) {
     if (duration <= smoothOnDuration + smoothOffDuration)
         engine::Log::Info("SlowMotion:: smooth duration should not be inferior or equal to slow motion duration");
+    // The pause owns the time scale until Resume (which sets it back to 1): a slow motion asked
+    // for meanwhile, or a restore falling due meanwhile, leaves it stopped.
+    const auto setUnlessPaused = [](float scale) {
+        if (!GlobalManager::GamePaused()) SetScale(scale);
+    };
     if (smoothOnDuration == 0) {
-        // One shared restore, in real time. A restore falling due while the game is paused leaves
-        // the paused time scale alone: unpausing sets it back to 1.
-        static const std::function<void()> restore = [] {
-            if (!GlobalManager::GamePaused()) SetScale(1);
-        };
-        SetScale(timeScale);
+        // One shared restore, in real time.
+        static const std::function<void()> restore = [setUnlessPaused] { setUnlessPaused(1); };
+        setUnlessPaused(timeScale);
         engine::Tweens::DelayedCall(duration, restore, true);
         return;
     }
     KillSmoothing();
-    SetScale(1);
+    setUnlessPaused(1);
 }
 
 void ZBTime::SlowIn(float, float, engine::Ease, std::function<void()>) { KillSmoothing(); }

@@ -27,7 +27,8 @@ public:
 
     /// With smoothOnDuration 0: the time scale at once, back to 1 after `duration` seconds of real
     /// time (unless the game is paused by then: Resume restores it). Otherwise it only cancels the
-    /// two smoothing tweens and sets the time scale to 1.
+    /// two smoothing tweens and sets the time scale to 1. While the game is paused the time scale
+    /// stays 0 whatever is asked.
     static void SlowMotion(float timeScale, float duration, float smoothOnDuration, float smoothOffDuration,
                            engine::Ease easeOn = engine::Ease::Unset, engine::Ease easeOff = engine::Ease::Unset);
     /// Both cancel the two smoothing tweens and do nothing else.

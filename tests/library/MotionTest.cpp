@@ -69,6 +69,23 @@ TEST_F(LibraryMotion, ARestoreFallingDueWhileThePauseHoldsLeavesTimeStopped) {
     EXPECT_EQ(ZBTime::Scale(), 1);
 }
 
+TEST_F(LibraryMotion, ASlowMotionAskedForDuringThePauseLeavesTimeStopped) {
+    struct Case {
+        const char* name;
+        float smoothOn;
+    } cases[] = {{"instant", 0}, {"smoothed", 0.1f}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GlobalManager::Pause();
+        ZBTime::SlowMotion(0.3f, 0.5f, c.smoothOn, 0.2f);
+        EXPECT_EQ(ZBTime::Scale(), 0);
+        H().StepSeconds(0.6f);
+        EXPECT_EQ(ZBTime::Scale(), 0);
+        GlobalManager::Resume();
+        EXPECT_EQ(ZBTime::Scale(), 1);
+    }
+}
+
 TEST_F(LibraryMotion, PauseTakesTheAudioAlongExceptOnTheTitle) {
     GlobalManager::Pause();  // no audio manager: time stops all the same
     EXPECT_EQ(ZBTime::Scale(), 0);
