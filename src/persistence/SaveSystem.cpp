@@ -1,5 +1,6 @@
 #include "persistence/SaveSystem.h"
 
+#include <limits>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -25,6 +26,14 @@ std::string EncodeRecord(const engine::Json& recordJson) {
     return out;
 }
 
+namespace {
+void NullsToNaN(engine::Json& j) {
+    if (j.is_null()) j = std::numeric_limits<double>::quiet_NaN();
+    else if (j.is_structured())
+        for (auto& child : j) NullsToNaN(child);
+}
+}  // namespace
+
 engine::Json DecodeRecord(const std::string& text) {
     std::string json;
     json.reserve(text.size());
@@ -36,11 +45,16 @@ engine::Json DecodeRecord(const std::string& text) {
             json += text[i];
         }
     }
+    engine::Json record;
     try {
-        return engine::Json::parse(json);
+        record = engine::Json::parse(json);
     } catch (const std::exception& e) {
         throw SaveRecordError(std::string("a record value is not valid JSON: ") + e.what());
     }
+    // A float field that was not finite is written as null (JSON has no such numbers): it reads
+    // back as NaN, which the owner's checks replace, rather than failing the whole record.
+    NullsToNaN(record);
+    return record;
 }
 
 }  // namespace save_detail

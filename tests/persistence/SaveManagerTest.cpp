@@ -467,6 +467,28 @@ TEST_F(SaveManagerTest, BadSavedValuesFallBackToTheirDefaultsWithAWarning) {
         EXPECT_TRUE(h.Logs().Contains(LogLevel::Warning, std::string("entry '") + id + "'")) << id;
 }
 
+TEST_F(SaveManagerTest, ANumberThatIsNotFiniteInsideARecordLosesOnlyItsOwnRecord) {
+    {
+        Game g;
+        g.manager.Load();
+        g.Play();
+        g.mercState.Get(NpcId::VizeMerc2).restCnt = std::nanf("");
+        g.petState.Get(NpcId::BatBlack).totalXp = INFINITY;
+        g.museumStash.value = -INFINITY;
+        ASSERT_TRUE(g.manager.Save());
+    }
+    Game g;
+    EXPECT_TRUE(g.manager.Load());
+    EXPECT_EQ(HeroState::Name(), "Brannoc \"the Bold\"");  // the rest of the save is there
+    EXPECT_EQ(g.money.Value(), 1234.5f);
+    EXPECT_EQ(g.mercState.Get(NpcId::VizeMerc2), g.mercState.DefaultState.At("VizeMerc2"));
+    EXPECT_EQ(g.petState.Get(NpcId::BatBlack), Pet::PetState::DefaultState().At("BatBlack"));
+    EXPECT_EQ(g.museumStash.Value(), 0);
+    EXPECT_EQ(g.museumStash.DayStocked(), 2.5f);
+    for (const char* id : {SaveId::mercState, SaveId::petState, SaveId::museumStash})
+        EXPECT_TRUE(h.Logs().Contains(LogLevel::Warning, std::string("entry '") + id + "'")) << id;
+}
+
 TEST_F(SaveManagerTest, ALoadIsAllOrNothing) {
     const std::string defaults = DefaultDump();
     struct Case {
