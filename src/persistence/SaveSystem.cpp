@@ -15,7 +15,7 @@ namespace save_detail {
 std::string EncodeRecord(const engine::Json& recordJson) {
     // '*' can only stand inside strings of the record JSON; as \u002a it can never pair up into
     // the "**" that stands for a quote.
-    std::string json = recordJson.dump();
+    std::string json = recordJson.dump(-1, ' ', false, engine::Json::error_handler_t::replace);
     std::string out;
     out.reserve(json.size() + 8);
     for (char c : json) {

@@ -72,7 +72,11 @@ struct Codec<bool> {
 };
 template <>
 struct Codec<std::string> {
-    static std::string Format(const std::string& v) { return engine::Json(v).dump(); }
+    // A text that is not UTF-8 (a name cut inside a character) keeps its valid part, each
+    // stray byte becoming U+FFFD, instead of failing the whole save.
+    static std::string Format(const std::string& v) {
+        return engine::Json(v).dump(-1, ' ', false, engine::Json::error_handler_t::replace);
+    }
     static std::string Parse(const engine::Json& j) {
         if (!j.is_string()) throw SaveRecordError("expected a text, found " + j.dump());
         return j.get<std::string>();

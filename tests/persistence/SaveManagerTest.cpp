@@ -489,6 +489,24 @@ TEST_F(SaveManagerTest, ANumberThatIsNotFiniteInsideARecordLosesOnlyItsOwnRecord
         EXPECT_TRUE(h.Logs().Contains(LogLevel::Warning, std::string("entry '") + id + "'")) << id;
 }
 
+TEST_F(SaveManagerTest, TextsThatAreNotUtf8StillSave) {
+    {
+        Game g;
+        g.manager.Load();
+        g.Play();
+        HeroState::SetName("Ren\xE9");  // a Latin-1 byte, or a name cut inside a character
+        g.petState.Get(NpcId::BatBlack).name = "Fl\xC3";
+        bool saved = false;
+        EXPECT_NO_THROW(saved = g.manager.Save());
+        EXPECT_TRUE(saved);
+    }
+    Game g;
+    EXPECT_TRUE(g.manager.Load());
+    EXPECT_EQ(HeroState::Name(), "Ren\xEF\xBF\xBD");  // the stray byte becomes U+FFFD
+    EXPECT_EQ(g.petState.Get(NpcId::BatBlack).name, "Fl\xEF\xBF\xBD");
+    EXPECT_EQ(g.money.Value(), 1234.5f);
+}
+
 TEST_F(SaveManagerTest, ALoadIsAllOrNothing) {
     const std::string defaults = DefaultDump();
     struct Case {
