@@ -91,6 +91,13 @@ std::optional<std::string> PlainText(const std::string& bytes) {
 
 std::string AtRest(const std::string& plain) { return S().encrypt ? EncryptionSystem::Encrypt(plain) : plain; }
 
+/// With encryption on, the encryption of a file's content found plain on disk; nothing when
+/// the bytes found may stay as they are.
+std::optional<std::string> Reencrypted(const std::string& bytes, const std::string& plain) {
+    if (!S().encrypt || LooksEncrypted(bytes)) return std::nullopt;
+    return AtRest(plain);
+}
+
 engine::Json ParseRecord(const std::string& text, const std::string& what) {
     if (text.empty()) return engine::Json::object();
     engine::Json j;
@@ -213,7 +220,8 @@ bool SaveSystem::Push(int slot) {
     if (std::optional<std::string> old = slot_files::Read(file)) {
         std::optional<std::string> plain = PlainText(*old);
         bool holdsRecord = plain && plain->rfind("{\"", 0) == 0;
-        if (holdsRecord && !slot_files::WriteAtomic(WithSuffix(slot, ".bak"), *old))
+        if (holdsRecord &&
+            !slot_files::WriteAtomic(WithSuffix(slot, ".bak"), Reencrypted(*old, *plain).value_or(*old)))
             engine::Log::Warning("Save slot " + std::to_string(slot) + ": its backup could not be written");
     }
     if (!slot_files::WriteAtomic(file, AtRest(record))) {

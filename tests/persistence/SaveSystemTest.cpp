@@ -197,6 +197,20 @@ TEST_F(SaveSlots, EverySaveKeepsTheLastGoodFileAsBackupAndLoadsFallBackToIt) {
     EXPECT_FALSE(SaveSystem::SlotExists(0));
 }
 
+TEST_F(SaveSlots, TheBackupOfAPlainRecordIsEncryptedToo) {
+    SaveSystem::Setup(1, true);
+    const std::string plain = R"({"heroName" : [{"Key" : "Ann"}]})";
+    PutBytes(0, plain);  // put there after start-up, never read since
+    SaveSystem::Write("heroName", std::string("Bea"));
+    ASSERT_TRUE(SaveSystem::Push());
+    auto bak = SaveSystem::SlotPath(0);
+    bak += ".bak";
+    std::ifstream in(bak, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(bytes, plain);
+    EXPECT_EQ(EncryptionSystem::Decrypt(bytes), plain);
+}
+
 TEST_F(SaveSlots, PushWithoutEntriesWritesNothing) {
     SaveSystem::Setup(1, true);
     std::string before = FileBytes(0);
