@@ -98,6 +98,11 @@ std::optional<std::string> Reencrypted(const std::string& bytes, const std::stri
     return AtRest(plain);
 }
 
+/// A file read plain while encryption is on is encrypted in place.
+void EncryptIfPlain(const std::filesystem::path& file, const std::string& bytes, const std::string& plain) {
+    if (std::optional<std::string> encrypted = Reencrypted(bytes, plain)) slot_files::WriteAtomic(file, *encrypted);
+}
+
 engine::Json ParseRecord(const std::string& text, const std::string& what) {
     if (text.empty()) return engine::Json::object();
     engine::Json j;
@@ -125,7 +130,7 @@ engine::Json ReadRecordFile(const std::filesystem::path& file, const std::string
     std::optional<std::string> plain = PlainText(*bytes);
     if (!plain) throw SaveRecordError(what + " cannot be decrypted");
     engine::Json record = ParseRecord(*plain, what);
-    if (S().encrypt && !LooksEncrypted(*bytes)) slot_files::WriteAtomic(file, AtRest(*plain));
+    EncryptIfPlain(file, *bytes, *plain);
     return record;
 }
 
@@ -175,7 +180,7 @@ bool SaveSystem::SlotExists(int slot) {
                            std::to_string(slot) + ".corrupt");
         return true;
     }
-    if (S().encrypt && !LooksEncrypted(*bytes)) slot_files::WriteAtomic(SlotPath(slot), AtRest(*plain));
+    EncryptIfPlain(SlotPath(slot), *bytes, *plain);
     return !plain->empty();
 }
 
