@@ -1,8 +1,12 @@
 #include "presentation/VizeSkin.h"
 
+#include <algorithm>
+
+#include "engine/core/NumberFormat.h"
 #include "presentation/ArmatureSlots.h"
 #include "presentation/ColorPalette.h"
 #include "presentation/VizeArmature.h"
+#include "presentation/ZBAnimation.h"
 
 namespace AnimationArmature {
 
@@ -81,6 +85,68 @@ VizeSkin& VizeSkin::SetWeapon(const std::string& weapon, const std::string& bow,
     AddSlot(ArmatureSlots::Shadow, "Shadow");
     SetColor(ArmatureSlots::Shadow, ArmatureSlots::ShadowColor);
     return *this;
+}
+
+namespace {
+// The weapon part the Weapon slot shows: "Blunt" for the default stick.
+std::string WeaponPart(const std::string& weapon) {
+    if (weapon.empty() || weapon == "Stick") return "Blunt";
+    for (const char* part : {"Sword", "Blunt", "Spear", "Daggers", "Great", "Staff", "Bow", "Throw"})
+        if (weapon.rfind(part, 0) == 0) return part;
+    return "";
+}
+// The number an accessory or tattoo attachment is written as, or -1.
+long long NumberOf(const std::string& attachment) {
+    long long n = -1;
+    return engine::format::Parse(attachment, n) ? n : -1;
+}
+}  // namespace
+
+void VizeSkin::Apply(RUzevivur::ZBAnimation* anim, bool debug) {
+    auto* helmet = SlotState().Find(V::Helmet);
+    if (helmet) {
+        for (const char* slot : {V::HelmetBack, V::HelmetExtent, V::HelmetExtentBack})
+            if (auto* s = SlotState().Find(slot)) s->SetHidden(helmet->Hidden());
+        const char* hairAndBeard[] = {V::Hair,    V::HairBack, V::HairBack2, V::HairAccessory,
+                                      V::HairTop, V::Beard,    V::BeardBack};
+        if (!helmet->attachment.empty()) {
+            for (const char* slot : hairAndBeard)
+                if (auto* s = SlotState().Find(slot)) s->SetHidden(!helmet->Hidden());
+            const bool withBeard =
+                std::any_of(HelmetsWithBeard.begin(), HelmetsWithBeard.end(),
+                            [&](SetId set) { return engine::Str(set) == helmet->attachment; });
+            if (withBeard)
+                for (const char* slot : {V::Beard, V::BeardBack})
+                    if (auto* s = SlotState().Find(slot)) s->SetHidden(false);
+        } else {
+            for (const char* slot : hairAndBeard)
+                if (auto* s = SlotState().Find(slot)) s->SetHidden(false);
+        }
+    }
+    auto* weapon = SlotState().Find(V::Weapon);
+    const std::string weaponName = weapon ? weapon->attachment : std::string();
+    const std::string part = WeaponPart(weaponName);
+    const bool dualWield = part == "Daggers";
+    const bool twoHanded = part == "Great" || part == "Staff";
+    const bool oneHanded = weaponName != "Stick" && (part == "Sword" || part == "Blunt" || part == "Spear");
+    for (const char* slot : {V::WeaponOff, V::WeaponOffClaw})
+        if (auto* s = SlotState().Find(slot)) s->SetHidden(dualWield && weapon ? weapon->Hidden() : true);
+    auto* shield = SlotState().Find(V::Shield);
+    if (dualWield) {
+        if (auto* off = SlotState().Find(V::WeaponOff)) off->SetAttachment(weaponName);
+        if (shield) shield->SetAttachment("none");
+    } else if (twoHanded) {
+        if (shield) shield->SetAttachment("none");
+    } else if (oneHanded && shield && shield->attachment == "none") {
+        shield->SetAttachment(shield->PreviousAttachment());
+    }
+    // This build shows only the accessories and tattoos of its own tables.
+    if (auto* s = SlotState().Find(V::Accessory))
+        if (NumberOf(s->attachment) > static_cast<long long>(Accesory::Monocle)) s->SetHidden(true);
+    if (auto* s = SlotState().Find(V::Tattoo))
+        if (NumberOf(s->attachment) > static_cast<long long>(engine::EnumValues<Tattoo>().back()))
+            s->SetHidden(true);
+    ZBSkin::Apply(anim, debug);
 }
 
 }  // namespace AnimationArmature

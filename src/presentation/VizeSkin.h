@@ -33,6 +33,12 @@ public:
     VizeSkin& SetHair(Hair hair, HairColor color, Beard beard);
     VizeSkin& SetWeapon(const std::string& weapon, const std::string& bow, const std::string& throwing,
                         bool bowOnly);
+
+    /// The Vize rules (helmet, hair and beard, dual wield and two-handed weapons, accessory and
+    /// tattoo numbers), then the skin's own apply.
+    void Apply(RUzevivur::ZBAnimation* anim, bool debug) override;
+    /// The skin's own apply alone.
+    void ApplyRaw(RUzevivur::ZBAnimation* anim, bool debug) { ZBSkin::Apply(anim, debug); }
 };
 
 }  // namespace AnimationArmature

@@ -1,6 +1,8 @@
 #include "presentation/ZBSkin.h"
 
 #include "engine/core/Log.h"
+#include "library/ZBColors.h"
+#include "presentation/ZBAnimation.h"
 
 namespace RUzevivur::Animation {
 
@@ -58,6 +60,40 @@ std::string ZBSkin::ToString() const {
     std::string text;
     for (auto& [slot, state] : slots_) text += "[" + slot + "]" + state.ToString() + "\n";
     return text;
+}
+
+void ZBSkin::Apply(ZBAnimation* anim, bool debug) {
+    for (auto& [slot, state] : slots_) {
+        if (slot.empty()) continue;
+        if (!anim) {
+            engine::Log::Error("The ZBAnimation provided is null, maybe you forgot to SetAnim().");
+            return;
+        }
+        if (!anim->HasSlot(slot)) {
+            if (debug) engine::Log::Info("ZBSkin has not slot " + slot);
+            continue;
+        }
+        std::string resolved = state.attachment;
+        if (!state.sourceSlot.empty())
+            if (const Animation::SlotState* source = slots_.Find(state.sourceSlot))
+                resolved = source->attachment;
+        if (debug) {
+            engine::Log::Info("Slot = " + slot);
+            engine::Log::Info("Data SourceSlot = " + state.sourceSlot);
+            engine::Log::Info("Data Attachment = " + state.attachment);
+            engine::Log::Info("Attachment = " + resolved);
+        }
+        if (!resolved.empty() && anim->HasAttachment(slot, resolved)) {
+            anim->SetAttachement(slot, resolved);
+            state.overHide = false;
+            if (debug) engine::Log::Info("slot " + slot + " -> " + resolved);
+        } else {
+            state.overHide = true;
+            if (debug) engine::Log::Info("ZBSkin has not attachment " + resolved + " for slot " + slot);
+        }
+        const bool transparent = state.overHide || (state.hidden && !state.overShow);
+        anim->SetSlotColor(slot, transparent ? RUzevivur::ZBColors::Alpha0 : engine::Color(state.color));
+    }
 }
 
 }  // namespace RUzevivur::Animation

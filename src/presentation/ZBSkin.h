@@ -9,6 +9,10 @@
 #include "engine/core/OrderedMap.h"
 #include "presentation/SlotState.h"
 
+namespace RUzevivur {
+class ZBAnimation;
+}
+
 namespace RUzevivur::Animation {
 
 using SlotStateTable = engine::OrderedMap<std::string, SlotState>;
@@ -43,6 +47,10 @@ public:
     void SetOverShow(const std::string& slot, bool active);
 
     virtual std::string ToString() const;
+
+    /// Writes every slot to the figure: the attachment it resolves to (its own, or its source
+    /// slot's) when the figure has it, else a forced hide; hidden slots are tinted transparent.
+    virtual void Apply(ZBAnimation* anim, bool debug);
 
 protected:
     /// The slot's state, or nullptr after logging "SlotState doesn't contains key <slot>".

@@ -1,11 +1,27 @@
 #pragma once
-// The scripted tutorial. Only its run flag lives here so far: while it is set nothing is saved.
+// The scripted tutorial: its run flag (while it is set nothing is saved) and its step. The popups
+// that close a tutorial step call NextStep; the steps' actions come with the tutorial itself.
+
+#include "engine/core/Event.h"
 
 class Tutorial {
 public:
     static bool Running() { return running_; }
     static void SetRunning(bool running) { running_ = running; }
 
+    /// The current step number.
+    int Step() const { return step_; }
+    void SetStep(int step) { step_ = step; }
+    /// Does nothing unless the tutorial runs; otherwise goes to the next step and raises
+    /// StepStarted with its number, which runs that step's action.
+    void NextStep() {
+        if (!running_) return;
+        ++step_;
+        StepStarted.Invoke(step_);
+    }
+    engine::Event<int> StepStarted;
+
 private:
     static inline bool running_ = false;
+    int step_ = 0;
 };
