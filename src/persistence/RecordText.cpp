@@ -54,8 +54,8 @@ bool ParseWhole(const std::string& text, T& out) {
 }
 }  // namespace
 
-bool ParseInt(const std::string& text, int& out) { return ParseWhole(text, out); }
-bool ParseFloat(const std::string& text, float& out) { return ParseWhole(text, out); }
-bool ParseDouble(const std::string& text, double& out) { return ParseWhole(text, out); }
+bool Parse(const std::string& text, int& out) { return ParseWhole(text, out); }
+bool Parse(const std::string& text, float& out) { return ParseWhole(text, out); }
+bool Parse(const std::string& text, double& out) { return ParseWhole(text, out); }
 
 }  // namespace RUzevivur::record

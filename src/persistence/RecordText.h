@@ -9,12 +9,13 @@
 namespace RUzevivur::record {
 
 std::string FormatGeneral(double value, int significantDigits);
-inline std::string FormatFloat(float value) { return FormatGeneral(value, 7); }
-inline std::string FormatDouble(double value) { return FormatGeneral(value, 15); }
+inline std::string Format(int value) { return std::to_string(value); }
+inline std::string Format(float value) { return FormatGeneral(value, 7); }
+inline std::string Format(double value) { return FormatGeneral(value, 15); }
 
 /// Whole-text parses; false when the text is not entirely a number of that kind.
-bool ParseInt(const std::string& text, int& out);
-bool ParseFloat(const std::string& text, float& out);
-bool ParseDouble(const std::string& text, double& out);
+bool Parse(const std::string& text, int& out);
+bool Parse(const std::string& text, float& out);
+bool Parse(const std::string& text, double& out);
 
 }  // namespace RUzevivur::record

@@ -32,33 +32,17 @@ namespace save_detail {
 template <typename T>
 struct Codec;
 
-template <>
-struct Codec<int> {
-    static std::string Format(int v) { return "\"" + std::to_string(v) + "\""; }
-    static int Parse(const engine::Json& j) {
-        int v = 0;
-        if (!j.is_string() || !record::ParseInt(j.get<std::string>(), v))
-            throw SaveRecordError("expected an integer text, found " + j.dump());
-        return v;
-    }
-};
-template <>
-struct Codec<float> {
-    static std::string Format(float v) { return "\"" + record::FormatFloat(v) + "\""; }
-    static float Parse(const engine::Json& j) {
-        float v = 0;
-        if (!j.is_string() || !record::ParseFloat(j.get<std::string>(), v))
-            throw SaveRecordError("expected a number text, found " + j.dump());
-        return v;
-    }
-};
-template <>
-struct Codec<double> {
-    static std::string Format(double v) { return "\"" + record::FormatDouble(v) + "\""; }
-    static double Parse(const engine::Json& j) {
-        double v = 0;
-        if (!j.is_string() || !record::ParseDouble(j.get<std::string>(), v))
-            throw SaveRecordError("expected a number text, found " + j.dump());
+/// Whole numbers and floats: their invariant text between double quotes.
+template <typename T>
+    requires std::is_same_v<T, int> || std::is_floating_point_v<T>
+struct Codec<T> {
+    static std::string Format(T v) { return "\"" + record::Format(v) + "\""; }
+    static T Parse(const engine::Json& j) {
+        T v = 0;
+        if (!j.is_string() || !record::Parse(j.get<std::string>(), v))
+            throw SaveRecordError(std::string(std::is_integral_v<T> ? "expected an integer text, found "
+                                                                    : "expected a number text, found ") +
+                                  j.dump());
         return v;
     }
 };
