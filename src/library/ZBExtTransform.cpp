@@ -8,33 +8,28 @@ namespace RUzevivur {
 
 using engine::Vector3;
 
-void ZBExtTransform::SetX(engine::Transform& t, float x) {
-    Vector3 p = t.Position();
-    t.SetPosition({x, p.y, p.z});
+namespace {
+/// v with its component `axis` (0 x, 1 y, 2 z) replaced.
+Vector3 With(Vector3 v, int axis, float value) {
+    (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = value;
+    return v;
 }
-void ZBExtTransform::SetY(engine::Transform& t, float y) {
-    Vector3 p = t.Position();
-    t.SetPosition({p.x, y, p.z});
-}
-void ZBExtTransform::SetZ(engine::Transform& t, float z) {
-    Vector3 p = t.Position();
-    t.SetPosition({p.x, p.y, z});
-}
+}  // namespace
+
+void ZBExtTransform::SetX(engine::Transform& t, float x) { t.SetPosition(With(t.Position(), 0, x)); }
+void ZBExtTransform::SetY(engine::Transform& t, float y) { t.SetPosition(With(t.Position(), 1, y)); }
+void ZBExtTransform::SetZ(engine::Transform& t, float z) { t.SetPosition(With(t.Position(), 2, z)); }
 void ZBExtTransform::AddX(engine::Transform& t, float x) {
-    Vector3 p = t.Position();
-    t.SetPosition({p.x + x, p.y, p.z});
+    t.SetPosition(With(t.Position(), 0, t.Position().x + x));
 }
 void ZBExtTransform::AddY(engine::Transform& t, float y) {
-    Vector3 p = t.Position();
-    t.SetPosition({p.x, p.y + y, p.z});
+    t.SetPosition(With(t.Position(), 1, t.Position().y + y));
 }
 void ZBExtTransform::SetLocalX(engine::Transform& t, float value) {
-    Vector3 p = t.LocalPosition();
-    t.SetLocalPosition({value, p.y, p.z});
+    t.SetLocalPosition(With(t.LocalPosition(), 0, value));
 }
 void ZBExtTransform::SetLocalY(engine::Transform& t, float value) {
-    Vector3 p = t.LocalPosition();
-    t.SetLocalPosition({p.x, value, p.z});
+    t.SetLocalPosition(With(t.LocalPosition(), 1, value));
 }
 void ZBExtTransform::SetAnchoredPosX(engine::Transform& rect, float value) {
     engine::Vector2 p = ZBExtRect::AnchoredPosition(rect.Owner());
@@ -45,28 +40,22 @@ void ZBExtTransform::SetAnchoredPosY(engine::Transform& rect, float value) {
     ZBExtRect::SetAnchoredPosition(rect.Owner(), {p.x, value});
 }
 void ZBExtTransform::SetScaleX(engine::Transform& t, float value) {
-    Vector3 s = t.LocalScale();
-    t.SetLocalScale({value, s.y, s.z});
+    t.SetLocalScale(With(t.LocalScale(), 0, value));
 }
 void ZBExtTransform::SetScaleY(engine::Transform& t, float value) {
-    Vector3 s = t.LocalScale();
-    t.SetLocalScale({s.x, value, s.z});
+    t.SetLocalScale(With(t.LocalScale(), 1, value));
 }
 void ZBExtTransform::SetScaleZ(engine::Transform& t, float value) {
-    Vector3 s = t.LocalScale();
-    t.SetLocalScale({s.x, s.y, value});
+    t.SetLocalScale(With(t.LocalScale(), 2, value));
 }
 void ZBExtTransform::SetAngleX(engine::Transform& t, float degrees) {
-    Vector3 e = t.LocalEulerAngles();
-    t.SetLocalEulerAngles({degrees, e.y, e.z});
+    t.SetLocalEulerAngles(With(t.LocalEulerAngles(), 0, degrees));
 }
 void ZBExtTransform::SetAngleY(engine::Transform& t, float degrees) {
-    Vector3 e = t.LocalEulerAngles();
-    t.SetLocalEulerAngles({e.x, degrees, e.z});
+    t.SetLocalEulerAngles(With(t.LocalEulerAngles(), 1, degrees));
 }
 void ZBExtTransform::SetAngleZ(engine::Transform& t, float degrees) {
-    Vector3 e = t.LocalEulerAngles();
-    t.SetLocalEulerAngles({e.x, e.y, degrees});
+    t.SetLocalEulerAngles(With(t.LocalEulerAngles(), 2, degrees));
 }
 
 void ZBExtTransform::Copy(engine::Transform& t, engine::Transform& source, bool copyParent, bool copyRotation,
