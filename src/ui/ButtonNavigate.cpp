@@ -1,0 +1,36 @@
+#include "ui/ButtonNavigate.h"
+#include "engine/di/DiContainer.h"
+
+#include "map/ChapterManager.h"
+
+ENGINE_REGISTER(RUzevivur::UI::ButtonNavigate)
+ENGINE_INJECT(RUzevivur::UI::ButtonNavigate)
+
+namespace RUzevivur::UI {
+
+namespace {
+// The navigator's own defaults, when none is bound.
+constexpr float kDefaultDelay = 0;
+constexpr float kDefaultDuration = 0.35f;
+}  // namespace
+
+void ButtonNavigate::Start() {
+    ZBButton::Start();
+    if (transitionDelay == -1)
+        transitionDelay = gameManager_ ? gameManager_->TransitionDelayDefault() : kDefaultDelay;
+    if (transitionDuration == -1)
+        transitionDuration = gameManager_ ? gameManager_->TransitionDurationDefault() : kDefaultDuration;
+}
+
+void ButtonNavigate::Click() {
+    if (Map::ChapterManager::ObjectiveTraveling()) return;
+    ZBButton::Click();
+    Navigate();
+}
+
+void ButtonNavigate::Navigate() {
+    if (targetScene == ScenesId::None || !gameManager_) return;
+    gameManager_->NavigateTo(targetScene, transition, transitionDelay, transitionDuration);
+}
+
+}  // namespace RUzevivur::UI

@@ -1,0 +1,45 @@
+#pragma once
+// ButtonNavigate: a button that goes to a scene through the scene navigator. With the target None
+// a press only raises Clicked; while the map's camera travels to a new objective a press does
+// nothing at all.
+
+#include "app/IScenesManager.h"
+#include "app/ScenesId.h"
+#include "ui/ZBButton.h"
+
+namespace RUzevivur::UI {
+
+class ButtonNavigate : public ZBButton {
+    ENGINE_TYPE(ButtonNavigate, ZBButton)
+public:
+    using ScenesManagerType = IScenesManager<ScenesId>;
+
+    ScenesId targetScene = ScenesId::None;
+    bool transition = true;
+    float transitionDelay = -1;
+    float transitionDuration = -1;
+
+    static void Reflect(engine::TypeBuilder<ButtonNavigate>& t) {
+        t.Field("targetScene", &ButtonNavigate::targetScene)
+            .Field("transition", &ButtonNavigate::transition)
+            .Field("transitionDelay", &ButtonNavigate::transitionDelay)
+            .Field("transitionDuration", &ButtonNavigate::transitionDuration);
+    }
+
+    /// Injection: the scene navigator.
+    void Init(ScenesManagerType* gameManager) { gameManager_ = gameManager; }
+
+    ScenesId TargetScene() const { return targetScene; }
+    void SetTargetScene(ScenesId scene) { targetScene = scene; }
+    /// Goes to the target scene (nothing for None).
+    void Navigate();
+
+protected:
+    void Start() override;
+    void Click() override;
+
+private:
+    ScenesManagerType* gameManager_ = nullptr;
+};
+
+}  // namespace RUzevivur::UI

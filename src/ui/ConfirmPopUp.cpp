@@ -1,0 +1,3 @@
+#include "ui/ConfirmPopUp.h"
+
+ENGINE_REGISTER(RUzevivur::UI::ConfirmPopUp)

@@ -1,0 +1,72 @@
+#include "ui/PopupEquipment.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "hero/EquipmentHelper.h"
+#include "library/TextFormat.h"
+#include "presentation/Sfx.h"
+#include "story/Tutorial.h"
+#include "ui/UIHelper.h"
+#include "ui/UISettings.h"
+
+ENGINE_REGISTER(RUzevivur::UI::PopupEquipment)
+
+namespace RUzevivur::UI {
+
+void PopupEquipment::Pop(const std::vector<EquipmentIds>& equipmentList) {
+    if (equipmentList.empty()) {
+        engine::Log::Warning("PopupEquipment: nothing to show");
+        return;
+    }
+    ForceAwake();
+    Sfx::Play("Rewards" + std::to_string(3), 1);
+    const EquipmentIds& first = equipmentList.front();
+    const bool ring = first.IsRing();
+    if (engine::Image* f = levelFrame.Get()) f->Owner().SetActive(!ring);
+    for (auto& frame : iconFrames)
+        if (ZBUIElement* f = frame.Get()) f->Disable();
+    if (engine::Localize* title = MainTitle())
+        title->SetTerm(ring ? EquipmentHelper::GetNameTerm(first.Attachment)
+                            : EquipmentHelper::GetSetNameTerm(first.Set));
+    if (engine::Text* t = level.Get())
+        t->SetText(Loc::Get("Common/Level") + " " + std::to_string(static_cast<int>(first.Set) + 1));
+    std::string desc = ring ? Loc::Get(EquipmentHelper::GetRingEffectTerm(first.Attachment)) : std::string();
+    if (engine::Text* t = DescSub()) t->SetText(Loc::Get(EquipmentHelper::GetDescTerm(first.Set)));
+
+    size_t shown = std::min(equipmentList.size(), iconFrames.size());
+    if (equipmentList.size() > iconFrames.size())
+        engine::Log::Warning("PopupEquipment: " + std::to_string(equipmentList.size()) + " pieces for " +
+                             std::to_string(iconFrames.size()) + " frames");
+    std::vector<IDisplay*> fan;
+    for (size_t i = 0; i < shown; ++i) {
+        const EquipmentIds& id = equipmentList[i];
+        if (ZBUIElement* f = iconFrames[i].Get()) {
+            f->Enable();
+            fan.push_back(f);
+        }
+        if (i < icons.size())
+            if (engine::Image* icon = icons[i].Get()) {
+                icon->SetSprite(EquipmentHelper::GetSprite(id.Part, id.Set));
+                icon->SetNativeSize();
+            }
+        if (!ring) {
+            desc += Loc::Get(EquipmentHelper::GetPartNameTerm(id.Part));
+            if (i + 1 < shown) desc += ", ";
+        }
+    }
+    if (engine::Text* t = Desc()) t->SetText(desc);
+
+    open(0.8f);
+    for (IDisplay* d : fan) {
+        engine::Vector3 p = d->transform().LocalPosition();
+        d->transform().SetLocalPosition({0, p.y, p.z});
+    }
+    UIHelper::DistributeInArc(fan, {90, 0}, UISettings::CardFanLayoutY(), 8, 0.4f, true, {0, 0});
+}
+
+void PopupEquipment::onCloseComplete() {
+    Popup::onCloseComplete();
+    if (Tutorial* t = tutorial()) t->NextStep();
+}
+
+}  // namespace RUzevivur::UI

@@ -1,0 +1,27 @@
+#pragma once
+// XpPetView: the equipped pet's experience display; it reloads the pet's total when it starts.
+
+#include "data/XpPet.h"
+#include "ui/XpViewBase.h"
+
+namespace resources {
+
+class XpPetView : public XpViewBase {
+    ENGINE_TYPE(XpPetView, XpViewBase)
+public:
+    void Init(XpPet& xp) {
+        SetXp(xp);
+        pet_ = &xp;
+    }
+
+protected:
+    void Start() override {
+        XpViewBase::Start();
+        if (pet_) pet_->UpdateXp();
+    }
+
+private:
+    XpPet* pet_ = nullptr;
+};
+
+}  // namespace resources

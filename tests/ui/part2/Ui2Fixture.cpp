@@ -1,0 +1,127 @@
+#include "Ui2Fixture.h"
+
+#include "data/Money.h"
+#include "engine/core/Resources.h"
+#include "engine/loc/Localization.h"
+#include "engine/render/RenderSystem.h"
+#include "hero/SkillState.h"
+#include "hero/SkillStats.h"
+#include "library/GameStats.h"
+#include "library/GlobalManager.h"
+#include "library/ZBDebug.h"
+#include "library/ZBInput.h"
+#include "map/ChapterManager.h"
+#include "map/EndlessView.h"
+#include "persistence/SaveSystem.h"
+#include "persistence/UserSettings.h"
+#include "story/Tutorial.h"
+#include "ui/MoneyBox.h"
+#include "ui/Popup.h"
+#include "ui/PopupChapter.h"
+#include "ui/PopupConfirmation.h"
+#include "ui/PopupEndless.h"
+#include "ui/PopupEquipment.h"
+#include "ui/PopupInstruction.h"
+#include "ui/PopupItem.h"
+#include "ui/PopupSkill.h"
+#include "ui/Prompt.h"
+#include "ui/TopMenu.h"
+#include "ui/ZBTooltip.h"
+
+namespace ui2 {
+
+using namespace engine;
+
+void ResetGlobals() {
+    RUzevivur::GlobalManager::SetGamePaused(false);
+    RUzevivur::ZBDebug::SetDebugMode(false);
+    RUzevivur::ZBInput::ClearBindings();
+    RUzevivur::GameStats::ClearState();
+    RUzevivur::UI::Popup::ResetForTests();
+    RUzevivur::UI::PopupChapter::SetRunning(false);
+    RUzevivur::UI::TopMenu::SetUpgrading(false);
+    RUzevivur::Prompt::ResetForTests();
+    RUzevivur::SaveSystem::ResetForTests();
+    RUzevivur::UserSettings::ResetForTests();
+    EndlessView::SetRankingUp(false);
+    Map::ChapterManager::SetObjectiveTraveling(false);
+    Tutorial::SetRunning(false);
+    Localization::Reset();
+}
+
+Ui2Test::Ui2Test(int pictureWidth, int pictureHeight) {
+    ResetGlobals();
+    if (pictureWidth > 0)
+        picture_ = std::make_unique<engine::testing::golden::Canvas>(pictureWidth, pictureHeight);
+    harness_ = std::make_unique<engine::testing::Harness>();
+    if (picture_) picture_->Attach(harness_->Platform());
+    SceneObject* cam = SceneObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->GetTransform().SetPosition({0, 0, -10});
+    camera_ = cam->AddComponent<engine::Camera>();
+    camera_->SetBackgroundColor(Color::Bytes(52, 70, 88));
+    canvasRoot_ = SceneObject::Create("Canvas");
+    canvasRoot_->AddComponent<RectTransform>();
+    canvasRoot_->AddComponent<engine::Canvas>()->SetSortingLayerName("UI");
+    Step();
+}
+
+Ui2Test::~Ui2Test() {
+    if (!allowErrors_) EXPECT_EQ(Errors(), "");
+    harness_.reset();
+    picture_.reset();
+    ResetGlobals();
+}
+
+void Ui2Test::BindShared() {
+    using namespace RUzevivur::UI;
+    DiContainer& c = C();
+    c.Bind<Tutorial>().AsSingle();
+    c.Bind<resources::Money>().AsSingle();
+    c.Bind<SkillState>().AsSingle();
+    c.Bind<SkillStats>().AsSingle();
+    c.Bind<ZBTooltip>().FromTemplate("UI/Tooltip").AsSingle();
+    c.Bind<resources::MoneyBox>().FromTemplate(resources::MoneyBox::TemplatePath).AsTransient();
+    c.Bind<PopupConfirmation>().FromTemplate(PopupConfirmation::TemplatePath).AsSingle();
+    c.Bind<PopupEndless>().FromTemplate(PopupEndless::TemplatePath).AsSingle();
+    c.Bind<PopupEquipment>().FromTemplate(PopupEquipment::TemplatePath).AsSingle();
+    c.Bind<PopupItem>().FromTemplate(PopupItem::TemplatePath).AsSingle();
+    c.Bind<PopupSkill>().FromTemplate(PopupSkill::TemplatePath).AsSingle();
+    c.Bind<PopupInstruction>().FromTemplate(PopupInstruction::TemplatePath).AsSingle();
+    c.Bind<PopupChapter>().FromTemplate(PopupChapter::TemplatePath).AsSingle();
+    c.Resolve<SkillState*>()->SetState(SkillState::DefaultState());
+}
+
+Vector2 Ui2Test::PixelOf(const RectTransform& rt) const {
+    engine::Canvas* canvas = rt.Owner().GetComponentInParent<engine::Canvas>();
+    if (!canvas) return {};
+    Rect r = canvas->RootCanvas().ScreenRectOf(rt);
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+std::string Ui2Test::Errors() const {
+    std::string out;
+    for (const LogEntry& e : harness_->Logs().Entries())
+        if (e.level == LogLevel::Error) out += e.message + "\n";
+    return out;
+}
+
+void Ui2Test::MoveTo(Vector2 pixel) {
+    harness_->MovePointer(pixel);
+    Step();
+}
+
+void Ui2Test::ClickOn(const RectTransform& rt) {
+    MoveTo(PixelOf(rt));
+    harness_->PressMouse(0);
+    Step();
+    harness_->ReleaseMouse(0);
+    Step();
+}
+
+engine::testing::golden::Comparison Ui2Test::MatchGolden(const std::string& file) {
+    return engine::testing::golden::MatchFile(picture_->Capture(),
+                                              std::string(VIZE_GOLDEN_DIR) + "/ui-popups/" + file);
+}
+
+}  // namespace ui2
