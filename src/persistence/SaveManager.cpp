@@ -280,6 +280,13 @@ SaveManager::SaveManager(resources::XpHero& xpHero_, resources::Money& money_, I
 
 bool SaveManager::Save() {
     if (Tutorial::Running() || ScenesManager::TryActiveScene() == ScenesId::MainTitle) return false;
+    if (!loaded) {
+        // The states hold no slot's values yet: writing them would replace the slot's save with
+        // empty tables, and the next load would bring back defaults in place of the progress.
+        engine::Log::Error("Save before any load of a slot in this run: slot " +
+                           std::to_string(SaveSystem::CurrentSlot()) + " keeps its save");
+        return false;
+    }
 
     static const RUzevivur::GameStats::Store noStats;
     const RUzevivur::GameStats::Store* stats = RUzevivur::GameStats::State();

@@ -65,8 +65,8 @@ public:
     SaveManager(const SaveManager&) = delete;
     SaveManager& operator=(const SaveManager&) = delete;
 
-    /// Writes the current state into the current slot; nothing while the tutorial runs or on the
-    /// title screen. False when nothing was saved.
+    /// Writes the current state into the current slot; nothing while the tutorial runs, on the
+    /// title screen, or before the first Load of the run (logged). False when nothing was saved.
     bool Save();
     /// Replaces every state's values by those of the current slot (chosen beforehand with
     /// SaveSystem::SetCurrentSlot). False when the slot could not be read (every state is then on

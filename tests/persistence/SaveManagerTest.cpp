@@ -631,6 +631,28 @@ TEST_F(SaveManagerTest, ACrashAtAnyStepOfASaveLeavesThePreviousSaveLoadable) {
     EXPECT_TRUE(sawPrevious);
 }
 
+TEST_F(SaveManagerTest, ASaveBeforeAnyLoadKeepsTheSlotsSave) {
+    std::string played;
+    {
+        Game a;
+        a.manager.Load();
+        a.Play();
+        played = a.Dump();
+        ASSERT_TRUE(a.manager.Save());
+    }
+    {
+        Game early;  // a scene that saves before its controller had the slot loaded
+        int saved = 0;
+        early.manager.OnGameSaved.Add([&] { ++saved; });
+        EXPECT_FALSE(early.manager.Save());
+        EXPECT_EQ(saved, 0);
+        EXPECT_TRUE(h.Logs().Contains(LogLevel::Error, "before any load"));
+    }
+    Game b;
+    ASSERT_TRUE(b.manager.Load());
+    EXPECT_EQ(b.Dump(), played);
+}
+
 TEST_F(SaveManagerTest, ASaveThatCannotBeWrittenShowsNothingAndRaisesNothing) {
     engine::SceneObject* holder = engine::SceneObject::Create("SavePopup");
     auto* popup = holder->AddComponent<FakeSavePopup>();
