@@ -45,7 +45,16 @@ void World::AddSystem(std::type_index type, std::unique_ptr<System> s) {
     int order = s->Order();
     auto it = std::find_if(systems_.begin(), systems_.end(),
                            [order](const auto& p) { return p.second->Order() > order; });
+    size_t at = static_cast<size_t>(it - systems_.begin());
     systems_.insert(it, {type, std::move(s)});
+    if (systemCursor_ != kNoSystemCursor && at <= systemCursor_) ++systemCursor_;
+}
+
+template <typename F>
+void World::EachSystem(F&& call) {
+    size_t outer = systemCursor_;
+    for (systemCursor_ = 0; systemCursor_ < systems_.size(); ++systemCursor_) call(*systems_[systemCursor_].second);
+    systemCursor_ = outer;
 }
 
 // ---- components ----
@@ -100,24 +109,24 @@ void World::Tick(float realDelta) {
             Component* c = live_[i];
             if (c && c->Runs() && c->started_) c->FixedUpdate();
         }
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->FixedUpdate(clock_.fixedDeltaTime);
+        EachSystem([this](System& s) { s.FixedUpdate(clock_.fixedDeltaTime); });
         clock_.inFixedStep = false;
         RunPendingStarts();
     }
 
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->PreUpdate();
+    EachSystem([](System& s) { s.PreUpdate(); });
     RunPendingStarts();
     for (size_t i = 0, n = live_.size(); i < n; ++i) {
         Component* c = live_[i];
         if (c && c->Runs() && c->started_) c->Update();
     }
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->PostUpdate();
+    EachSystem([](System& s) { s.PostUpdate(); });
     for (size_t i = 0, n = live_.size(); i < n; ++i) {
         Component* c = live_[i];
         if (c && c->Runs() && c->started_) c->LateUpdate();
     }
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->LateUpdate();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->Render();
+    EachSystem([](System& s) { s.LateUpdate(); });
+    EachSystem([](System& s) { s.Render(); });
 
     // End of frame.
     if (!delayedDestroy_.empty()) {
@@ -133,7 +142,7 @@ void World::Tick(float realDelta) {
     }
     ProcessDestruction();
     if (!pendingScene_.empty()) DoSceneLoad();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->EndOfFrame();
+    EachSystem([](System& s) { s.EndOfFrame(); });
     Compact();
     ++clock_.frameCount;
 }
@@ -285,7 +294,7 @@ bool World::LoadSceneNow(const std::string& name) {
     ClearScene(*active_);
     active_ = std::move(next);
     ObjectBuilder::WakeScene(*active_);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnSceneLoaded(*active_);
+    EachSystem([this](System& s) { s.OnSceneLoaded(*active_); });
     SceneLoaded.Invoke(name);
     return true;
 }

@@ -143,6 +143,10 @@ private:
     void Compact();
     void DoSceneLoad();
     void AddSystem(std::type_index type, std::unique_ptr<System> s);
+    /// Calls every system in order; a system added meanwhile (made on first use by a callback)
+    /// neither shifts the loop onto a system that already ran nor is skipped when it sorts later.
+    template <typename F>
+    void EachSystem(F&& call);
     void DestroyEverything();
     void ClearScene(Scene& scene);
 
@@ -162,6 +166,8 @@ private:
     std::vector<Delayed> delayedDestroy_;
     std::string pendingScene_;
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
+    static constexpr size_t kNoSystemCursor = static_cast<size_t>(-1);
+    size_t systemCursor_ = kNoSystemCursor;  // the system a loop of EachSystem is calling
     Injector* injector_ = nullptr;
     World* previous_ = nullptr;
     bool tearingDown_ = false;
