@@ -5,7 +5,6 @@
 #include "library/Maths.h"
 #include "library/TextFormat.h"
 #include "library/ZBExtRectTransform.h"
-#include "library/ZBExtWorldObject.h"
 #include "presentation/EffectHelper.h"
 
 ENGINE_REGISTER(RUzevivur::UI::Bar)
@@ -32,8 +31,11 @@ void Bar::Reflect(engine::TypeBuilder<Bar>& t) {
 void Bar::Awake() {
     if (Awaken()) return;
     ZBUIElement::Awake();
-    if (!bar) bar = ZBExtWorldObject::GetComponentNamed<engine::Image>(Owner(), "Bar", true);
-    if (!textBar) textBar = ZBExtWorldObject::GetComponentNamed<engine::Text>(Owner(), "Text", true);
+    // Children only: a bar object is often named "Bar" itself.
+    if (!bar)
+        if (engine::SceneObject* child = Owner().FindChild("Bar", true)) bar = child->GetComponent<engine::Image>();
+    if (!textBar)
+        if (engine::SceneObject* child = Owner().FindChild("Text", true)) textBar = child->GetComponent<engine::Text>();
     engine::Image* image = bar.Get();
     if (!image) return;
     // Its own copy of the material, so that flashes and pulses of one bar stay on it.

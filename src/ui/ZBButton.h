@@ -70,6 +70,7 @@ public:
     Effects& GetEffects() { return effects; }
     engine::SceneObject* TweenTarget() const { return tweenTarget.Get(); }
     engine::Image* SelectEffect() const { return selectEffect.Get(); }
+    void SetSelectEffect(engine::Image* image) { selectEffect = image; }
     engine::Image* OverEffect() const { return overEffect.Get(); }
     void SetOverEffect(engine::Image* image) { overEffect = image; }
     OverEffectMode OverMode() const { return overEffectMode; }
