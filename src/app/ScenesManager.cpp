@@ -3,7 +3,8 @@
 #include "ui/UIGateFlags.h"
 
 namespace {
-const bool kGateFlag = (RUzevivur::UI::UIGateFlags::Provide(RUzevivur::UI::UIGateFlag::ScenesManagerTransitioning,
-                                                            [] { return ScenesManager::Transitioning(); }),
-                        true);
+const bool kGateFlag =
+    (RUzevivur::UI::UIGateFlags::Provide(RUzevivur::UI::UIGateFlag::ScenesManagerTransitioning,
+                                         [] { return ScenesManager::Transitioning(); }),
+     true);
 }

@@ -5,7 +5,8 @@
 ENGINE_REGISTER(SkillSuperMegaView)
 
 namespace {
-const bool kGateFlag = (RUzevivur::UI::UIGateFlags::Provide(RUzevivur::UI::UIGateFlag::SkillSuperMegaViewIsUnlocking,
-                                                            [] { return SkillSuperMegaView::IsUnlocking(); }),
-                        true);
+const bool kGateFlag =
+    (RUzevivur::UI::UIGateFlags::Provide(RUzevivur::UI::UIGateFlag::SkillSuperMegaViewIsUnlocking,
+                                         [] { return SkillSuperMegaView::IsUnlocking(); }),
+     true);
 }

@@ -5,9 +5,10 @@
 ENGINE_REGISTER(Map::ChapterManager)
 
 namespace {
-const bool kGateFlag = (RUzevivur::UI::UIGateFlags::Provide(RUzevivur::UI::UIGateFlag::ChapterManagerObjectiveTraveling,
-                                                            [] { return Map::ChapterManager::ObjectiveTraveling(); }),
-                        true);
+const bool kGateFlag =
+    (RUzevivur::UI::UIGateFlags::Provide(RUzevivur::UI::UIGateFlag::ChapterManagerObjectiveTraveling,
+                                         [] { return Map::ChapterManager::ObjectiveTraveling(); }),
+     true);
 }
 
 namespace Map {

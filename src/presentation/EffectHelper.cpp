@@ -17,8 +17,9 @@ void PulseColor(G* graphic, engine::Color pulseColor, engine::Color baseColor, f
 }
 }  // namespace
 
-engine::Tween EffectHelper::Flash(engine::Material& material, engine::Color color, float from, float to, float duration,
-                                  engine::Ease ease, std::function<void()> onComplete, const engine::Object* link) {
+engine::Tween EffectHelper::Flash(engine::Material& material, engine::Color color, float from, float to,
+                                  float duration, engine::Ease ease, std::function<void()> onComplete,
+                                  const engine::Object* link) {
     engine::Tweens::KillTarget(&material);
     material.SetColor(FlashColor, color);
     material.SetFloat(FlashAmount, from);
@@ -28,8 +29,9 @@ engine::Tween EffectHelper::Flash(engine::Material& material, engine::Color colo
     return t;
 }
 
-engine::Tween EffectHelper::Pulse(engine::Material& material, engine::Color color, float intensity, float duration,
-                                  engine::Ease ease, std::function<void()> onComplete, const engine::Object* link) {
+engine::Tween EffectHelper::Pulse(engine::Material& material, engine::Color color, float intensity,
+                                  float duration, engine::Ease ease, std::function<void()> onComplete,
+                                  const engine::Object* link) {
     engine::Tweens::KillTarget(&material);
     material.SetColor(FlashColor, color);
     material.SetFloat(FlashAmount, 0);
@@ -59,7 +61,8 @@ void EffectHelper::PulseImageColor(engine::Image* img, engine::Color pulseColor,
     PulseColor(img, pulseColor, baseColor, duration);
 }
 
-void EffectHelper::PulseTextColor(engine::Text* txt, engine::Color pulseColor, engine::Color baseColor, float duration) {
+void EffectHelper::PulseTextColor(engine::Text* txt, engine::Color pulseColor, engine::Color baseColor,
+                                  float duration) {
     PulseColor(txt, pulseColor, baseColor, duration);
 }
 

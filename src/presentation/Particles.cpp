@@ -41,8 +41,8 @@ bool IsFree(const Copy& c) {
 }
 }  // namespace
 
-engine::ParticleSystem* Particles::Play(ParticleId id, engine::Vector3 pos, float delay, std::string_view layer,
-                                        bool overrideLayer) {
+engine::ParticleSystem* Particles::Play(ParticleId id, engine::Vector3 pos, float delay,
+                                        std::string_view layer, bool overrideLayer) {
     if (id == ParticleId::None) return nullptr;
     Pool& pool = ThePool();
     std::vector<Copy>& list = pool.copies[id];
@@ -54,10 +54,11 @@ engine::ParticleSystem* Particles::Play(ParticleId id, engine::Vector3 pos, floa
             break;
         }
     if (!copy) {
-        if (!list.empty()) engine::Log::Warning("Particles: every copy of " + std::string(engine::Str(id)) +
-                                                " is playing, one more is made");
-        engine::SceneObject* o = engine::Instantiate(std::string(ResourcesPath) + std::string(engine::Str(id)),
-                                                     pool.root.Get());
+        if (!list.empty())
+            engine::Log::Warning("Particles: every copy of " + std::string(engine::Str(id)) +
+                                 " is playing, one more is made");
+        engine::SceneObject* o =
+            engine::Instantiate(std::string(ResourcesPath) + std::string(engine::Str(id)), pool.root.Get());
         if (!o) return nullptr;
         auto* system = o->GetComponent<engine::ParticleSystem>();
         if (!system) {
@@ -76,7 +77,8 @@ engine::ParticleSystem* Particles::Play(ParticleId id, engine::Vector3 pos, floa
     std::string sortingLayer = layer.empty() ? std::string("particles1") : std::string(layer);
     for (engine::ParticleSystem* s : object.GetComponentsInChildren<engine::ParticleSystem>(true)) {
         s->main.startDelay = delay;
-        if (overrideLayer || !s->SortingLayerName().starts_with("particles")) s->SetSortingLayerName(sortingLayer);
+        if (overrideLayer || !s->SortingLayerName().starts_with("particles"))
+            s->SetSortingLayerName(sortingLayer);
     }
     system->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
     system->Play(true);

@@ -21,8 +21,8 @@ public:
     /// None or a missing template). The start delay reaches its child systems; renderers whose
     /// sorting layer does not begin with "particles" (every renderer with `overrideLayer`) take
     /// `layer`, or "particles1" when it is empty.
-    static engine::ParticleSystem* Play(ParticleId id, engine::Vector3 pos, float delay = 0, std::string_view layer = {},
-                                        bool overrideLayer = false);
+    static engine::ParticleSystem* Play(ParticleId id, engine::Vector3 pos, float delay = 0,
+                                        std::string_view layer = {}, bool overrideLayer = false);
 };
 
 }  // namespace RUzevivur

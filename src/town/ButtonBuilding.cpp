@@ -5,9 +5,10 @@
 ENGINE_REGISTER(Town::ButtonBuilding)
 
 namespace {
-const bool kGateFlag = (RUzevivur::UI::UIGateFlags::Provide(RUzevivur::UI::UIGateFlag::ButtonBuildingIsUnlocking,
-                                                            [] { return Town::ButtonBuilding::IsUnlocking(); }),
-                        true);
+const bool kGateFlag =
+    (RUzevivur::UI::UIGateFlags::Provide(RUzevivur::UI::UIGateFlag::ButtonBuildingIsUnlocking,
+                                         [] { return Town::ButtonBuilding::IsUnlocking(); }),
+     true);
 }
 
 namespace Town {

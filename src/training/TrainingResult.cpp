@@ -5,9 +5,10 @@
 ENGINE_REGISTER(Training::TrainingResult)
 
 namespace {
-const bool kGateFlag = (RUzevivur::UI::UIGateFlags::Provide(RUzevivur::UI::UIGateFlag::TrainingResultRunning,
-                                                            [] { return Training::TrainingResult::Running(); }),
-                        true);
+const bool kGateFlag =
+    (RUzevivur::UI::UIGateFlags::Provide(RUzevivur::UI::UIGateFlag::TrainingResultRunning,
+                                         [] { return Training::TrainingResult::Running(); }),
+     true);
 }
 
 namespace Training {

@@ -33,9 +33,11 @@ void Bar::Awake() {
     ZBUIElement::Awake();
     // Children only: a bar object is often named "Bar" itself.
     if (!bar)
-        if (engine::SceneObject* child = Owner().FindChild("Bar", true)) bar = child->GetComponent<engine::Image>();
+        if (engine::SceneObject* child = Owner().FindChild("Bar", true))
+            bar = child->GetComponent<engine::Image>();
     if (!textBar)
-        if (engine::SceneObject* child = Owner().FindChild("Text", true)) textBar = child->GetComponent<engine::Text>();
+        if (engine::SceneObject* child = Owner().FindChild("Text", true))
+            textBar = child->GetComponent<engine::Text>();
     engine::Image* image = bar.Get();
     if (!image) return;
     // Its own copy of the material, so that flashes and pulses of one bar stay on it.
@@ -73,9 +75,12 @@ float Bar::Width() const {
 float Bar::Round(float value) const {
     if (nbDecimal == -1) return value;
     switch (roundMode) {
-        case TextRoundMode::RoundUp: return Maths::RoundUpDecimal(nbDecimal, value);
-        case TextRoundMode::RoundDown: return Maths::RoundFloorDecimal(nbDecimal, value);
-        case TextRoundMode::Closest: break;
+        case TextRoundMode::RoundUp:
+            return Maths::RoundUpDecimal(nbDecimal, value);
+        case TextRoundMode::RoundDown:
+            return Maths::RoundFloorDecimal(nbDecimal, value);
+        case TextRoundMode::Closest:
+            break;
     }
     return Maths::RoundDecimals(nbDecimal, value);
 }
@@ -86,12 +91,16 @@ std::string Bar::TextFor(float c, float m) const {
     float rm = Round(m);
     float r = nbDecimal == -1 ? ratio : Maths::RoundDecimals(nbDecimal, ratio);
     switch (textDisplayMode) {
-        case TextDisplayMode::None: return {};
+        case TextDisplayMode::None:
+            return {};
         case TextDisplayMode::CurrAndMax:
             return prefix + TextFormat::USNumber(rc) + suffix + "/" + engine::format::Shortest(rm) + suffix;
-        case TextDisplayMode::CurrOnly: return prefix + TextFormat::USNumber(rc) + suffix;
-        case TextDisplayMode::Percent: return prefix + engine::format::Shortest(r * 100) + "%" + suffix;
-        case TextDisplayMode::Ratio: return prefix + engine::format::Shortest(r) + suffix;
+        case TextDisplayMode::CurrOnly:
+            return prefix + TextFormat::USNumber(rc) + suffix;
+        case TextDisplayMode::Percent:
+            return prefix + engine::format::Shortest(r * 100) + "%" + suffix;
+        case TextDisplayMode::Ratio:
+            return prefix + engine::format::Shortest(r) + suffix;
     }
     return {};
 }
@@ -114,8 +123,8 @@ void Bar::UpdateBar(bool skipSmoothing) {
             if (!(restrictFillAmount.min == 0 && restrictFillAmount.max == 0))
                 target = restrictFillAmount.ByRatio(ratio, true);
             if (smooth)
-                t = engine::Tweens::To(image, &engine::Image::FillAmount, &engine::Image::SetFillAmount, target,
-                                       smoothDuration);
+                t = engine::Tweens::To(image, &engine::Image::FillAmount, &engine::Image::SetFillAmount,
+                                       target, smoothDuration);
             else
                 image->SetFillAmount(target);
             break;
@@ -147,7 +156,8 @@ void Bar::UpdateBar(bool skipSmoothing) {
 void Bar::PulseColor(engine::Color pulseColor, float intensity, float duration) {
     engine::Image* image = bar.Get();
     if (!image || !image->GetMaterial()) return;
-    EffectHelper::Pulse(*image->GetMaterial(), pulseColor, intensity, duration, engine::Ease::Linear, {}, image);
+    EffectHelper::Pulse(*image->GetMaterial(), pulseColor, intensity, duration, engine::Ease::Linear, {},
+                        image);
 }
 
 std::string Bar::ToString() const {

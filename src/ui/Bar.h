@@ -29,7 +29,9 @@ public:
     static void Reflect(engine::TypeBuilder<Bar>& t);
 
     void Set(float curr, float max, bool skipSmoothing) override;
-    void Set(const Completion& completion, bool skipSmoothing) { Set(completion.Current(), completion.Total(), skipSmoothing); }
+    void Set(const Completion& completion, bool skipSmoothing) {
+        Set(completion.Current(), completion.Total(), skipSmoothing);
+    }
     /// Stores the value and updates, smoothed.
     void SetCurr(float curr) override;
     float Curr() const { return curr; }

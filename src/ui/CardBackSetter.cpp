@@ -11,8 +11,8 @@ namespace RUzevivur::UI {
 
 SpritePool& CardBackSetter::Pool() {
     if (!spritePool_)
-        spritePool_ = std::make_unique<SpritePool>("Sprites/Cards/", std::vector<std::string>{
-                                                                          "CardBackCenter", "CardBackLeft", "CardBackRight"});
+        spritePool_ = std::make_unique<SpritePool>(
+            "Sprites/Cards/", std::vector<std::string>{"CardBackCenter", "CardBackLeft", "CardBackRight"});
     return *spritePool_;
 }
 
@@ -34,9 +34,15 @@ void CardBackSetter::Update() {
     Orientation side = Side();
     engine::RectTransform& r = image->GetRectTransform();
     switch (side) {
-        case Orientation::Left: ZBExtRectTransform::SetStretched(r, -1, 7, -7, 1); break;
-        case Orientation::Right: ZBExtRectTransform::SetStretched(r, -7, 1, -7, 1); break;
-        default: ZBExtRectTransform::SetStretched(r, -4, 4, -7, 1); break;
+        case Orientation::Left:
+            ZBExtRectTransform::SetStretched(r, -1, 7, -7, 1);
+            break;
+        case Orientation::Right:
+            ZBExtRectTransform::SetStretched(r, -7, 1, -7, 1);
+            break;
+        default:
+            ZBExtRectTransform::SetStretched(r, -4, 4, -7, 1);
+            break;
     }
     image->SetSprite(pool.Get("CardBack" + std::string(engine::Str(side))));
 }

@@ -24,16 +24,20 @@ struct TweenData {
     enum class Mode { In = 0, Out = 1 };
     ENGINE_ENUM_NAMES_IN_CLASS(Mode, In, Out)
 
-    float scaleCoef = 1;              // In: target scale = origin scale x this
-    float duration = 0;               // of the scale and the move tweens
+    float scaleCoef = 1;  // In: target scale = origin scale x this
+    float duration = 0;   // of the scale and the move tweens
     engine::Ease ease = engine::Ease::Linear;
-    engine::Vector3 positionMod{};    // In with doMove: target = origin local position + this
+    engine::Vector3 positionMod{};  // In with doMove: target = origin local position + this
     Mode mode = Mode::In;
     bool doMove = false;
 
     TweenData(float scaleCoef_, float duration_, engine::Ease ease_, Mode mode_, bool doMove_ = false,
               engine::Vector3 positionMod_ = {})
-        : scaleCoef(scaleCoef_), duration(duration_), ease(ease_), positionMod(positionMod_), mode(mode_),
+        : scaleCoef(scaleCoef_),
+          duration(duration_),
+          ease(ease_),
+          positionMod(positionMod_),
+          mode(mode_),
           doMove(doMove_) {}
 };
 
@@ -43,15 +47,35 @@ public:
     ENGINE_ENUM_NAMES_IN_CLASS(FlashType, Discreet, Strong, None, Fast, Subtle)
 
     enum class TweenType {
-        ElasticPop = 0, PunchOut = 1, SlowBackOut = 2, SlowBounceOut = 3, QuickPopS = 4, QuickPopM = 5,
-        QuickPopL = 6, QuickPopOut = 7, NormalPopS = 8, NormalPopM = 9, NormalPopL = 10, NormalBackOut = 11,
-        None = 12, NormalPopXs = 13, OffsetRight = 14, OffsetOut = 15, PunchBack = 16, OffsetUpWorld = 17,
-        OffsetOutBack = 18, QuickPopXs = 19, NormalPopOut = 20, OffsetUp = 21, OffsetUpSmall = 22
+        ElasticPop = 0,
+        PunchOut = 1,
+        SlowBackOut = 2,
+        SlowBounceOut = 3,
+        QuickPopS = 4,
+        QuickPopM = 5,
+        QuickPopL = 6,
+        QuickPopOut = 7,
+        NormalPopS = 8,
+        NormalPopM = 9,
+        NormalPopL = 10,
+        NormalBackOut = 11,
+        None = 12,
+        NormalPopXs = 13,
+        OffsetRight = 14,
+        OffsetOut = 15,
+        PunchBack = 16,
+        OffsetUpWorld = 17,
+        OffsetOutBack = 18,
+        QuickPopXs = 19,
+        NormalPopOut = 20,
+        OffsetUp = 21,
+        OffsetUpSmall = 22
     };
-    ENGINE_ENUM_NAMES_IN_CLASS(TweenType, ElasticPop, PunchOut, SlowBackOut, SlowBounceOut, QuickPopS, QuickPopM,
-                               QuickPopL, QuickPopOut, NormalPopS, NormalPopM, NormalPopL, NormalBackOut, None,
-                               NormalPopXs, OffsetRight, OffsetOut, PunchBack, OffsetUpWorld, OffsetOutBack,
-                               QuickPopXs, NormalPopOut, OffsetUp, OffsetUpSmall)
+    ENGINE_ENUM_NAMES_IN_CLASS(TweenType, ElasticPop, PunchOut, SlowBackOut, SlowBounceOut, QuickPopS,
+                               QuickPopM, QuickPopL, QuickPopOut, NormalPopS, NormalPopM, NormalPopL,
+                               NormalBackOut, None, NormalPopXs, OffsetRight, OffsetOut, PunchBack,
+                               OffsetUpWorld, OffsetOutBack, QuickPopXs, NormalPopOut, OffsetUp,
+                               OffsetUpSmall)
 
     using FlashTable = engine::OrderedMap<FlashType, std::optional<FlashData>>;
     using TweenTable = engine::OrderedMap<TweenType, std::optional<TweenData>>;

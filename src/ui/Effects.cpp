@@ -39,14 +39,18 @@ void Effects::ApplyDown() {
     PlayFlash(flashDown);
 }
 
-void Effects::ApplyUp() { PlayTween(tweenUp); }
+void Effects::ApplyUp() {
+    PlayTween(tweenUp);
+}
 
 void Effects::ApplyEnter() {
     PlayTween(tweenEnter);
     PlayFlash(flashEnter);
 }
 
-void Effects::ApplyExit() { PlayTween(tweenExit); }
+void Effects::ApplyExit() {
+    PlayTween(tweenExit);
+}
 
 void Effects::PlayTween(EffectData::TweenType type) {
     const TweenData* preset = EffectData::Tween(type);
@@ -65,9 +69,15 @@ void Effects::PlayTween(EffectData::TweenType type) {
         targetPos = display->PosOrigin() + preset->positionMod;
     }
     if (targetScale != t.LocalScale())
-        engine::Tweens::Scale(t, targetScale, preset->duration).SetEase(preset->ease).SetRealtime().SetId(tweenId);
+        engine::Tweens::Scale(t, targetScale, preset->duration)
+            .SetEase(preset->ease)
+            .SetRealtime()
+            .SetId(tweenId);
     if (preset->doMove)
-        engine::Tweens::LocalMove(t, targetPos, preset->duration).SetEase(preset->ease).SetRealtime().SetId(tweenId);
+        engine::Tweens::LocalMove(t, targetPos, preset->duration)
+            .SetEase(preset->ease)
+            .SetRealtime()
+            .SetId(tweenId);
 }
 
 void Effects::PlayFlash(EffectData::FlashType type) {

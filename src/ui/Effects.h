@@ -57,7 +57,8 @@ public:
     /// Binds the set to the transform it moves, the handle whose origins it uses and the material
     /// it flashes. With `init`, takes the next id ("effects" followed by the count). The set shares
     /// the handle, so a handle replaced by its owner later cannot leave it dangling.
-    void Set(engine::Transform& trans, std::shared_ptr<ZBDisplay> display, EffectsMaterial material, bool init = false);
+    void Set(engine::Transform& trans, std::shared_ptr<ZBDisplay> display, EffectsMaterial material,
+             bool init = false);
     /// The same with a handle that the caller keeps alive for as long as the set (a component's
     /// own handle, when the set is a member of that component).
     void Set(engine::Transform& trans, ZBDisplay& display, EffectsMaterial material, bool init = false);

@@ -88,7 +88,9 @@ void TabSystem::RefreshPaging() {
     if (ZBButton* n = next.Get()) n->UpdateStateOnOff(canClickNext(), false);
 }
 
-bool TabSystem::canClickPrev() const { return pageSystemOn && CurrIndex() > 0; }
+bool TabSystem::canClickPrev() const {
+    return pageSystemOn && CurrIndex() > 0;
+}
 bool TabSystem::canClickNext() const {
     return pageSystemOn && CurrIndex() < static_cast<int>(tabs.size()) - 1;
 }

@@ -18,7 +18,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-Vector3 Uniform(float s) { return {s, s, s}; }
+Vector3 Uniform(float s) {
+    return {s, s, s};
+}
 
 /// A recipe kills what it animates first: the element's transform and, for widgets, its rectangle
 /// (anchored moves and shakes are tweens of the rectangle).
@@ -35,7 +37,8 @@ size_t CodePoints(const std::string& s) {
 }
 }  // namespace
 
-void UIAnimation::CardIn(int index, ZBUIElement& card, float MoveIntensity, bool fade, bool enableOnComplete) {
+void UIAnimation::CardIn(int index, ZBUIElement& card, float MoveIntensity, bool fade,
+                         bool enableOnComplete) {
     engine::Transform& t = card.transform();
     Tweens::KillTarget(t);
     float i = static_cast<float>(index);
@@ -46,8 +49,9 @@ void UIAnimation::CardIn(int index, ZBUIElement& card, float MoveIntensity, bool
         .From(Vector3{0, 0, (i + 2) * MoveIntensity})
         .SetEase(EaseSmooth());
     Tweens::LocalMove(t, t.LocalPosition(), i / 6.f + 0.15f).From(start).SetEase(EaseDiscreet());
-    engine::Tween scale =
-        Tweens::Scale(t, t.LocalScale(), i / 4.5f + 0.2f).From(Uniform(MoveIntensity * 1.55f)).SetEase(EaseSmooth());
+    engine::Tween scale = Tweens::Scale(t, t.LocalScale(), i / 4.5f + 0.2f)
+                              .From(Uniform(MoveIntensity * 1.55f))
+                              .SetEase(EaseSmooth());
     if (enableOnComplete) {
         engine::Ref<ZBUIElement> ref(&card);
         scale.OnComplete([ref] {
@@ -64,7 +68,8 @@ void UIAnimation::CardOut(int index, ZBUIElement& card, float MoveIntensity, boo
     if (fade) card.FadeGroup(0, d);
     Vector3 angles = t.LocalEulerAngles();
     Tweens::LocalRotate(t, {angles.x, angles.y, (i - 2) * MoveIntensity}, d).SetEase(Ease::OutQuad);
-    Tweens::LocalMove(t, card.Display().PosOrigin() + Vector3{56, 75, 0} * MoveIntensity, d).SetEase(Ease::OutQuad);
+    Tweens::LocalMove(t, card.Display().PosOrigin() + Vector3{56, 75, 0} * MoveIntensity, d)
+        .SetEase(Ease::OutQuad);
     Tweens::Scale(t, Uniform(1 - 0.3f * MoveIntensity), d).SetEase(Ease::OutQuad);
 }
 
@@ -123,7 +128,9 @@ engine::Tween UIAnimation::ResourceDecrease(ZBUIElement& e) {
     engine::Transform& t = e.transform();
     Tweens::KillTarget(t);
     e.Display().ResetScale();
-    return Tweens::Scale(t, t.LocalScale(), 0.25f).From(e.Display().ScaleOrigin() * 0.85f).SetEase(EaseSmooth());
+    return Tweens::Scale(t, t.LocalScale(), 0.25f)
+        .From(e.Display().ScaleOrigin() * 0.85f)
+        .SetEase(EaseSmooth());
 }
 
 void UIAnimation::ResourceDenied(ZBUIElement& e, engine::Image* image, engine::Text* text) {
@@ -160,7 +167,9 @@ void UIAnimation::ActionTry(bool success, ZBUIElement& e) {
         ActionDenied(e);
 }
 
-void UIAnimation::ActionUse(ZBUIElement&) { Sfx::Play("ButtonEnter" + std::string(engine::Str(ButtonType::Base)), 1); }
+void UIAnimation::ActionUse(ZBUIElement&) {
+    Sfx::Play("ButtonEnter" + std::string(engine::Str(ButtonType::Base)), 1);
+}
 
 void UIAnimation::ActionDenied(ZBUIElement& e) {
     Sfx::Play("ButtonEnter" + std::string(engine::Str(ButtonType::Base)), 1, 0.7f);
@@ -267,7 +276,8 @@ void UIAnimation::BuildPop(engine::SpriteRenderer& sprite) {
     Sfx::Play("Upgrade", 1);
     EffectHelper::Flash(sprite.GetMaterial(), Color::White(), 1, 0, 0.25f, Ease::Unset, {}, &sprite);
     engine::Bounds bounds = sprite.GetBounds();
-    if (engine::ParticleSystem* p = Particles::Play(ParticleId::UpgradeTraining, sprite.GetTransform().Position())) {
+    if (engine::ParticleSystem* p =
+            Particles::Play(ParticleId::UpgradeTraining, sprite.GetTransform().Position())) {
         Vector3 ext = bounds.extents;
         p->GetTransform().SetLocalScale(Vector3{ext.z, ext.x, ext.y} * 2.f);
     }

@@ -88,7 +88,8 @@ public:
     static void MessageUp(ZBUIElement& e, float duration, float offsetFrom);
 
     // ---- building ----
-    static void Build(engine::SpriteRenderer& sprite, std::function<void()> buildPop, float duration, bool cleanable);
+    static void Build(engine::SpriteRenderer& sprite, std::function<void()> buildPop, float duration,
+                      bool cleanable);
     static void BuildPop(engine::SpriteRenderer& sprite);
 
     /// The shift StatsVariationOn gives a value for an added text.

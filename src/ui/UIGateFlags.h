@@ -15,8 +15,8 @@ enum class UIGateFlag {
     ButtonBuildingIsUnlocking,
     SkillSuperMegaViewIsUnlocking,
     ChapterManagerObjectiveTraveling,
-    HeroMenuOpen,         // the hero menu's instance is active and enabled
-    LeaderboardOpen,      // the leaderboard's instance is active and enabled
+    HeroMenuOpen,     // the hero menu's instance is active and enabled
+    LeaderboardOpen,  // the leaderboard's instance is active and enabled
     DialogRunning,
     ScenesManagerTransitioning,
     TopMenuUpgrading,

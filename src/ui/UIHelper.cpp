@@ -19,8 +19,8 @@ std::vector<IDisplay*> Taken(std::span<IDisplay* const> elements, bool includeIn
 }
 }  // namespace
 
-void UIHelper::DistributeX(std::span<IDisplay* const> elements, float interval, engine::Vector2 center, bool tween,
-                           bool includeInactive) {
+void UIHelper::DistributeX(std::span<IDisplay* const> elements, float interval, engine::Vector2 center,
+                           bool tween, bool includeInactive) {
     std::vector<IDisplay*> list = Taken(elements, includeInactive);
     float n = static_cast<float>(list.size());
     engine::Vector2 start = center + engine::Vector2{-(n - 1) * interval / 2, 0};
@@ -33,8 +33,8 @@ void UIHelper::DistributeX(std::span<IDisplay* const> elements, float interval, 
     }
 }
 
-void UIHelper::DistributeY(std::span<IDisplay* const> elements, float interval, engine::Vector2 center, bool tween,
-                           bool includeInactive) {
+void UIHelper::DistributeY(std::span<IDisplay* const> elements, float interval, engine::Vector2 center,
+                           bool tween, bool includeInactive) {
     std::vector<IDisplay*> list = Taken(elements, includeInactive);
     float n = static_cast<float>(list.size());
     engine::Vector2 start = center + engine::Vector2{0, (n - 1) * interval / 2};
@@ -48,8 +48,8 @@ void UIHelper::DistributeY(std::span<IDisplay* const> elements, float interval, 
 }
 
 void UIHelper::DistributeInArc(std::span<IDisplay* const> elements, engine::Vector2 interval,
-                               const engine::AnimationCurve& yLayout, float rotationLeft, float duration, bool tween,
-                               engine::Vector2 center, bool includeInactive) {
+                               const engine::AnimationCurve& yLayout, float rotationLeft, float duration,
+                               bool tween, engine::Vector2 center, bool includeInactive) {
     std::vector<IDisplay*> list = Taken(elements, includeInactive);
     size_t count = list.size();
     float n = static_cast<float>(count);
@@ -63,7 +63,8 @@ void UIHelper::DistributeInArc(std::span<IDisplay* const> elements, engine::Vect
         engine::Transform& tr = list[i]->transform();
         if (tween) {
             engine::Tweens::LocalMoveX(tr, x, duration).SetEase(UIAnimation::EaseInDiscreet());
-            engine::Tweens::LocalRotate(tr, {0, 0, rotation}, duration).SetEase(UIAnimation::EaseInDiscreet());
+            engine::Tweens::LocalRotate(tr, {0, 0, rotation}, duration)
+                .SetEase(UIAnimation::EaseInDiscreet());
         } else {
             list[i]->Display().SetPos({x, y, 0}, true);
             list[i]->Display().SetRotation(rotation, true);

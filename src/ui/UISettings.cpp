@@ -25,7 +25,9 @@ bool UISettings::UIClear() {
     return true;
 }
 
-bool UISettings::UIClearAndUnpaused() { return UIClear() && !GlobalManager::GamePaused(); }
+bool UISettings::UIClearAndUnpaused() {
+    return UIClear() && !GlobalManager::GamePaused();
+}
 
 std::string UISettings::UILockText() {
     using F = UIGateFlag;
@@ -52,6 +54,8 @@ std::string UISettings::UILockText() {
     return text;
 }
 
-void UISettings::UILockLog() { engine::Log::Error(UILockText()); }
+void UISettings::UILockLog() {
+    engine::Log::Error(UILockText());
+}
 
 }  // namespace RUzevivur::UI

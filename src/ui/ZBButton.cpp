@@ -39,8 +39,12 @@ void ZBButton::Reflect(engine::TypeBuilder<ZBButton>& t) {
         .Field("activeSfx", &ZBButton::activeSfx);
 }
 
-std::string ZBButton::SfxDown() const { return "ButtonDown" + std::string(engine::Str(buttonType)); }
-std::string ZBButton::SfxEnter() const { return "ButtonEnter" + std::string(engine::Str(buttonType)); }
+std::string ZBButton::SfxDown() const {
+    return "ButtonDown" + std::string(engine::Str(buttonType));
+}
+std::string ZBButton::SfxEnter() const {
+    return "ButtonEnter" + std::string(engine::Str(buttonType));
+}
 
 void ZBButton::Awake() {
     if (Awaken()) return;
@@ -50,7 +54,8 @@ void ZBButton::Awake() {
     if (!overable_) overable_ = AlwaysOverable();
     if (!interactable_) interactable_ = AlwaysInteractable();
 
-    if (!Image() && !spriteRenderer) spriteRenderer = Owner().GetComponentInChildren<engine::SpriteRenderer>(false);
+    if (!Image() && !spriteRenderer)
+        spriteRenderer = Owner().GetComponentInChildren<engine::SpriteRenderer>(false);
 
     // The effect set flashes the button's own copy of its material, so the button flashes alone.
     EffectsMaterial material;
@@ -71,7 +76,8 @@ void ZBButton::Awake() {
 
     stateOn_ = ZBExtWorldObject::GetComponentNamed<engine::SceneObject>(Owner(), "StateOn", true);
     stateOff_ = ZBExtWorldObject::GetComponentNamed<engine::SceneObject>(Owner(), "StateOff", true);
-    if (engine::SceneObject* off = stateOff_.Get()) stateOffImage_ = off->GetComponentInChildren<engine::Image>(true);
+    if (engine::SceneObject* off = stateOff_.Get())
+        stateOffImage_ = off->GetComponentInChildren<engine::Image>(true);
 
     if (engine::Image* over = overEffect.Get()) {
         if (overEffectMode == OverEffectMode::EnableDisableMaterial) {
@@ -90,7 +96,9 @@ void ZBButton::SetupOverEffect(engine::Image* image, OverEffectMode mode) {
     overEffectMode = mode;
 }
 
-void ZBButton::Inject(engine::Ref<ZBTooltip> tooltip) { tooltip_ = tooltip; }
+void ZBButton::Inject(engine::Ref<ZBTooltip> tooltip) {
+    tooltip_ = tooltip;
+}
 
 void ZBButton::SetTooltip(std::string text) {
     tooltipText_ = std::move(text);
@@ -262,8 +270,12 @@ void ZBButton::UpdateStateOnOff(bool on, bool withFade) {
 
 // ---- events ----
 
-void ZBButton::Click() { Clicked.Invoke(this); }
-void ZBButton::ClickRelease() { Released.Invoke(this); }
+void ZBButton::Click() {
+    Clicked.Invoke(this);
+}
+void ZBButton::ClickRelease() {
+    Released.Invoke(this);
+}
 
 void ZBButton::Enter() {
     isOvered_ = true;

@@ -12,7 +12,9 @@ void ZBButtonLanguage::Awake() {
     Owner().SetName(language);
 }
 
-void ZBButtonLanguage::OnDestroy() { ZBButton::OnDestroy(); }
+void ZBButtonLanguage::OnDestroy() {
+    ZBButton::OnDestroy();
+}
 
 void ZBButtonLanguage::Click() {
     ZBButton::Click();

@@ -14,7 +14,9 @@ class ZBButtonLanguage : public ZBButton {
 public:
     /// A language name the localisation package knows ("English").
     std::string language;
-    static void Reflect(engine::TypeBuilder<ZBButtonLanguage>& t) { t.Field("language", &ZBButtonLanguage::language); }
+    static void Reflect(engine::TypeBuilder<ZBButtonLanguage>& t) {
+        t.Field("language", &ZBButtonLanguage::language);
+    }
 
 protected:
     void Awake() override;

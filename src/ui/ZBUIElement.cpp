@@ -19,7 +19,9 @@ std::vector<engine::Ref<T>> RefsOf(const std::vector<T*>& list) {
 ZBUIElement::ZBUIElement() = default;
 ZBUIElement::~ZBUIElement() = default;
 
-ZBDisplay& ZBUIElement::Display() { return *DisplayHandle(); }
+ZBDisplay& ZBUIElement::Display() {
+    return *DisplayHandle();
+}
 
 std::shared_ptr<ZBDisplay> ZBUIElement::DisplayHandle() {
     if (!display_) display_ = std::make_shared<ZBDisplay>(GetTransform());

@@ -50,7 +50,9 @@ public:
     const std::vector<engine::Ref<engine::Image>>& Images() const { return images_; }
     void SetImages(std::vector<engine::Ref<engine::Image>> images) { images_ = std::move(images); }
     const std::vector<engine::Ref<engine::SpriteRenderer>>& Sprites() const { return sprites_; }
-    void SetSprites(std::vector<engine::Ref<engine::SpriteRenderer>> sprites) { sprites_ = std::move(sprites); }
+    void SetSprites(std::vector<engine::Ref<engine::SpriteRenderer>> sprites) {
+        sprites_ = std::move(sprites);
+    }
     const std::vector<engine::Ref<engine::Text>>& Texts() const { return texts_; }
     void SetTexts(std::vector<engine::Ref<engine::Text>> texts) { texts_ = std::move(texts); }
     bool Visible() const { return visible_; }
@@ -78,7 +80,8 @@ public:
     /// Puts the anchored position at `from` now and moves it to `to` after `dellay` seconds, in
     /// real time. A new slide cancels the running one (which then never completes).
     virtual engine::Tween Slide(engine::Vector2 from, engine::Vector2 to, float duration, float dellay = 0,
-                                engine::Ease ease = engine::Ease::InOutQuad, std::function<void()> callback = {});
+                                engine::Ease ease = engine::Ease::InOutQuad,
+                                std::function<void()> callback = {});
     /// Runs the creation step now if it has not run.
     void ForceAwake();
 

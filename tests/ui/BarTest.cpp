@@ -131,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TextCase{"percentRounded", Shown::Percent, 2, R::Closest, "Hp ", " left", 1, 3, "Hp 33% left"},
         TextCase{"percentRaw", Shown::Percent, -1, R::Closest, "", "", 1, 3, "33.333336%"},
-        TextCase{"currAndMaxSuffixTwice", Shown::CurrAndMax, 0, R::Closest, "", " xp", 40, 120, "40 xp/120 xp"},
+        TextCase{"currAndMaxSuffixTwice", Shown::CurrAndMax, 0, R::Closest, "", " xp", 40, 120,
+                 "40 xp/120 xp"},
         TextCase{"currGrouped", Shown::CurrOnly, -1, R::Closest, "", "", 1234567, 2000000, "1,234,567"},
         TextCase{"maxKeepsDecimals", Shown::CurrAndMax, -1, R::Closest, "", "", 3, 7.5f, "3/7.5"},
         TextCase{"roundUp", Shown::CurrAndMax, 0, R::RoundUp, "", "", 2.2f, 9.1f, "3/10"},

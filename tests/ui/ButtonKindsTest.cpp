@@ -147,7 +147,8 @@ TEST_F(Kinds, ASwitchFlipsOnEachPressAndWritingItRaisesNothing) {
 }
 
 TEST_F(Kinds, AddressAndQuitButtonsAskThePlatform) {
-    auto* url = MakeButton<ZBButtonURL>("Web", {-300, 0}, [](ZBButtonURL& b) { b.url = "https://example.org"; });
+    auto* url =
+        MakeButton<ZBButtonURL>("Web", {-300, 0}, [](ZBButtonURL& b) { b.url = "https://example.org"; });
     auto* quit = MakeButton<ButtonQuit>("Quit", {300, 0});
     int clicks = 0;
     url->Clicked.Add([&](ZBButton*) { ++clicks; });

@@ -100,10 +100,11 @@ TEST_P(Guards, EachGuardBlocksWhatItGuardsAndNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Guards,
-    ::testing::Values(GuardCase{"all", true, true, true, {"B:Entered", "B:Clicked", "B:Released", "B:Exited"}},
-                      GuardCase{"notClickable", false, true, true, {"B:Entered", "B:Exited"}},
-                      GuardCase{"notOverable", true, false, true, {"B:Clicked", "B:Released"}},
-                      GuardCase{"notInteractable", true, true, false, {}}),
+    ::testing::Values(
+        GuardCase{"all", true, true, true, {"B:Entered", "B:Clicked", "B:Released", "B:Exited"}},
+        GuardCase{"notClickable", false, true, true, {"B:Entered", "B:Exited"}},
+        GuardCase{"notOverable", true, false, true, {"B:Clicked", "B:Released"}},
+        GuardCase{"notInteractable", true, true, false, {}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Buttons, ANonInteractableButtonStillPlaysItsExitLookWhenSwitchedOff) {
@@ -136,7 +137,8 @@ TEST_F(Buttons, WithoutSoundTheEffectsAndEventsStay) {
 }
 
 TEST_F(Buttons, ACardButtonPlaysTheCardSounds) {
-    ZBButton* b = MakeButton<ZBButton>("Card", {}, [](ZBButton& btn) { btn.SetButtonType(ButtonType::Card); });
+    ZBButton* b =
+        MakeButton<ZBButton>("Card", {}, [](ZBButton& btn) { btn.SetButtonType(ButtonType::Card); });
     EXPECT_EQ(b->SfxDown(), "ButtonDownCard");
     EXPECT_EQ(b->SfxEnter(), "ButtonEnterCard");
     MoveTo(kCentre);

@@ -36,7 +36,8 @@ TEST_F(EffectSets, EveryTypeHasAnEntryAndNoneIsNoPreset) {
     EXPECT_EQ(EffectData::TweenList().Count(), 23u);
     EXPECT_EQ(EffectData::Flash(Flash::None), nullptr);
     EXPECT_EQ(EffectData::Tween(Pop::None), nullptr);
-    for (auto& [type, data] : EffectData::TweenList()) EXPECT_EQ(data.has_value(), type != Pop::None) << Str(type);
+    for (auto& [type, data] : EffectData::TweenList())
+        EXPECT_EQ(data.has_value(), type != Pop::None) << Str(type);
 }
 
 TEST_F(EffectSets, AReturnPresetAtTheOriginMovesButDoesNotScale) {
@@ -87,7 +88,8 @@ TEST_F(EffectSets, AMaterialWithoutTheFlashPropertyWarnsAtEveryFlashAndStillTwee
     effects.ApplyDown();
     effects.ApplyDown();
     EXPECT_EQ(h.Logs().Count(LogLevel::Warning), 2);
-    EXPECT_TRUE(h.Logs().Contains(LogLevel::Warning, "Effects::Material of Target hasn't a _FlashAmount property"));
+    EXPECT_TRUE(
+        h.Logs().Contains(LogLevel::Warning, "Effects::Material of Target hasn't a _FlashAmount property"));
     EXPECT_TRUE(Tweens::IsTweening(effects.TweenTransformId()));
     EXPECT_FALSE(image->GetMaterial()->HasProperty("_FlashAmount"));
 }

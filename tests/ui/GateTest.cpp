@@ -89,8 +89,10 @@ TEST_F(Gate, EachFlagInTurnClosesBothForms) {
         {"StatsMainView", [](Gate&, bool on) { StatsMainView::SetRankingUp(on); }},
         {"Popup", [](Gate&, bool on) { Popup::SetRunning(on); }},
         {"PopupChapter", [](Gate&, bool on) { PopupChapter::SetRunning(on); }},
-        {"ButtonBuyEquipment", [buyer](Gate&, bool on) { Town::ButtonBuyEquipment::SetIsBuying(on ? buyer : nullptr); }},
-        {"ScreenWhite", [white](Gate&, bool on) {
+        {"ButtonBuyEquipment",
+         [buyer](Gate&, bool on) { Town::ButtonBuyEquipment::SetIsBuying(on ? buyer : nullptr); }},
+        {"ScreenWhite",
+         [white](Gate&, bool on) {
              if (on)
                  white->Enable();
              else
@@ -182,7 +184,8 @@ TEST_F(Gate, TheLockLogListsEveryFlagInItsOwnWords) {
 
     auto* buyer = Make<Town::ButtonBuyEquipment>("Helmet", true);
     Town::ButtonBuyEquipment::SetIsBuying(buyer);
-    EXPECT_TRUE(UISettings::UILockText().ends_with("\nButtonBuyEquipment.IsBuying = Helmet (ButtonBuyEquipment)"));
+    EXPECT_TRUE(
+        UISettings::UILockText().ends_with("\nButtonBuyEquipment.IsBuying = Helmet (ButtonBuyEquipment)"));
 }
 
 // The popup flag counts the popups that are open: closing one of two keeps the gate shut.

@@ -159,8 +159,8 @@ TEST_F(ShopScreen, TheDesignersTemplatesLoadWithEverySoundTheyPlay) {
         SceneObject* o = Instantiate(path, canvasObject);
         EXPECT_NE(o, nullptr) << path;
     }
-    for (const char* group : {"ButtonDownBase", "ButtonDownCard", "ButtonEnterBase", "ButtonEnterCard", "Denied",
-                              "UpgradeValueUp", "UpgradeLoad", "Upgrade"})
+    for (const char* group : {"ButtonDownBase", "ButtonDownCard", "ButtonEnterBase", "ButtonEnterCard",
+                              "Denied", "UpgradeValueUp", "UpgradeLoad", "Upgrade"})
         EXPECT_TRUE(Audio().GroupExists(group)) << group;
     EXPECT_EQ(h.Logs().Count(LogLevel::Error), 0);
 }

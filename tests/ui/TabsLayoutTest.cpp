@@ -17,7 +17,8 @@ protected:
         SceneObject* root = Widget("Tabs", nullptr, {}, {1200, 800}, false);
         auto* tabs = root->AddComponent<TabSystem>();
         for (int i = 0; i < 3; ++i) {
-            ZBButton* b = Button("Tab" + std::to_string(i), root, {static_cast<float>(i) * 250.f - 250.f, 300});
+            ZBButton* b =
+                Button("Tab" + std::to_string(i), root, {static_cast<float>(i) * 250.f - 250.f, 300});
             SceneObject* page = Widget("Page" + std::to_string(i), root, {0, -50}, {1000, 500}, false);
             page->SetActive(true);
             tabs->tabs.push_back({b, page});
@@ -190,8 +191,9 @@ TEST_F(Layouts, ACardBackPicksItsSideByWhereItStands) {
         float x;
         CardBackSetter::Orientation side;
     };
-    for (Case c : {Case{0.5f, CardBackSetter::Orientation::Center}, Case{2, CardBackSetter::Orientation::Right},
-                   Case{-2, CardBackSetter::Orientation::Left}, Case{-0.99f, CardBackSetter::Orientation::Center}})
+    for (Case c :
+         {Case{0.5f, CardBackSetter::Orientation::Center}, Case{2, CardBackSetter::Orientation::Right},
+          Case{-2, CardBackSetter::Orientation::Left}, Case{-0.99f, CardBackSetter::Orientation::Center}})
         EXPECT_EQ(CardBackSetter::SideAt(c.x), c.side) << c.x;
 }
 

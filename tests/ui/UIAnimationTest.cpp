@@ -186,7 +186,13 @@ TEST_F(Recipes, BuildChargesTheSpriteAndItsPopFlashesBack) {
     auto* sprite = o->AddComponent<SpriteRenderer>();
     sprite->SetMaterial(Material::Flash());
     bool popped = false;
-    UIAnimation::Build(*sprite, [&] { popped = true; UIAnimation::BuildPop(*sprite); }, 0.4f, false);
+    UIAnimation::Build(
+        *sprite,
+        [&] {
+            popped = true;
+            UIAnimation::BuildPop(*sprite);
+        },
+        0.4f, false);
     EXPECT_FLOAT_EQ(sprite->GetColor().a, 0.f);
     EXPECT_TRUE(Audio().IsPlaying("UpgradeLoad"));
     StepSeconds(0.45f);

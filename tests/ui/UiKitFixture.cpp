@@ -15,7 +15,9 @@ UiKitTest::UiKitTest() {
     Step();
 }
 
-UiKitTest::~UiKitTest() { RUzevivur::GlobalManager::SetGamePaused(false); }
+UiKitTest::~UiKitTest() {
+    RUzevivur::GlobalManager::SetGamePaused(false);
+}
 
 void UiKitTest::MoveTo(Vector2 pixel) {
     h.MovePointer(pixel);
@@ -41,7 +43,9 @@ SceneObject* UiKitTest::Widget(const std::string& name, SceneObject* parent, Vec
     return o;
 }
 
-void UiKitTest::GiveFlashMaterial(Image& image) { image.SetMaterial(Material::Flash()); }
+void UiKitTest::GiveFlashMaterial(Image& image) {
+    image.SetMaterial(Material::Flash());
+}
 
 void EventLog::Watch(RUzevivur::UI::ZBButton& b) {
     std::string name = b.Owner().Name();

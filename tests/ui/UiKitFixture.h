@@ -34,13 +34,14 @@ protected:
 
     /// An inactive object with a rectangle (and an image) under `parent` (the canvas when null).
     engine::SceneObject* Widget(const std::string& name, engine::SceneObject* parent = nullptr,
-                                engine::Vector2 position = {}, engine::Vector2 size = {100, 100}, bool image = true);
+                                engine::Vector2 position = {}, engine::Vector2 size = {100, 100},
+                                bool image = true);
     /// An image with the flash material.
     static void GiveFlashMaterial(engine::Image& image);
     /// A button of type T at `position`, configured before it wakes.
     template <typename T = RUzevivur::UI::ZBButton>
-    T* MakeButton(const std::string& name, engine::Vector2 position = {}, std::function<void(T&)> configure = {},
-                  engine::SceneObject* parent = nullptr) {
+    T* MakeButton(const std::string& name, engine::Vector2 position = {},
+                  std::function<void(T&)> configure = {}, engine::SceneObject* parent = nullptr) {
         engine::SceneObject* o = Widget(name, parent, position);
         GiveFlashMaterial(*o->GetComponent<engine::Image>());
         T* b = o->AddComponent<T>();
