@@ -44,8 +44,9 @@ TEST_F(MoneyDisplay, ShowsThePurseInItsTierInTheListedScenesOnly) {
         const char* scene;
         bool shown;
     };
-    for (Case c : {Case{"Town", true}, Case{"MainTitle", false}, Case{"Map", true}, Case{"HeroCreation", false},
-                   Case{"Splash", false}, Case{"", false}, Case{"Training", true}}) {
+    for (Case c :
+         {Case{"Town", true}, Case{"MainTitle", false}, Case{"Map", true}, Case{"HeroCreation", false},
+          Case{"Splash", false}, Case{"", false}, Case{"Training", true}}) {
         W().SceneLoaded.Invoke(c.scene);
         EXPECT_EQ(Shown(), c.shown) << c.scene;
     }
@@ -145,7 +146,8 @@ TEST_F(XpDisplay, CountingTurnsTheStandAndResetsTheLevelUpPitch) {
     EXPECT_TRUE(view->Counting());
     xp->Increase(3433 / 2.f);
     const float r = xp->ProgressRatio();
-    EXPECT_NEAR(view->ParticlesCountStru()->GetTransform().LocalEulerAngles().z, std::fmod(-65 - 320 * r + 720, 360.f), 0.05);
+    EXPECT_NEAR(view->ParticlesCountStru()->GetTransform().LocalEulerAngles().z,
+                std::fmod(-65 - 320 * r + 720, 360.f), 0.05);
     xp->Increase(3433);
     xp->Increase(6766);
     EXPECT_NEAR(view->LevelUpSfxPitch(), 1.2f, 1e-5);  // each level-up of the count sounds higher

@@ -15,8 +15,8 @@
 namespace ui2 {
 namespace {
 
-using RUzevivur::Prompt;
 using engine::KeyCode;
+using RUzevivur::Prompt;
 
 class Prompts : public Ui2Test {
 protected:
@@ -34,7 +34,11 @@ protected:
         prompt->OnEnd.Add([this] { events.push_back("End"); });
     }
     void Begin(float delay, const char* input = "Prompt") {
-        prompt->Start(delay, input, [this] { ++actions; }, [] { return engine::Vector3{1, 2, 0}; });
+        prompt->Start(
+            delay, input, [this] { ++actions; },
+            [] {
+                return engine::Vector3{1, 2, 0};
+            });
     }
     void Tap(KeyCode key) {
         H().PressKey(key);

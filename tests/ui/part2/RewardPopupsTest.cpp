@@ -53,7 +53,8 @@ TEST_F(RewardPopups, EquipmentListsThePartsOfOneSetOrTheRingsEffect) {
     for (auto& f : popup->iconFrames) shown += f->Owner().ActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, 2);
     ASSERT_NE(popup->icons[0]->GetSprite(), nullptr);
-    EXPECT_EQ(popup->icons[0]->GetSprite()->ResourcePath(), "Animation/Character/Vize/Skin/Sets/Bronze/Hand1Bronze");
+    EXPECT_EQ(popup->icons[0]->GetSprite()->ResourcePath(),
+              "Animation/Character/Vize/Skin/Sets/Bronze/Hand1Bronze");
     // The fan: the two cards lean 8 degrees either way, 90 units apart around the centre.
     engine::Transform& left = popup->iconFrames[0]->GetTransform();
     engine::Transform& right = popup->iconFrames[1]->GetTransform();
@@ -142,10 +143,14 @@ TEST_F(RewardPopups, InstructionShowsOncePerSaveAndTheDebugKeySkipsIt) {
 
 TEST_F(RewardPopups, InstructionShowsTheBoundKeysForMeleeAndAgility) {
     GameStats::SetState(GameStatsDefault::Default());
-    RUzevivur::ZBInput::SetBinding("Up", std::vector<engine::KeyCode>{engine::KeyCode::UpArrow, engine::KeyCode::Z});
-    RUzevivur::ZBInput::SetBinding("Down", std::vector<engine::KeyCode>{engine::KeyCode::DownArrow, engine::KeyCode::S});
-    RUzevivur::ZBInput::SetBinding("Left", std::vector<engine::KeyCode>{engine::KeyCode::LeftArrow, engine::KeyCode::Q});
-    RUzevivur::ZBInput::SetBinding("Right", std::vector<engine::KeyCode>{engine::KeyCode::RightArrow, engine::KeyCode::D});
+    RUzevivur::ZBInput::SetBinding(
+        "Up", std::vector<engine::KeyCode>{engine::KeyCode::UpArrow, engine::KeyCode::Z});
+    RUzevivur::ZBInput::SetBinding(
+        "Down", std::vector<engine::KeyCode>{engine::KeyCode::DownArrow, engine::KeyCode::S});
+    RUzevivur::ZBInput::SetBinding(
+        "Left", std::vector<engine::KeyCode>{engine::KeyCode::LeftArrow, engine::KeyCode::Q});
+    RUzevivur::ZBInput::SetBinding(
+        "Right", std::vector<engine::KeyCode>{engine::KeyCode::RightArrow, engine::KeyCode::D});
     PopupInstruction* popup = Single<PopupInstruction>();
     ASSERT_TRUE(popup->Check(MainStats::Agility));
     Step();

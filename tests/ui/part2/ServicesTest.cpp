@@ -32,11 +32,20 @@ TEST(MoneyHelper, AmountsReadInTheirOwnTierWithHalvesToEven) {
         int tier;
     };
     const Case cases[] = {
-        {0, 2, "0", 0},       {999.9f, 2, "999.9", 0},    {1000, 2, "1", 1},      {1500, 2, "1.5", 1},
-        {1234, 2, "1.23", 1}, {2000, 2, "2", 1},          {999999, 2, "1000", 1},  // the tier is chosen
-                                                                                   // before the rounding
-        {1000000, 2, "1", 2}, {1500000, 2, "1.5", 2},     {1125, 2, "1.12", 1},    // 1.125: half to even
-        {1135, 2, "1.14", 1}, {2.5e24f, 2, "2500000", 6}, {1e18f, 0, "1", 6},
+        {0, 2, "0", 0},
+        {999.9f, 2, "999.9", 0},
+        {1000, 2, "1", 1},
+        {1500, 2, "1.5", 1},
+        {1234, 2, "1.23", 1},
+        {2000, 2, "2", 1},
+        {999999, 2, "1000", 1},  // the tier is chosen
+                                 // before the rounding
+        {1000000, 2, "1", 2},
+        {1500000, 2, "1.5", 2},
+        {1125, 2, "1.12", 1},  // 1.125: half to even
+        {1135, 2, "1.14", 1},
+        {2.5e24f, 2, "2500000", 6},
+        {1e18f, 0, "1", 6},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MoneyHelper::FormatString(c.copper, "", c.decimals), c.text) << c.copper;

@@ -50,21 +50,6 @@ protected:
 };
 ENGINE_REGISTER(LevelMenu)
 
-class FakeNavigator : public IScenesManager<ScenesId> {
-public:
-    float TransitionDelayDefault() const override { return 0; }
-    float TransitionDurationDefault() const override { return 0.35f; }
-    void NavigateTo(ScenesId scene, bool transition, float delay, float duration) override {
-        calls.push_back({scene, transition, delay, duration});
-    }
-    struct Call {
-        ScenesId scene;
-        bool transition;
-        float delay, duration;
-    };
-    std::vector<Call> calls;
-};
-
 class Shop : public Ui2Test {
 protected:
     Shop() {
@@ -86,7 +71,8 @@ protected:
     template <typename T = CountingBuy>
     T* BuyButton(float price, SceneObject* parent = nullptr, std::function<void(T&)> configure = {}) {
         SceneObject* o = Widget("Buy", parent, {0, -200});
-        for (const char* child : {"StateOn", "StateOff", "SoldOut", "Content"}) Widget(child, o)->SetActive(true);
+        for (const char* child : {"StateOn", "StateOff", "SoldOut", "Content"})
+            Widget(child, o)->SetActive(true);
         T* b = o->AddComponent<T>();
         if (configure) configure(*b);
         C().InjectTree(*o);
@@ -168,7 +154,8 @@ TEST_F(Shop, SoldOutOrUnmetPrerequisiteNeverTakesMoneyNorShakes) {
     EXPECT_EQ(denied, 0);
     EXPECT_FLOAT_EQ(money->Value(), 5000);
 
-    CountingBuy* hiding = BuyButton<CountingBuy>(100, nullptr, [](CountingBuy& x) { x.hideWhenSoldOut = true; });
+    CountingBuy* hiding =
+        BuyButton<CountingBuy>(100, nullptr, [](CountingBuy& x) { x.hideWhenSoldOut = true; });
     hiding->SetSoldOut(true);
     EXPECT_FALSE(hiding->Owner().ActiveSelf());
 }
@@ -224,8 +211,6 @@ TEST_F(Shop, TopMenuSlidesOpenAndHoldsTheInterfaceForItsUpgradeInRealTime) {
 }
 
 TEST_F(Shop, SceneButtonsNavigateUnlessTheMapCameraTravels) {
-    FakeNavigator navigator;
-    C().Bind<IScenesManager<ScenesId>>().FromInstance(&navigator).AsSingle();
     auto make = [&](ScenesId target) {
         SceneObject* o = Widget("Go");
         auto* b = o->AddComponent<ButtonNavigate>();
@@ -291,8 +276,9 @@ TEST_F(Shop, ShowHideWithoutElementSaysSo) {
     o->AddComponent<ButtonShowHide>();
     o->SetActive(true);
     Step();
-    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error,
-                                "Toggle UIElement is null. Don't forget to assign a ZBUIElement in the inspector."));
+    EXPECT_TRUE(
+        Logs().Contains(engine::LogLevel::Error,
+                        "Toggle UIElement is null. Don't forget to assign a ZBUIElement in the inspector."));
 }
 
 }  // namespace

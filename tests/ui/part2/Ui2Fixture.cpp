@@ -80,6 +80,7 @@ void Ui2Test::BindShared() {
     c.Bind<resources::Money>().AsSingle();
     c.Bind<SkillState>().AsSingle();
     c.Bind<SkillStats>().AsSingle();
+    c.Bind<RUzevivur::IScenesManager<ScenesId>>().FromInstance(&navigator).AsSingle();
     c.Bind<ZBTooltip>().FromTemplate("UI/Tooltip").AsSingle();
     c.Bind<resources::MoneyBox>().FromTemplate(resources::MoneyBox::TemplatePath).AsTransient();
     c.Bind<PopupConfirmation>().FromTemplate(PopupConfirmation::TemplatePath).AsSingle();

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/di/Contexts.h"
@@ -16,7 +17,25 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
+#include "app/IScenesManager.h"
+
 namespace ui2 {
+
+/// The scene navigator of the tests: it records where it was asked to go.
+class RecordingNavigator : public RUzevivur::IScenesManager<ScenesId> {
+public:
+    float TransitionDelayDefault() const override { return 0; }
+    float TransitionDurationDefault() const override { return 0.35f; }
+    void NavigateTo(ScenesId scene, bool transition, float delay, float duration) override {
+        calls.push_back({scene, transition, delay, duration});
+    }
+    struct Call {
+        ScenesId scene;
+        bool transition;
+        float delay, duration;
+    };
+    std::vector<Call> calls;
+};
 
 class Ui2Test : public ::testing::Test {
 protected:
@@ -44,7 +63,8 @@ protected:
     }
 
     /// Binds what the toolkit's widgets ask the container for: the tutorial, the purse, the hero's
-    /// skill values, the tooltip, the price boxes, the shared popups and the chapter card.
+    /// skill values, the scene navigator, the tooltip, the price boxes, the shared popups and the
+    /// chapter card.
     void BindShared();
 
     void Step(int frames = 1) { harness_->Step(frames); }
@@ -67,6 +87,9 @@ private:
     engine::SceneObject* canvasRoot_ = nullptr;
     engine::Camera* camera_ = nullptr;
     bool allowErrors_ = false;
+
+protected:
+    RecordingNavigator navigator;
 };
 
 /// Resets every run flag and class-wide state the toolkit's tests touch.

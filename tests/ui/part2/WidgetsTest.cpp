@@ -233,9 +233,11 @@ TEST_F(Widgets, PointerHandFadesInAfterItsDelayAndSparklesOnlyThen) {
     hand->PopOut();
     Seconds(0.1f);
     EXPECT_FALSE(hand->Owner().ActiveSelf());
+    hand->Particles()->Stop();
     hand->PopIn(false, 0);
     Seconds(0.3f);
-    EXPECT_FALSE(hand->Particles()->IsEmitting());
+    EXPECT_TRUE(hand->Owner().ActiveSelf());
+    EXPECT_FALSE(hand->Particles()->IsEmitting());  // no sparkle this time
 }
 
 /// A listener over a 2 x 2 box at the world origin (the screen centre).
@@ -246,9 +248,14 @@ protected:
         o->GetTransform().SetPosition(at);
         o->AddComponent<engine::BoxCollider2D>()->SetSize({2, 2});
         auto* l = o->AddComponent<MouseListener>();
-        for (auto [event, label] : {std::pair{&l->Click, "Click"}, {&l->Held, "Held"}, {&l->Release, "Release"},
-                                    {&l->Enter, "Enter"}, {&l->Exit, "Exit"}, {&l->RightClick, "RightClick"}})
-            event->Add([this, label = std::string(name) + "." + label](SceneObject&) { journal.push_back(label); });
+        for (auto [event, label] : {std::pair{&l->Click, "Click"},
+                                    {&l->Held, "Held"},
+                                    {&l->Release, "Release"},
+                                    {&l->Enter, "Enter"},
+                                    {&l->Exit, "Exit"},
+                                    {&l->RightClick, "RightClick"}})
+            event->Add(
+                [this, label = std::string(name) + "." + label](SceneObject&) { journal.push_back(label); });
         return l;
     }
     std::string Journal() {
@@ -341,7 +348,7 @@ TEST_F(Listener, SpriteButtonPlaysItsLookAndItsSounds) {
     H().PressMouse(0);
     Step();
     EXPECT_FALSE(audio.IsPlaying("ButtonDownBase"));  // a silent left click...
-    EXPECT_GT(o->GetTransform().LocalScale().x, 1);    // ...with its press look
+    EXPECT_GT(o->GetTransform().LocalScale().x, 1);   // ...with its press look
     EXPECT_GT(sprite->GetMaterial().GetFloat("_FlashAmount"), 0);
     H().ReleaseMouse(0);
     Seconds(0.5f);
