@@ -10,15 +10,20 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/storage/Preferences.h"
 #include "library/Pool.h"
+#include "persistence/UserSettings.h"
 #include "ui/AlertIcon.h"
 #include "ui/AllyAvatar.h"
+#include "ui/FontChecker.h"
 #include "ui/MouseListener.h"
+#include "ui/OnEnterSetActive.h"
 #include "ui/Pointer.h"
 #include "ui/StatsGainPopUp.h"
 #include "ui/TextPop.h"
 #include "ui/TextPopAlert.h"
 #include "ui/TitlePopup.h"
+#include "ui/UISettings.h"
 #include "ui/ZBButtonLite.h"
 
 namespace ui2 {
@@ -238,6 +243,37 @@ TEST_F(Widgets, PointerHandFadesInAfterItsDelayAndSparklesOnlyThen) {
     Seconds(0.3f);
     EXPECT_TRUE(hand->Owner().ActiveSelf());
     EXPECT_FALSE(hand->Particles()->IsEmitting());  // no sparkle this time
+}
+
+TEST_F(Widgets, FontFollowsTheLanguageTheNextTimeTheTextIsEnabled) {
+    UISettings::SetRussianFont("DejaVuSans-Bold");
+    SceneObject* o = Node("Label", nullptr, {300, 60});
+    auto* text = o->AddComponent<engine::Text>();
+    o->AddComponent<FontChecker>()->font = "DejaVuSans";
+    o->SetActive(true);
+    EXPECT_EQ(text->Font(), "DejaVuSans");
+    // The stored language (the game has no Russian texts to switch the localisation to yet).
+    engine::Preferences::SetString(UserSettings::LanguageID, "Russian");
+    EXPECT_EQ(text->Font(), "DejaVuSans");  // not until it is enabled again
+    o->SetActive(false);
+    o->SetActive(true);
+    EXPECT_EQ(text->Font(), "DejaVuSans-Bold");
+    UISettings::SetRussianFont("");
+}
+
+TEST_F(Widgets, OnEnterShowsItsObjectWhileThePointerIsOver) {
+    SceneObject* o = Node("Entry", nullptr, {300, 100});
+    o->AddComponent<engine::Image>();
+    SceneObject* hint = Node("Hint", o, {100, 40});
+    auto* onEnter = o->AddComponent<OnEnterSetActive>();
+    onEnter->go = hint;
+    o->SetActive(true);
+    Step();
+    EXPECT_FALSE(hint->ActiveSelf());
+    MoveTo(PixelOf(*o->GetComponent<engine::RectTransform>()));
+    EXPECT_TRUE(hint->ActiveSelf());
+    MoveTo({5, 5});
+    EXPECT_FALSE(hint->ActiveSelf());
 }
 
 /// A listener over a 2 x 2 box at the world origin (the screen centre).
