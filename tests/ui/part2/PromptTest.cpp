@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "library/GlobalManager.h"
 #include "library/Timer.h"
+#include "library/ZBGlobalInstaller.h"
 #include "library/ZBInput.h"
 #include "ui/Prompt.h"
 
@@ -57,6 +58,27 @@ protected:
     std::vector<std::string> events;
     int actions = 0;
 };
+
+// The library's installer binds the one prompt of the run from its template.
+TEST(PromptBinding, TheLibraryInstallerMakesOnePromptFromItsTemplate) {
+    ResetGlobals();
+    {
+        engine::testing::Harness h;
+        auto& project = engine::ProjectContext::Get();
+        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
+        project.Install();
+        EXPECT_TRUE(RUzevivur::ZBGlobalInstaller::IsProvided(RUzevivur::ZBGlobalInstaller::Slot::Prompt));
+        Prompt* a = project.Container().Resolve<engine::Ref<Prompt>>().Get();
+        Prompt* b = project.Container().Resolve<engine::Ref<Prompt>>().Get();
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a, b);
+        ASSERT_NE(a->GetTimer(), nullptr);
+        h.Step();
+        EXPECT_NE(a->Sprite(), nullptr);
+        EXPECT_FALSE(Prompt::Running());
+    }
+    ResetGlobals();
+}
 
 TEST_F(Prompts, StartsHiddenAndIdle) {
     ASSERT_NE(prompt, nullptr);

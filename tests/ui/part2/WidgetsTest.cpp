@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "library/Pool.h"
+#include "library/StatusIcon.h"
 #include "persistence/UserSettings.h"
 #include "ui/AlertIcon.h"
 #include "ui/AllyAvatar.h"
@@ -81,6 +82,14 @@ TEST_F(Widgets, TextPopFliesUnderGravity) {
     EXPECT_GT(pop->GetTransform().Position().x, 0.2f);
     Seconds(1);
     EXPECT_FALSE(pop->Owner().ActiveSelf());
+}
+
+TEST_F(Widgets, StatusIconTemplateHasItsPictureAndTurns) {
+    C().BindFactory<StatusIcon>().FromTemplate("Combat/UI/StatusIcon");
+    StatusIcon* icon = C().Resolve<std::shared_ptr<StatusIcon::Factory>>()->Create().Get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NE(icon->Image(), nullptr);
+    EXPECT_NE(icon->Text(), nullptr);
 }
 
 TEST_F(Widgets, AlertTextDoesNotRestartUnlessForced) {
