@@ -37,10 +37,10 @@ def _pose(library, name, suffix):
     raise KeyError("unknown pose '%s'" % name)
 
 
-def resolve(library, spec, suffix=""):
-    """bone -> {channel: value} for a key's pose spec."""
+def resolve(library, key_pose, suffix=""):
+    """bone -> {channel: value} for a key's pose description."""
     out = OrderedDict()
-    items = spec if isinstance(spec, list) else [spec]
+    items = key_pose if isinstance(key_pose, list) else [key_pose]
     for item in items:
         pose = _pose(library, item, suffix) if isinstance(item, str) else item
         for base in pose.get("_base", []):
