@@ -258,13 +258,11 @@ void World::DestroyImmediate(Object* object) {
 }
 
 void World::DestroyEverything() {
-    tearingDown_ = true;
     ClearScene(*active_);
     ClearScene(*persistent_);
     ClearScene(*active_);
     live_.clear();
     pendingStart_.clear();
-    tearingDown_ = false;
 }
 
 // ---- scenes ----

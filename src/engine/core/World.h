@@ -170,7 +170,6 @@ private:
     size_t systemCursor_ = kNoSystemCursor;  // the system a loop of EachSystem is calling
     Injector* injector_ = nullptr;
     World* previous_ = nullptr;
-    bool tearingDown_ = false;
 };
 
 template <typename S>
