@@ -50,24 +50,36 @@ void Flatten(const Json& node, const std::string& prefix, Table& out, const std:
     }
 }
 
-/// The table of a language, or nullopt when it has no readable file.
-std::optional<Table> ReadTable(std::string_view language) {
-    fs::path file = TableFile(language);
+bool ReadInto(const fs::path& file, Table& table) {
     std::ifstream in(file);
-    if (!in) return std::nullopt;
+    if (!in) return false;
     Json document;
     try {
         document = Json::parse(in);
     } catch (const std::exception& e) {
         Log::Error(file.string() + ": not valid JSON: " + e.what());
-        return std::nullopt;
+        return false;
     }
     if (!document.is_object()) {
         Log::Error(file.string() + ": a term table is an object of term paths");
-        return std::nullopt;
+        return false;
     }
-    Table table;
     Flatten(document, "", table, file.string());
+    return true;
+}
+
+/// The table of a language, or nullopt when it has no readable file. A language is its main file
+/// ("English.json") plus, when present, the files of its folder ("English/*.json") in name order, so
+/// each part of the game keeps its terms in a file of its own.
+std::optional<Table> ReadTable(std::string_view language) {
+    Table table;
+    if (!ReadInto(TableFile(language), table)) return std::nullopt;
+    std::error_code ec;
+    std::vector<fs::path> parts;
+    for (auto& entry : fs::directory_iterator(Paths::AssetsRoot() / "Localization" / std::string(language), ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") parts.push_back(entry.path());
+    std::sort(parts.begin(), parts.end());
+    for (const auto& part : parts) ReadInto(part, table);
     return table;
 }
 

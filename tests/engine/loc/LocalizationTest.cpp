@@ -1,6 +1,8 @@
 // Term lookup per language, joined terms, and the language-changed event.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/loc/Localization.h"
@@ -97,3 +99,18 @@ TEST(LocalizationAssetsTest, TheShippedEnglishTableReadsCleanly) {
 }
 
 }  // namespace
+
+TEST_F(LocalizationTest, ALanguageFolderAddsItsFilesInNameOrder) {
+    LogCapture logs;
+    EXPECT_EQ(Localization::Get("Map/Title"), "World map");
+    EXPECT_EQ(Localization::Get("Town/Name"), "Town");
+    // A term given again in a part file is reported and the later text is kept.
+    EXPECT_EQ(Localization::Get("Shared/Twice"), "second");
+    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "Shared/Twice"));
+    auto terms = Localization::Terms();
+    auto at = [&](const char* t) { return std::find(terms.begin(), terms.end(), t) - terms.begin(); };
+    EXPECT_LT(at("Map/Title"), at("Town/Name"));
+    // The folder is no language of its own.
+    auto languages = Localization::Languages();
+    EXPECT_EQ(std::count(languages.begin(), languages.end(), "English"), 1);
+}
