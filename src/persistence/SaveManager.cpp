@@ -123,7 +123,10 @@ Record Gather(const Reader& r, const Merc::MercState& merc) {
     rec.skillPoints = r.Value(SaveId::skillPoints, SkillState::DefaultPoints());
     rec.skillState = r.Dictionary(SaveId::skillState, SkillState::DefaultState(), true);
     rec.mapLocation = r.Value(SaveId::mapLocation, Map::StagesState::DefaultLocation());
-    rec.stagesState = r.Dictionary(SaveId::stagesState, Map::StagesState::DefaultStateClean(), true);
+    // The saved states are laid over the default table: every default key in its place, then the
+    // saved ids beyond it (endless stages).
+    rec.stagesState = Map::StagesState::DefaultStateClean();
+    for (auto& [id, record] : r.Dictionary(SaveId::stagesState, rec.stagesState, false)) rec.stagesState.Set(id, record);
     rec.townState = r.Dictionary(SaveId::townState, Town::TownState::DefaultState(), true);
     rec.trainingCampLevel = r.Value(SaveId::trainingCampLevel, Training::TrainingState::DefaultCampLevel());
     rec.trainingUnlocked =
@@ -372,6 +375,7 @@ bool SaveManager::Load() {
     skillState.SetState(std::move(rec->skillState));
     stagesState.SetLocation(std::move(rec->mapLocation));
     stagesState.SetState(std::move(rec->stagesState));
+    stagesState.CheckLocation();
     townState.SetState(std::move(rec->townState));
     trainingState.SetCampLevel(rec->trainingCampLevel);
     trainingState.SetUnlocked(std::move(rec->trainingUnlocked));

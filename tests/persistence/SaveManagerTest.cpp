@@ -155,6 +155,7 @@ struct Game {
         stagesState.State().At("Combat0").State = Map::StageState::Complete;
         stagesState.State().At("Combat1").State = Map::StageState::Unlocked;
         stagesState.SetLocation("Combat1");
+        stagesState.GetState("Combat260");  // an endless stage, saved with the table
         townState.State().At("Tavern") = true;
         trainingState.SetCampLevel(3);
         trainingState.Unlocked().At("Melee") = true;
@@ -331,7 +332,7 @@ TEST_F(SaveManagerTest, LoadingSlotAThenSlotBLeavesNothingOfA) {
     EXPECT_EQ(g.mercState.DefaultState.At("VizeMerc1"), Merc::MercStateStru());
 }
 
-TEST_F(SaveManagerTest, HardMergesKeepExactlyTheDefaultKeysAndTheSoftMergeKeepsSavedPairs) {
+TEST_F(SaveManagerTest, HardMergesKeepExactlyTheDefaultKeysAndSoftMergesKeepSavedPairs) {
     Game g;
     SaveSystem::WriteDictionary(SaveId::heroStats,
                                 OrderedMap<std::string, float>{{"Melee", 9}, {"Strength", 3}});
@@ -353,8 +354,12 @@ TEST_F(SaveManagerTest, HardMergesKeepExactlyTheDefaultKeysAndTheSoftMergeKeepsS
     EXPECT_EQ(g.heroState.Stats().At("Range"), 25);
     EXPECT_EQ(GameStats::State()->Keys(), GameStatsDefault::Default().Keys());
     EXPECT_EQ(GameStats::Get("TotalCritic"), 2);
-    EXPECT_EQ(g.stagesState.State().Keys(), Map::StagesState::DefaultStateClean().Keys());
+    // The stage states are laid over the default table, so an endless id stays.
+    std::vector<std::string> stageKeys = Map::StagesState::DefaultStateClean().Keys();
+    stageKeys.push_back("Combat250");
+    EXPECT_EQ(g.stagesState.State().Keys(), stageKeys);
     EXPECT_EQ(g.stagesState.State().At("Combat3").State, Map::StageState::Unlocked);
+    EXPECT_EQ(g.stagesState.State().At("Combat250").State, Map::StageState::Complete);
     EXPECT_EQ(g.townState.State().Keys(), Town::TownState::DefaultState().Keys());
     EXPECT_TRUE(g.townState.Get(ScenesId::Market));
     EXPECT_FALSE(g.townState.Get(ScenesId::Tavern));
