@@ -12,6 +12,14 @@
 class SkillData {
 public:
     static constexpr int StandardLevelMax = 5;
+    /// The level from which a use can come out Super, and Mega.
+    static constexpr int SuperLevel = 3;
+    static constexpr int MegaLevel = 5;
+    /// Percent chances of a Super and a Mega use before coefficients.
+    static constexpr float SuperChance = 30;
+    static constexpr float MegaChance = 10;
+    /// The hero's health ratio below which the enraged strike may trigger.
+    static constexpr float EnragedThreshold = 0.25f;
     static constexpr std::array<SkillId, 8> ActiveSkills{
         SkillId::WeaponSpecial, SkillId::Bash,    SkillId::Fireball, SkillId::Poison,
         SkillId::Shield,        SkillId::Thunder, SkillId::Heal,     SkillId::Omnivize};

@@ -29,9 +29,19 @@ public:
     /// The sum of all levels plus the unspent points.
     int TotalPointsOwned() const;
 
+    /// One point for reaching a main-stat rank from 1 to 4.
+    void CheckNewPointsFromRankUp(int rank);
+    /// One point for an endless rank-up.
+    void CheckNewPointFromEndless();
+    /// Every level goes back to the unspent points; the total owned stays.
+    void ResetSkillPoints();
+
     engine::Event<> EarnedPoints;
 
 private:
+    /// One more unspent point and EarnedPoints, unless the hero already owns every point there is.
+    void gainPoint();
+
     int skillPoints_ = 0;
     engine::OrderedMap<std::string, SkillStateStru> state_;
 };

@@ -1,12 +1,18 @@
 #include "hero/StatsRankHelper.h"
 
+#include "engine/core/NumberFormat.h"
 #include "hero/HeroState.h"
+#include "hero/HeroStats.h"
+
+namespace {
+constexpr auto& Steps = HeroStats::StatsRankSteps;
+}
 
 int StatsRankHelper::Rank(MainStats id, float statsValue) {
     if (id == MainStats::None) return 0;
     int rank = 0;
-    for (int r = 0; r <= NbRank; ++r)
-        if (statsValue >= StatsRankSteps[static_cast<size_t>(r)]) rank = r;
+    for (int r = 0; r <= HeroStats::NbRank; ++r)
+        if (statsValue >= static_cast<float>(Steps[static_cast<size_t>(r)])) rank = r;
     return rank;
 }
 
@@ -16,15 +22,38 @@ int StatsRankHelper::Rank(MainStats id) {
 }
 
 int StatsRankHelper::NeededPoint(int rank) {
-    if (rank + 1 > NbRank) return InfiniteRankNeededPoint;
+    if (rank + 1 > HeroStats::NbRank) return HeroStats::InfiniteRankNeededPoint;
     if (rank < 0) rank = 0;
-    return static_cast<int>(StatsRankSteps[static_cast<size_t>(rank + 1)] -
-                            StatsRankSteps[static_cast<size_t>(rank)]);
+    return Steps[static_cast<size_t>(rank + 1)] - Steps[static_cast<size_t>(rank)];
+}
+
+float StatsRankHelper::CurrPoint(MainStats id, float statsValue) {
+    const int rank = Rank(id, statsValue);
+    if (rank >= HeroStats::NbRank) return 0;
+    float points = statsValue;
+    for (int k = 0; k < rank; ++k) points -= static_cast<float>(NeededPoint(k));
+    return engine::format::RoundHalfEven(points);
+}
+
+bool StatsRankHelper::WouldRankUp(MainStats stats, float statsValue, float statsIncrease) {
+    return Rank(stats, statsValue + statsIncrease) != Rank(stats, statsValue);
 }
 
 int StatsRankHelper::NbRankMax() {
     int n = 0;
     for (MainStats id : engine::EnumValues<MainStats>())
-        if (Rank(id) >= NbRank) ++n;
+        if (Rank(id) >= HeroStats::NbRank) ++n;
     return n;
+}
+
+int StatsRankHelper::TotalRankLevel() {
+    int total = 0;
+    for (MainStats id : engine::EnumValues<MainStats>()) total += Rank(id);
+    return total;
+}
+
+bool StatsRankHelper::HasOnePlatinum() {
+    for (MainStats id : engine::EnumValues<MainStats>())
+        if (Rank(id) >= 4) return true;
+    return false;
 }

@@ -26,16 +26,30 @@ class SpriteRenderer;
 
 namespace RUzevivur {
 
+/// What a member reached by name returns, so that callers can read a number without knowing the
+/// member's own type.
+enum class ResultKind { None, Float, Int, Bool, Other };
+
 /// The members of a class that game code reaches by name, next to the class:
 ///   static const RUzevivur::NamedMembers<SkillStats>& Members() {
 ///       static const auto table = RUzevivur::NamedMembers<SkillStats>()
 ///           .Method("BashCooldown", [](SkillStats& s) { return s.BashCooldown(); });
 ///       return table;
 ///   }
+/// A lookup by name builds no text and a call of a float, int or bool member allocates nothing.
 template <typename T>
 class NamedMembers {
 public:
     using Getter = std::function<std::any(T&)>;
+    /// The member's result as a float (a bool as 0 or 1); members of other kinds have none.
+    using NumberGetter = std::function<float(T&)>;
+    struct Member {
+        ResultKind kind = ResultKind::None;
+        Getter call;
+        NumberGetter number;
+        /// The result as a float, or 0 for a member that gives no number.
+        float Number(T& t) const { return number ? number(t) : 0.f; }
+    };
 
     /// A public method without arguments.
     template <typename F>
@@ -52,34 +66,76 @@ public:
     /// Adds a base class's members (inherited members are found too).
     template <typename B>
     NamedMembers&& Inherit(const NamedMembers<B>& base) && {
-        for (auto& [n, g] : base.methods_) methods_.emplace(n, [g](T& t) { return g(static_cast<B&>(t)); });
-        for (auto& [n, g] : base.properties_) properties_.emplace(n, [g](T& t) { return g(static_cast<B&>(t)); });
+        for (auto& [n, m] : base.methods_) methods_.emplace(n, Rebase(m));
+        for (auto& [n, m] : base.properties_) properties_.emplace(n, Rebase(m));
         return std::move(*this);
     }
 
-    const Getter* FindMethod(std::string_view name) const { return Find(methods_, name); }
-    const Getter* FindProperty(std::string_view name) const { return Find(properties_, name); }
+    const Member* FindMethodMember(std::string_view name) const { return Find(methods_, name); }
+    const Getter* FindMethod(std::string_view name) const {
+        const Member* m = Find(methods_, name);
+        return m ? &m->call : nullptr;
+    }
+    const Getter* FindProperty(std::string_view name) const {
+        const Member* m = Find(properties_, name);
+        return m ? &m->call : nullptr;
+    }
+    /// Every method name, for checks that walk the table.
+    std::vector<std::string> MethodNames() const {
+        std::vector<std::string> names;
+        for (auto& [n, m] : methods_) names.push_back(n);
+        return names;
+    }
 
 private:
     template <typename B>
     friend class NamedMembers;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Table = std::unordered_map<std::string, Member, NameHash, std::equal_to<>>;
+
     template <typename F>
-    static Getter Wrap(F f) {
-        return [f = std::move(f)](T& t) -> std::any {
-            if constexpr (std::is_void_v<std::invoke_result_t<F, T&>>) {
+    static Member Wrap(F f) {
+        using R = std::remove_cvref_t<std::invoke_result_t<F, T&>>;
+        Member m;
+        if constexpr (std::is_void_v<R>) {
+            m.call = [f](T& t) -> std::any {
                 f(t);
                 return {};
-            } else {
-                return std::any(f(t));
-            }
-        };
+            };
+        } else {
+            m.call = [f](T& t) -> std::any { return std::any(f(t)); };
+        }
+        if constexpr (std::is_same_v<R, bool>) {
+            m.kind = ResultKind::Bool;
+            m.number = [f](T& t) { return f(t) ? 1.f : 0.f; };
+        } else if constexpr (std::is_floating_point_v<R>) {
+            m.kind = ResultKind::Float;
+            m.number = [f](T& t) { return static_cast<float>(f(t)); };
+        } else if constexpr (std::is_integral_v<R>) {
+            m.kind = ResultKind::Int;
+            m.number = [f](T& t) { return static_cast<float>(f(t)); };
+        } else if constexpr (!std::is_void_v<R>) {
+            m.kind = ResultKind::Other;
+        }
+        return m;
     }
-    static const Getter* Find(const std::unordered_map<std::string, Getter>& m, std::string_view name) {
-        auto it = m.find(std::string(name));
+    template <typename B>
+    static Member Rebase(const typename NamedMembers<B>::Member& base) {
+        Member m;
+        m.kind = base.kind;
+        m.call = [g = base.call](T& t) { return g(static_cast<B&>(t)); };
+        if (base.number) m.number = [g = base.number](T& t) { return g(static_cast<B&>(t)); };
+        return m;
+    }
+    static const Member* Find(const Table& m, std::string_view name) {
+        auto it = m.find(name);
         return it == m.end() ? nullptr : &it->second;
     }
-    std::unordered_map<std::string, Getter> methods_;
-    std::unordered_map<std::string, Getter> properties_;
+    Table methods_;
+    Table properties_;
 };
 
 template <typename T>
@@ -148,6 +204,18 @@ public:
         if (auto* m = T::Members().FindMethod(methodName)) return (*m)(src);
         engine::Log::Error("No methods " + std::string(methodName) + " was found on " + ZBExtObject::Str(src));
         return {};
+    }
+    /// Calls the method named methodName of src's table for a number: a float as it is, an int
+    /// converted, a bool as 0 or 1; *kind tells which. None (logged as above) gives 0 and kind None.
+    template <HasNamedMembers T>
+    static float CallNumberNamed(T& src, std::string_view methodName, ResultKind* kind = nullptr) {
+        if (auto* m = T::Members().FindMethodMember(methodName)) {
+            if (kind) *kind = m->kind;
+            return m->Number(src);
+        }
+        if (kind) *kind = ResultKind::None;
+        engine::Log::Error("No methods " + std::string(methodName) + " was found on " + ZBExtObject::Str(src));
+        return 0;
     }
     /// The getter of src's property of that name, or nullptr.
     template <HasNamedMembers T>
