@@ -367,7 +367,7 @@ bool SaveManager::Load() {
     saved.dayStocked = rec->stashDayStocked;
     saved.sharePercent = rec->stashSharePercent;
     museumStash.Default().Copy(saved);
-    dialogState.SetQueued(std::move(rec->npcDialogQueued));
+    dialogState.SetQueued(DialogState::Renumbered(rec->npcDialogQueued));
     dialogState.SetSaid(std::move(rec->npcDialogSaid));
     petState.SetState(std::move(rec->petState));
     petState.SetEquipped(rec->petEquipped);

@@ -344,8 +344,13 @@ TEST_F(SaveManagerTest, HardMergesKeepExactlyTheDefaultKeysAndSoftMergesKeepSave
                                     {"Combat3", Map::StageStateStru(Map::StageState::Unlocked)}});
     SaveSystem::WriteDictionary(SaveId::townState,
                                 OrderedMap<std::string, bool>{{"Market", true}, {"Boat", true}});
-    SaveSystem::WriteDictionary(SaveId::npcDialogQueued, OrderedMap<std::string, std::string>{
-                                                             {"Sailor0", "Chat1"}, {"Ghost0", "Boo"}});
+    SaveSystem::WriteDictionary(SaveId::npcDialogQueued,
+                                OrderedMap<std::string, std::string>{{"Sailor0", "Chat1"},
+                                                                     {"Ghost0", "Boo"},
+                                                                     {"Barman2", "Chat1"},
+                                                                     {"Barman0", "Chapter2"},
+                                                                     {"Trainer5", "RankUpFirst"},
+                                                                     {"Trainerx", "Boo"}});
     ASSERT_TRUE(SaveSystem::Push(-1));
     g.manager.Load();
 
@@ -363,8 +368,16 @@ TEST_F(SaveManagerTest, HardMergesKeepExactlyTheDefaultKeysAndSoftMergesKeepSave
     EXPECT_EQ(g.townState.State().Keys(), Town::TownState::DefaultState().Keys());
     EXPECT_TRUE(g.townState.Get(ScenesId::Market));
     EXPECT_FALSE(g.townState.Get(ScenesId::Tavern));
-    EXPECT_EQ(g.dialogState.Queued(),
-              (OrderedMap<std::string, std::string>{{"Sailor0", "Chat1"}, {"Ghost0", "Boo"}}));
+    // Queues come back without gaps, in index order; keys of no character are dropped.
+    EXPECT_EQ(g.dialogState.Queued(), (OrderedMap<std::string, std::string>{{"Barman0", "Chapter2"},
+                                                                            {"Barman1", "Chat1"},
+                                                                            {"Sailor0", "Chat1"},
+                                                                            {"Trainer0", "RankUpFirst"}}));
+    EXPECT_TRUE(h.Logs().Contains(LogLevel::Warning, "Ghost0"));
+    EXPECT_TRUE(h.Logs().Contains(LogLevel::Warning, "Trainerx"));
+    EXPECT_EQ(g.dialogState.SayLine(NpcTownId::Barman), "Chapter2");
+    EXPECT_EQ(g.dialogState.SayLine(NpcTownId::Barman), "Chat1");
+    EXPECT_FALSE(g.dialogState.HasAnyLineToSay(NpcTownId::Barman));
     // Entries the record lacks are their defaults.
     EXPECT_EQ(g.equipmentState.State(), EquipmentState::DefaultState());
     EXPECT_EQ(HeroState::Name(), "Player");

@@ -65,12 +65,20 @@ bool ReadTag(std::string_view text, size_t i, Tag& tag) {
     return true;
 }
 
-/// Walks the text, calling onTag(tag, begin) for tags that apply and onChar(begin, end) for each
-/// visible code point. Unmatched closing tags are visible text.
+constexpr std::string_view kEscapedLess = "<lt>";
+
+/// Walks the text, calling onTag(tag, begin) for tags that apply and onChar(glyph, begin, end) for
+/// each visible code point (the escape "<lt>" is one visible "<"). Unmatched closing tags are
+/// visible text.
 template <typename OnTag, typename OnChar>
 void Walk(std::string_view text, bool rich, OnTag onTag, OnChar onChar) {
     std::vector<TagKind> open;
     for (size_t i = 0; i < text.size();) {
+        if (rich && text.substr(i, kEscapedLess.size()) == kEscapedLess) {
+            onChar(std::string_view("<"), i, i + kEscapedLess.size());
+            i += kEscapedLess.size();
+            continue;
+        }
         if (rich && text[i] == '<') {
             Tag tag;
             if (ReadTag(text, i, tag)) {
@@ -96,7 +104,7 @@ void Walk(std::string_view text, bool rich, OnTag onTag, OnChar onChar) {
         }
         size_t start = i;
         utf8::Next(text, i);
-        onChar(start, i);
+        onChar(text.substr(start, i - start), start, i);
     }
 }
 
@@ -188,23 +196,33 @@ std::vector<RichSpan> RichText::Parse(std::string_view text, bool rich) {
             }
             style = current();
         },
-        [&](size_t b, size_t e) {
+        [&](std::string_view glyph, size_t, size_t) {
             if (spans.empty() || !(spans.back().style == style)) spans.push_back({"", style});
-            spans.back().text.append(text.substr(b, e - b));
+            spans.back().text.append(glyph);
         });
     return spans;
+}
+
+std::string RichText::Escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '<') out += kEscapedLess;
+        else out += c;
+    }
+    return out;
 }
 
 std::string RichText::Strip(std::string_view text) {
     std::string out;
     Walk(text, true, [](const Tag&, size_t, const std::vector<TagKind>&) {},
-         [&](size_t b, size_t e) { out.append(text.substr(b, e - b)); });
+         [&](std::string_view glyph, size_t, size_t) { out.append(glyph); });
     return out;
 }
 
 size_t RichText::VisibleLength(std::string_view text) {
     size_t n = 0;
-    Walk(text, true, [](const Tag&, size_t, const std::vector<TagKind>&) {}, [&](size_t, size_t) { ++n; });
+    Walk(text, true, [](const Tag&, size_t, const std::vector<TagKind>&) {}, [&](std::string_view, size_t, size_t) { ++n; });
     return n;
 }
 
@@ -235,7 +253,7 @@ std::string RichText::VisiblePrefix(std::string_view text, size_t count) {
                 openNames.push_back(name);
             }
         },
-        [&](size_t b, size_t e) {
+        [&](std::string_view, size_t b, size_t e) {
             if (shown >= count) {
                 done = true;
                 return;

@@ -1,6 +1,7 @@
 #pragma once
 // The small rich-text subset texts understand: <b>, <i>, <color=name|#RRGGBB[AA]>, <size=N> and
 // their closing tags. A tag that is malformed, unknown or closes nothing open is plain text.
+// "<lt>" is one visible "<", so a typed text can be shown as typed inside rich text (Escape).
 // Also the helpers of the typed-out reveal, which count visible characters and never cut a tag.
 
 #include <string>
@@ -30,6 +31,8 @@ class RichText {
 public:
     /// Splits into spans of one style each. Without `rich`, the whole string is one plain span.
     static std::vector<RichSpan> Parse(std::string_view text, bool rich = true);
+    /// The text written so that rich text shows it as it is (every "<" as "<lt>").
+    static std::string Escape(std::string_view text);
     /// The text without its tags.
     static std::string Strip(std::string_view text);
     /// Number of visible characters (code points outside tags).

@@ -53,6 +53,19 @@ TEST(RichTextParse, PrefixesNeverCutATagAndCloseWhatIsOpen) {
     EXPECT_EQ(RichText::VisiblePrefix("<b><i>xy</i></b>z", 1), "<b><i>x</i></b>");
 }
 
+TEST(RichTextParse, AnEscapedTextShowsAsTypedAndCountsEachCharacterOnce) {
+    const std::string line = "Hi " + RichText::Escape("<b>Al</b>") + "!";
+    auto spans = RichText::Parse(line);
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_EQ(spans[0].text, "Hi <b>Al</b>!");
+    EXPECT_FALSE(spans[0].style.bold);
+    EXPECT_EQ(RichText::Strip(line), "Hi <b>Al</b>!");
+    EXPECT_EQ(RichText::VisibleLength(line), 13u);
+    // A prefix never cuts the escape, so it is itself valid rich text.
+    EXPECT_EQ(RichText::Strip(RichText::VisiblePrefix(line, 4)), "Hi <");
+    EXPECT_EQ(RichText::Strip(RichText::VisiblePrefix(line, 5)), "Hi <b");
+}
+
 class Reveal : public UiFixture {
 protected:
     Text* MakeText(const std::string& name = "Line") {
