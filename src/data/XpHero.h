@@ -1,7 +1,11 @@
 #pragma once
-// The hero's experience: one object for the run, saved as "xpValue".
+// The hero's experience: one object for the run, saved as "xpValue". Its gains are multiplied by
+// the home and endless coefficient; a level-up may grant a skill point.
 
+#include "data/XPSettings.h"
 #include "data/XpSystem.h"
+#include "engine/core/Ref.h"
+#include "hero/SkillState.h"
 
 namespace resources {
 
@@ -11,9 +15,22 @@ public:
     static constexpr int XpNeededBase = 100;
     static constexpr int XpNeededMax = 1000000;
 
-    /// The hero's evolution from the start; the designers' level curve replaces the straight one
-    /// when the settings are injected.
-    XpHero() { SetEvolution(LevelMax, XpNeededBase, XpNeededMax, nullptr); }
+    /// A straight level curve until the settings are injected.
+    XpHero() { SetEvolution(LevelMax, XpNeededBase, XpNeededMax, xpNeededCurve); }
+
+    /// Takes the designers' level curve.
+    void Init(engine::Ref<XPSettings> xpSettings, XpCoef& xpCoef, SkillState& skillState);
+
+protected:
+    float increaseCoef() const override;
+    /// LevelUp, then the skill point of the new level. (The storefront's level submission has
+    /// no facade yet.)
+    void levelUp() override;
+
+private:
+    engine::Ref<XPSettings> xpSettings_;
+    XpCoef* xpCoef_ = nullptr;
+    SkillState* skillState_ = nullptr;
 };
 
 }  // namespace resources

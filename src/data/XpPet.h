@@ -1,15 +1,14 @@
 #pragma once
 // The equipped pet's experience: one object for the run. Its total follows the equipped pet's
-// stored total whenever the pet state changes.
+// stored total whenever the pet state changes; the kills it takes part in add to it.
 
 #include <memory>
 
+#include "data/XPSettings.h"
 #include "data/XpSystem.h"
 #include "engine/core/Event.h"
-
-namespace Pet {
-class PetState;
-}
+#include "engine/core/Ref.h"
+#include "town/PetState.h"
 
 namespace resources {
 
@@ -19,14 +18,24 @@ public:
     static constexpr int XpNeededBase = 10;
     static constexpr int XpNeededMax = 100000;
 
-    XpPet() { SetEvolution(LevelMax, XpNeededBase, XpNeededMax, nullptr); }
+    XpPet() { SetEvolution(LevelMax, XpNeededBase, XpNeededMax, xpNeededCurve); }
 
-    /// Stores the pet state and follows its Change event (subscribed once, however often Init runs).
-    void Init(Pet::PetState& petState);
+    /// Takes the level curve and follows the pet state's Change event (subscribed once, however
+    /// often Init runs).
+    void Init(engine::Ref<XPSettings> xpSettings, XpCoef& xpCoef, Pet::PetState& petState);
     /// When a pet is equipped, the total becomes that pet's stored total (raising Increased).
     void UpdateXp();
+    /// The gain of a killed enemy: 12 times when the enemy's level is above the pet's, else 0.2
+    /// times; then stored for the equipped pet. Nothing without an equipped pet.
+    void Increase(int enemyLevel, int totalNbWave);
+    using XpSystem::Increase;
+
+protected:
+    float increaseCoef() const override;
 
 private:
+    engine::Ref<XPSettings> xpSettings_;
+    XpCoef* xpCoef_ = nullptr;
     Pet::PetState* petState_ = nullptr;
     engine::EventToken changeToken_;
     // The handler on the pet state checks this, so either object may go first.

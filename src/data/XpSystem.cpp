@@ -1,38 +1,52 @@
 #include "data/XpSystem.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "library/ZBExtAnimationCurve.h"
 
 namespace RUzevivur {
 
-XpSystem::XpSystem() : xpNeededCurve([](float ratio) { return ratio; }) {
+XpSystem::XpSystem() {
     Compute();
 }
 
-void XpSystem::SetEvolution(int lvlMax, int xpNeedBase, int xpNeedMax, Curve curve) {
+void XpSystem::SetEvolution(int lvlMax, int xpNeedBase, int xpNeedMax, const engine::AnimationCurve& curve) {
     levelMax = lvlMax;
     xpNeededBase = xpNeedBase;
     xpNeededMax = xpNeedMax;
-    if (curve) xpNeededCurve = std::move(curve);
+    xpNeededCurve = curve;
     Compute();
 }
 
 int XpSystem::GetNeededForLevel(int lvl) const {
     if (lvl == -1) lvl = level_;
-    float ratio = levelMax > 0 ? static_cast<float>(lvl) / static_cast<float>(levelMax) : 0.f;
-    float cost = static_cast<float>(xpNeededMax - xpNeededBase) * xpNeededCurve(ratio) +
-                 static_cast<float>(xpNeededBase);
-    if (!std::isfinite(cost)) return 0;
-    return static_cast<int>(cost);
+    if (levelMax <= 0) return xpNeededBase;
+    float cost =
+        ZBExtAnimationCurve::Get(xpNeededCurve, static_cast<float>(lvl), static_cast<float>(levelMax),
+                                 static_cast<float>(xpNeededMax), static_cast<float>(xpNeededBase));
+    if (std::isnan(cost)) return 0;
+    // A designer curve may run far past its end; an int cannot hold what it gives there.
+    constexpr float intMax = 2147483520.f;  // the largest float below 2^31
+    return static_cast<int>(std::clamp(cost, -intMax, intMax));
+}
+
+float XpSystem::GetTotalXpFromLevel(int lvl) const {
+    float total = 1;
+    for (int l = 0; l < lvl; ++l) total += static_cast<float>(GetNeededForLevel(l));
+    return total;
 }
 
 void XpSystem::Compute() {
     level_ = LevelBase;
     float remainder = std::isfinite(value) ? value : 0.f;
     for (;;) {
-        needed_ = static_cast<float>(GetNeededForLevel(level_));
-        // A level that costs nothing, or a total so large that paying a level no longer changes
-        // it, would never end the walk.
-        if (needed_ <= 0 || remainder < needed_ || remainder - needed_ == remainder) break;
+        // A level costs at least 1, so the walk always ends; a total so large that paying a level
+        // no longer changes it stops there.
+        needed_ = static_cast<float>(std::max(GetNeededForLevel(level_), 1));
+        if (remainder < needed_ || remainder - needed_ == remainder) break;
         remainder -= needed_;
         ++level_;
     }
@@ -46,8 +60,13 @@ void XpSystem::SetValue(float total) {
 }
 
 void XpSystem::Increase(float gain) {
+    const float added = increaseCoef() * gain;
+    if (!std::isfinite(added) || !std::isfinite(value + added)) {
+        engine::Log::Error("XpSystem.Increase refused an amount that is not finite");
+        return;
+    }
     int before = level_;
-    value += increaseCoef() * gain;
+    value += added;
     Compute();
     Increased.Invoke();
     if (level_ > before) levelUp();

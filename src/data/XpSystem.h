@@ -2,18 +2,16 @@
 // An experience total turned into a level by a curve from a base cost to a maximum cost over a
 // number of levels. Levels are never stored: they follow from the total on every change.
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/tween/AnimationCurve.h"
 #include "library/Resource.h"
 
 namespace RUzevivur {
 
 class XpSystem : public IResource {
 public:
-    /// The level curve: a shape from 0 to 1 over ratios 0 to 1.
-    using Curve = std::function<float(float)>;
     static constexpr int LevelBase = 1;
 
     XpSystem();
@@ -30,7 +28,8 @@ public:
     /// Experience cannot be spent.
     void Decrease(float) override {}
     bool TryUse(float) override { return false; }
-    /// Adds increaseCoef x value; raises Increased, then levelUp once when the level rose.
+    /// Adds increaseCoef x value; raises Increased, then levelUp once when the level rose. An
+    /// amount that is not finite is refused (logged; nothing added, no event).
     void Increase(float value) override;
 
     int Level() const { return level_; }
@@ -47,9 +46,13 @@ public:
         StoppedCount.Invoke();
     }
 
-    /// The cost of a level (-1: the current one), truncated toward zero.
+    /// The cost of a level (-1: the current one) on the level curve, truncated toward zero (a
+    /// cost beyond the range of an int is clamped first).
     int GetNeededForLevel(int level = -1) const;
-    void SetEvolution(int lvlMax, int xpNeedBase, int xpNeedMax, Curve curve);
+    /// 1 + the costs of levels 0 to level - 1 (1 for a level below 1).
+    float GetTotalXpFromLevel(int level) const;
+    /// The level curve is a shape from 0 to 1 over ratios 0 to 1 (level / lvlMax).
+    void SetEvolution(int lvlMax, int xpNeedBase, int xpNeedMax, const engine::AnimationCurve& curve);
 
     engine::Event<> Increased;
     engine::Event<> LevelUp;
@@ -64,7 +67,7 @@ protected:
     int levelMax = 0;
     int xpNeededMax = 0;
     int xpNeededBase = 0;
-    Curve xpNeededCurve;
+    engine::AnimationCurve xpNeededCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
 
 private:
     void Compute();

@@ -1,5 +1,11 @@
 #include "hero/HeroState.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/NumberFormat.h"
+#include "library/ZBExtCollection.h"
+
 namespace {
 HeroState* instance = nullptr;
 std::string& NameStore() {
@@ -32,5 +38,31 @@ engine::OrderedMap<std::string, float> HeroState::DefaultStats() {
 
 float HeroState::GetStats(MainStats id) const {
     if (id == MainStats::None) return 0;
-    return stats_.At(engine::Str(id));
+    const float* value = RUzevivur::ZBExtCollection::FindKey(stats_, engine::Str(id), "HeroState");
+    return value ? *value : 0;
+}
+
+void HeroState::IncreaseStats(MainStats id, float value) {
+    IncreaseStats(engine::Str(id), value);
+}
+
+void HeroState::IncreaseStats(const std::string& id, float value) {
+    float* stat = RUzevivur::ZBExtCollection::FindKey(stats_, id, "HeroState");
+    if (!stat) return;
+    *stat = engine::format::RoundHalfEven(*stat + value);
+}
+
+engine::OrderedMap<std::string, float> HeroState::SortFromLowest() const {
+    std::vector<std::pair<std::string, float>> entries(stats_.begin(), stats_.end());
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
+    engine::OrderedMap<std::string, float> sorted;
+    for (auto& [name, value] : entries) sorted.Set(name, value);
+    return sorted;
+}
+
+MainStats HeroState::GetHighest() const {
+    auto sorted = SortFromLowest();
+    if (sorted.empty()) return MainStats::None;
+    return engine::TryToEnum<MainStats>((sorted.end() - 1)->first).value_or(MainStats::None);
 }

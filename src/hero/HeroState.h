@@ -34,6 +34,14 @@ public:
 
     /// 0 for None, else the stat's value.
     float GetStats(MainStats id) const;
+    /// Adds value to the stat and stores the sum rounded to a whole number, halves to even.
+    void IncreaseStats(MainStats id, float value);
+    void IncreaseStats(const std::string& id, float value);
+    /// The stats ordered by value, lowest first; equal values keep the order of Stats.
+    engine::OrderedMap<std::string, float> SortFromLowest() const;
+    /// The stat of the last entry of SortFromLowest: among equal highest values, the one that
+    /// comes last in the order Melee .. Agility.
+    MainStats GetHighest() const;
 
 private:
     float statsPoints_ = 0;

@@ -1,5 +1,7 @@
 #include "hero/ItemData.h"
 
+#include <algorithm>
+
 int ItemData::GetMaxQuantity(ItemId id) {
     switch (id) {
         case ItemId::Clover:
@@ -13,4 +15,10 @@ int ItemData::GetMaxQuantity(ItemId id) {
         default:
             return 1;
     }
+}
+
+RUzevivur::Completion ItemData::GetRankInList(ItemId id) {
+    auto it = std::find(MarketList.begin(), MarketList.end(), id);
+    int current = it == MarketList.end() ? 0 : static_cast<int>(it - MarketList.begin()) + 1;
+    return {static_cast<float>(current), static_cast<float>(MarketList.size() - 1)};
 }

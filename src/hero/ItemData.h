@@ -4,6 +4,7 @@
 #include <array>
 
 #include "hero/ItemId.h"
+#include "library/Couple.h"
 
 class ItemData {
 public:
@@ -51,4 +52,7 @@ public:
 
     /// 99 for clovers, coupons and pet food, 3 for each potion, 1 for every unique item.
     static int GetMaxQuantity(ItemId id);
+    /// The item's place in the market list counted from 1 (0 when it is not sold there) out of
+    /// the list's count less one.
+    static RUzevivur::Completion GetRankInList(ItemId id);
 };

@@ -14,6 +14,10 @@ int SkillState::TotalPointsOwned() const {
     return total;
 }
 
+void SkillState::CheckNewPointsFromLevelUp(int heroLevel) {
+    if (heroLevel >= 10 && heroLevel <= 253 && heroLevel % 3 == 0) gainPoint();
+}
+
 void SkillState::gainPoint() {
     if (TotalPointsOwned() >= SkillData::TotalNbPoints()) return;
     ++skillPoints_;

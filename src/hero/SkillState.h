@@ -28,6 +28,8 @@ public:
     SkillStateStru& Get(SkillId id) { return state_.At(engine::Str(id)); }
     /// The sum of all levels plus the unspent points.
     int TotalPointsOwned() const;
+    /// One point at hero levels 12, 15, ..., 252 (a multiple of 3 from 10 to 253).
+    void CheckNewPointsFromLevelUp(int heroLevel);
 
     /// One point for reaching a main-stat rank from 1 to 4.
     void CheckNewPointsFromRankUp(int rank);

@@ -98,7 +98,8 @@ public:
                            bool multiline) {
         if (!ZBDebug::DebugOn()) return {};
         std::string text = std::string(pTitle) + (multiline ? "\n" : " contains: ");
-        for (const auto& [k, v] : dic) text += ZBExtObject::Str(k) + " = " + ZBExtObject::Str(v) + (multiline ? "\n" : ", ");
+        for (const auto& [k, v] : dic)
+            text += ZBExtObject::Str(k) + " = " + ZBExtObject::Str(v) + (multiline ? "\n" : ", ");
         if (logInConsole) engine::Log::Info(text);
         return text;
     }
@@ -109,8 +110,21 @@ public:
     static bool DebugCheckKey(const engine::OrderedMap<K, V, H>& dic, const K& id) {
         if (!ZBDebug::DebugOn()) return true;
         if (dic.ContainsKey(id)) return true;
-        engine::Log::Error("Dictionary " + DictionaryText(dic) + " do not have a key " + ZBExtObject::Str(id));
+        engine::Log::Error("Dictionary " + DictionaryText(dic) + " do not have a key " +
+                           ZBExtObject::Str(id));
         return false;
+    }
+
+    /// The entry of a key, or nullptr after logging the error "Dictionary <name> do not have a
+    /// key <key>" (in every mode): a key the table lacks is a caller's fault that must not
+    /// insert a junk entry.
+    template <typename Map, typename K>
+    static auto* FindKey(Map& dic, const K& id, std::string_view name) {
+        auto* entry = dic.Find(id);
+        if (!entry)
+            engine::Log::Error("Dictionary " + std::string(name) + " do not have a key " +
+                               ZBExtObject::Str(id));
+        return entry;
     }
 
 private:

@@ -20,4 +20,11 @@ bool HomeState::Get(const std::string& id) const {
     return *built;
 }
 
+RUzevivur::Completion HomeState::Completion() const {
+    int built = 0;
+    for (const auto& [id, value] : state_)
+        if (value) ++built;
+    return {static_cast<float>(built), static_cast<float>(engine::EnumValues<PartsId>().size())};
+}
+
 }  // namespace Home

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/OrderedMap.h"
+#include "library/Couple.h"
 
 namespace Home {
 
@@ -22,6 +23,8 @@ public:
     /// The part's value; false after logging "HomeState doesn't contain PartsID : <id>".
     bool Get(const std::string& id) const;
     void Set(const std::string& id, bool value) { state_.Set(id, value); }
+    /// The built parts out of all the home's parts.
+    RUzevivur::Completion Completion() const;
 
 private:
     engine::OrderedMap<std::string, bool> state_;

@@ -1,5 +1,7 @@
 #include "town/MercState.h"
 
+#include <algorithm>
+
 namespace Merc {
 
 MercState::Table MercState::MakeDefault() {
@@ -9,5 +11,11 @@ MercState::Table MercState::MakeDefault() {
 }
 
 MercState::MercState() : DefaultState(MakeDefault()) {}
+
+int MercState::TotalContractDoneLimited() const {
+    int total = 0;
+    for (const auto& [id, merc] : state_) total += merc.NbContractDone();
+    return std::min(total, 20);
+}
 
 }  // namespace Merc

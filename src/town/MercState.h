@@ -32,6 +32,8 @@ public:
     void SetState(Table state) { state_ = std::move(state); }
 
     MercStateStru& Get(NpcId id) { return state_.At(engine::Str(id)); }
+    /// The contracts finished by all mercenaries, at most 20.
+    int TotalContractDoneLimited() const;
 
     engine::Event<> MercHired;
     engine::Event<MercStateStru&> MercChanged;

@@ -2,6 +2,8 @@
 
 #include "town/PetData.h"
 
+#include "library/ZBExtCollection.h"
+
 namespace Pet {
 
 engine::OrderedMap<std::string, PetStateStru> PetState::DefaultState() {
@@ -14,6 +16,13 @@ void PetState::SetEquipped(NpcId value) {
     equipped = PetData::InPetList(value) ? value : NpcId::None;
     Change.Invoke();
     PetSwitch.Invoke();
+}
+
+void PetState::SetTotalXp(NpcId id, float total) {
+    PetStateStru* pet = RUzevivur::ZBExtCollection::FindKey(state_, engine::Str(id), "PetState");
+    if (!pet) return;
+    pet->totalXp = total;
+    Change.Invoke();
 }
 
 }  // namespace Pet

@@ -33,6 +33,8 @@ public:
     static NpcId DefaultEquipped() { return NpcId::None; }
 
     PetStateStru& Get(NpcId id) { return state_.At(engine::Str(id)); }
+    /// Overwrites the pet's total experience, then raises Change (a pet the table lacks is logged).
+    void SetTotalXp(NpcId id, float total);
 
 private:
     NpcId equipped = NpcId::None;

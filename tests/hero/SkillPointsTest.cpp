@@ -32,6 +32,23 @@ TEST_F(SkillPoints, RankUpsFromOneToFourGrantOnePointEach) {
     EXPECT_EQ(state.SkillPoints(), 1);
 }
 
+TEST_F(SkillPoints, LevelUpsGrantOnMultiplesOfThreeFromTwelveTo252) {
+    struct Case {
+        int level;
+        bool grants;
+    };
+    for (Case c : {Case{9, false}, Case{10, false}, Case{11, false}, Case{12, true}, Case{15, true},
+                   Case{252, true}, Case{253, false}, Case{254, false}, Case{255, false}, Case{300, false},
+                   Case{0, false}, Case{-3, false}}) {
+        int before = state.SkillPoints();
+        state.CheckNewPointsFromLevelUp(c.level);
+        EXPECT_EQ(state.SkillPoints() - before, c.grants ? 1 : 0) << "level " << c.level;
+    }
+    EXPECT_EQ(earned, 3);
+    for (int level = 1; level <= 300; ++level) state.CheckNewPointsFromLevelUp(level);
+    EXPECT_EQ(state.SkillPoints(), 3 + 81);  // 81 points at most from levels
+}
+
 TEST_F(SkillPoints, AHeroOwningEveryPointGetsNoMoreAndTheResetGivesEveryLevelBack) {
     ASSERT_EQ(SkillData::TotalNbPoints(), 121);
     // 115 levels spent (23 skills at 5) and 6 unspent: 121 owned.
@@ -40,6 +57,7 @@ TEST_F(SkillPoints, AHeroOwningEveryPointGetsNoMoreAndTheResetGivesEveryLevelBac
     ASSERT_EQ(state.TotalPointsOwned(), 121);
     state.CheckNewPointsFromRankUp(2);
     state.CheckNewPointFromEndless();
+    state.CheckNewPointsFromLevelUp(12);
     EXPECT_EQ(state.SkillPoints(), 6);
     EXPECT_EQ(earned, 0);
 

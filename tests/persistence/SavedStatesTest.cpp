@@ -201,7 +201,8 @@ TEST(SavedStateRules, TheStashDefaultIsTheLiveStashAndCopiesKeepSubscribers) {
 
 TEST(SavedStateRules, TheExperienceLevelWalkAlwaysEnds) {
     RUzevivur::XpSystem constant;
-    constant.SetEvolution(300, 100, 100, nullptr);  // every level costs 100
+    constant.SetEvolution(300, 100, 100,
+                          engine::AnimationCurve::Linear(0, 0, 1, 1));  // every level costs 100
     int increased = 0, levelUps = 0;
     constant.Increased.Add([&] { ++increased; });
     constant.LevelUp.Add([&] { ++levelUps; });
@@ -216,10 +217,11 @@ TEST(SavedStateRules, TheExperienceLevelWalkAlwaysEnds) {
     EXPECT_EQ(increased, 3);
     EXPECT_EQ(levelUps, 1);
 
-    // A system without evolution (every level free) and totals too large to walk still answer.
+    // A system without evolution (every level at the floor of 1) and totals too large to walk
+    // still answer.
     RUzevivur::XpSystem bare;
     bare.SetValue(50);
-    EXPECT_EQ(bare.Level(), 1);
+    EXPECT_EQ(bare.Level(), 51);
     constant.SetValue(1e30f);
     EXPECT_GE(constant.Level(), 1);
     constant.SetValue(std::numeric_limits<float>::infinity());

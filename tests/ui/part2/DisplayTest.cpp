@@ -8,6 +8,8 @@
 #include "data/XpHero.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/particles/ParticleSystem.h"
+#include "map/EndlessState.h"
+#include "town/HomeState.h"
 #include "ui/MoneyView.h"
 #include "ui/XpHeroView.h"
 
@@ -91,6 +93,11 @@ TEST_F(MoneyDisplay, PurseEventsAnimateTheGroup) {
 class XpDisplay : public Ui2Test {
 protected:
     XpDisplay() {
+        C().Bind<resources::XPSettings>().FromNewComponentOnNewObject().AsSingle();  // a straight level curve
+        C().Bind<Home::HomeState>().AsSingle();
+        C().Bind<EndlessState>().AsSingle();
+        C().Bind<resources::XpCoef>().AsSingle();
+        C().Bind<SkillState>().AsSingle();
         C().Bind<resources::XpHero>().AsSingle();
         xp = C().Resolve<resources::XpHero*>();
         SceneObject* root = Node("XpView", CanvasRoot(), {300, 60});
@@ -127,7 +134,8 @@ TEST_F(XpDisplay, TheBarFillsAndTheLevelRisesOncePerGain) {
     EXPECT_FALSE(view->LevelUpMsg()->Owner().ActiveSelf());
     xp->Increase(1000);
     EXPECT_FLOAT_EQ(view->XpBar()->Curr(), 1000);
-    EXPECT_FLOAT_EQ(view->XpBar()->Max(), 3433);
+    EXPECT_FLOAT_EQ(view->XpBar()->Max(), xp->Needed());
+    EXPECT_NEAR(xp->Needed(), 3433, 1);
     EXPECT_TRUE(engine::AudioSystem::Current().IsPlaying("xpCount"));
 
     xp->Increase(11000);  // 12000 in all: past two levels in one gain

@@ -6,8 +6,11 @@
 #include "Ui2Fixture.h"
 #include "data/Icons.h"
 #include "data/MoneyHelper.h"
+#include "data/XPSettings.h"
 #include "data/XpPet.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/testing/Harness.h"
 #include "hero/EquipmentHelper.h"
 #include "hero/EquipmentIds.h"
 #include "hero/HeroState.h"
@@ -80,6 +83,7 @@ TEST_F(ServicesWorld, EquipmentIdsTermsAndSprites) {
     EXPECT_TRUE(ring.IsRing());
     EXPECT_FALSE(ring.Slot.has_value());
     EXPECT_EQ(EquipmentHelper::GetRingEffectTerm(ring.Attachment), "Equipment/RingEffect/FirstSpellMega");
+    AllowErrors();  // a ring the table lacks is logged
     EXPECT_EQ(EquipmentHelper::GetRingEffectTerm("RingANothing"), "Equipment/RingEffect/None");
     EXPECT_EQ(EquipmentHelper::GetSet("Stick"), SetId::Basic);
     EXPECT_EQ(EquipmentHelper::GetSet("RingBMageDark"), SetId::MageDark);
@@ -162,9 +166,12 @@ TEST(SkillStatsTable, CooldownsByNameFromTheLevels) {
 TEST(PetExperience, FollowsTheEquippedPet) {
     Pet::PetState pets;
     pets.SetState(Pet::PetState::DefaultState());
+    engine::testing::Harness harness;
+    auto* settings = engine::SceneObject::Create("XPSettings")->AddComponent<resources::XPSettings>();
+    resources::XpCoef coef;
     resources::XpPet xp;
-    xp.Init(pets);
-    xp.Init(pets);  // subscribed once
+    xp.Init(settings, coef, pets);
+    xp.Init(settings, coef, pets);  // subscribed once
     int increased = 0;
     xp.Increased.Add([&] { ++increased; });
     pets.Get(NpcId::FoxHill).totalXp = 250;

@@ -1,0 +1,42 @@
+#include "data/MoneySettings.h"
+
+#include "data/Currency.h"
+#include "library/ZBExtCollection.h"
+#include "town/MercHelper.h"
+#include "town/MercState.h"
+
+ENGINE_REGISTER(resources::MoneySettings)
+
+namespace resources {
+
+namespace {
+float Worth(CurrencyId id) {
+    return Currency::Values().At(id);
+}
+}  // namespace
+
+MoneySettings::MoneySettings()
+    : LastChestRatio{{"Potion1", 0.15f}, {"Potion2", 0.15f}, {"Potion3", 0.15f}, {"PetFood", 0.1f},
+                     {"Money1", 0.2f},   {"Money2", 0.4f},   {"Money3", 0.6f}},
+      ItemsPriceCoef{{ItemId::Flute, 3},
+                     {ItemId::Rod1, 2},
+                     {ItemId::Rod2, 4},
+                     {ItemId::Rod3, 10},
+                     {ItemId::LuckyClover1, 1.5f},
+                     {ItemId::LuckyClover2, 4},
+                     {ItemId::LuckyClover3, 6},
+                     {ItemId::BookDayCycle, 0.2f},
+                     {ItemId::BookEconomy, 0.2f}},
+      TrainingUnlock{Worth(CurrencyId::Copper) * 10, Worth(CurrencyId::Copper) * 50,
+                     Worth(CurrencyId::Copper) * 400, Worth(CurrencyId::Silver) * 2,
+                     Worth(CurrencyId::Silver) * 4} {}
+
+float MoneySettings::GetHireMerc(NpcId mercId, const Merc::MercState& mercState) const {
+    const Merc::MercStateStru* merc =
+        RUzevivur::ZBExtCollection::FindKey(mercState.State(), engine::Str(mercId), "MercState");
+    int level = Merc::MercHelper::RelationLevel(merc ? merc->NbContractDone() : 0);
+    float coef = mercCoef.ByRatio(static_cast<float>(level - 1) / 5.f, true);
+    return hireMerc.Get(static_cast<float>(mercState.TotalContractDoneLimited()), 20, coef);
+}
+
+}  // namespace resources

@@ -1,0 +1,31 @@
+#include "data/PriceDataStru.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/MoneyHelper.h"
+#include "engine/core/NumberFormat.h"
+
+namespace resources {
+
+float PriceDataStru::Min() const {
+    return MoneyHelper::GetAbsolute(priceMin, priceMinCurrency);
+}
+
+float PriceDataStru::Max() const {
+    return MoneyHelper::GetAbsolute(priceMax, priceMaxCurrency);
+}
+
+float PriceDataStru::Get(float step, float stepTotal, float coef) const {
+    const float min = Min();
+    const float max = Max();
+    if (step == 0 || stepTotal <= 0) return min * coef;
+    float v = (min + std::pow(std::pow(max, 1.f / stepTotal), step)) * coef;
+    Relative relative = MoneyHelper::GetRelative(v);
+    relative.Value = engine::format::RoundHalfEven(relative.Value);
+    v = MoneyHelper::GetAbsolute(relative);
+    if (v < Currency::Step) v = engine::format::RoundHalfEven(v);
+    return std::clamp(v, min, std::max(min, max));
+}
+
+}  // namespace resources

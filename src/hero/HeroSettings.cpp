@@ -1,0 +1,3 @@
+#include "hero/HeroSettings.h"
+
+ENGINE_REGISTER(HeroSettings)
