@@ -2,6 +2,7 @@
 // Days: the in-game calendar over the statistic "Days" (fractional; saved with the statistics).
 // A year is 12 months of 30 days. OnIncrease tells time-driven parts how many days just passed.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -20,4 +21,10 @@ public:
     std::string Date() const;
     /// The date of a count, as Date gives it.
     static std::string DateOf(float days);
+
+    /// Expires when the calendar is destroyed (a label may outlive it at the end of a run).
+    std::weak_ptr<const void> Alive() const { return alive_; }
+
+private:
+    std::shared_ptr<const void> alive_ = std::make_shared<int>(0);
 };

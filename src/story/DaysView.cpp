@@ -14,12 +14,14 @@ DaysView::~DaysView() {
 void DaysView::Init(Days& days) {
     Unsubscribe();
     days_ = &days;
+    alive_ = days.Alive();
 }
 
 void DaysView::Start() {
     ZBUIElement::Start();
-    if (!days_) return;
-    if (!token_) token_ = days_->OnIncrease.Add(this, [this](float) { Refresh(); });
+    Days* days = Calendar();
+    if (!days) return;
+    if (!token_) token_ = days->OnIncrease.Add(this, [this](float) { Refresh(); });
     Refresh();
 }
 
@@ -29,10 +31,11 @@ void DaysView::OnDestroy() {
 }
 
 void DaysView::Refresh() {
-    if (engine::Text* text = Text(); text && days_) text->SetText(days_->Date());
+    Days* days = Calendar();
+    if (engine::Text* text = Text(); text && days) text->SetText(days->Date());
 }
 
 void DaysView::Unsubscribe() {
-    if (days_ && token_) days_->OnIncrease.Remove(token_);
+    if (Days* days = Calendar(); days && token_) days->OnIncrease.Remove(token_);
     token_ = {};
 }

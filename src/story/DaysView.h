@@ -1,6 +1,8 @@
 #pragma once
 // DaysView: a text element that shows the calendar's date and follows every increase.
 
+#include <memory>
+
 #include "engine/core/Event.h"
 #include "ui/ZBUIElement.h"
 
@@ -19,7 +21,10 @@ protected:
 private:
     void Refresh();
     void Unsubscribe();
+    /// The calendar while it exists.
+    Days* Calendar() const { return alive_.expired() ? nullptr : days_; }
 
     Days* days_ = nullptr;
+    std::weak_ptr<const void> alive_;
     engine::EventToken token_;
 };

@@ -64,4 +64,19 @@ TEST(Calendar, IncreasesRaiseTheirAmountAndTheLabelFollows) {
     GameStats::ClearState();
 }
 
+TEST(Calendar, ALabelOutlivingItsCalendarIsSafe) {
+    engine::testing::Harness h;
+    GameStats::SetState(GameStatsDefault::Default());
+    engine::SceneObject* label = engine::Instantiate("UI/DaysView");
+    ASSERT_NE(label, nullptr);
+    {
+        Days days;
+        label->GetComponent<DaysView>()->Init(days);
+        h.Step();
+    }
+    engine::World::Current().Destroy(label);
+    h.Step();
+    GameStats::ClearState();
+}
+
 }  // namespace
