@@ -23,6 +23,8 @@
 #include "hero/SkillState.h"
 #include "library/GameStats.h"
 #include "map/EndlessState.h"
+#include "map/StageData.h"
+#include "map/StageDataBehaviour.h"
 #include "map/StagesState.h"
 #include "museum/MuseumStashState.h"
 #include "persistence/EncryptionSystem.h"
@@ -381,6 +383,34 @@ TEST_F(SaveManagerTest, HardMergesKeepExactlyTheDefaultKeysAndSoftMergesKeepSave
     // Entries the record lacks are their defaults.
     EXPECT_EQ(g.equipmentState.State(), EquipmentState::DefaultState());
     EXPECT_EQ(HeroState::Name(), "Player");
+}
+
+TEST_F(SaveManagerTest, ALoadedLocationOutsideTheStageTableGoesBackToTheTown) {
+    auto* chapter = engine::SceneObject::Create("Chapter1");
+    std::vector<Map::StageDataBehaviour*> stages;
+    for (const char* id : {"Town", "Combat0"}) {
+        auto* d = engine::SceneObject::Create(id, chapter)->AddComponent<Map::StageDataBehaviour>();
+        d->SetCombat(std::string(id) != "Town");
+        d->SetWaves({Map::CombatWave({"MoleBrown"})});
+        stages.push_back(d);
+    }
+    Map::StageData table;
+    table.StoreBehaviourData(stages);
+    // A default table id that the stage table lacks, a table id, an endless id.
+    const std::pair<const char*, const char*> cases[] = {
+        {"Combat150", "Town"}, {"Combat0", "Combat0"}, {"Combat300", "Town"}};
+    for (const auto& [saved, loaded] : cases) {
+        Game g;
+        g.stagesState.Init(table);
+        SaveSystem::Write(SaveId::mapLocation, std::string(saved));
+        SaveSystem::WriteDictionary(SaveId::stagesState,
+                                    OrderedMap<std::string, Map::StageStateStru>{
+                                        {"Combat300", Map::StageStateStru(Map::StageState::Unlocked)}});
+        ASSERT_TRUE(SaveSystem::Push(-1));
+        g.manager.Load();
+        EXPECT_EQ(g.stagesState.Location(), loaded) << saved;
+    }
+    EXPECT_TRUE(h.Logs().Contains(LogLevel::Warning, "Combat150"));
 }
 
 TEST_F(SaveManagerTest, NothingIsSavedWhileTheTutorialRunsOrOnTheTitle) {
