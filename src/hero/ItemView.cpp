@@ -48,11 +48,14 @@ void ItemView::Awake() {
     }
 
     if (usable) {
-        engine::SceneObject* anim = engine::SceneObject::Create("ItemUsedAnim", &Owner());
+        // Made at the root and then put under the widget keeping its world size, so the sprite
+        // draws at its own size over the interface rather than at the canvas's scale.
+        engine::SceneObject* anim = engine::SceneObject::Create("ItemUsedAnim");
         auto* renderer = anim->AddComponent<engine::SpriteRenderer>();
         renderer->SetSprite(engine::Sprite::Load(std::string(ItemHelper::SpritesPath) + engine::Str(Id)));
         renderer->SetSortingLayerName("UI overlay");
         anim->SetActive(false);
+        anim->SetParent(&Owner(), true);
         engine::Transform& t = anim->GetTransform();
         t.SetLocalScale(t.LocalScale() * 0.42f);
         itemUsedAnim_ = anim;

@@ -156,9 +156,9 @@ TEST_F(ItemViewTest, ASlotWaitsForItsItem) {
     ASSERT_NE(view->Nb(), nullptr);
     ASSERT_NE(view->Title(), nullptr);
     EXPECT_EQ(view->Icon()->Owner().Name(), "Icon");
-    EXPECT_EQ(Nb(view), "x0");  // untouched until an item is given
+    EXPECT_EQ(Nb(view), "");  // nothing of its own until an item is given
     items->Acquire(ItemId::PetFood);
-    EXPECT_EQ(Nb(view), "x0");  // a unique placeholder: refreshes change nothing
+    EXPECT_EQ(Nb(view), "");  // a unique placeholder: refreshes change nothing
     view->SetId(ItemId::PetFood);
     EXPECT_EQ(Nb(view), "x1");
 }

@@ -353,9 +353,18 @@ TEST_F(SaveManagerTest, HardMergesKeepExactlyTheDefaultKeysAndSoftMergesKeepSave
                                                                      {"Barman0", "Chapter2"},
                                                                      {"Trainer5", "RankUpFirst"},
                                                                      {"Trainerx", "Boo"}});
+    // An older game's equipment: most pieces missing, one piece no longer in the game.
+    SaveSystem::WriteDictionary(
+        SaveId::equipmentState,
+        OrderedMap<std::string, EquipmentPieceState>{{"SwordIron", EquipmentPieceState(4, true, true)},
+                                                     {"SwordGold", EquipmentPieceState(9, true, false)}});
     ASSERT_TRUE(SaveSystem::Push(-1));
     g.manager.Load();
 
+    EXPECT_EQ(g.equipmentState.State().Keys(), EquipmentState::DefaultState().Keys());
+    EXPECT_EQ(*g.equipmentState.Get("SwordIron"), EquipmentPieceState(4, true, true));
+    EXPECT_EQ(*g.equipmentState.Get("BodyBasic"), EquipmentPieceState(1, true, false));
+    EXPECT_EQ(g.equipmentState.GetBest("Sword").Full, "SwordIron");
     EXPECT_EQ(g.heroState.Stats().Keys(), HeroState::DefaultStats().Keys());
     EXPECT_EQ(g.heroState.Stats().At("Melee"), 9);
     EXPECT_EQ(g.heroState.Stats().At("Range"), 25);
@@ -381,7 +390,7 @@ TEST_F(SaveManagerTest, HardMergesKeepExactlyTheDefaultKeysAndSoftMergesKeepSave
     EXPECT_EQ(g.dialogState.SayLine(NpcTownId::Barman), "Chat1");
     EXPECT_FALSE(g.dialogState.HasAnyLineToSay(NpcTownId::Barman));
     // Entries the record lacks are their defaults.
-    EXPECT_EQ(g.equipmentState.State(), EquipmentState::DefaultState());
+    EXPECT_EQ(g.itemState.State(), ItemState::DefaultState());
     EXPECT_EQ(HeroState::Name(), "Player");
 }
 
