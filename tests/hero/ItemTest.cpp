@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/loc/Localization.h"
+#include "engine/render/Sprite.h"
+#include "engine/testing/Harness.h"
+#include "hero/EquipmentData.h"
+#include "hero/EquipmentHelper.h"
+#include "hero/EquipmentIds.h"
 #include "hero/ItemData.h"
 #include "hero/ItemHelper.h"
 #include "hero/ItemState.h"
+#include "hero/SetPart.h"
 
 namespace {
 
@@ -133,6 +140,37 @@ TEST(ItemData, RanksCategoriesAndTerms) {
     EXPECT_FALSE(ItemHelper::IsPotion(ItemId::PetFood));
     EXPECT_TRUE(ItemHelper::IsConsumable(ItemId::PetFood));
     EXPECT_FALSE(ItemHelper::IsConsumable(ItemId::Engagement));
+}
+
+}  // namespace
+
+namespace {
+
+// Every item, weapon and ring the code names has its picture and its English texts.
+TEST(PossessionsContent, SpritesAndTermsOfEveryItemAndPiece) {
+    engine::testing::Harness harness;
+    for (ItemId id : engine::EnumValues<ItemId>()) {
+        engine::Sprite* sprite = ItemHelper::GetSprite(id);
+        ASSERT_NE(sprite, nullptr) << engine::Str(id);
+        if (ItemHelper::IsBook(id))
+            EXPECT_EQ(sprite->ResourcePath(), "Animation/Character/Vize/Skin/Items/Book");
+        if (ItemHelper::IsRing(id))
+            EXPECT_EQ(sprite->ResourcePath(), "Animation/Character/Vize/Skin/Sets/" +
+                                                  engine::Str(EquipmentHelper::GetSet(engine::Str(id))) +
+                                                  "/" + engine::Str(id));
+        EXPECT_TRUE(engine::Localization::Has(ItemHelper::GetNameTerm(id))) << ItemHelper::GetNameTerm(id);
+        EXPECT_TRUE(engine::Localization::Has(ItemHelper::GetDescTerm(id))) << ItemHelper::GetDescTerm(id);
+    }
+    for (SetId set : EquipmentData::SetList()) {
+        for (const std::string& part : SetPart::AllPart()) {
+            EquipmentIds ids(part, set);
+            EXPECT_NE(EquipmentHelper::GetSprite(part, set), nullptr) << ids.Full;
+            EXPECT_TRUE(engine::Localization::Has(EquipmentHelper::GetNameTerm(ids.Attachment)))
+                << ids.Attachment;
+        }
+        EXPECT_TRUE(engine::Localization::Has(EquipmentHelper::GetDescTerm(set))) << engine::Str(set);
+    }
+    EXPECT_EQ(harness.Logs().Count(engine::LogLevel::Warning), 0);
 }
 
 }  // namespace
