@@ -1,7 +1,9 @@
-// The game: opens the window and runs from the splash scene until closed.
+// The game: opens the window, fills the project-wide container and runs from the splash scene
+// until closed.
 //
-//   vize [--scene Name] [--frames N]
-// --frames N requests a quit after N frames (used by the start-up test).
+//   vize [--dev-scene Name] [--frames N]
+// --dev-scene Name starts in that scene instead of the splash; only a build whose settings turn
+// the developer tools on accepts it. --frames N requests a quit after N frames (the start-up test).
 
 #include <cstdlib>
 #include <cstring>
@@ -17,15 +19,20 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "app/BuildSettings.h"
+#include "app/GlobalInstaller.h"
+#include "library/ZBDebug.h"
+#include "library/ZBGlobalInstaller.h"
 
 int main(int argc, char** argv) {
     std::string scene = "Splash";
+    std::string devScene;
     long quitAfter = -1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) scene = argv[++i];
+        if (std::strcmp(argv[i], "--dev-scene") == 0 && i + 1 < argc) devScene = argv[++i];
         else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) quitAfter = std::strtol(argv[++i], nullptr, 10);
         else {
-            engine::Log::Error(std::string("Unknown argument '") + argv[i] + "' (expected --scene Name or --frames N)");
+            engine::Log::Error(std::string("Unknown argument '") + argv[i] + "' (expected --dev-scene Name or --frames N)");
             return 2;
         }
     }
@@ -39,7 +46,18 @@ int main(int argc, char** argv) {
     if (!app.Open()) return 1;
     // The frame's drawing and the project-wide injection container exist before the first scene.
     engine::RenderSystem::Get();
-    engine::ProjectContext::Get().Install();
+    auto& project = engine::ProjectContext::Get();
+    project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
+    project.AddInstaller<GlobalInstaller>();
+    project.Install();
+    if (!devScene.empty()) {
+        // The build settings say whether the developer tools are on.
+        project.Container().Resolve<engine::Ref<BuildSettings>>();
+        if (RUzevivur::ZBDebug::DebugOn())
+            scene = devScene;
+        else
+            engine::Log::Error("--dev-scene needs a build with the developer tools on: starting from the splash");
+    }
     if (!app.GetWorld().LoadSceneNow(scene)) return 1;
     long frames = 0;
     while (app.Step()) {

@@ -1,5 +1,7 @@
 #include "app/ScenesManager.h"
 
+#include "engine/tween/Tweens.h"
+#include "presentation/ScreenBlack.h"
 #include "ui/UIGateFlags.h"
 
 namespace {
@@ -7,4 +9,55 @@ const bool kGateFlag =
     (RUzevivur::UI::UIGateFlags::Provide(RUzevivur::UI::UIGateFlag::ScenesManagerTransitioning,
                                          [] { return ScenesManager::Transitioning(); }),
      true);
+}
+
+ScenesManager::ScenesManager(engine::Ref<RUzevivur::ScreenBlack> blackScreen) : blackScreen(blackScreen) {}
+
+void ScenesManager::NavigateTo(ScenesId scene, bool transition, float delay, float duration) {
+    if (transitioning_) return;
+    if (duration == Unset) duration = DurationDefault;
+    if (delay == Unset) delay = DelayDefault;
+    if (scene == ScenesId::Previous)
+        scene = (prevSceneId == ScenesId::None || prevSceneId == ScenesId::BootAudio) ? ScenesId::Map : prevSceneId;
+    if (!transition) {
+        LoadScene(scene);
+        return;
+    }
+    nextSceneId = scene;
+    RUzevivur::ScreenBlack* black = blackScreen.Get();
+    if (black) black->Enable();
+    transitioning_ = true;
+    engine::Image* image = black ? black->Image() : nullptr;
+    if (!image) {
+        // Without the overlay the change still happens, only unseen.
+        LoadScene(nextSceneId);
+        return;
+    }
+    engine::Tweens::KillTarget(image);
+    engine::Tweens::Fade(*image, 1.f, duration)
+        .SetDelay(delay)
+        .SetEase(engine::Ease::OutSine)
+        .SetRealtime()
+        .OnComplete([this] { LoadScene(nextSceneId); });
+}
+
+void ScenesManager::LoadScene(ScenesId scene) {
+    if (scene != currSceneId) prevSceneId = currSceneId;
+    currSceneId = scene;
+    if (engine::World* world = engine::World::TryCurrent()) world->LoadScene(engine::Str(scene));
+    RUzevivur::ScreenBlack* black = blackScreen.Get();
+    engine::Image* image = black ? black->Image() : nullptr;
+    if (!image) {
+        transitioning_ = false;
+        return;
+    }
+    engine::Tweens::KillTarget(image);
+    engine::Ref<RUzevivur::ScreenBlack> overlay = blackScreen;
+    engine::Tweens::Fade(*image, 0.f, FadeOutDuration)
+        .SetEase(engine::Ease::InQuad)
+        .SetRealtime()
+        .OnComplete([overlay] {
+            if (RUzevivur::ScreenBlack* b = overlay.Get()) b->Disable();
+            transitioning_ = false;
+        });
 }

@@ -1,18 +1,49 @@
 #pragma once
-// The scene navigator, as far as the foundation library reads it: the id of the active scene, and
-// the transition flag that holds the UI input gate while a black fade runs.
+// ScenesManager: the one scene navigator of the run. Every change of scene goes through it by a
+// ScenesId (each scene is named after its id). With a transition it fades the black overlay in,
+// loads the scene, and fades the overlay out over the new scene's first frames; both fades run in
+// real time, so they also run while the game is paused. While a transition runs, Transitioning is
+// set: further navigations are dropped and the UI input gate stays closed.
 
 #include <optional>
 
+#include "app/IScenesManager.h"
 #include "app/ScenesId.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 
-class ScenesManager {
+namespace RUzevivur {
+class ScreenBlack;
+}
+
+class ScenesManager : public RUzevivur::IScenesManager<ScenesId> {
 public:
-    /// The engine's active scene name parsed as a ScenesId; throws std::invalid_argument when the
-    /// scene is not named after an id (the splash scene).
-    static ScenesId ActiveScene() { return engine::ToEnum<ScenesId>(engine::World::Current().ActiveSceneName()); }
-    /// The same without the error: nullopt when the active scene is not named after an id.
+    /// A delay or duration of -1 selects the default.
+    static constexpr float Unset = -1;
+    static constexpr float DelayDefault = 0;
+    static constexpr float DurationDefault = 0.35f;
+    /// The fade-out after every load.
+    static constexpr float FadeOutDuration = 0.35f;
+
+    using InjectConstructor = void(engine::Ref<RUzevivur::ScreenBlack>);
+    explicit ScenesManager(engine::Ref<RUzevivur::ScreenBlack> blackScreen);
+
+    float TransitionDelayDefault() const override { return DelayDefault; }
+    float TransitionDurationDefault() const override { return DurationDefault; }
+    /// Dropped while a transition runs. `Previous` goes to the previous scene, or to Map when
+    /// there is none or it was BootAudio. Without transition the scene loads at once.
+    void NavigateTo(ScenesId scene, bool transition = true, float delay = Unset, float duration = Unset) override;
+    /// Loads now (at the end of the frame) and fades the overlay out; kills a running fade-in.
+    void LoadScene(ScenesId scene);
+
+    /// The scene last loaded through the navigator (None until then).
+    ScenesId CurrSceneId() const { return currSceneId; }
+    void SetCurrSceneId(ScenesId scene) { currSceneId = scene; }
+    ScenesId PrevSceneId() const { return prevSceneId; }
+
+    /// The engine's active scene as an id; None when it is not named after one (the splash).
+    static ScenesId ActiveScene() { return TryActiveScene().value_or(ScenesId::None); }
+    /// The same, telling a scene without id (nullopt) from None.
     static std::optional<ScenesId> TryActiveScene() {
         engine::World* world = engine::World::TryCurrent();
         if (!world) return std::nullopt;
@@ -24,5 +55,9 @@ public:
     static void SetTransitioning(bool transitioning) { transitioning_ = transitioning; }
 
 private:
+    ScenesId currSceneId = ScenesId::None;
+    ScenesId prevSceneId = ScenesId::None;
+    ScenesId nextSceneId = ScenesId::None;
+    engine::Ref<RUzevivur::ScreenBlack> blackScreen;
     static inline bool transitioning_ = false;
 };

@@ -1,6 +1,7 @@
 #include "heromenu/HeroMenu.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/di/Injection.h"
 #include "ui/UIGateFlags.h"
 
@@ -24,4 +25,23 @@ void HeroMenu::Init() {
         return;
     }
     instance_ = this;
+}
+
+void HeroMenu::Awake() {
+    if (Awaken()) return;
+    MainBase::Awake();
+    // The registered one keeps itself across scene loads.
+    if (instance_.Get() == this) engine::World::Current().MarkPersistent(Owner());
+}
+
+void HeroMenu::Start() {
+    MainBase::Start();
+    Owner().SetActive(false);
+    checkBoot();
+}
+
+void HeroMenu::SetTab(int, int, int) {}
+
+void HeroMenu::Close(RUzevivur::UI::ZBButton*) {
+    if (IsOpen()) Owner().SetActive(false);
 }

@@ -1,13 +1,18 @@
 #pragma once
-// HeroMenu: the hero menu overlay, kept loaded across scenes and shown over the current one. So
-// far only its instance: while it is active and enabled (the menu is open) the UI input gate is
-// closed.
+// HeroMenu: the hero menu overlay of the persistent hero-menu scene, kept loaded across scenes and
+// shown over the current one. Its object is active exactly while the menu is open, and while it is
+// the UI input gate is closed. Its first frame closes it and goes on with the boot of the
+// persistent scenes. So far the tabs and the menu's content are not built: SetTab does nothing.
 
+#include "app/MainBase.h"
 #include "engine/core/Ref.h"
-#include "library/ZBBehaviour.h"
 
-class HeroMenu : public RUzevivur::ZBBehaviour {
-    ENGINE_TYPE(HeroMenu, RUzevivur::ZBBehaviour)
+namespace RUzevivur::UI {
+class ZBButton;
+}
+
+class HeroMenu : public MainBase {
+    ENGINE_TYPE(HeroMenu, MainBase)
 public:
     /// The one hero menu (nullptr when none exists).
     static HeroMenu* Instance() { return instance_.Get(); }
@@ -17,6 +22,15 @@ public:
     /// The injection method: registers this menu as the instance ("Already one instance of hero
     /// menu" for a second one, which is not registered).
     void Init();
+
+    /// Selects the main tab, the inventory tab and its page (-1 keeps one).
+    void SetTab(int mainIndex, int inventoryIndex, int inventoryPageIndex);
+    /// Closes the menu when it is open.
+    void Close(RUzevivur::UI::ZBButton* button = nullptr);
+
+protected:
+    void Awake() override;
+    void Start() override;
 
 private:
     static inline engine::Ref<HeroMenu> instance_;

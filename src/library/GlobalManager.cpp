@@ -3,6 +3,7 @@
 #include "app/ScenesManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "library/ZBTime.h"
+#include "engine/audio/AudioManager.h"
 
 namespace RUzevivur {
 
@@ -24,9 +25,9 @@ void GlobalManager::Resume() {
 }
 
 void GlobalManager::SetAudioPaused(bool paused) {
-    engine::World* world = engine::World::TryCurrent();
-    engine::AudioSystem* audio = world ? world->FindSystem<engine::AudioSystem>() : nullptr;
-    if (!audio) return;  // no audio manager: the flag and the time scale change all the same
+    if (!engine::AudioManager::Exists()) return;  // no audio manager: the flag and the time scale change all the same
+    engine::AudioSystem* audio = engine::World::Current().FindSystem<engine::AudioSystem>();
+    if (!audio) return;
     if (paused)
         audio->PauseAll();
     else

@@ -10,6 +10,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/di/Injection.h"
 #include "persistence/ISavePopup.h"
 
 namespace resources {
@@ -54,6 +55,12 @@ class SaveManager {
 public:
     /// The number of save slots.
     static constexpr unsigned NbSlot = 4;
+
+    using InjectConstructor =
+        void(resources::XpHero&, resources::Money&, ItemState&, Town::TownState&, Merc::MercState&, DialogState&,
+             engine::Ref<ISavePopup>, HeroState&, SkillState&, EquipmentState&,
+             engine::Id<"SkinHero", AnimationArmature::VizeSkin&>, EndlessState&, Pet::PetState&, Map::StagesState&,
+             Home::HomeState&, Museum::MuseumStashState&, Training::MissionState&, Training::TrainingState&);
 
     SaveManager(resources::XpHero& xpHero, resources::Money& money, ItemState& itemState,
                 Town::TownState& townState, Merc::MercState& mercState, DialogState& dialogState,

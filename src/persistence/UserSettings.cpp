@@ -8,6 +8,7 @@
 #include "engine/loc/Localization.h"
 #include "engine/storage/Preferences.h"
 #include "library/ZBInput.h"
+#include "engine/audio/AudioManager.h"
 
 namespace RUzevivur {
 
@@ -91,8 +92,7 @@ void UserSettings::ApplyKeyboardLayout() { InputIds::SetBindings(KeyboardLayout(
 
 void UserSettings::Init() {
     if (initialized) return;
-    engine::World* world = engine::World::TryCurrent();
-    if (!world || !world->FindSystem<engine::AudioSystem>()) return;  // tried again by the next scene
+    if (!engine::AudioManager::Exists()) return;  // tried again by the next scene
     initialized = true;
     ApplyLanguage();
     ApplyVolume();

@@ -1,6 +1,9 @@
 #include "presentation/ScreenWhite.h"
 
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "library/ZBGlobalInstaller.h"
+#include "engine/di/DiContainer.h"
 #include "library/ZBColors.h"
 #include "persistence/UserSettings.h"
 #include "ui/UIGateFlags.h"
@@ -8,6 +11,13 @@
 ENGINE_REGISTER(RUzevivur::ScreenWhite)
 
 namespace {
+const bool kProvided = (RUzevivur::ZBGlobalInstaller::Provide(RUzevivur::ZBGlobalInstaller::Slot::ScreenWhite,
+                                                              [](engine::DiContainer& c) {
+                                                                  c.Bind<RUzevivur::ScreenWhite>()
+                                                                      .FromTemplate(RUzevivur::ScreenWhite::TemplatePath)
+                                                                      .AsSingle();
+                                                              }),
+                        true);
 const bool kGateFlag = (RUzevivur::UI::UIGateFlags::Provide(RUzevivur::UI::UIGateFlag::ScreenWhiteOn,
                                                             [] { return RUzevivur::ScreenWhite::IsOn(); }),
                         true);
@@ -28,25 +38,37 @@ void ScreenWhite::Start() {
 
 void ScreenWhite::OnDestroy() {
     UI::ZBUIElement::OnDestroy();
-    if (instance_.Get() == this) instance_.Reset();
+    if (engine::Image* image = Image()) engine::Tweens::KillTarget(image);
+}
+
+void ScreenWhite::AttachToMainCamera() {
+    if (engine::Canvas* canvas = Canvas()) canvas->SetWorldCamera(engine::Camera::Main());
 }
 
 engine::Tween ScreenWhite::Fill(float from, float to, float duration, engine::Ease ease,
                                 std::function<void()> onComplete, bool timeScaled) {
     ForceAwake();
+    AttachToMainCamera();
     engine::Image* image = Image();
     if (!image) return {};
     engine::Tweens::KillTarget(image);
-    image->SetAlpha(from);
+    engine::Color c = image->GetColor();
+    c.a = from;
+    image->SetColor(c);
+    c.a = to;
     engine::Ref<ScreenWhite> self(this);
-    engine::Tween t = engine::Tweens::Fade(*image, to, duration)
+    engine::Tween t = engine::Tweens::ColorTo(*image, c, duration)
                           .SetRealtime(!timeScaled)
                           .SetLink(this)
                           .OnStart([self] {
                               if (self) self->Enable();
                           })
                           .OnComplete([self, to, onComplete = std::move(onComplete)] {
-                              if (self && to == 0) self->Disable();
+                              // A fill back to transparent only hides the overlay.
+                              if (to == 0) {
+                                  if (self) self->Disable();
+                                  return;
+                              }
                               if (onComplete) onComplete();
                           });
     if (ease != engine::Ease::Unset) t.SetEase(ease);
@@ -54,17 +76,24 @@ engine::Tween ScreenWhite::Fill(float from, float to, float duration, engine::Ea
 }
 
 void ScreenWhite::Flash(engine::Color color, float duration, bool timeScaled) {
-    if (!UserSettings::ScreenFlash() || duration <= 0) return;
+    if (duration <= 0 || !UserSettings::ScreenFlash()) return;
     ForceAwake();
     engine::Image* image = Image();
     if (!image) return;
-    engine::Tweens::KillTarget(image);
     Enable();
+    engine::Tweens::KillTarget(image);
     image->SetColor(color);
+    AttachToMainCamera();
     engine::Ref<ScreenWhite> self(this);
-    engine::Tweens::Fade(*image, 0.f, duration).SetRealtime(!timeScaled).SetLink(this).OnComplete([self] {
-        if (self) self->Disable();
-    });
+    engine::Tweens::ColorTo(*image, ZBColors::Alpha0, duration)
+        .SetRealtime(!timeScaled)
+        .SetLink(this)
+        .OnStart([self] {
+            if (self) self->Enable();
+        })
+        .OnComplete([self] {
+            if (self) self->Disable();
+        });
 }
 
 }  // namespace RUzevivur

@@ -14,17 +14,20 @@ namespace RUzevivur {
 class ScreenWhite : public UI::ZBUIElement {
     ENGINE_TYPE(ScreenWhite, UI::ZBUIElement)
 public:
+    static constexpr const char* TemplatePath = "RUzevivur/ScreenWhite";
+
     /// The first white overlay to start; nullptr when none exists.
     static ScreenWhite* Instance() { return instance_.Get(); }
     /// Whether the overlay exists and is active and enabled (the gate's reading).
     static bool IsOn();
 
-    /// An alpha tween of its image from `from` to `to`; the overlay is enabled when it starts and
-    /// disabled only when a fill to 0 completes.
+    /// An alpha tween of its image from `from` to `to` (its colour kept); the overlay is enabled
+    /// when it starts. A fill to 1 ends shown and calls `onComplete`; a fill to 0 ends hidden and
+    /// calls nothing.
     engine::Tween Fill(float from, float to, float duration, engine::Ease ease = engine::Ease::Unset,
                        std::function<void()> onComplete = {}, bool timeScaled = true);
     /// Only with the user setting "Screen Flash" on and a positive duration: the colour at once,
-    /// faded out over the duration, then the overlay is disabled.
+    /// tweened to transparent white over the duration, then the overlay is disabled.
     void Flash(engine::Color color, float duration, bool timeScaled = true);
 
 protected:
@@ -32,6 +35,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void AttachToMainCamera();
+
     static inline engine::Ref<ScreenWhite> instance_;
 };
 

@@ -1,5 +1,6 @@
 #include "services/Leaderboard.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/di/Injection.h"
 #include "ui/UIGateFlags.h"
 
@@ -18,5 +19,19 @@ bool Leaderboard::IsOpen() {
 }
 
 void Leaderboard::Init() {
-    if (!instance_) instance_ = this;
+    if (instance_) return;
+    instance_ = this;
+}
+
+void Leaderboard::Awake() {
+    if (Awaken()) return;
+    MainBase::Awake();
+    // The registered one keeps itself across scene loads.
+    if (instance_.Get() == this) engine::World::Current().MarkPersistent(Owner());
+}
+
+void Leaderboard::Start() {
+    MainBase::Start();
+    Owner().SetActive(false);
+    checkBoot();
 }

@@ -1,12 +1,14 @@
 #pragma once
-// Leaderboard: the leaderboard overlay, kept loaded across scenes. So far only its instance:
-// while it is active and enabled (the overlay is open) the UI input gate is closed.
+// Leaderboard: the leaderboard overlay of the persistent leaderboard scene, kept loaded across
+// scenes. While it is active and enabled (the overlay is open) the UI input gate is closed. Its
+// first frame hides it and goes on with the boot of the persistent scenes. The scores themselves
+// come with the storefront services.
 
+#include "app/MainBase.h"
 #include "engine/core/Ref.h"
-#include "library/ZBBehaviour.h"
 
-class Leaderboard : public RUzevivur::ZBBehaviour {
-    ENGINE_TYPE(Leaderboard, RUzevivur::ZBBehaviour)
+class Leaderboard : public MainBase {
+    ENGINE_TYPE(Leaderboard, MainBase)
 public:
     /// The one leaderboard screen (nullptr when none exists).
     static Leaderboard* Instance() { return instance_.Get(); }
@@ -15,6 +17,10 @@ public:
 
     /// The injection method: registers this screen as the instance (the first one stays).
     void Init();
+
+protected:
+    void Awake() override;
+    void Start() override;
 
 private:
     static inline engine::Ref<Leaderboard> instance_;

@@ -21,6 +21,10 @@ public:
     }
     engine::Event<int> StepStarted;
 
+    /// Ends the run of the tutorial (the title screen stops it); its pointer and dialog come with
+    /// the tutorial's steps.
+    void Stop() { running_ = false; }
+
 private:
     static inline bool running_ = false;
     int step_ = 0;

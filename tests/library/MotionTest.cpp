@@ -9,6 +9,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tweens.h"
 #include "library/GlobalManager.h"
+#include "engine/audio/AudioManager.h"
 #include "library/ZBExtAnimationCurve.h"
 #include "library/ZBExtCameraOrtho.h"
 #include "library/ZBExtTransform.h"
@@ -92,6 +93,10 @@ TEST_F(LibraryMotion, PauseTakesTheAudioAlongExceptOnTheTitle) {
     GlobalManager::Resume();
 
     auto& audio = H().GetWorld().GetSystem<engine::AudioSystem>();
+    GlobalManager::Pause();  // the audio system alone is not the audio manager
+    EXPECT_FALSE(audio.IsPaused());
+    GlobalManager::Resume();
+    engine::SceneObject::Create("Audio")->AddComponent<engine::AudioManager>();
     LoadScene("Town");
     GlobalManager::Pause();
     EXPECT_TRUE(audio.IsPaused());

@@ -8,6 +8,8 @@
 #include "engine/testing/Harness.h"
 #include "library/ZBInput.h"
 #include "persistence/UserSettings.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/core/SceneObject.h"
 
 using namespace RUzevivur;
 using engine::Preferences;
@@ -75,6 +77,9 @@ TEST_F(Settings, InitWaitsForTheAudioManagerThenAppliesOnce) {
     UserSettings::Init();
     EXPECT_FALSE(UserSettings::Initialized());
     auto& audio = engine::AudioSystem::Current();
+    UserSettings::Init();  // the audio system alone is not the audio manager
+    EXPECT_FALSE(UserSettings::Initialized());
+    engine::SceneObject::Create("Audio")->AddComponent<engine::AudioManager>();
     UserSettings::Init();
     EXPECT_TRUE(UserSettings::Initialized());
     EXPECT_FLOAT_EQ(audio.MasterSoundVolume(), 0.5f);

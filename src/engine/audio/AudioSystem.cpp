@@ -294,6 +294,12 @@ PlaylistController* AudioSystem::FindPlaylistController(std::string_view name) {
     return nullptr;
 }
 
+bool AudioSystem::HasPlaylistController(std::string_view name) const {
+    for (const auto& c : controllers_)
+        if (c->Name() == name) return true;
+    return false;
+}
+
 // ---- playlist controller ----
 
 bool PlaylistController::HasPlaylist(std::string_view playlist) const {

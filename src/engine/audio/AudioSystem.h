@@ -144,6 +144,7 @@ public:
     PlaylistController& GetPlaylistController(std::string_view name);
     /// An existing controller, or nullptr with an error.
     PlaylistController* FindPlaylistController(std::string_view name);
+    bool HasPlaylistController(std::string_view name) const;
 
     // ---- everything ----
     float MasterSoundVolume() const { return masterSounds_; }

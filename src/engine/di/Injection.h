@@ -59,6 +59,9 @@ public:
         if constexpr (std::is_reference_v<P>) return *value_;
         else return value_;
     }
+    /// So that a constructor may take the plain kind: `using InjectConstructor = void(Id<"SkinHero", Skin&>)`
+    /// with `Owner(Skin& skin)`.
+    operator P() const { return Get(); }  // NOLINT
     auto operator->() const {
         if constexpr (std::is_reference_v<P>) return value_;
         else if constexpr (std::is_pointer_v<P>) return value_;

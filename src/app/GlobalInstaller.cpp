@@ -1,0 +1,114 @@
+#include "app/GlobalInstaller.h"
+
+#include "app/BuildSettings.h"
+#include "app/InjectId.h"
+#include "app/ScenesManager.h"
+#include "data/Money.h"
+#include "data/XpHero.h"
+#include "data/MoneySettings.h"
+#include "data/XPSettings.h"
+#include "data/XpPet.h"
+#include "engine/core/Time.h"
+#include "hero/EquipmentState.h"
+#include "hero/HeroSettings.h"
+#include "hero/HeroState.h"
+#include "hero/StatsGain.h"
+#include "hero/ItemState.h"
+#include "hero/SkillState.h"
+#include "hero/SkillStats.h"
+#include "map/EndlessData.h"
+#include "map/EndlessState.h"
+#include "map/StageData.h"
+#include "map/StagesState.h"
+#include "museum/MuseumStashState.h"
+#include "persistence/SaveManager.h"
+#include "persistence/SavePopup.h"
+#include "presentation/Particles.h"
+#include "presentation/ScreenBlack.h"
+#include "presentation/Sfx.h"
+#include "presentation/VizeSkin.h"
+#include "story/Days.h"
+#include "story/DialogState.h"
+#include "story/Tutorial.h"
+#include "town/HomeState.h"
+#include "town/MercState.h"
+#include "town/PetData.h"
+#include "town/PetState.h"
+#include "town/TownState.h"
+#include "training/MissionState.h"
+#include "training/TrainingState.h"
+#include "ui/ConfirmPopUp.h"
+#include "ui/MoneyBox.h"
+#include "ui/MoneyView.h"
+#include "ui/Pointer.h"
+#include "ui/PopupChapter.h"
+#include "ui/PopupConfirmation.h"
+#include "ui/PopupEndless.h"
+#include "ui/PopupEquipment.h"
+#include "ui/PopupInstruction.h"
+#include "ui/PopupItem.h"
+#include "ui/PopupSkill.h"
+#include "ui/TitlePopup.h"
+#include "ui/UISettings.h"
+#include "ui/ZBTooltip.h"
+
+ENGINE_REGISTER(GlobalInstaller)
+
+void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
+    using namespace RUzevivur::UI;
+    engine::Time::SetTargetFrameRate(FrameRate);
+
+    // The rows in their order; a kind that the game does not have yet is added at its place by
+    // the work that brings it.
+    c.Bind<engine::Initializable>().To<Sfx>().AsSingle();
+    c.Bind<Pet::PetData>().AsSingle();
+    c.Bind<Map::StageData>().AsSingle();
+    c.Bind<EndlessData>().AsSingle();
+    c.Bind<EndlessState>().AsSingle();
+    c.Bind<EquipmentState>().AsSingle();
+    c.Bind<HeroState>().AsSingle();
+    c.Bind<ItemState>().AsSingle();
+    c.Bind<ItemStats>().AsSingle();
+    c.Bind<AnimationArmature::VizeSkin>().WithId(InjectId::HeroSkin).AsSingle();
+    c.Bind<StatsGain>().AsSingle();
+    c.Bind<SkillState>().AsSingle();
+    c.Bind<SkillStats>().AsSingle();
+    c.Bind<Merc::MercState>().AsSingle();
+    c.Bind<Pet::PetState>().AsSingle();
+    c.Bind<DialogState>().AsSingle();
+    c.Bind<Home::HomeState>().AsSingle();
+    c.Bind<Training::MissionState>().AsSingle();
+    c.Bind<Map::StagesState>().AsSingle();
+    c.Bind<Town::TownState>().AsSingle();
+    c.Bind<Training::TrainingState>().AsSingle();
+    c.Bind<resources::Money>().AsSingle();
+    c.Bind<resources::MoneyBox>().FromTemplate(resources::MoneyBox::TemplatePath).AsTransient();
+    c.Bind<resources::MoneyView>().FromTemplate(resources::MoneyView::TemplatePath).AsSingle();
+    c.Bind<resources::XpHero>().AsSingle();
+    c.Bind<resources::XpPet>().AsSingle();
+    c.Bind<resources::XpCoef>().AsSingle();
+    c.Bind<Museum::MuseumStashState>().AsSingle();
+    c.Bind<HeroSettings>().FromTemplate(HeroSettings::TemplatePath).AsSingle();
+    c.Bind<resources::MoneySettings>().FromTemplate(resources::MoneySettings::TemplatePath).AsSingle();
+    c.Bind<resources::XPSettings>().FromTemplate(resources::XPSettings::TemplatePath).AsSingle();
+    c.Bind<UISettings>().FromTemplate("UI/UISettings").AsSingle();
+    c.Bind<BuildSettings>().FromTemplate(BuildSettings::TemplatePath).AsSingle();
+    c.Bind<RUzevivur::IScenesManager<ScenesId>>().To<ScenesManager>().AsSingle();
+    c.Bind<ScenesManager>().AsSingle();
+    c.Bind<ISavePopup>().To<SavePopup>().FromTemplate("UI/Popup/SavePopup").AsTransient();
+    c.Bind<System::SaveManager>().AsSingle();
+    c.Bind<Days>().AsSingle();
+    c.Bind<Tutorial>().AsSingle();
+    c.Bind<RUzevivur::Particles>().AsSingle();
+    c.Bind<Pointer>().FromTemplate(Pointer::TemplatePath).AsTransient();
+    c.Bind<ZBTooltip>().FromTemplate("UI/Tooltip").AsSingle();
+    c.Bind<PopupConfirmation>().FromTemplate(PopupConfirmation::TemplatePath).AsSingle();
+    c.Bind<PopupEndless>().FromTemplate(PopupEndless::TemplatePath).AsSingle();
+    c.Bind<PopupInstruction>().FromTemplate(PopupInstruction::TemplatePath).AsSingle();
+    c.Bind<PopupEquipment>().FromTemplate(PopupEquipment::TemplatePath).AsSingle();
+    c.Bind<PopupSkill>().FromTemplate(PopupSkill::TemplatePath).AsSingle();
+    c.Bind<PopupItem>().FromTemplate(PopupItem::TemplatePath).AsSingle();
+    c.Bind<PopupChapter>().FromTemplate(PopupChapter::TemplatePath).AsSingle();
+    c.Bind<ConfirmPopUp>().FromTemplate(ConfirmPopUp::TemplatePath).AsSingle();
+    c.Bind<TitlePopup>().FromTemplate(TitlePopup::TemplatePath).AsTransient();
+}

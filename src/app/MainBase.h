@@ -1,0 +1,82 @@
+#pragma once
+// MainBase: the base of every scene controller. Its injection takes the long-lived services, so
+// that the container makes them in the first scene that runs; its creation prepares the scene
+// (camera tweens, user settings, ambient loops) and makes sure the four persistent scenes (the
+// audio scene, the hero menu, the leaderboard and the map, whose objects fill the stage table)
+// have been loaded once, whatever scene the game started in: the boot chain loads the missing
+// ones one after the other, then returns to the scene it started from.
+
+#include <set>
+
+#include "app/ScenesId.h"
+#include "engine/core/Ref.h"
+#include "library/ZBBehaviour.h"
+
+class BuildSettings;
+class ScenesManager;
+namespace System {
+class SaveManager;
+}
+namespace Map {
+class StageData;
+}
+namespace RUzevivur {
+class ZBDebug;
+class Particles;
+namespace UI {
+class UISettings;
+class PopupSkill;
+}  // namespace UI
+}  // namespace RUzevivur
+namespace resources {
+class MoneyView;
+}
+
+class MainBase : public RUzevivur::ZBBehaviour {
+    ENGINE_TYPE(MainBase, RUzevivur::ZBBehaviour)
+public:
+    /// Injection: the services that every scene needs to exist. Outside the title it also loads
+    /// the current save slot when nothing has been loaded yet, so any scene can be started.
+    void Init(engine::Ref<BuildSettings> buildSettings, System::SaveManager& saveManager,
+              ScenesManager& scenesManager, engine::Ref<RUzevivur::ZBDebug> zbDebug, Map::StageData& stageData,
+              RUzevivur::Particles& particles, engine::Ref<resources::MoneyView> moneyView,
+              engine::Ref<RUzevivur::UI::UISettings> uiSettings, engine::Ref<RUzevivur::UI::PopupSkill> popupSkill);
+
+    /// The navigator, for code that is not injected (nullptr before the first controller).
+    static ScenesManager* sceneManager() { return sceneManager_; }
+    /// The scene the running boot chain started in; None while no chain runs.
+    static ScenesId bootedFrom() { return bootedFrom_; }
+    static void SetBootedFrom(ScenesId scene) { bootedFrom_ = scene; }
+    /// The active scene is one of the persistent ones.
+    static bool isBootScene();
+
+    /// Loads the first missing persistent scene, or, when everything exists, ends the chain.
+    void checkBoot();
+
+    /// Back to a fresh run (tests).
+    static void ResetForTests();
+
+protected:
+    void Awake() override;
+
+    System::SaveManager* saveManager = nullptr;
+    Map::StageData* stagesData = nullptr;
+
+private:
+    void boot(ScenesId scene);
+    void endChain();
+
+    static inline ScenesManager* sceneManager_ = nullptr;
+    static inline ScenesId bootedFrom_ = ScenesId::None;
+    /// The persistent scenes booted in this run: each is loaded at most once, so a scene that does
+    /// not bring its piece ends the chain instead of being loaded for ever.
+    static inline std::set<ScenesId> booted_;
+    static inline std::set<ScenesId> reported_;
+};
+
+/// The audio scene's controller: once the scene is up (its audio manager exists), the chain goes on.
+class BootAudio : public MainBase {
+    ENGINE_TYPE(BootAudio, MainBase)
+protected:
+    void Awake() override;
+};

@@ -1,0 +1,105 @@
+// The boot of the persistent scenes, run on the game's own scenes with the root installers: the
+// chain loads each missing piece once and returns to where the game started.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ShellFixture.h"
+#include "app/MainBase.h"
+#include "app/ScenesManager.h"
+#include "engine/core/Resources.h"
+#include "engine/audio/AudioManager.h"
+#include "heromenu/HeroMenu.h"
+#include "persistence/SaveManager.h"
+#include "services/Leaderboard.h"
+
+namespace shell {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class Boot : public ShellTest {
+public:
+    void TestBody() override {}
+    using ShellTest::Plain;
+    using ShellTest::W;
+    Names StartIn(const std::string& scene) {
+        EXPECT_TRUE(W().LoadSceneNow(scene));
+        Step(30);
+        return Loaded();
+    }
+};
+
+TEST_F(Boot, EachStartLoadsTheMissingPiecesOnceAndEndsWhereItShould) {
+    struct Case {
+        const char* start;
+        Names loads;
+    };
+    const std::vector<Case> cases = {
+        {"MainTitle", {"MainTitle", "BootAudio", "HeroMenu", "Leaderboard", "Map", "MainTitle"}},
+        {"Town", {"Town", "BootAudio", "HeroMenu", "Leaderboard", "Map", "Town"}},
+        {"Leaderboard", {"Leaderboard", "BootAudio", "HeroMenu", "Map", "Town"}},
+        {"HeroMenu", {"HeroMenu", "BootAudio", "Leaderboard", "Map", "Town"}},
+        {"BootAudio", {"BootAudio", "HeroMenu", "Leaderboard", "Map", "Town"}},
+        {"Map", {"Map", "BootAudio", "HeroMenu", "Leaderboard", "Map"}},
+    };
+    for (const Case& c : cases) {
+        Boot run;  // a fresh world per start
+        EXPECT_EQ(run.StartIn(c.start), c.loads) << c.start;
+        EXPECT_EQ(MainBase::bootedFrom(), ScenesId::None) << c.start;
+        EXPECT_TRUE(engine::AudioManager::Exists());
+        EXPECT_NE(HeroMenu::Instance(), nullptr);
+        EXPECT_FALSE(HeroMenu::IsOpen()) << c.start;
+        EXPECT_FALSE(Leaderboard::IsOpen()) << c.start;
+    }
+}
+
+TEST_F(Boot, WithEverythingPresentAControllerChangesNoScene) {
+    StartIn("MainTitle");
+    const size_t before = Loaded().size();
+    ASSERT_TRUE(W().LoadSceneNow("Town"));
+    Step(10);
+    EXPECT_EQ(Loaded().size(), before + 1);
+    EXPECT_EQ(ActiveScene(), "Town");
+}
+
+TEST_F(Boot, OnlyControllersOutsideTheTitleLoadTheSaveSlot) {
+    ASSERT_TRUE(W().LoadSceneNow("MainTitle"));
+    EXPECT_FALSE(Plain<System::SaveManager>().Loaded());
+    Boot town;
+    ASSERT_TRUE(town.W().LoadSceneNow("Town"));
+    EXPECT_TRUE(town.Plain<System::SaveManager>().Loaded());
+}
+
+TEST(BootOfABrokenBuild, AMapSceneWithoutStagesEndsTheChainWithAnErrorInsteadOfLoadingItAgain) {
+    // The game's scenes, but a map without stage objects.
+    namespace fs = std::filesystem;
+    const fs::path real = fs::absolute(engine::Paths::AssetsRoot());
+    const fs::path root = fs::temp_directory_path() / ("vize-boot-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Scenes");
+    for (const char* folder : {"Resources", "Sounds", "Localization"})
+        fs::create_directory_symlink(real / folder, root / folder);
+    for (const char* scene : {"MainTitle", "BootAudio", "HeroMenu", "Leaderboard"})
+        fs::copy_file(real / "Scenes" / (std::string(scene) + ".json"), root / "Scenes" / (std::string(scene) + ".json"));
+    {
+        std::ofstream map(root / "Scenes" / "Map.json");
+        map << R"({"objects": [{"name": "MainMap", "components": [{"type": "MainMap"}]}]})";
+    }
+    engine::Paths::SetAssetsRoot(root);
+    {
+        Boot run;
+        run.AllowErrors();
+        EXPECT_EQ(run.StartIn("MainTitle"), (Names{"MainTitle", "BootAudio", "HeroMenu", "Leaderboard", "Map", "MainTitle"}));
+        EXPECT_EQ(MainBase::bootedFrom(), ScenesId::None);
+        EXPECT_NE(run.Errors().find("Map"), std::string::npos);
+    }
+    engine::Paths::SetAssetsRoot({});
+    fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace shell

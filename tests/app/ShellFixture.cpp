@@ -1,0 +1,68 @@
+#include "ShellFixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "app/BuildSettings.h"
+#include "app/GlobalInstaller.h"
+#include "app/MainBase.h"
+#include "app/ScenesManager.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/loc/Localization.h"
+#include "library/GlobalManager.h"
+#include "library/ZBDebug.h"
+#include "library/ZBGlobalInstaller.h"
+#include "library/ZBInput.h"
+#include "persistence/SaveSystem.h"
+#include "persistence/UserSettings.h"
+#include "presentation/Music.h"
+#include "story/Tutorial.h"
+#include "ui/Popup.h"
+
+namespace shell {
+
+void ResetRunState() {
+    ScenesManager::SetTransitioning(false);
+    MainBase::ResetForTests();
+    BuildSettings::ResetForTests();
+    Music::ResetForTests();
+    RUzevivur::GlobalManager::SetGamePaused(false);
+    RUzevivur::ZBDebug::SetDebugMode(false);
+    RUzevivur::ZBInput::ClearBindings();
+    RUzevivur::UI::Popup::ResetForTests();
+    RUzevivur::SaveSystem::ResetForTests();
+    RUzevivur::UserSettings::ResetForTests();
+    Tutorial::SetRunning(false);
+    engine::Localization::Reset();
+}
+
+ShellTest::ShellTest(bool installRoot) {
+    ResetRunState();
+    harness_ = std::make_unique<engine::testing::Harness>();
+    W().SceneLoaded.Add([this](const std::string& name) { loaded_.push_back(name); });
+    if (installRoot) {
+        auto& project = engine::ProjectContext::Get();
+        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
+        project.AddInstaller<GlobalInstaller>();
+        project.Install();
+    }
+}
+
+ShellTest::~ShellTest() {
+    if (!allowErrors_) EXPECT_EQ(Errors(), "");
+    if (std::getenv("SHELL_TEST_LOGS"))
+        for (const auto& line : harness_->Logs().Entries()) std::fprintf(stderr, "LOG %s\n", line.message.c_str());
+    harness_.reset();
+    ResetRunState();
+}
+
+std::string ShellTest::Errors() const {
+    std::ostringstream out;
+    for (const auto& line : harness_->Logs().Entries())
+        if (line.level == engine::LogLevel::Error) out << line.message << "\n";
+    return out.str();
+}
+
+}  // namespace shell
