@@ -8,6 +8,7 @@
 #include "hero/HeroState.h"
 #include "library/TextFormat.h"
 #include "library/ZBInput.h"
+#include "presentation/Music.h"
 
 namespace {
 
@@ -86,7 +87,10 @@ ParsedLine DialogParser::ParseLine(std::string_view line) {
     std::string text(line);
     ResolveInputs(text);
     const EmotionId emotion = TakeEmotion(text);
-    if (text.find(TagMusic) != std::string::npos) RemoveAll(text, TagMusic);
+    if (text.find(TagMusic) != std::string::npos) {
+        RemoveAll(text, TagMusic);
+        Music::Play(Music::Revelation, false);
+    }
     ResolveNames(text);
     return ParsedLine(emotion, std::move(text));
 }

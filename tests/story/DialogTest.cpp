@@ -3,12 +3,15 @@
 
 #include <regex>
 
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Resources.h"
 #include "engine/loc/Localization.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextCase.h"
 #include "map/StageDataBehaviour.h"
+#include "presentation/Music.h"
 #include "hero/HeroState.h"
 #include "library/ZBInput.h"
 #include "story/Dialog.h"
@@ -82,7 +85,6 @@ TEST_F(TestTerms, ParsingALine) {
         {"Al", "[shout]Hey [neutral]you", EmotionId::Neutral, "[shout]Hey you"},
         {"Al", "[declaim]A [declaim]B", EmotionId::Declaim, "A B"},
         {"Al", "No tag", EmotionId::Neutral, "No tag"},
-        {"Al", "[revelation]Behold[revelation]!", EmotionId::Neutral, "Behold!"},
         // The key bound to an id, in capitals; anything else after [input] stays as written.
         {"Al", "Press [input][Pause]", EmotionId::Neutral, "Press ESCAPE"},
         {"Al", "[input][Pause] or [input][Pause]", EmotionId::Neutral, "ESCAPE or ESCAPE"},
@@ -119,11 +121,29 @@ TEST_F(TestTerms, ParsingALine) {
     EXPECT_EQ(m[1], m[2]);
 }
 
+TEST(DialogMusic, TheRevelationTagStartsItsClipOnceAndLeavesTheText) {
+    engine::testing::Harness h;
+    engine::SceneObject::Create("Audio")->AddComponent<engine::AudioManager>();
+    engine::PlaylistController& music = engine::AudioSystem::Current().GetPlaylistController(Music::PlaylistControler);
+    EXPECT_EQ(DialogParser::ParseLine("[revelation]Behold[revelation]!").Line, "Behold!");
+    EXPECT_EQ(music.CurrentClipName(), Music::Revelation);
+    h.StepSeconds(1);
+    const float position = music.PlayPosition();
+    EXPECT_GT(position, 0.5f);
+    // Already playing: it goes on where it is.
+    EXPECT_EQ(DialogParser::ParseLine("[shout][revelation]Again").Line, "Again");
+    EXPECT_EQ(music.CurrentClipName(), Music::Revelation);
+    EXPECT_GE(music.PlayPosition(), position);
+    EXPECT_EQ(h.Logs().Count(LogLevel::Error), 0);
+}
+
 // The game's own dialogs: every line the town, the fights and the calendar name exists and parses
 // to plain text.
 TEST(DialogContent, EveryListedDialogExistsAndParsesClean) {
     engine::testing::Harness h;
     engine::Localization::Reset();
+    engine::SceneObject::Create("Audio")->AddComponent<engine::AudioManager>();
+    engine::AudioSystem::Current().GetPlaylistController(Music::PlaylistControler);
     RUzevivur::ZBInput::SetBinding("Inventory", std::vector<engine::KeyCode>{engine::KeyCode::I});
     HeroState::SetName("Robin");
     std::vector<std::pair<std::string, std::string>> dialogs;
@@ -172,6 +192,7 @@ TEST(DialogContent, EveryListedDialogExistsAndParsesClean) {
         EXPECT_TRUE(engine::Localization::Has(std::string("Npc/Name/") + npc)) << npc;
     EXPECT_TRUE(engine::Localization::Has("Common/Year"));
     for (int m = 1; m <= 12; ++m) EXPECT_TRUE(engine::Localization::Has("Interface/Month/Month" + std::to_string(m)));
+    EXPECT_EQ(h.Logs().Count(LogLevel::Warning) + h.Logs().Count(LogLevel::Error), 0);
     RUzevivur::ZBInput::ClearBindings();
     HeroState::SetName(HeroState::DefaultName());
 }
