@@ -52,8 +52,6 @@ ShellTest::ShellTest(bool installRoot) {
 
 ShellTest::~ShellTest() {
     if (!allowErrors_) EXPECT_EQ(Errors(), "");
-    if (std::getenv("SHELL_TEST_LOGS"))
-        for (const auto& line : harness_->Logs().Entries()) std::fprintf(stderr, "LOG %s\n", line.message.c_str());
     harness_.reset();
     ResetRunState();
 }

@@ -1,0 +1,111 @@
+#include "app/MainTitle.h"
+
+#include "app/BuildSettings.h"
+#include "app/ScenesManager.h"
+#include "data/XpHero.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/core/SceneObject.h"
+#include "engine/di/Injection.h"
+#include "engine/render/Camera.h"
+#include "heromenu/HeroMenu.h"
+#include "library/GameStats.h"
+#include "library/TextFormat.h"
+#include "library/ZBDebug.h"
+#include "library/ZBExtCameraOrtho.h"
+#include "persistence/SaveManager.h"
+#include "persistence/SaveSystem.h"
+#include "persistence/UserSettings.h"
+#include "presentation/HeroSkinDefault.h"
+#include "presentation/Music.h"
+#include "presentation/VizeSkin.h"
+#include "story/Tutorial.h"
+#include "ui/SaveSlot.h"
+#include "ui/ZBButtonGroup.h"
+
+ENGINE_REGISTER(System::MainTitle)
+ENGINE_INJECT(System::MainTitle)
+
+namespace System {
+
+using RUzevivur::SaveSlot;
+using RUzevivur::SaveSystem;
+
+void MainTitle::Reflect(engine::TypeBuilder<MainTitle>& t) {
+    t.Field("ui", &MainTitle::ui)
+        .Field("buildinfo", &MainTitle::buildinfo)
+        .Field("debugShortcut", &MainTitle::debugShortcut)
+        .Field("btnGroupLanguage", &MainTitle::btnGroupLanguage);
+}
+
+void MainTitle::Init(resources::XpHero& pXpHero, Tutorial& pTutorial) {
+    xpHero = &pXpHero;
+    tutorial = &pTutorial;
+    if (ScenesManager* nav = sceneManager()) nav->SetCurrSceneId(ScenesId::MainTitle);
+}
+
+void MainTitle::Awake() {
+    if (Awaken()) return;
+    MainBase::Awake();
+    if (tutorial) tutorial->Stop();
+    if (engine::SceneObject* root = ui.Get())
+        for (SaveSlot* slot : root->GetComponentsInChildren<SaveSlot>(true)) {
+            saveSlots.emplace_back(slot);
+            slot->Clicked.Add(this, &MainTitle::loadFile);
+        }
+}
+
+void MainTitle::Start() {
+    MainBase::Start();
+    if (engine::Text* t = buildinfo.Get()) t->SetText("Version " + engine::format::Shortest(BuildSettings::Version()) + "\n");
+    if (engine::Text* t = debugShortcut.Get()) t->Owner().SetActive(RUzevivur::ZBDebug::DebugOn());
+    if (auto* group = btnGroupLanguage.Get()) group->SelectByName(RUzevivur::UserSettings::Language());
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        camera->SetOrthographicSize(CameraSizeFrom);
+        ZBExtCameraOrtho::Focus(camera, {0, 0}, CameraSizeTo, CameraDriftDuration, -1, engine::Ease::InOutSine);
+    }
+    // The parallax layers of the background stay still until the parallax manager exists.
+    for (const auto& ref : saveSlots)
+        if (SaveSlot* slot = ref.Get()) preview(*slot);
+    // On a cold start the boot chain is leaving for the audio scene: the lullaby starts when it
+    // comes back here.
+    if (bootedFrom() == ScenesId::None) Music::Play(Music::Lullaby, true);
+}
+
+void MainTitle::preview(SaveSlot& slot) {
+    const int i = slot.SlotIndex();
+    if (!SaveSystem::SlotExists(i)) {
+        slot.ClearInfo();
+        return;
+    }
+    // A file without one of the entries (or that cannot be read) previews that entry's default.
+    std::string name = SaveSystem::LoadFromSlot<std::string>("heroName", i);
+    if (name.empty()) name = "Player";
+    if (xpHero) xpHero->SetValue(SaveSystem::LoadFromSlot<float>("xpValue", i));
+    const auto stats = SaveSystem::LoadDictionaryFromSlot<float>("gameStats", i);
+    const std::string played(engine::Str(GameStatsId::TotalGameTime));
+    const float seconds = stats.ContainsKey(played) ? stats.At(played) : 0.f;
+    AnimationArmature::VizeSkin skin;
+    auto saved = SaveSystem::LoadDictionaryFromSlot<RUzevivur::Animation::SlotState>("heroSkin", i);
+    skin.SetSlotState(saved.Count() > 0 ? std::move(saved) : Hero::HeroSkinDefault::Default());
+    slot.SetInfo(name, xpHero ? xpHero->Level() : 1, TimeHelper::HMFromSec(seconds), skin);
+}
+
+void MainTitle::loadFile(RUzevivur::UI::ZBButton* b) {
+    auto* slot = dynamic_cast<SaveSlot*>(b);
+    if (!slot) return;
+    if (HeroMenu* menu = HeroMenu::Instance()) menu->SetTab(0, 0, 0);
+    SaveSystem::SetCurrentSlot(slot->SlotIndex());
+    Music::Fade(0, 1);
+    if (ScenesManager* nav = sceneManager())
+        nav->NavigateTo(SaveSystem::SlotExists(slot->SlotIndex()) ? ScenesId::Town : ScenesId::HeroCreation, true,
+                        ScenesManager::Unset, ScenesManager::Unset);
+    if (saveManager) saveManager->Load();
+}
+
+void MainTitle::OnDestroy() {
+    for (const auto& ref : saveSlots)
+        if (SaveSlot* slot = ref.Get()) slot->Clicked.Remove(this, &MainTitle::loadFile);
+    MainBase::OnDestroy();
+}
+
+}  // namespace System

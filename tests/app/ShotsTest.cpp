@@ -1,0 +1,48 @@
+// Pictures of the shell's screens for a person to look at (not a test of their pixels): with
+// VIZE_SHOTS=<folder> set, the splash and the title are drawn at 1280x720 and 1920x1080 through
+// SDL's software renderer and saved there. Without it the test is skipped.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "ShellFixture.h"
+#include "app/GlobalInstaller.h"
+#include "engine/render/GoldenImage.h"
+#include "engine/render/RenderSystem.h"
+#include "library/ZBGlobalInstaller.h"
+
+namespace shell {
+namespace {
+
+TEST(Shots, SplashAndTitle) {
+    const char* folder = std::getenv("VIZE_SHOTS");
+    if (!folder) GTEST_SKIP() << "set VIZE_SHOTS to a folder to draw the screens";
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        ResetRunState();
+        engine::testing::golden::Canvas picture(w, h);
+        engine::testing::Harness harness;
+        picture.Attach(harness.Platform());
+        engine::RenderSystem::Get();
+        auto& project = engine::ProjectContext::Get();
+        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
+        project.AddInstaller<GlobalInstaller>();
+        project.Install();
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        auto shot = [&](const std::string& name) {
+            engine::testing::golden::SavePng(picture.Capture(), std::filesystem::path(folder) / (name + "-" + size + ".png"));
+        };
+        ASSERT_TRUE(harness.GetWorld().LoadSceneNow("Splash"));
+        harness.StepSeconds(1.5f);
+        shot("splash");
+        harness.StepSeconds(3);
+        harness.RunUntil([&] { return harness.GetWorld().ActiveSceneName() == "MainTitle"; }, 2000);
+        harness.StepSeconds(1.5f);
+        shot("title");
+        ResetRunState();
+    }
+}
+
+}  // namespace
+}  // namespace shell
