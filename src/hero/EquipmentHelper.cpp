@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "hero/EquipmentData.h"
 #include "hero/SetPart.h"
+#include "presentation/HeroSkinDefault.h"
 #include "presentation/VizeArmature.h"
 
 namespace {
@@ -84,6 +85,14 @@ std::string EquipmentHelper::Attachment1To2(const std::string& part, SetId setId
     else
         return {};
     return kept + "2" + engine::Str(setId);
+}
+
+std::string EquipmentHelper::GetWeaponPart(const std::string& attachmentId) {
+    if (attachmentId.empty() || attachmentId == Hero::HeroSkinDefault::DefaultWeapon) return SetPart::Blunt;
+    for (const auto* list : {&SetPart::MeleeParts, &SetPart::RangeParts})
+        for (const std::string& part : *list)
+            if (StartsWith(attachmentId, part)) return part;
+    return "";
 }
 
 std::string EquipmentHelper::GetRingEffectTerm(const std::string& attachmentId) {

@@ -44,6 +44,9 @@ public:
     /// The icon key of a pair's second half ("Hand1", Iron -> "Hand2Iron"; "Daggers", Iron ->
     /// "Daggers2Iron"); empty for a part that comes alone.
     static std::string Attachment1To2(const std::string& part, SetId setId);
+    /// The weapon part an id starts with: "Blunt" for no id and for the default stick, then the
+    /// melee parts, then the range parts, in their list order; "" for anything else.
+    static std::string GetWeaponPart(const std::string& attachmentId);
 
     static std::string GetNameTerm(const std::string& attachmentId) {
         return "Equipment/Name/" + attachmentId;

@@ -1,88 +1,144 @@
 #include "presentation/Particles.h"
 
-#include <map>
-#include <vector>
-
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+
+ENGINE_REGISTER(RUzevivur::Particles)
 
 namespace RUzevivur {
 
 namespace {
-struct Copy {
-    engine::Ref<engine::ParticleSystem> system;
-    engine::Vector3 scaleOrigin{1, 1, 1};
-};
-
-struct Pool {
-    engine::World* world = nullptr;
-    engine::Ref<engine::SceneObject> root;
-    std::map<ParticleId, std::vector<Copy>> copies;
-};
-
-Pool& ThePool() {
-    static Pool pool;
-    engine::World& world = engine::World::Current();
-    if (pool.world != &world || !pool.root) {
-        // A new world (or a root destroyed with it): start again with no copies.
-        pool = Pool{};
-        pool.world = &world;
-        engine::SceneObject* root = engine::SceneObject::Create("Particles");
-        world.MarkPersistent(*root);
-        pool.root = root;
-    }
-    return pool;
+engine::Ref<Particles>& TheInstance() {
+    static engine::Ref<Particles> instance;
+    return instance;
 }
 
-bool IsFree(const Copy& c) {
-    engine::ParticleSystem* s = c.system.Get();
-    return s && (!s->Owner().ActiveSelf() || !s->IsAlive());
+std::string TemplatePath(ParticleId id) {
+    return std::string(Particles::ResourcesPath) + engine::Str(id);
+}
+
+bool TemplateExists(ParticleId id) {
+    return engine::Resources::FindFile(TemplatePath(id), {".json"}).has_value();
 }
 }  // namespace
 
-engine::ParticleSystem* Particles::Play(ParticleId id, engine::Vector3 pos, float delay,
-                                        std::string_view layer, bool overrideLayer) {
-    if (id == ParticleId::None) return nullptr;
-    Pool& pool = ThePool();
-    std::vector<Copy>& list = pool.copies[id];
-    std::erase_if(list, [](const Copy& c) { return !c.system; });
-    Copy* copy = nullptr;
-    for (Copy& c : list)
-        if (IsFree(c)) {
-            copy = &c;
-            break;
+Particles* Particles::Instance() {
+    return TheInstance().Get();
+}
+
+void Particles::Awake() {
+    ZBBehaviour::Awake();
+    TheInstance() = this;
+    particlesPool_.clear();
+    for (ParticleId id : engine::EnumValues<ParticleId>()) {
+        if (id == ParticleId::None) continue;
+        particlesPool_[id];
+        if (!TemplateExists(id)) {
+            engine::Log::Warning("No particles named " + engine::Str(id) + " was found in Resources/Particles/");
+            continue;
         }
-    if (!copy) {
-        if (!list.empty())
-            engine::Log::Warning("Particles: every copy of " + std::string(engine::Str(id)) +
-                                 " is playing, one more is made");
-        engine::SceneObject* o =
-            engine::Instantiate(std::string(ResourcesPath) + std::string(engine::Str(id)), pool.root.Get());
-        if (!o) return nullptr;
-        auto* system = o->GetComponent<engine::ParticleSystem>();
-        if (!system) {
-            engine::Log::Error("Particles: " + std::string(engine::Str(id)) + " has no particle system", o);
-            engine::World::Current().Destroy(o);
-            return nullptr;
-        }
-        list.push_back({system, o->GetTransform().LocalScale()});
-        copy = &list.back();
+        if (ParticleSelfManager* first = MakeCopy(id))
+            for (int i = 1; i < first->NbMax(); ++i) MakeCopy(id);
     }
-    engine::ParticleSystem* system = copy->system.Get();
-    engine::SceneObject& object = system->Owner();
+    sceneLoaded_ = engine::World::Current().SceneLoaded.Add(
+        this, [this](const std::string& scene) { OnSceneLoaded(scene); });
+}
+
+void Particles::OnDestroy() {
+    ZBBehaviour::OnDestroy();
+    if (sceneLoaded_) engine::World::Current().SceneLoaded.Remove(*sceneLoaded_);
+    if (TheInstance().Get() == this) TheInstance() = nullptr;
+}
+
+ParticleSelfManager* Particles::MakeCopy(ParticleId id) {
+    engine::SceneObject* o = engine::Instantiate(TemplatePath(id), &Owner());
+    if (!o) return nullptr;
+    auto* manager = o->GetComponent<ParticleSelfManager>();
+    if (!manager || !o->GetComponent<engine::ParticleSystem>()) {
+        engine::Log::Error("Particles: the template of " + engine::Str(id) +
+                               " needs a ParticleSelfManager and a ParticleSystem on its root",
+                           o);
+        engine::World::Current().Destroy(o);
+        return nullptr;
+    }
+    o->SetActive(false);  // free until played
+    particlesPool_[id].push_back(manager);
+    return manager;
+}
+
+ParticleSelfManager* Particles::FreeCopy(ParticleId id) {
+    auto& list = particlesPool_[id];
+    std::erase_if(list, [](const engine::Ref<ParticleSelfManager>& c) { return !c; });
+    for (auto& copy : list)
+        if (!copy->Owner().ActiveSelf()) return copy.Get();
+    if (!TemplateExists(id)) {
+        engine::Log::Warning("No particles named " + engine::Str(id) + " was found in Resources/Particles/");
+        return nullptr;
+    }
+    ParticleSelfManager* copy = MakeCopy(id);
+    if (copy) engine::Log::Warning("Not enough " + engine::Str(id) + " particles. Increase the pool size.");
+    return copy;
+}
+
+void Particles::OnSceneLoaded(const std::string&) {
+    for (auto& [id, list] : particlesPool_)
+        for (auto& copy : list)
+            if (ParticleSelfManager* c = copy.Get())
+                if (c->Owner().ActiveInHierarchy()) c->Owner().SetActive(false);
+}
+
+engine::ParticleSystem* Particles::Play(ParticleId id, engine::Vector3 pos, float delay, std::string_view layer,
+                                        bool overrideLayer) {
+    if (id == ParticleId::None) return nullptr;
+    Particles* pool = Instance();
+    if (!pool) {
+        engine::SceneObject* o = engine::SceneObject::Create("Particles");
+        engine::World::Current().MarkPersistent(*o);
+        pool = o->AddComponent<Particles>();
+    }
+    ParticleSelfManager* copy = pool->FreeCopy(id);
+    if (!copy) return nullptr;
+    engine::SceneObject& object = copy->Owner();
     object.SetActive(true);
     object.GetTransform().SetPosition(pos);
-    object.GetTransform().SetLocalScale(copy->scaleOrigin);
-    std::string sortingLayer = layer.empty() ? std::string("particles1") : std::string(layer);
-    for (engine::ParticleSystem* s : object.GetComponentsInChildren<engine::ParticleSystem>(true)) {
+    object.GetTransform().SetLocalScale(copy->ScaleOrigin());
+    const std::string sortingLayer = layer.empty() ? std::string("particles1") : std::string(layer);
+    for (engine::ParticleSystem* s : object.GetComponentsInChildren<engine::ParticleSystem>(false)) {
         s->main.startDelay = delay;
-        if (overrideLayer || !s->SortingLayerName().starts_with("particles"))
-            s->SetSortingLayerName(sortingLayer);
+        if (overrideLayer || !s->SortingLayerName().starts_with("particles")) s->SetSortingLayerName(sortingLayer);
     }
+    engine::ParticleSystem* system = copy->Particle();
     system->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
     system->Play(true);
     return system;
+}
+
+engine::ParticleSystem* Particles::Get(ParticleId id) {
+    Particles* pool = Instance();
+    if (!pool) return nullptr;
+    for (auto& copy : pool->particlesPool_[id])
+        if (ParticleSelfManager* c = copy.Get()) return c->Particle();
+    return nullptr;
+}
+
+const std::vector<engine::Ref<ParticleSelfManager>>& Particles::Copies(ParticleId id) {
+    static const std::vector<engine::Ref<ParticleSelfManager>> none;
+    Particles* pool = Instance();
+    if (!pool) return none;
+    auto it = pool->particlesPool_.find(id);
+    if (it == pool->particlesPool_.end()) return none;
+    std::erase_if(it->second, [](const engine::Ref<ParticleSelfManager>& c) { return !c; });
+    return it->second;
+}
+
+void Particles::Log() {
+    Particles* pool = Instance();
+    if (!pool) return;
+    std::string text;
+    for (auto& [id, list] : pool->particlesPool_) text += engine::Str(id) + " x " + std::to_string(list.size()) + "\n";
+    engine::Log::Error(text);
 }
 
 }  // namespace RUzevivur

@@ -1,28 +1,58 @@
 #pragma once
-// Particles: the pool of particle effects by id. A copy is free when its object is inactive or
-// its effect has died out; when none is free, one more copy of "Particles/<id>" is made. Copies
-// live under one object that survives scene loads. (The pre-made copies per template and the
-// component that switches a finished copy off come with the effects subsystem.)
+// Particles: the one pool of particle effects, by id. When created it makes NbMax copies of every
+// template "Particles/<id>" under its own object; a copy is free while its object is inactive
+// (its ParticleSelfManager switches it off once the effect has died out, and every copy is
+// switched off at each scene load). When every copy of an id is in use, one more is made, with a
+// warning. Copies that destroyed themselves are dropped from the pool.
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/particles/ParticleSystem.h"
+#include "library/ZBBehaviour.h"
 #include "presentation/ParticleId.h"
+#include "presentation/ParticleSelfManager.h"
 
 namespace RUzevivur {
 
-class Particles {
+class Particles : public ZBBehaviour {
+    ENGINE_TYPE(Particles, ZBBehaviour)
 public:
     static constexpr const char* ResourcesPath = "Particles/";
 
-    /// Plays a copy of the effect at the world position and returns its main system (nullptr for
-    /// None or a missing template). The start delay reaches its child systems; renderers whose
-    /// sorting layer does not begin with "particles" (every renderer with `overrideLayer`) take
-    /// `layer`, or "particles1" when it is empty.
+    /// Plays a free copy of the effect at the world position, at its template scale, and returns
+    /// its main system: nullptr for None and for an id whose template is missing (with a
+    /// warning). The start delay reaches every active system of the copy; a system whose sorting
+    /// layer does not begin with "particles" (every system with `overrideLayer`) takes `layer`,
+    /// or "particles1" when it is empty. Without a pool in the world, one is made first.
     static engine::ParticleSystem* Play(ParticleId id, engine::Vector3 pos, float delay = 0,
                                         std::string_view layer = {}, bool overrideLayer = false);
+    /// The system of the id's first copy, or nullptr.
+    static engine::ParticleSystem* Get(ParticleId id);
+    /// Logs every id with its number of copies (one error-level line).
+    static void Log();
+
+    /// The pool of the current world, or nullptr.
+    static Particles* Instance();
+    /// The copies of an id, in the order they were made (expired handles are dropped on use).
+    static const std::vector<engine::Ref<ParticleSelfManager>>& Copies(ParticleId id);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    ParticleSelfManager* MakeCopy(ParticleId id);
+    ParticleSelfManager* FreeCopy(ParticleId id);
+    void OnSceneLoaded(const std::string& scene);
+
+    std::map<ParticleId, std::vector<engine::Ref<ParticleSelfManager>>> particlesPool_;
+    std::optional<engine::EventToken> sceneLoaded_;
 };
 
 }  // namespace RUzevivur

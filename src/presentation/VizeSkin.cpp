@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "app/BuildSettings.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/core/Ref.h"
+#include "hero/EquipmentHelper.h"
+#include "hero/SetPart.h"
+#include "presentation/AnimEvent.h"
 #include "presentation/ArmatureSlots.h"
 #include "presentation/ColorPalette.h"
 #include "presentation/VizeArmature.h"
@@ -88,19 +93,89 @@ VizeSkin& VizeSkin::SetWeapon(const std::string& weapon, const std::string& bow,
 }
 
 namespace {
-// The weapon part the Weapon slot shows: "Blunt" for the default stick.
-std::string WeaponPart(const std::string& weapon) {
-    if (weapon.empty() || weapon == "Stick") return "Blunt";
-    for (const char* part : {"Sword", "Blunt", "Spear", "Daggers", "Great", "Staff", "Bow", "Throw"})
-        if (weapon.rfind(part, 0) == 0) return part;
-    return "";
-}
-// The number an accessory or tattoo attachment is written as, or -1.
-long long NumberOf(const std::string& attachment) {
-    long long n = -1;
-    return engine::format::Parse(attachment, n) ? n : -1;
+// An accessory or tattoo attachment shows when it is a number within its table. A text that is
+// no number (a damaged save) hides the slot.
+bool Beyond(const std::string& attachment, long long last) {
+    long long n = 0;
+    return !engine::format::Parse(attachment, n) || n > last;
 }
 }  // namespace
+
+std::string VizeSkin::CurrMeleePart() {
+    return EquipmentHelper::GetWeaponPart(GetAttachment(V::Weapon));
+}
+
+bool VizeSkin::IsDualWield() {
+    return IsType(V::Weapon, SetPart::Daggers);
+}
+
+bool VizeSkin::IsOneHanded() {
+    return IsType(V::Weapon, SetPart::Sword) || IsType(V::Weapon, SetPart::Blunt) ||
+           IsType(V::Weapon, SetPart::Spear);
+}
+
+bool VizeSkin::IsTwoHanded() {
+    return IsType(V::Weapon, SetPart::Great) || IsType(V::Weapon, SetPart::Staff);
+}
+
+bool VizeSkin::FullBasic() {
+    const std::string basic = engine::Str(SetId::Basic);
+    for (const auto* list : {&V::ArmorSlotsProtecting, &V::WeaponsSlots})
+        for (const std::string& slot : *list)
+            if (GetAttachment(slot).find(basic) == std::string::npos) return false;
+    return true;
+}
+
+void VizeSkin::ShowOnlyBow(RUzevivur::ZBAnimation* anim) {
+    ShowMany({V::Bow, V::Arrow});
+    HideMany({V::Throw, V::Weapon, V::WeaponOff, V::WeaponClaw, V::WeaponOffClaw, V::Shield, V::ShieldFront});
+    Apply(anim, false);
+}
+
+void VizeSkin::ShowOnlyThrow(RUzevivur::ZBAnimation* anim) {
+    Show(V::Throw);
+    HideMany({V::Weapon, V::WeaponOff, V::WeaponClaw, V::WeaponOffClaw, V::Bow});
+    Apply(anim, false);
+}
+
+void VizeSkin::ShowMainWeapons(RUzevivur::ZBAnimation* anim) {
+    const std::vector<std::string> melee{V::Weapon, V::WeaponOff, V::WeaponClaw, V::WeaponOffClaw, V::Shield};
+    if (BowOnly)
+        Show(V::Bow);
+    else
+        ShowMany(melee);
+    HideMany({V::Arrow, V::Throw, V::ShieldFront, V::Instrument});
+    if (BowOnly)
+        HideMany(melee);
+    else
+        Hide(V::Bow);
+    Apply(anim, false);
+}
+
+void VizeSkin::ShowShieldFront(RUzevivur::ZBAnimation* anim) {
+    Show(V::ShieldFront);
+    Hide(V::Shield);
+    Apply(anim, false);
+}
+
+void VizeSkin::HideShieldFront(RUzevivur::ZBAnimation* anim) {
+    Show(V::Shield);
+    Hide(V::ShieldFront);
+    Apply(anim, false);
+}
+
+void VizeSkin::HideMeleeWeapon(RUzevivur::ZBAnimation* anim) {
+    HideMany({V::Weapon, V::WeaponOff, V::WeaponClaw, V::WeaponOffClaw});
+    Apply(anim, false);
+}
+
+void VizeSkin::AddEventAnim(RUzevivur::ZBAnimation* anim) {
+    if (!anim) return;
+    engine::Ref<RUzevivur::ZBAnimation> figure(anim);
+    anim->AddEventAction(AnimEvent::SkinHideShieldFront, [this, figure] {
+        if (RUzevivur::ZBAnimation* a = figure.Get()) HideShieldFront(a);
+    });
+}
 
 void VizeSkin::Apply(RUzevivur::ZBAnimation* anim, bool debug) {
     auto* helmet = SlotState().Find(V::Helmet);
@@ -125,27 +200,33 @@ void VizeSkin::Apply(RUzevivur::ZBAnimation* anim, bool debug) {
     }
     auto* weapon = SlotState().Find(V::Weapon);
     const std::string weaponName = weapon ? weapon->attachment : std::string();
-    const std::string part = WeaponPart(weaponName);
-    const bool dualWield = part == "Daggers";
-    const bool twoHanded = part == "Great" || part == "Staff";
-    const bool oneHanded = weaponName != "Stick" && (part == "Sword" || part == "Blunt" || part == "Spear");
+    const bool dualWield = weaponName.starts_with(SetPart::Daggers);
     for (const char* slot : {V::WeaponOff, V::WeaponOffClaw})
         if (auto* s = SlotState().Find(slot)) s->SetHidden(dualWield && weapon ? weapon->Hidden() : true);
     auto* shield = SlotState().Find(V::Shield);
     if (dualWield) {
         if (auto* off = SlotState().Find(V::WeaponOff)) off->SetAttachment(weaponName);
-        if (shield) shield->SetAttachment("none");
-    } else if (twoHanded) {
-        if (shield) shield->SetAttachment("none");
-    } else if (oneHanded && shield && shield->attachment == "none") {
-        shield->SetAttachment(shield->PreviousAttachment());
+        if (shield) shield->SetAttachment(AttachmentNone);
+    } else if (weapon && IsTwoHanded()) {
+        if (shield) shield->SetAttachment(AttachmentNone);
+    } else if (weapon && IsOneHanded() && shield && shield->attachment == AttachmentNone) {
+        // The shield worn before the weapon took both hands comes back. The raw previous field is
+        // read: "" there means there was no shield (the default attachment would bring back one
+        // the hero never owned).
+        shield->SetAttachment(shield->previousAttachment);
     }
-    // This build shows only the accessories and tattoos of its own tables.
-    if (auto* s = SlotState().Find(V::Accessory))
-        if (NumberOf(s->attachment) > static_cast<long long>(Accesory::Monocle)) s->SetHidden(true);
-    if (auto* s = SlotState().Find(V::Tattoo))
-        if (NumberOf(s->attachment) > static_cast<long long>(engine::EnumValues<Tattoo>().back()))
-            s->SetHidden(true);
+    if (BuildSettings::GameStore() == GameStore::Kartridge) {
+        // That storefront's build has extra accessories and tattoos: always shown.
+        Show(V::Tattoo);
+        Show(V::Accessory);
+    } else {
+        if (auto* s = SlotState().Find(V::Accessory))
+            if (Beyond(s->attachment, static_cast<long long>(engine::EnumValues<Accesory>().back())))
+                s->SetHidden(true);
+        if (auto* s = SlotState().Find(V::Tattoo))
+            if (Beyond(s->attachment, static_cast<long long>(engine::EnumValues<Tattoo>().back())))
+                s->SetHidden(true);
+    }
     ZBSkin::Apply(anim, debug);
 }
 

@@ -34,6 +34,25 @@ public:
     VizeSkin& SetWeapon(const std::string& weapon, const std::string& bow, const std::string& throwing,
                         bool bowOnly);
 
+    /// The melee part of the Weapon attachment ("Blunt" for the default stick).
+    std::string CurrMeleePart();
+    bool IsDualWield();
+    bool IsOneHanded();
+    bool IsTwoHanded();
+    /// Every protecting armour slot and every weapon slot holds a "Basic" piece.
+    bool FullBasic();
+
+    // Views for actions: each changes hidden flags, then applies the skin.
+    void ShowOnlyBow(RUzevivur::ZBAnimation* anim);
+    void ShowOnlyThrow(RUzevivur::ZBAnimation* anim);
+    void ShowMainWeapons(RUzevivur::ZBAnimation* anim);
+    void ShowShieldFront(RUzevivur::ZBAnimation* anim);
+    void HideShieldFront(RUzevivur::ZBAnimation* anim);
+    void HideMeleeWeapon(RUzevivur::ZBAnimation* anim);
+    /// The figure's "skinHideShieldFront" event puts a raised shield back to the side. The skin
+    /// must outlive the figure's bindings (the hero's skin lives for the run).
+    void AddEventAnim(RUzevivur::ZBAnimation* anim);
+
     /// The Vize rules (helmet, hair and beard, dual wield and two-handed weapons, accessory and
     /// tattoo numbers), then the skin's own apply.
     void Apply(RUzevivur::ZBAnimation* anim, bool debug) override;

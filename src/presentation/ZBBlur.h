@@ -1,13 +1,13 @@
 #pragma once
-// ZBBlur: the blurred backdrop behind menus and popups. It drives the frame blur on its own
-// object: a fade in brings the blur to its designed strength, a fade out takes it to nothing and
-// then switches the object off. Both fades run in real time (popups often pause the game).
+// ZBBlur: the blurred backdrop behind menus and popups, a frame blur on its own object. At its
+// first use it takes its own copy of the blur's material and records "_TintColor", "_Size" and
+// "_Vibrancy" as the designed look (the blur's fields when the material has none, vibrancy 1).
+// A fade in tweens the three back to that look; a fade out takes them to transparent black, 0
+// and 0, then switches the object off. Both fades run in real time (popups often pause the game).
 
-#include <string>
-
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/FrameBlur.h"
-#include "engine/tween/Tween.h"
 #include "library/ZBBehaviour.h"
 
 namespace RUzevivur {
@@ -24,12 +24,12 @@ public:
     bool Enabled() const;
     /// Switches the object and the blur on or off.
     void SetEnabled(bool enabled);
-    /// -1: the default duration.
+    /// -1: the `duration` field.
     void FadeIn(float fadeDuration = -1);
     void FadeOut(float fadeDuration = -1);
 
     engine::FrameBlur* Blur() const { return blur_.Get(); }
-    /// 0 (nothing) to 1 (the designed strength).
+    /// How much of the designed look shows: the vibrancy over its designed value (0 to 1).
     float Amount() const;
 
 protected:
@@ -38,9 +38,12 @@ protected:
 
 private:
     void Initialize();
-    std::string TweenId() const { return "ZBBlurTweenFade" + std::to_string(InstanceId()); }
+    void FadeTo(engine::Color tint, float size, float vibrancy, float fadeDuration, bool disableAtEnd);
 
     engine::Ref<engine::FrameBlur> blur_;
+    engine::Color tintOrigin{};
+    float spacingOrigin = 0;
+    float vibrancyOrigin = 1;
     bool initialized_ = false;
 };
 

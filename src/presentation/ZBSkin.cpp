@@ -1,10 +1,21 @@
 #include "presentation/ZBSkin.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "library/ZBColors.h"
 #include "presentation/ZBAnimation.h"
 
 namespace RUzevivur::Animation {
+
+namespace {
+// A tint as the figure can show it: each channel within 0..1, NaN as 1.
+engine::Color Sane(engine::Color c) {
+    auto channel = [](float v) { return std::isnan(v) ? 1.f : std::clamp(v, 0.f, 1.f); };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+}  // namespace
 
 void ZBSkin::AddSlot(const std::string& slot, const std::string& attachment, const std::string& slotSource) {
     slots_.Set(slot, Animation::SlotState(attachment, slotSource));
@@ -33,8 +44,57 @@ std::string ZBSkin::GetAttachment(const std::string& slot) {
     return s ? s->attachment : std::string();
 }
 
+std::string ZBSkin::GetPreviousAttachment(const std::string& slot) {
+    Animation::SlotState* s = check(slot);
+    return s ? s->PreviousAttachment() : std::string();
+}
+
+engine::Color ZBSkin::GetColor(const std::string& slot) {
+    Animation::SlotState* s = check(slot);
+    return s ? engine::Color(s->color) : engine::Color::White();
+}
+
+bool ZBSkin::IsHidden(const std::string& slot) {
+    Animation::SlotState* s = check(slot);
+    return s && s->hidden;
+}
+
+bool ZBSkin::IsOverHide(const std::string& slot) {
+    Animation::SlotState* s = check(slot);
+    return s && s->overHide;
+}
+
+bool ZBSkin::IsOverShow(const std::string& slot) {
+    Animation::SlotState* s = check(slot);
+    return s && s->overShow;
+}
+
+bool ZBSkin::IsType(const std::string& slot, const std::string& type) {
+    Animation::SlotState* s = check(slot);
+    return s && s->attachment.starts_with(type);
+}
+
 void ZBSkin::SetAttachment(const std::string& slot, const std::string& attachment) {
     if (Animation::SlotState* s = check(slot)) s->SetAttachment(attachment);
+}
+
+void ZBSkin::RevertAttachment(const std::string& slot) {
+    if (Animation::SlotState* s = check(slot)) s->SetAttachment(s->PreviousAttachment());
+}
+
+void ZBSkin::RevertAttachmentSafe(const std::string& slot, const std::string& defaultAttachment) {
+    Animation::SlotState* s = check(slot);
+    if (!s) return;
+    const std::string previous = s->PreviousAttachment();
+    s->SetAttachment(previous == AttachmentNone || previous.empty() ? defaultAttachment : previous);
+}
+
+void ZBSkin::SetManyHidden(bool hidden, const std::vector<std::string>& slots) {
+    for (const std::string& slot : slots) SetHidden(slot, hidden);
+}
+
+void ZBSkin::SetManyOverHide(bool overhide, const std::vector<std::string>& slots) {
+    for (const std::string& slot : slots) SetOverHide(slot, overhide);
 }
 
 void ZBSkin::SetColor(const std::string& slot, engine::Color color) {
@@ -92,7 +152,7 @@ void ZBSkin::Apply(ZBAnimation* anim, bool debug) {
             if (debug) engine::Log::Info("ZBSkin has not attachment " + resolved + " for slot " + slot);
         }
         const bool transparent = state.overHide || (state.hidden && !state.overShow);
-        anim->SetSlotColor(slot, transparent ? RUzevivur::ZBColors::Alpha0 : engine::Color(state.color));
+        anim->SetSlotColor(slot, transparent ? RUzevivur::ZBColors::Alpha0 : Sane(state.color));
     }
 }
 

@@ -54,6 +54,7 @@ struct DrawCommand {
     DrawEffect effect = DrawEffect::None;
     /// BlurBackdrop: how many times the frame is halved before it is drawn back (1-6).
     int blurSteps = 3;
+    float blurOpacity = 1;  // BlurBackdrop: opacity of the blurred copy (the tint is apart)
 };
 
 class DrawList {

@@ -26,6 +26,13 @@ int FrameBlur::Size() const {
     return std::clamp(s, 1, 6);
 }
 
+float FrameBlur::CopyOpacity() const {
+    const Material& m = GetMaterial();
+    float opacity = m.HasProperty("_Vibrancy") ? math::Clamp01(m.GetFloat("_Vibrancy")) : 1.f;
+    if (m.HasProperty("_Size")) opacity *= math::Clamp01(m.GetFloat("_Size"));
+    return opacity;
+}
+
 void FrameBlur::FadeIn() {
     started_ = true;
     target_ = 1;
@@ -72,6 +79,7 @@ void FrameBlur::Draw(DrawList& list) {
     c.texture = nullptr;
     const float w = Camera::kReferenceWidth, h = Camera::kReferenceHeight;
     const Vector2 q[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    c.blurOpacity = CopyOpacity();
     list.AddQuad(c, q, Color::White().WithAlpha(amount_), {0, 0}, {1, 1});
 }
 

@@ -3,7 +3,10 @@
 // far is copied to a render target, halved `size` times and drawn back over the whole canvas,
 // then tinted. It fades in and out in real time (popups often pause the game) and is redrawn
 // every frame, so the scene behind keeps moving. Its material may carry "_TintColor" and
-// "_Size", which override the fields.
+// "_Size", which override the fields, and "_Vibrancy": how much of the blurred copy shows over the
+// sharp frame (0 none, 1 all; the renderer has no saturation pass, so vibrancy is emulated as the
+// copy's opacity). A "_Size" below one halving also fades the copy out, so that a tween of the
+// size to 0 ends smoothly instead of with a jump.
 
 #include "engine/core/Event.h"
 #include "engine/render/Renderer.h"
@@ -28,6 +31,8 @@ public:
     void SetTint(Color c) { tint_ = c; }
     /// Halvings of the frame (1-6): the strength of the blur.
     int Size() const;
+    /// The opacity of the blurred copy from "_Vibrancy" and "_Size" (1 without them).
+    float CopyOpacity() const;
     void SetSize(int halvings) { size_ = halvings; }
     float FadeDuration() const { return fadeDuration_; }
     void SetFadeDuration(float seconds) { fadeDuration_ = seconds; }

@@ -535,7 +535,7 @@ void RenderSystem::Submit() {
                              std::max(1, static_cast<int>((y1 - y0) * fy + 0.5f))};
                 SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
                 SDL_SetTextureColorMod(blurred, mod.r, mod.g, mod.b);
-                SDL_SetTextureAlphaMod(blurred, mod.a);
+                SDL_SetTextureAlphaMod(blurred, static_cast<Uint8>(mod.a * std::clamp(c.blurOpacity, 0.f, 1.f) + 0.5f));
                 SDL_RenderCopyF(r, blurred, &src, &dst);
                 SDL_SetTextureColorMod(blurred, 255, 255, 255);
                 SDL_SetTextureAlphaMod(blurred, 255);

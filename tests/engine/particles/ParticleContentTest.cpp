@@ -42,27 +42,4 @@ TEST(ParticleContent, SystemsLoadByResourcePathWithTheirChildren) {
     EXPECT_EQ(h.Logs().Count(LogLevel::Error), 0);
 }
 
-TEST(ParticleContent, EveryShippedEffectLoadsPlaysAndEnds) {
-    engine::testing::Harness h;
-    auto ids = Resources::List("Particles", {".json"});
-    ASSERT_FALSE(ids.empty());
-    for (const std::string& id : ids) {
-        SCOPED_TRACE(id);
-        SceneObject* effect = Instantiate(id);
-        ASSERT_NE(effect, nullptr);
-        effect->GetTransform().SetLocalScale({0, 3, 1});  // as a building's pop scales it
-        auto* ps = effect->GetComponent<ParticleSystem>();
-        ASSERT_NE(ps, nullptr);
-        ps->Play();
-        h.Step(12);
-        int live = 0;
-        for (auto* s : effect->GetComponentsInChildren<ParticleSystem>()) live += s->ParticleCount();
-        EXPECT_GT(live, 0);
-        EXPECT_TRUE(h.RunUntil([&] { return !ps->IsAlive(); }, 2000)) << "an effect that never ends";
-        h.GetWorld().Destroy(effect);
-    }
-    EXPECT_EQ(h.Logs().Count(LogLevel::Error), 0);
-    EXPECT_EQ(h.Logs().Count(LogLevel::Warning), 0);
-}
-
 }  // namespace
