@@ -20,6 +20,7 @@ const char* kRig = R"({
   "events": [{"name": "go", "string": "Front", "float": 2}, {"name": "hit"}, {"name": "back"}],
   "animations": [
     {"name": "idle", "duration": 1},
+    {"name": "idle_Default", "duration": 1},
     {"name": "attack", "duration": 1,
      "events": [{"time": 0.3, "name": "go"}, {"time": 0.5, "name": "hit"}, {"time": 0.8, "name": "back"}]},
     {"name": "dodge", "duration": 0.5},

@@ -1,6 +1,6 @@
 #pragma once
 // A headless world at 0.1 s per frame and a small figure: three slots, two bones, and the
-// animations "idle" (1 s), "attack" (1 s, events "go" at 0.3 with payloads and "hit" at 0.5),
+// animations "idle" (1 s, and its variant "idle_Default"), "attack" (1 s, events "go" at 0.3 with payloads and "hit" at 0.5),
 // "dodge" (0.5 s) and "walk" (2 s).
 
 #include <gtest/gtest.h>
