@@ -99,7 +99,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<System::SaveManager>().AsSingle();
     c.Bind<Days>().AsSingle();
     c.Bind<Tutorial>().AsSingle();
-    c.Bind<RUzevivur::Particles>().AsSingle();
+    c.Bind<RUzevivur::Particles>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<Pointer>().FromTemplate(Pointer::TemplatePath).AsTransient();
     c.Bind<ZBTooltip>().FromTemplate("UI/Tooltip").AsSingle();
     c.Bind<PopupConfirmation>().FromTemplate(PopupConfirmation::TemplatePath).AsSingle();

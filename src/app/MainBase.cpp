@@ -24,7 +24,7 @@ ENGINE_INJECT(MainBase)
 ENGINE_REGISTER(BootAudio)
 
 void MainBase::Init(engine::Ref<BuildSettings>, System::SaveManager& pSaveManager, ScenesManager& scenesManager,
-                    engine::Ref<RUzevivur::ZBDebug>, Map::StageData& stageData, RUzevivur::Particles&,
+                    engine::Ref<RUzevivur::ZBDebug>, Map::StageData& stageData, engine::Ref<RUzevivur::Particles>,
                     engine::Ref<resources::MoneyView>, engine::Ref<RUzevivur::UI::UISettings>,
                     engine::Ref<RUzevivur::UI::PopupSkill>) {
     sceneManager_ = &scenesManager;

@@ -39,7 +39,7 @@ public:
     /// the current save slot when nothing has been loaded yet, so any scene can be started.
     void Init(engine::Ref<BuildSettings> buildSettings, System::SaveManager& saveManager,
               ScenesManager& scenesManager, engine::Ref<RUzevivur::ZBDebug> zbDebug, Map::StageData& stageData,
-              RUzevivur::Particles& particles, engine::Ref<resources::MoneyView> moneyView,
+              engine::Ref<RUzevivur::Particles> particles, engine::Ref<resources::MoneyView> moneyView,
               engine::Ref<RUzevivur::UI::UISettings> uiSettings, engine::Ref<RUzevivur::UI::PopupSkill> popupSkill);
 
     /// The navigator, for code that is not injected (nullptr before the first controller).
