@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "heromenu/HeroMenu.h"
 #include "library/GameStats.h"
+#include "library/Maths.h"
 #include "library/TextFormat.h"
 #include "library/ZBDebug.h"
 #include "library/ZBExtCameraOrtho.h"
@@ -20,6 +21,7 @@
 #include "presentation/VizeSkin.h"
 #include "story/Tutorial.h"
 #include "ui/SaveSlot.h"
+#include "ui/UIAnimation.h"
 #include "ui/ZBButtonGroup.h"
 
 ENGINE_REGISTER(System::MainTitle)
@@ -34,7 +36,8 @@ void MainTitle::Reflect(engine::TypeBuilder<MainTitle>& t) {
     t.Field("ui", &MainTitle::ui)
         .Field("buildinfo", &MainTitle::buildinfo)
         .Field("debugShortcut", &MainTitle::debugShortcut)
-        .Field("btnGroupLanguage", &MainTitle::btnGroupLanguage);
+        .Field("btnGroupLanguage", &MainTitle::btnGroupLanguage)
+        .Field("background", &MainTitle::background);
 }
 
 void MainTitle::Init(resources::XpHero& pXpHero, Tutorial& pTutorial) {
@@ -63,7 +66,9 @@ void MainTitle::Start() {
         camera->SetOrthographicSize(CameraSizeFrom);
         ZBExtCameraOrtho::Focus(camera, {0, 0}, CameraSizeTo, CameraDriftDuration, -1, engine::Ease::InOutSine);
     }
-    // The parallax layers of the background stay still until the parallax manager exists.
+    if (RUzevivur::ParalaxManager* b = background.Get())
+        b->ScrollAllToOrigin(RUzevivur::Maths::RandDirection(), BackgroundScrollDuration,
+                             RUzevivur::UI::UIAnimation::EaseSmooth());
     for (const auto& ref : saveSlots)
         if (SaveSlot* slot = ref.Get()) preview(*slot);
     // On a cold start the boot chain is leaving for the audio scene: the lullaby starts when it

@@ -10,6 +10,7 @@
 #include "app/MainBase.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "presentation/ParalaxManager.h"
 
 class Tutorial;
 namespace resources {
@@ -36,6 +37,9 @@ public:
     engine::Ref<engine::Text> buildinfo;
     engine::Ref<engine::Text> debugShortcut;
     engine::Ref<RUzevivur::UI::ZBButtonGroup> btnGroupLanguage;
+    engine::Ref<RUzevivur::ParalaxManager> background;
+    /// The background's slide back to its place when the title opens.
+    static constexpr float BackgroundScrollDuration = 20;
 
     static void Reflect(engine::TypeBuilder<MainTitle>& t);
 
