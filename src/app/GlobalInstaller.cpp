@@ -10,8 +10,11 @@
 #include "data/XpPet.h"
 #include "engine/core/Time.h"
 #include "hero/EquipmentState.h"
+#include "hero/EquipmentStats.h"
 #include "hero/HeroSettings.h"
 #include "hero/HeroState.h"
+#include "hero/HeroStats.h"
+#include "hero/RingStats.h"
 #include "hero/StatsGain.h"
 #include "hero/ItemState.h"
 #include "hero/SkillState.h"
@@ -66,9 +69,12 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<EndlessData>().AsSingle();
     c.Bind<EndlessState>().AsSingle();
     c.Bind<EquipmentState>().AsSingle();
+    c.Bind<EquipmentStats>().AsSingle();
     c.Bind<HeroState>().AsSingle();
+    c.Bind<HeroStats>().AsSingle();
     c.Bind<ItemState>().AsSingle();
     c.Bind<ItemStats>().AsSingle();
+    c.Bind<RingStats>().AsSingle();
     c.Bind<AnimationArmature::VizeSkin>().WithId(InjectId::HeroSkin).AsSingle();
     c.Bind<StatsGain>().AsSingle();
     c.Bind<SkillState>().AsSingle();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -151,4 +152,6 @@ private:
     RingStats& ringStats_;
     engine::OrderedMap<std::string, RUzevivur::Couple> derivedStatsLimits_;
     engine::OrderedMap<std::string, std::vector<std::string>> statsInfluence_;
+    /// What the level-up handler reaches the hub through (empty once the hub is gone).
+    std::shared_ptr<HeroStats*> self_ = std::make_shared<HeroStats*>(this);
 };

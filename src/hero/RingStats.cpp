@@ -35,7 +35,8 @@ int RingStats::NbSlot() const {
 }
 
 bool RingStats::Has(RingEffect effect) const {
-    for (int i = 1; i <= NbSlot(); ++i) {
+    const int nbSlot = NbSlot();  // nothing in the loop changes the books
+    for (int i = 1; i <= nbSlot; ++i) {
         const auto* slot = skin_.SlotState().Find(RingSlot(i));
         if (!slot || slot->attachment.empty()) continue;
         const RingDataStru* row = EquipmentData::RingData().Find(slot->attachment);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Injection.h"
+#include "hero/HeroStats.h"
 #include "ui/UIGateFlags.h"
 
 ENGINE_REGISTER(HeroMenu)
@@ -19,7 +20,7 @@ bool HeroMenu::IsOpen() {
     return m && m->IsActiveAndEnabled();
 }
 
-void HeroMenu::Init() {
+void HeroMenu::Init(HeroStats&) {
     if (instance_ && instance_.Get() != this) {
         engine::Log::Warning("Already one instance of hero menu", this);
         return;

@@ -7,6 +7,7 @@
 #include "app/MainBase.h"
 #include "engine/core/Ref.h"
 
+class HeroStats;
 namespace RUzevivur::UI {
 class ZBButton;
 }
@@ -20,8 +21,9 @@ public:
     static bool IsOpen();
 
     /// The injection method: registers this menu as the instance ("Already one instance of hero
-    /// menu" for a second one, which is not registered).
-    void Init();
+    /// menu" for a second one, which is not registered). It takes the hero's statistics hub so
+    /// that the hub exists from the boot on: it grants the stat points of every level-up.
+    void Init(HeroStats& heroStats);
 
     /// Selects the main tab, the inventory tab and its page (-1 keeps one).
     void SetTab(int mainIndex, int inventoryIndex, int inventoryPageIndex);

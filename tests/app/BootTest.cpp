@@ -12,6 +12,9 @@
 #include "app/ScenesManager.h"
 #include "engine/core/Resources.h"
 #include "engine/audio/AudioManager.h"
+#include "data/XpHero.h"
+#include "hero/HeroState.h"
+#include "hero/HeroStats.h"
 #include "heromenu/HeroMenu.h"
 #include "persistence/SaveManager.h"
 #include "services/Leaderboard.h"
@@ -64,6 +67,18 @@ TEST_F(Boot, WithEverythingPresentAControllerChangesNoScene) {
     Step(10);
     EXPECT_EQ(Loaded().size(), before + 1);
     EXPECT_EQ(ActiveScene(), "Town");
+}
+
+TEST_F(Boot, TheHerosStatisticsExistFromTheBootAndGrantEveryLevelUp) {
+    StartIn("MainTitle");
+    ASSERT_NE(HeroStats::Instance(), nullptr);  // made by the hero menu's injection
+    auto& xp = Plain<resources::XpHero>();
+    auto& hero = Plain<HeroState>();
+    const float before = hero.StatsPoints();
+    const int level = xp.Level();
+    xp.Increase(static_cast<float>(xp.GetNeededForLevel(-1)) * 3);
+    ASSERT_GT(xp.Level(), level);
+    EXPECT_FLOAT_EQ(hero.StatsPoints(), before + 6.f * static_cast<float>(xp.Level()));
 }
 
 TEST_F(Boot, OnlyControllersOutsideTheTitleLoadTheSaveSlot) {

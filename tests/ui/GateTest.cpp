@@ -1,6 +1,16 @@
 #include "UiKitFixture.h"
 #include "app/ScenesManager.h"
+#include "data/XpHero.h"
+#include "hero/EquipmentState.h"
+#include "hero/EquipmentStats.h"
+#include "hero/HeroState.h"
+#include "hero/HeroStats.h"
+#include "hero/ItemState.h"
+#include "hero/RingStats.h"
+#include "hero/SkillState.h"
+#include "hero/SkillStats.h"
 #include "heromenu/HeroMenu.h"
+#include "presentation/VizeSkin.h"
 #include "heromenu/SkillSuperMegaView.h"
 #include "heromenu/StatsMainView.h"
 #include "library/GlobalManager.h"
@@ -39,8 +49,23 @@ void AllDown() {
     GlobalManager::SetGamePaused(false);
 }
 
+/// The hero's statistics hub that the menu's injection takes (its numbers are not read here).
+struct MenuHub {
+    HeroState hero;
+    EquipmentState equip;
+    ItemState items;
+    SkillState skills;
+    resources::XpHero xp;
+    AnimationArmature::VizeSkin skin;
+    RingStats rings{equip, items, skin};
+    EquipmentStats equipStats{equip, skin};
+    SkillStats skillStats;
+    HeroStats hub{hero, equipStats, equip, skillStats, xp, nullptr, skin, rings};
+};
+
 class Gate : public uikit::UiKitTest {
 protected:
+    MenuHub heroStats;
     Gate() { AllDown(); }
     ~Gate() override { AllDown(); }
 
@@ -66,7 +91,7 @@ struct FlagCase {
 
 TEST_F(Gate, EachFlagInTurnClosesBothForms) {
     HeroMenu* menu = Make<HeroMenu>("HeroMenu");
-    menu->Init();
+    menu->Init(heroStats.hub);
     menu->SetEnabled(false);
     Leaderboard* board = Make<Leaderboard>("Leaderboard");
     board->Init();
@@ -126,7 +151,7 @@ TEST_F(Gate, MissingOrSwitchedOffInstancesNeverBlock) {
     EXPECT_TRUE(UISettings::UIClear());
     // A destroyed open menu counts as closed.
     HeroMenu* menu = Make<HeroMenu>("HeroMenu");
-    menu->Init();
+    menu->Init(heroStats.hub);
     EXPECT_FALSE(UISettings::UIClear());
     h.GetWorld().Destroy(&menu->Owner());
     EXPECT_TRUE(UISettings::UIClear());
@@ -134,9 +159,9 @@ TEST_F(Gate, MissingOrSwitchedOffInstancesNeverBlock) {
 
 TEST_F(Gate, ASecondHeroMenuIsNotRegistered) {
     HeroMenu* first = Make<HeroMenu>("HeroMenu");
-    first->Init();
+    first->Init(heroStats.hub);
     HeroMenu* second = Make<HeroMenu>("HeroMenu2");
-    second->Init();
+    second->Init(heroStats.hub);
     EXPECT_EQ(HeroMenu::Instance(), first);
     EXPECT_TRUE(h.Logs().Contains("Already one instance of hero menu"));
 }

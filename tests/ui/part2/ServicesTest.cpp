@@ -13,11 +13,15 @@
 #include "engine/testing/Harness.h"
 #include "hero/EquipmentHelper.h"
 #include "hero/EquipmentIds.h"
+#include "hero/EquipmentState.h"
 #include "hero/HeroState.h"
+#include "hero/ItemState.h"
+#include "hero/RingStats.h"
 #include "hero/ItemHelper.h"
 #include "hero/SkillState.h"
 #include "hero/SkillStats.h"
 #include "hero/StatsRankHelper.h"
+#include "presentation/VizeSkin.h"
 #include "town/PetState.h"
 #include "ui/PopupSkill.h"
 
@@ -152,8 +156,13 @@ TEST(PopupSkillChoice, TheSkillOfEachStatAndRank) {
 TEST(SkillStatsTable, CooldownsByNameFromTheLevels) {
     SkillState state;
     state.SetState(SkillState::DefaultState());
+    EquipmentState equip;
+    ItemState items;
+    items.SetState(ItemState::DefaultState());
+    AnimationArmature::VizeSkin skin;
+    RingStats rings(equip, items, skin);
     SkillStats stats;
-    stats.Init(state);
+    stats.Init(state, rings);
     EXPECT_EQ(stats.GetCooldown(SkillId::Bash), 13);
     state.Get(SkillId::Bash).level = 3;
     state.Get(SkillId::Omnivize).level = 2;

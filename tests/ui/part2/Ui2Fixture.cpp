@@ -5,7 +5,11 @@
 #include "engine/loc/Localization.h"
 #include "engine/render/RenderSystem.h"
 #include "hero/SkillState.h"
+#include "hero/EquipmentState.h"
+#include "hero/ItemState.h"
+#include "hero/RingStats.h"
 #include "hero/SkillStats.h"
+#include "presentation/VizeSkin.h"
 #include "library/GameStats.h"
 #include "library/GlobalManager.h"
 #include "library/ZBDebug.h"
@@ -80,6 +84,10 @@ void Ui2Test::BindShared() {
     c.Bind<resources::Money>().AsSingle();
     c.Bind<SkillState>().AsSingle();
     c.Bind<SkillStats>().AsSingle();
+    c.Bind<EquipmentState>().AsSingle();
+    c.Bind<ItemState>().AsSingle();
+    c.Bind<AnimationArmature::VizeSkin>().WithId("SkinHero").AsSingle();
+    c.Bind<RingStats>().AsSingle();
     c.Bind<RUzevivur::IScenesManager<ScenesId>>().FromInstance(&navigator).AsSingle();
     c.Bind<ZBTooltip>().FromTemplate("UI/Tooltip").AsSingle();
     c.Bind<resources::MoneyBox>().FromTemplate(resources::MoneyBox::TemplatePath).AsTransient();
@@ -91,6 +99,7 @@ void Ui2Test::BindShared() {
     c.Bind<PopupInstruction>().FromTemplate(PopupInstruction::TemplatePath).AsSingle();
     c.Bind<PopupChapter>().FromTemplate(PopupChapter::TemplatePath).AsSingle();
     c.Resolve<SkillState*>()->SetState(SkillState::DefaultState());
+    c.Resolve<ItemState*>()->SetState(ItemState::DefaultState());
 }
 
 Vector2 Ui2Test::PixelOf(const RectTransform& rt) const {

@@ -1,0 +1,63 @@
+#pragma once
+// The hero's model objects wired as the container wires them, over a new game: the default stats,
+// equipment table, items, skills and skin, with statistic curves that give x at x. Shared by the
+// tests and the benchmark.
+
+#include <memory>
+
+#include "data/XpHero.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/GoldenImage.h"
+#include "engine/testing/Harness.h"
+#include "hero/EquipmentState.h"
+#include "hero/EquipmentStats.h"
+#include "hero/HeroSettings.h"
+#include "hero/HeroState.h"
+#include "hero/HeroStats.h"
+#include "hero/ItemState.h"
+#include "hero/RingStats.h"
+#include "hero/SkillState.h"
+#include "hero/SkillStats.h"
+#include "presentation/HeroSkinDefault.h"
+#include "presentation/VizeSkin.h"
+
+namespace herotest {
+
+struct HeroModelObjects {
+    /// A picture the world draws into, made before the world it must outlive (none by default).
+    std::unique_ptr<engine::testing::golden::Canvas> picture;
+    engine::testing::Harness harness;
+    HeroState hero;
+    EquipmentState equip;
+    ItemState items;
+    SkillState skills;
+    resources::XpHero xp;
+    AnimationArmature::VizeSkin skin;
+    RingStats rings{equip, items, skin};
+    EquipmentStats equipStats{equip, skin};
+    SkillStats skillStats;
+    HeroSettings* settings = nullptr;
+    std::unique_ptr<HeroStats> hub;
+
+    HeroModelObjects() = default;
+    HeroModelObjects(int pictureWidth, int pictureHeight)
+        : picture(std::make_unique<engine::testing::golden::Canvas>(pictureWidth, pictureHeight)) {
+        picture->Attach(harness.Platform());
+    }
+    ~HeroModelObjects() { hub.reset(); }
+
+    void Wire() {
+        hero.SetStats(HeroState::DefaultStats());
+        equip.SetState(EquipmentState::DefaultState());
+        items.SetState(ItemState::DefaultState());
+        skills.SetState(SkillState::DefaultState());
+        skin.SetSlotState(Hero::HeroSkinDefault::Default());
+        skillStats.Init(skills, rings);
+        settings = engine::SceneObject::Create("HeroSettings")->AddComponent<HeroSettings>();
+        settings->statsEvolution = engine::AnimationCurve::Linear(0, 0, 1, 1);
+        settings->magicCoefStatsEvolutionCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+        hub = std::make_unique<HeroStats>(hero, equipStats, equip, skillStats, xp, settings, skin, rings);
+    }
+};
+
+}  // namespace herotest
