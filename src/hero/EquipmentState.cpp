@@ -84,6 +84,12 @@ bool EquipmentState::OwnAHelmet() const {
     return false;
 }
 
+std::string EquipmentState::GetFirstMeleePartUnlocked() const {
+    for (const auto& [key, record] : state_)
+        if (record.owned && EquipmentHelper::IsMelee(key)) return EquipmentHelper::GetWeaponPart(key);
+    return {};
+}
+
 std::string EquipmentState::GetNextLocked(const std::vector<std::string>& equipList) const {
     for (const std::string& id : equipList) {
         const EquipmentPieceState* record = Require(id);

@@ -54,6 +54,8 @@ public:
     int BestArmorLevel() const;
     int BestMeleeLevel() const;
     bool OwnAHelmet() const;
+    /// The weapon part of the first owned melee piece in table order, or empty text.
+    std::string GetFirstMeleePartUnlocked() const;
     /// The first id of the list that is not owned, or empty text.
     std::string GetNextLocked(const std::vector<std::string>& equipList) const;
     template <typename E>

@@ -95,6 +95,9 @@ TEST(EquipmentQueries, ClassifyParseAndPair) {
                 {"", SetId::Basic}};
     for (auto& c : sets) EXPECT_EQ(EquipmentHelper::GetSet(c.id), c.set) << c.id;
 
+    // The default stick, a "Blunt" weapon part, sounds as a club.
+    EXPECT_EQ(EquipmentHelper::GetAtkSound(EquipmentHelper::GetWeaponPart("Stick")), SfxAtk::Club);
+
     EXPECT_TRUE(EquipmentHelper::IsArmor("HelmetIron", true));
     EXPECT_FALSE(EquipmentHelper::IsArmor("HelmetIron", false));
     EXPECT_TRUE(EquipmentHelper::IsArmor("Iron", false));
@@ -157,6 +160,7 @@ TEST_F(EquipmentStateTest, AFreshTable) {
     EXPECT_EQ(state.GetLastBought(EquipmentCategory::Range), 0);
     for (EquipmentCategory c : engine::EnumValues<EquipmentCategory>()) EXPECT_FALSE(state.HasBoughtAll(c));
     EXPECT_EQ(state.GetNews(), EquipmentNews());
+    EXPECT_EQ(state.GetFirstMeleePartUnlocked(), "");  // the stick is no melee piece of a set
     EXPECT_FALSE(state.OwnCompleteArmorSet("Basic"));
     EXPECT_TRUE(state.OwnAnArmorPartOf("Basic"));
     EXPECT_EQ(state.GetNextLocked({"BodyBasic", "HelmetBasic"}), "HelmetBasic");
@@ -189,6 +193,10 @@ TEST_F(EquipmentStateTest, BestPiecesAndPurchases) {
     EXPECT_TRUE(state.OwnCompleteArmorSet("Chitin"));
     state.SetLevel("SwordIron", 1);
     EXPECT_EQ(state.GetBest("Sword").Full, "SwordLeather");  // level 2 now beats level 1
+
+    EXPECT_EQ(state.GetFirstMeleePartUnlocked(), "Sword");
+    state.Unlock("StaffBasic", false);
+    EXPECT_EQ(state.GetFirstMeleePartUnlocked(), "Staff");  // the Basic set comes first in table order
 }
 
 TEST_F(EquipmentStateTest, News) {
