@@ -1,6 +1,7 @@
 #include "app/GlobalInstaller.h"
 
 #include "app/BuildSettings.h"
+#include "app/EscapeMenu.h"
 #include "app/InjectId.h"
 #include "app/ScenesManager.h"
 #include "data/Money.h"
@@ -106,6 +107,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Days>().AsSingle();
     c.Bind<Tutorial>().AsSingle();
     c.Bind<RUzevivur::Particles>().FromNewComponentOnNewObject().AsSingle();
+    c.Bind<EscapeMenu>().FromTemplate(EscapeMenu::TemplatePath).AsSingle();
     c.Bind<Pointer>().FromTemplate(Pointer::TemplatePath).AsTransient();
     c.Bind<ZBTooltip>().FromTemplate("UI/Tooltip").AsSingle();
     c.Bind<PopupConfirmation>().FromTemplate(PopupConfirmation::TemplatePath).AsSingle();

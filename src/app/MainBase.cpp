@@ -1,6 +1,7 @@
 #include "app/MainBase.h"
 
 #include "app/BuildSettings.h"
+#include "app/EscapeMenu.h"
 #include "app/ScenesManager.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Log.h"
@@ -23,12 +24,14 @@ ENGINE_REGISTER(MainBase)
 ENGINE_INJECT(MainBase)
 ENGINE_REGISTER(BootAudio)
 
-void MainBase::Init(engine::Ref<BuildSettings>, System::SaveManager& pSaveManager, ScenesManager& scenesManager,
-                    engine::Ref<RUzevivur::ZBDebug>, Map::StageData& stageData, engine::Ref<RUzevivur::Particles>,
+void MainBase::Init(engine::Ref<BuildSettings>, System::SaveManager& pSaveManager, engine::Ref<EscapeMenu> pEscapeMenu,
+                    ScenesManager& scenesManager, engine::Ref<RUzevivur::ZBDebug>, Map::StageData& stageData,
+                    engine::Ref<RUzevivur::Particles>,
                     engine::Ref<resources::MoneyView>, engine::Ref<RUzevivur::UI::UISettings>,
                     engine::Ref<RUzevivur::UI::PopupSkill>) {
     sceneManager_ = &scenesManager;
     saveManager = &pSaveManager;
+    escapeMenu = pEscapeMenu;
     stagesData = &stageData;
     if (ScenesManager::ActiveScene() != ScenesId::MainTitle) saveManager->CheckMockUpLoad();
 }

@@ -13,6 +13,7 @@
 #include "library/ZBBehaviour.h"
 
 class BuildSettings;
+class EscapeMenu;
 class ScenesManager;
 namespace System {
 class SaveManager;
@@ -38,8 +39,9 @@ public:
     /// Injection: the services that every scene needs to exist. Outside the title it also loads
     /// the current save slot when nothing has been loaded yet, so any scene can be started.
     void Init(engine::Ref<BuildSettings> buildSettings, System::SaveManager& saveManager,
-              ScenesManager& scenesManager, engine::Ref<RUzevivur::ZBDebug> zbDebug, Map::StageData& stageData,
-              engine::Ref<RUzevivur::Particles> particles, engine::Ref<resources::MoneyView> moneyView,
+              engine::Ref<EscapeMenu> escapeMenu, ScenesManager& scenesManager, engine::Ref<RUzevivur::ZBDebug> zbDebug,
+              Map::StageData& stageData, engine::Ref<RUzevivur::Particles> particles,
+              engine::Ref<resources::MoneyView> moneyView,
               engine::Ref<RUzevivur::UI::UISettings> uiSettings, engine::Ref<RUzevivur::UI::PopupSkill> popupSkill);
 
     /// The navigator, for code that is not injected (nullptr before the first controller).
@@ -60,6 +62,7 @@ protected:
     void Awake() override;
 
     System::SaveManager* saveManager = nullptr;
+    engine::Ref<EscapeMenu> escapeMenu;
     Map::StageData* stagesData = nullptr;
 
 private:

@@ -1,6 +1,8 @@
 #include "app/MainTitle.h"
 
 #include "app/BuildSettings.h"
+#include "app/EscapeMenu.h"
+#include "ui/ButtonShowHide.h"
 #include "app/ScenesManager.h"
 #include "data/XpHero.h"
 #include "engine/core/NumberFormat.h"
@@ -74,6 +76,8 @@ void MainTitle::Start() {
     // On a cold start the boot chain is leaving for the audio scene: the lullaby starts when it
     // comes back here.
     if (bootedFrom() == ScenesId::None) Music::Play(Music::Lullaby, true);
+    if (EscapeMenu* menu = escapeMenu.Get())
+        if (RUzevivur::ButtonShowHide* b = menu->BtnEscapeMenu()) b->Enable();
 }
 
 void MainTitle::preview(SaveSlot& slot) {

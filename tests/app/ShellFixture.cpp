@@ -51,7 +51,9 @@ ShellTest::ShellTest(bool installRoot) {
 }
 
 ShellTest::~ShellTest() {
-    if (!allowErrors_) EXPECT_EQ(Errors(), "");
+    if (!allowErrors_) {
+        EXPECT_EQ(Errors(), "");
+    }
     harness_.reset();
     ResetRunState();
 }

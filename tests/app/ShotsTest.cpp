@@ -8,7 +8,11 @@
 #include <filesystem>
 
 #include "ShellFixture.h"
+#include "app/EscapeMenu.h"
 #include "app/GlobalInstaller.h"
+#include "persistence/SaveManager.h"
+#include "persistence/SaveSystem.h"
+#include "ui/ButtonShowHide.h"
 #include "engine/render/GoldenImage.h"
 #include "engine/render/RenderSystem.h"
 #include "library/ZBGlobalInstaller.h"
@@ -40,6 +44,28 @@ TEST(Shots, SplashAndTitle) {
         harness.RunUntil([&] { return harness.GetWorld().ActiveSceneName() == "MainTitle"; }, 2000);
         harness.StepSeconds(1.5f);
         shot("title");
+        auto* menu = project.Container().Resolve<engine::Ref<EscapeMenu>>().Get();
+        menu->BtnEscapeMenu()->OnPointerDown();
+        harness.StepSeconds(1);
+        shot("menu");
+        menu->MenuOptions()->Enable();
+        harness.StepSeconds(1);
+        shot("options");
+        menu->MenuOptions()->Disable();
+        menu->BtnEscapeMenu()->OnPointerDown();
+        harness.StepSeconds(0.5f);
+        // A saved game, then the placeholders.
+        RUzevivur::SaveSystem::SetCurrentSlot(2);
+        project.Container().Resolve<System::SaveManager*>()->Load();
+        for (const char* scene : {"HeroCreation", "Town", "Map", "Training"}) {
+            ASSERT_TRUE(harness.GetWorld().LoadSceneNow(scene));
+            harness.StepSeconds(1);
+            if (std::string(scene) == "HeroCreation") project.Container().Resolve<System::SaveManager*>()->Save();
+            shot(scene);
+        }
+        ASSERT_TRUE(harness.GetWorld().LoadSceneNow("MainTitle"));
+        harness.StepSeconds(1.5f);
+        shot("title-saved");
         ResetRunState();
     }
 }

@@ -1,0 +1,81 @@
+#include "app/ScreenOptions.h"
+
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "persistence/UserSettings.h"
+#include "ui/ZBButtonGroup.h"
+#include "ui/ZBButtonSwitch.h"
+
+ENGINE_REGISTER(System::ScreenOptions)
+
+namespace System {
+
+using RUzevivur::UserSettings;
+
+void ScreenOptions::Reflect(engine::TypeBuilder<ScreenOptions>& t) {
+    t.Field("btnGroupKeyboard", &ScreenOptions::btnGroupKeyboard)
+        .Field("sliderMaster", &ScreenOptions::sliderMaster)
+        .Field("sliderMusic", &ScreenOptions::sliderMusic)
+        .Field("sliderEffects", &ScreenOptions::sliderEffects)
+        .Field("screenShake", &ScreenOptions::screenShake)
+        .Field("screenFlash", &ScreenOptions::screenFlash)
+        .Field("textShake", &ScreenOptions::textShake);
+}
+
+void ScreenOptions::Start() {
+    RUzevivur::UI::ZBUIElement::Start();
+    if (auto* group = btnGroupKeyboard.Get()) group->SelectByName(engine::Str(UserSettings::KeyboardLayout()));
+    if (auto* s = sliderMaster.Get()) s->SetValueWithoutNotify(UserSettings::MasterVolume());
+    if (auto* s = sliderMusic.Get()) s->SetValueWithoutNotify(UserSettings::MusicVolume());
+    if (auto* s = sliderEffects.Get()) s->SetValueWithoutNotify(UserSettings::SoundsVolume());
+    if (auto* s = screenShake.Get()) s->SetOn(UserSettings::ScreenShake());
+    if (auto* s = screenFlash.Get()) s->SetOn(UserSettings::ScreenFlash());
+    if (auto* s = textShake.Get()) s->SetOn(UserSettings::TextShake());
+    setVolume();
+    if (auto* group = btnGroupKeyboard.Get()) group->OnSelect.Add(this, &ScreenOptions::onKeyboardChange);
+    for (const auto& s : {sliderMaster, sliderMusic, sliderEffects})
+        if (engine::Slider* slider = s.Get()) slider->ValueChanged.Add(this, &ScreenOptions::onSlider);
+    for (const auto& s : {screenShake, screenFlash, textShake})
+        if (auto* sw = s.Get()) sw->OnSwitch.Add(this, &ScreenOptions::onSwitched);
+}
+
+void ScreenOptions::OnDestroy() {
+    if (auto* group = btnGroupKeyboard.Get()) group->OnSelect.Remove(this, &ScreenOptions::onKeyboardChange);
+    for (const auto& s : {sliderMaster, sliderMusic, sliderEffects})
+        if (engine::Slider* slider = s.Get()) slider->ValueChanged.Remove(this, &ScreenOptions::onSlider);
+    for (const auto& s : {screenShake, screenFlash, textShake})
+        if (auto* sw = s.Get()) sw->OnSwitch.Remove(this, &ScreenOptions::onSwitched);
+    RUzevivur::UI::ZBUIElement::OnDestroy();
+}
+
+void ScreenOptions::setVolume() {
+    auto show = [](engine::Slider* s) {
+        if (!s) return 1.f;
+        const float v = s->NormalizedValue();
+        if (engine::SceneObject* child = s->Owner().FindChild("Value", true))
+            if (auto* text = child->GetComponent<engine::Text>())
+                text->SetText(std::to_string(static_cast<int>(std::floor(v * 100))));
+        return v;
+    };
+    const float master = show(sliderMaster.Get());
+    const float music = show(sliderMusic.Get());
+    const float effects = show(sliderEffects.Get());
+    UserSettings::SetMasterVolume(master);
+    UserSettings::SetMusicVolume(music);
+    UserSettings::SetSoundsVolume(effects);
+}
+
+void ScreenOptions::onKeyboardChange(RUzevivur::UI::ZBButton* b) {
+    if (!b) return;
+    if (auto layout = engine::TryToEnum<UserSettings::KeyboardLayoutType>(b->Owner().Name()))
+        UserSettings::SetKeyboardLayout(*layout);
+}
+
+void ScreenOptions::onSwitched(bool) {
+    UserSettings::SetScreenShake(screenShake && screenShake->On());
+    UserSettings::SetScreenFlash(screenFlash && screenFlash->On());
+    UserSettings::SetTextShake(textShake && textShake->On());
+}
+
+}  // namespace System

@@ -1,0 +1,45 @@
+#pragma once
+// ScreenOptions: the options panel of the pause menu. It edits the user settings at once, at each
+// change: the master, music and sound-effect volumes (each slider shows its value in percent in
+// its child "Value"), the keyboard layout, and the screen-shake, screen-flash and text-shake
+// switches.
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Slider.h"
+#include "ui/ZBUIElement.h"
+
+namespace RUzevivur::UI {
+class ZBButton;
+class ZBButtonGroup;
+class ZBButtonSwitch;
+}  // namespace RUzevivur::UI
+
+namespace System {
+
+class ScreenOptions : public RUzevivur::UI::ZBUIElement {
+    ENGINE_TYPE(ScreenOptions, RUzevivur::UI::ZBUIElement)
+public:
+    engine::Ref<RUzevivur::UI::ZBButtonGroup> btnGroupKeyboard;
+    engine::Ref<engine::Slider> sliderMaster;
+    engine::Ref<engine::Slider> sliderMusic;
+    engine::Ref<engine::Slider> sliderEffects;
+    engine::Ref<RUzevivur::UI::ZBButtonSwitch> screenShake;
+    engine::Ref<RUzevivur::UI::ZBButtonSwitch> screenFlash;
+    engine::Ref<RUzevivur::UI::ZBButtonSwitch> textShake;
+
+    static void Reflect(engine::TypeBuilder<ScreenOptions>& t);
+
+    /// Shows the three sliders' values and stores them as the volumes.
+    void setVolume();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void onSlider(float) { setVolume(); }
+    void onKeyboardChange(RUzevivur::UI::ZBButton* b);
+    void onSwitched(bool activated);
+};
+
+}  // namespace System
