@@ -23,6 +23,7 @@
 #include "hero/StatsRankHelper.h"
 #include "presentation/VizeSkin.h"
 #include "town/PetState.h"
+#include "training/MedalId.h"
 #include "ui/PopupSkill.h"
 
 namespace ui2 {
@@ -103,12 +104,41 @@ TEST_F(ServicesWorld, EquipmentIdsTermsAndSprites) {
     EXPECT_FALSE(ItemHelper::IsQuest(ItemId::Rod1));
 }
 
-TEST_F(ServicesWorld, IconsFallBackOnOmnivize) {
+TEST_F(ServicesWorld, IconsOfEveryKind) {
+    struct Case {
+        engine::Sprite* sprite;
+        const char* path;
+    } cases[] = {
+        {Icons::GetCards(3, true), "Sprites/Cards/CardLiteRank3"},
+        {Icons::GetCards(3, false), "Sprites/Cards/CardRank3"},
+        {Icons::GetStatsFrameRank(5), "Sprites/Cards/StatsFrameRank5"},
+        {Icons::Get(TrophyId::LostChild2), "Sprites/Trophy/LostChildBoy"},
+        {Icons::Get(TrophyId::LostChild15), "Sprites/Trophy/LostChildGirl"},
+        {Icons::Get(TrophyId::Friend3), "Sprites/Trophy/Friend3"},
+        {Icons::Get(Fishing::CatchId::Golden, true), "Sprites/Fish/Blur/GoldenBlur"},
+        {Icons::Get(Fishing::CatchId::Golden, false), "Sprites/Fish/Golden"},
+        {Icons::Get(6, ShellType::B), "Sprites/Shells/ShellB6"},
+        {Icons::GetMedal("Medal0"), "Sprites/Medals/Medal0"},
+        {Icons::GetMedal("MedalIcon" + engine::Str(MedalId::ComboStar)), "Sprites/Medals/MedalIconComboStar"},
+    };
+    for (auto& c : cases) {
+        ASSERT_NE(c.sprite, nullptr) << c.path;
+        EXPECT_EQ(c.sprite->ResourcePath(), c.path);
+    }
+    for (SkillId id : engine::EnumValues<SkillId>())
+        EXPECT_EQ(Icons::Get(id)->ResourcePath(), "Sprites/Skills/" + engine::Str(id));
+    EXPECT_EQ(Icons::Get(7, ShellType::A), nullptr);
+    EXPECT_EQ(Icons::GetCards(6, false), nullptr);
+    EXPECT_EQ(Icons::GetMedal("MedalIconNone"), nullptr);
+}
+
+TEST_F(ServicesWorld, SkillAndStatIcons) {
     ASSERT_NE(Icons::Get(SkillId::Fireball), nullptr);
     EXPECT_EQ(Icons::Get(SkillId::Fireball)->ResourcePath(), "Sprites/Skills/Fireball");
-    EXPECT_EQ(Icons::Get(SkillId::BlockStack)->ResourcePath(), "Sprites/Skills/Omnivize");
+    EXPECT_EQ(Icons::Get(SkillId::BlockStack)->ResourcePath(), "Sprites/Skills/BlockStack");
     ASSERT_NE(Icons::Get(MainStats::Agility), nullptr);
-    EXPECT_EQ(Icons::Get(MainStats::None), nullptr);
+    ASSERT_NE(Icons::Get(MainStats::None), nullptr);
+    EXPECT_EQ(Icons::Get(MainStats::None)->ResourcePath(), "Sprites/StatsIcons/None");
 }
 
 TEST(StatsRank, RanksFromTheSteps) {

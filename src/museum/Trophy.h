@@ -1,0 +1,19 @@
+#pragma once
+// Trophy questions and the kinds of reward of the museum's mushroom.
+
+#include <string>
+
+#include "engine/core/Enum.h"
+#include "museum/TrophyId.h"
+
+enum class MushyReward : int { Xp = 0, Money = 1, StatsPoints = 2, Consumable = 3 };
+ENGINE_ENUM_NAMES(MushyReward, Xp, Money, StatsPoints, Consumable)
+
+class Trophy {
+public:
+    Trophy() = delete;
+    static bool IsLostChild(TrophyId id);
+    /// A lost child's picture: "LostChildBoy" for an even number, "LostChildGirl" for an odd
+    /// one; any other trophy gives its own name.
+    static std::string ToChildGender(TrophyId id);
+};
