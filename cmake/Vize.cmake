@@ -7,6 +7,10 @@
 set(VIZE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter -Wno-missing-field-initializers)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+# Leaks inside system libraries that tests may not fail on (each entry says which and why).
+set(VIZE_LSAN_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tests/lsan.supp)
+# Test commands that are not test programs (the game, the content validator) read it from here.
+set(VIZE_TEST_SANITIZER_ENV "LSAN_OPTIONS=suppressions=${VIZE_LSAN_SUPPRESSIONS}")
 
 function(vize_apply_options target)
   target_compile_options(${target} PRIVATE ${VIZE_WARNINGS})
@@ -16,14 +20,35 @@ function(vize_apply_options target)
   endif()
 endfunction()
 
-# vize_module(<name> SOURCES ... [DEPENDS modules...] [LIBS external...])
+# Every .cpp file of a source folder must be named in its list, so a file is never left out of
+# the build unnoticed (the check reruns when files appear or go).
+function(vize_check_listed folder)
+  file(GLOB present CONFIGURE_DEPENDS ${folder}/*.cpp)
+  foreach(f IN LISTS present)
+    get_filename_component(n ${f} NAME)
+    if(NOT n IN_LIST ARGN)
+      file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${f})
+      message(FATAL_ERROR "${rel} is not listed in the CMakeLists.txt of its folder")
+    endif()
+  endforeach()
+endfunction()
+
+# Every library links with -z defs: a symbol it uses from a library it does not name fails at its own
+# link, so the DEPENDS lists are the real dependency graph.
+function(vize_library_options target)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_definitions(${target} PUBLIC VIZE_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets")
+  target_link_options(${target} PRIVATE -Wl,-z,defs)
+  vize_apply_options(${target})
+endfunction()
+
+# vize_module(<name> SOURCES ... [DEPENDS modules...] [LIBS external...]): an engine module.
 function(vize_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LIBS" ${ARGN})
+  vize_check_listed(${CMAKE_CURRENT_SOURCE_DIR} ${ARG_SOURCES})
   add_library(${name} SHARED ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_LIBS})
-  target_compile_definitions(${name} PUBLIC VIZE_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets")
-  vize_apply_options(${name})
+  vize_library_options(${name})
 endfunction()
 
 # vize_executable(<name> SOURCES ... DEPENDS modules... [LIBS ...])
@@ -48,6 +73,8 @@ function(vize_test name)
   # (a list-valued ENVIRONMENT does not survive gtest_discover_tests).
   vize_executable(${name} SOURCES ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/TestEnvironment.cpp
                   DEPENDS ${ARG_DEPENDS} engine_testing LIBS ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/TestEnvironment.cpp TARGET_DIRECTORY ${name} PROPERTIES
+                              COMPILE_DEFINITIONS VIZE_LSAN_SUPPRESSIONS="${VIZE_LSAN_SUPPRESSIONS}")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
@@ -61,50 +88,29 @@ function(vize_bench name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
 endfunction()
 
-# vize_game_module(<subsystem> [DEPENDS extra...]): the module vize_<subsystem> of every .cpp under
-# the calling folder. Game modules see every engine module and the foundation library; references
-# between game subsystems resolve when the game executable or a test links them all.
+# The game is one library, vize_game, whose folders under src/ are its subsystems: the game's types
+# name one another across subsystems by design (a save names every state, the interface names the
+# hero and the map, the hero names the interface), so separate libraries could only form a cycle.
+# It sits on every engine module. Each game folder lists its files with vize_game_sources().
 set(VIZE_ENGINE_MODULES engine_core engine_app engine_render engine_tween engine_di engine_ui engine_physics
-    engine_particles engine_motion engine_skeleton engine_audio engine_loc engine_storage engine_net)
-function(vize_game_module subsystem)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources)
-    return()
-  endif()
-  set(deps)
-  foreach(m IN LISTS VIZE_ENGINE_MODULES)
-    if(TARGET ${m})
-      list(APPEND deps ${m})
-    endif()
-  endforeach()
-  if(TARGET vize_library AND NOT subsystem STREQUAL "library")
-    list(APPEND deps vize_library)
-  endif()
-  vize_module(vize_${subsystem} SOURCES ${sources} DEPENDS ${deps} ${ARG_DEPENDS} LIBS ${ARG_LIBS})
+    engine_particles engine_skeleton engine_audio engine_loc engine_storage engine_net)
+function(vize_game_library)
+  add_library(vize_game SHARED)
+  target_link_libraries(vize_game PUBLIC ${VIZE_ENGINE_MODULES})
+  vize_library_options(vize_game)
 endfunction()
 
-# The game modules that exist, for executables and whole-game tests.
-function(vize_all_game_modules out)
-  set(result)
-  foreach(m IN LISTS VIZE_ENGINE_MODULES)
-    if(TARGET ${m})
-      list(APPEND result ${m})
-    endif()
-  endforeach()
-  foreach(s library persistence ui presentation app data hero combat training story map town heromenu fishing
-            museum services)
-    if(TARGET vize_${s})
-      list(APPEND result vize_${s})
-    endif()
-  endforeach()
-  set(${out} ${result} PARENT_SCOPE)
+# vize_game_sources(<file>...): the .cpp files of the calling game folder, one a line.
+function(vize_game_sources)
+  vize_check_listed(${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
+  list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  target_sources(vize_game PRIVATE ${ARGN})
 endfunction()
 
-# vize_game_test(<name> SOURCES ... [LABELS ...] [TIMEOUT s]): a test linked with every module.
+# vize_game_test(<name> SOURCES ... [LABELS ...] [TIMEOUT s]): a test of the game, on the shared
+# game fixture (tests/game/GameFixture.h).
 function(vize_game_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LABELS;LIBS" ${ARGN})
-  vize_all_game_modules(mods)
   set(extra)
   if(ARG_TIMEOUT)
     list(APPEND extra TIMEOUT ${ARG_TIMEOUT})
@@ -112,5 +118,6 @@ function(vize_game_test name)
   if(ARG_LABELS)
     list(APPEND extra LABELS ${ARG_LABELS})
   endif()
-  vize_test(${name} SOURCES ${ARG_SOURCES} DEPENDS ${mods} LIBS ${ARG_LIBS} ${extra})
+  vize_test(${name} SOURCES ${ARG_SOURCES} DEPENDS vize_game vize_game_fixture LIBS ${ARG_LIBS} ${extra})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/game)
 endfunction()
