@@ -24,10 +24,10 @@ if(NOT box2d_FOUND)
   message(FATAL_ERROR "Missing library Box2D: install the Debian package 'libbox2d-dev'.")
 endif()
 if(VIZE_BUILD_TESTS)
-  # The rig generator's up-to-date test runs the generator.
+  # The rig and sound generators' up-to-date tests run the generators.
   find_package(Python3 COMPONENTS Interpreter QUIET)
   if(NOT Python3_Interpreter_FOUND)
-    message(FATAL_ERROR "Missing Python 3 (the rig test runs tools/rigs): install the Debian package 'python3'.")
+    message(FATAL_ERROR "Missing Python 3 (the generators' tests run tools/rigs and tools/sounds): install the Debian package 'python3'.")
   endif()
   find_package(GTest QUIET)
   if(NOT GTest_FOUND)

@@ -1,4 +1,4 @@
-#include "Ui2Fixture.h"
+#include "GameFixture.h"
 
 #include "data/Money.h"
 #include "engine/core/Resources.h"
@@ -32,11 +32,11 @@
 #include "ui/TopMenu.h"
 #include "ui/ZBTooltip.h"
 
-namespace ui2 {
+namespace gametest {
 
 using namespace engine;
 
-void ResetGlobals() {
+void ResetRunState() {
     RUzevivur::GlobalManager::SetGamePaused(false);
     RUzevivur::ZBDebug::SetDebugMode(false);
     RUzevivur::ZBInput::ClearBindings();
@@ -53,12 +53,14 @@ void ResetGlobals() {
     Localization::Reset();
 }
 
-Ui2Test::Ui2Test(int pictureWidth, int pictureHeight) {
-    ResetGlobals();
-    if (pictureWidth > 0)
-        picture_ = std::make_unique<engine::testing::golden::Canvas>(pictureWidth, pictureHeight);
+GameTest::GameTest(GameTestOptions options) : assets_(options.assets) {
+    if (!assets_.empty()) Paths::SetAssetsRoot(assets_);
+    ResetRunState();
+    if (options.pictureWidth > 0)
+        picture_ = std::make_unique<engine::testing::golden::Canvas>(options.pictureWidth, options.pictureHeight);
     harness_ = std::make_unique<engine::testing::Harness>();
     if (picture_) picture_->Attach(harness_->Platform());
+    if (!options.screen) return;
     SceneObject* cam = SceneObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->GetTransform().SetPosition({0, 0, -10});
@@ -70,14 +72,15 @@ Ui2Test::Ui2Test(int pictureWidth, int pictureHeight) {
     Step();
 }
 
-Ui2Test::~Ui2Test() {
-    if (!allowErrors_) EXPECT_EQ(Errors(), "");
+GameTest::~GameTest() {
+    if (!allowLogs_) EXPECT_EQ(Unexpected(), "") << "errors or warnings the test did not look for";
     harness_.reset();
     picture_.reset();
-    ResetGlobals();
+    ResetRunState();
+    if (!assets_.empty()) Paths::SetAssetsRoot({});
 }
 
-void Ui2Test::BindShared() {
+void GameTest::BindShared() {
     using namespace RUzevivur::UI;
     DiContainer& c = C();
     c.Bind<Tutorial>().AsSingle();
@@ -102,26 +105,36 @@ void Ui2Test::BindShared() {
     c.Resolve<ItemState*>()->SetState(ItemState::DefaultState());
 }
 
-Vector2 Ui2Test::PixelOf(const RectTransform& rt) const {
+Vector2 GameTest::PixelOf(const RectTransform& rt) const {
     engine::Canvas* canvas = rt.Owner().GetComponentInParent<engine::Canvas>();
     if (!canvas) return {};
     Rect r = canvas->RootCanvas().ScreenRectOf(rt);
     return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
-std::string Ui2Test::Errors() const {
+bool GameTest::Logged(LogLevel level, std::string_view part) {
+    expected_.emplace_back(level, std::string(part));
+    return harness_->Logs().Contains(level, part);
+}
+
+std::string GameTest::Unexpected() const {
     std::string out;
-    for (const LogEntry& e : harness_->Logs().Entries())
-        if (e.level == LogLevel::Error) out += e.message + "\n";
+    for (const LogEntry& e : harness_->Logs().Entries()) {
+        if (e.level == LogLevel::Info) continue;
+        bool looked = false;
+        for (const auto& [level, part] : expected_)
+            looked = looked || (level == e.level && e.message.find(part) != std::string::npos);
+        if (!looked) out += std::string(e.level == LogLevel::Error ? "error: " : "warning: ") + e.message + "\n";
+    }
     return out;
 }
 
-void Ui2Test::MoveTo(Vector2 pixel) {
+void GameTest::MoveTo(Vector2 pixel) {
     harness_->MovePointer(pixel);
     Step();
 }
 
-void Ui2Test::ClickOn(const RectTransform& rt) {
+void GameTest::ClickOn(const RectTransform& rt) {
     MoveTo(PixelOf(rt));
     harness_->PressMouse(0);
     Step();
@@ -129,9 +142,9 @@ void Ui2Test::ClickOn(const RectTransform& rt) {
     Step();
 }
 
-engine::testing::golden::Comparison Ui2Test::MatchGolden(const std::string& file) {
+engine::testing::golden::Comparison GameTest::MatchGolden(const std::string& file) {
     return engine::testing::golden::MatchFile(picture_->Capture(),
-                                              std::string(VIZE_GOLDEN_DIR) + "/ui-popups/" + file);
+                                              std::string(VIZE_GOLDEN_DIR) + "/" + file);
 }
 
-}  // namespace ui2
+}  // namespace gametest

@@ -1,7 +1,9 @@
 #pragma once
-// A headless world over the game's own assets, with a main camera, a screen canvas, the project
-// container that the popups and buttons are made by, and the toolkit's run flags reset before and
-// after each test. A golden-image test passes a picture size: the world then draws into it.
+// The fixture of the game's tests: a headless world (over the game's own assets unless the test
+// names its own folder), the run state reset before and after each test, and a test that logs an
+// error or a warning it did not look for fails. With a screen it also has a main camera, a screen
+// canvas and the project container that the popups and buttons are made by. A golden-image test
+// passes a picture size: the world then draws into it.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,7 @@
 
 #include "app/IScenesManager.h"
 
-namespace ui2 {
+namespace gametest {
 
 /// The scene navigator of the tests: it records where it was asked to go.
 class RecordingNavigator : public RUzevivur::IScenesManager<ScenesId> {
@@ -37,18 +39,27 @@ public:
     std::vector<Call> calls;
 };
 
-class Ui2Test : public ::testing::Test {
+struct GameTestOptions {
+    /// The asset folder of the test's own files; empty for the game's assets.
+    std::string assets;
+    /// A main camera and a screen canvas on the "UI" sorting layer.
+    bool screen = true;
+    /// The size of the picture the world draws into (golden tests); 0 draws nothing.
+    int pictureWidth = 0, pictureHeight = 0;
+};
+
+class GameTest : public ::testing::Test {
 protected:
-    Ui2Test() : Ui2Test(0, 0) {}
-    Ui2Test(int pictureWidth, int pictureHeight);
-    ~Ui2Test() override;
+    GameTest() : GameTest(GameTestOptions{}) {}
+    explicit GameTest(GameTestOptions options);
+    ~GameTest() override;
 
     engine::testing::Harness& H() { return *harness_; }
     engine::World& W() { return harness_->GetWorld(); }
     engine::LogCapture& Logs() { return harness_->Logs(); }
     engine::DiContainer& C() { return engine::ProjectContext::Get().Container(); }
     engine::SceneObject* CanvasRoot() const { return canvasRoot_; }
-    engine::Camera* Camera() const { return camera_; }
+    engine::Camera* MainCamera() const { return camera_; }
 
     /// The component T of a new copy of a template, made and injected by the project container.
     template <typename T>
@@ -74,25 +85,30 @@ protected:
     void MoveTo(engine::Vector2 pixel);
     /// Moves over the widget and presses and releases the left button, a frame each.
     void ClickOn(const engine::RectTransform& rt);
-    /// Every error logged so far, one a line (the fixture fails a test that logs one unless it
-    /// calls AllowErrors).
-    std::string Errors() const;
-    void AllowErrors() { allowErrors_ = true; }
-    /// The picture drawn so far (golden tests).
+    /// Whether a line at `level` containing `part` was logged; such lines are then expected and do
+    /// not fail the test.
+    bool Logged(engine::LogLevel level, std::string_view part);
+    /// Every error and warning logged so far that no Logged call looked for, one a line.
+    std::string Unexpected() const;
+    /// Lets every error and warning through (a test of faulty data that checks them otherwise).
+    void AllowLogs() { allowLogs_ = true; }
+    /// The picture drawn so far against the golden image at `file` (under tests/golden).
     engine::testing::golden::Comparison MatchGolden(const std::string& file);
 
 private:
+    std::string assets_;
     std::unique_ptr<engine::testing::golden::Canvas> picture_;  // outlives the world
     std::unique_ptr<engine::testing::Harness> harness_;
     engine::SceneObject* canvasRoot_ = nullptr;
     engine::Camera* camera_ = nullptr;
-    bool allowErrors_ = false;
+    std::vector<std::pair<engine::LogLevel, std::string>> expected_;
+    bool allowLogs_ = false;
 
 protected:
     RecordingNavigator navigator;
 };
 
-/// Resets every run flag and class-wide state the toolkit's tests touch.
-void ResetGlobals();
+/// Resets every run flag and class-wide state of the game.
+void ResetRunState();
 
-}  // namespace ui2
+}  // namespace gametest

@@ -116,7 +116,7 @@ TEST_F(LibraryCamera, PutOnTopLowersTheOthersAndCountsThem) {
     EXPECT_EQ(cards[1]->SortingOrder(), 0);
     EXPECT_EQ(cards[2]->SortingOrder(), 1);
     EXPECT_EQ(picked->SortingOrder(), 3);
-    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "PutOnTop:: every child of the container Cards"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "PutOnTop:: every child of the container Cards"));
 }
 
 TEST_F(LibraryCamera, FollowMouseDirectlyOrWithInertia) {

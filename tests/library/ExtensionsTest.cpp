@@ -118,7 +118,7 @@ TEST_F(LibraryExtensions, ListingsOnlyInDebugMode) {
     EXPECT_TRUE(Logs().Contains(engine::LogLevel::Info, "Stats contains: A = 1, B = 2, "));
     EXPECT_EQ(ZBExtCollection::Log(stats, "Stats", false, true), "Stats\nA = 1\nB = 2\n");
     EXPECT_FALSE(ZBExtCollection::DebugCheckKey(empty, std::string("missing")));
-    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, " do not have a key missing"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, " do not have a key missing"));
     EXPECT_TRUE(ZBExtCollection::DebugCheckKey(stats, std::string("A")));
 }
 
@@ -179,7 +179,7 @@ TEST_F(LibraryExtensions, ComponentsByNameAndTag) {
     EXPECT_EQ(tagged[2], hidden->GetComponent<Marker>());
 
     EXPECT_EQ(ZBExtWorldObject::GetComponentCheck<Marker>(*a), nullptr);
-    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "Expected to find component of type "));
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "Expected to find component of type "));
 
     ZBExtWorldObject::SetLayerRecursively(*root, 5);
     EXPECT_EQ(hidden->Layer(), 5);

@@ -33,6 +33,7 @@ TEST_F(LibraryStats, BeforeASlotIsLoadedEveryOperationLogsOnceAndDoesNothing) {
     GameStats::ClearState();
     GameStats::Get("Days");
     EXPECT_EQ(Logs().Count(engine::LogLevel::Warning), 2);  // once again for the next gap
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "GameStats::Get before any save slot was loaded"));
 }
 
 TEST_F(LibraryStats, RecordsFlagsAndCounts) {

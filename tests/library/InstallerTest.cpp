@@ -26,7 +26,9 @@ class Marker : public engine::Component {
 TEST_F(LibraryInstaller, BindsTheLibrarysObjectsWithoutMakingAny) {
     engine::DiContainer c;
     SceneObject::Create("Installers")->AddComponent<ZBGlobalInstaller>()->InstallBindings(c);
-    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Warning, "ZBGlobalInstaller: nothing provides the binding of ScreenBlack"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "ZBGlobalInstaller: nothing provides the binding of ScreenBlack"));
+    // So for every other slot no subsystem of this build fills yet.
+    Logged(engine::LogLevel::Warning, "ZBGlobalInstaller: nothing provides the binding of");
     EXPECT_EQ(H().GetWorld().FindObjectOfType<ZBDebug>(true), nullptr);
     EXPECT_EQ(H().GetWorld().FindObjectOfType<CursorSetter>(true), nullptr);
 
@@ -52,6 +54,7 @@ TEST_F(LibraryInstaller, OtherSubsystemsProvideTheirSlots) {
     SceneObject::Create("Installers")->AddComponent<ZBGlobalInstaller>()->InstallBindings(c);
     EXPECT_TRUE(ZBGlobalInstaller::IsProvided(ZBGlobalInstaller::Slot::Prompt));
     EXPECT_FALSE(Logs().Contains("nothing provides the binding of Prompt"));
+    Logged(engine::LogLevel::Warning, "ZBGlobalInstaller: nothing provides the binding of");  // the other slots
     EXPECT_TRUE(c.Resolve<Ref<Marker>>());
     ZBGlobalInstaller::Provide(ZBGlobalInstaller::Slot::Prompt, nullptr);
 }

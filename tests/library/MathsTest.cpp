@@ -52,7 +52,7 @@ TEST_F(LibraryMaths, WholeNumbersAndTests) {
     EXPECT_FLOAT_EQ(Maths::PreventValue(1.1f, 1, 0.5f), 1.5f);
 
     EXPECT_FLOAT_EQ(Maths::TargetValue(0, 10, 0), 0);  // still computed with that pitch
-    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "pitch can't be negative or null"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "pitch can't be negative or null"));
     EXPECT_FLOAT_EQ(Maths::TargetValue(0, 10, 3), 3);
     EXPECT_FLOAT_EQ(Maths::TargetValue(9, 10, 3), 10);
 }
@@ -90,7 +90,7 @@ TEST_F(LibraryMaths, WeightedPickFollowsTheRollThroughTheRunningSum) {
 
     engine::OrderedMap<std::string, int> none{{"A", 0}, {"B", 0}};
     EXPECT_EQ(Maths::RandWeighted(none), "A");
-    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error,
+    EXPECT_TRUE(Logged(engine::LogLevel::Error,
                                 "RandWeighted Sum of all weight = 0, must be superior or equal to 1"));
 }
 
@@ -124,7 +124,7 @@ TEST_F(LibraryMaths, ScatteredPointsKeepTheirSpacingAndGiveUpOnAnAreaTooSmall) {
     // Two points cannot lie 5 apart in a unit square: the draw ends with what fits, and says so.
     auto crowded = Maths::RandomScatteredPos(2, {0, 1}, {0, 1}, 5);
     EXPECT_EQ(crowded.size(), 1u);
-    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Warning, "RandomScatteredPos:: only 1 of 2 points fit"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "RandomScatteredPos:: only 1 of 2 points fit"));
 }
 
 TEST_F(LibraryMaths, CoupleRangeOperations) {

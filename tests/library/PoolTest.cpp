@@ -68,7 +68,7 @@ TEST_F(LibraryPools, WithoutAFactoryADrawLogsAndGivesNone) {
     Pool<Pebble> pool;
     pool.Set(nullptr, "Empty", nullptr);
     EXPECT_EQ(pool.Draw(), nullptr);
-    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "Factory is not assigned."));
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "Factory is not assigned."));
     EXPECT_TRUE(pool.Items().empty());
     pool.SetFactory(factory);
     EXPECT_NE(pool.Draw(), nullptr);

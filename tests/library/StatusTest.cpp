@@ -237,7 +237,8 @@ TEST_F(LibraryStatus, AnIconOutlivingItsManagerIsSafe) {
     icon->updateText();
     icon->Disappear();
     EXPECT_FALSE(icon->Visible());
-    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Warning, "Gfx2 lacks the effect Burn"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Gfx2 lacks the effect Burn"));
+    Logged(engine::LogLevel::Warning, "Gfx2 lacks the effect");  // the same for every status it shows
 }
 
 }  // namespace

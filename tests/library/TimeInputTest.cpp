@@ -110,6 +110,8 @@ TEST_F(LibraryTimeInput, KeyboardLayoutsRebindOnlyTheirBlock) {
     EXPECT_EQ(ZBInput::GetKeyCode(InputIds::Skill9, 0), KeyCode::None);
     EXPECT_EQ(ZBInput::GetMouseBtn(InputIds::Potion1, 2), ZBMouseButton::None);
     EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 2);
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "No key binding 0 for the input Skill9"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "No mouse binding 2 for the input Potion1"));
 }
 
 TEST_F(LibraryTimeInput, ClampedDelta) {

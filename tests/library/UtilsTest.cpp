@@ -61,12 +61,12 @@ TEST_F(LibraryUtils, MembersByName) {
     EXPECT_FALSE(ZBUtils::CallMethodNamed(stats, "Touch").has_value());
     EXPECT_EQ(stats.calls, 1);
     EXPECT_FALSE(ZBUtils::CallMethodNamed(stats, "HealCooldown").has_value());
-    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "No methods HealCooldown was found on SkillStats"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "No methods HealCooldown was found on SkillStats"));
     EXPECT_EQ(std::any_cast<float>(ZBUtils::GetPropValue(stats, "Ratio")), 0.5f);
     EXPECT_NE(ZBUtils::GetProp(stats, "Ratio"), nullptr);
     EXPECT_EQ(ZBUtils::GetProp(stats, "Speed"), nullptr);
     EXPECT_FALSE(ZBUtils::GetPropValue(stats, "Speed").has_value());
-    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "No property Speed was found on SkillStats"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "No property Speed was found on SkillStats"));
 }
 
 TEST_F(LibraryUtils, DaysNumbersAndPlayTimes) {

@@ -118,7 +118,8 @@ TEST_F(Kinds, ALanguagePressIsSeenByTheGroupBeforeTheLanguageIsStored) {
     Press();
     EXPECT_EQ(group->CurrSelection()->Owner().Name(), "Russian");
     EXPECT_FALSE(storedBeforeHandler);
-    EXPECT_TRUE(h.Logs().Contains("Language 'Russian'"));
+    EXPECT_TRUE(Logged(LogLevel::Warning, "Language 'Russian'"));
+    Logged(LogLevel::Warning, "no term table for Russian");
 }
 
 TEST_F(Kinds, ASwitchFlipsOnEachPressAndWritingItRaisesNothing) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Ui2Fixture.h"
+#include "GameFixture.h"
 #include "data/Money.h"
 #include "data/XpHero.h"
 #include "engine/audio/AudioSystem.h"
@@ -13,13 +13,13 @@
 #include "ui/MoneyView.h"
 #include "ui/XpHeroView.h"
 
-namespace ui2 {
+namespace gametest {
 namespace {
 
 using namespace RUzevivur::UI;
 using engine::SceneObject;
 
-class MoneyDisplay : public Ui2Test {
+class MoneyDisplay : public GameTest {
 protected:
     MoneyDisplay() {
         BindShared();
@@ -90,7 +90,7 @@ TEST_F(MoneyDisplay, PurseEventsAnimateTheGroup) {
 }
 
 /// An experience view built as its scene would hold it.
-class XpDisplay : public Ui2Test {
+class XpDisplay : public GameTest {
 protected:
     XpDisplay() {
         C().Bind<resources::XPSettings>().FromNewComponentOnNewObject().AsSingle();  // a straight level curve
@@ -163,7 +163,8 @@ TEST_F(XpDisplay, CountingTurnsTheStandAndResetsTheLevelUpPitch) {
     EXPECT_FALSE(view->Counting());
     xp->StartCount();
     EXPECT_FLOAT_EQ(view->LevelUpSfxPitch(), 1);
+    Logged(engine::LogLevel::Warning, "Particles: every copy of");  // the pool grows while effects overlap
 }
 
 }  // namespace
-}  // namespace ui2
+}  // namespace gametest

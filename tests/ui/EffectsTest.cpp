@@ -89,7 +89,7 @@ TEST_F(EffectSets, AMaterialWithoutTheFlashPropertyWarnsAtEveryFlashAndStillTwee
     effects.ApplyDown();
     EXPECT_EQ(h.Logs().Count(LogLevel::Warning), 2);
     EXPECT_TRUE(
-        h.Logs().Contains(LogLevel::Warning, "Effects::Material of Target hasn't a _FlashAmount property"));
+        Logged(LogLevel::Warning, "Effects::Material of Target hasn't a _FlashAmount property"));
     EXPECT_TRUE(Tweens::IsTweening(effects.TweenTransformId()));
     EXPECT_FALSE(image->GetMaterial()->HasProperty("_FlashAmount"));
 }

@@ -146,7 +146,7 @@ TEST_F(Elements, DestroyingAnElementCancelsItsTweens) {
 TEST_F(Elements, FadeGroupNeedsACanvasGroupAndSaysSo) {
     ZBUIElement* e = Panel();
     EXPECT_FALSE(e->FadeGroup(0, 0.2f).IsActive());
-    EXPECT_TRUE(h.Logs().Contains(LogLevel::Error, "FadeGroup needs a CanvasGroup on Panel"));
+    EXPECT_TRUE(Logged(LogLevel::Error, "FadeGroup needs a CanvasGroup on Panel"));
 
     SceneObject* o = Widget("Grouped");
     auto* group = o->AddComponent<CanvasGroup>();

@@ -163,7 +163,7 @@ TEST_F(Gate, ASecondHeroMenuIsNotRegistered) {
     HeroMenu* second = Make<HeroMenu>("HeroMenu2");
     second->Init(heroStats.hub);
     EXPECT_EQ(HeroMenu::Instance(), first);
-    EXPECT_TRUE(h.Logs().Contains("Already one instance of hero menu"));
+    EXPECT_TRUE(Logged(LogLevel::Warning, "Already one instance of hero menu"));
 }
 
 TEST_F(Gate, FlagsOfDestroyedOwnersDrop) {
@@ -206,6 +206,7 @@ TEST_F(Gate, TheLockLogListsEveryFlagInItsOwnWords) {
     ASSERT_EQ(h.Logs().Entries().size(), 1u);
     EXPECT_EQ(h.Logs().Entries()[0].level, LogLevel::Error);
     EXPECT_EQ(h.Logs().Entries()[0].message, expected);
+    Logged(LogLevel::Error, expected);
 
     auto* buyer = Make<Town::ButtonBuyEquipment>("Helmet", true);
     Town::ButtonBuyEquipment::SetIsBuying(buyer);

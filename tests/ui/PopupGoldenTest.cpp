@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Ui2Fixture.h"
+#include "GameFixture.h"
 #include "data/GameStatsDefault.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hero/EquipmentIds.h"
@@ -18,14 +18,14 @@
 #include "ui/PopupItem.h"
 #include "ui/PopupSkill.h"
 
-namespace ui2 {
+namespace gametest {
 namespace {
 
 using namespace RUzevivur::UI;
 
-class PopupGolden : public Ui2Test {
+class PopupGolden : public GameTest {
 protected:
-    PopupGolden() : Ui2Test(640, 360) {
+    PopupGolden() : GameTest(GameTestOptions{.pictureWidth = 640, .pictureHeight = 360}) {
         BindShared();
         // A scene behind the popup for the blur to soften: ground, a few pictures, a screen label.
         Sprite("Sprites/Skills/Fireball", {-6, 2}, 2.5f);
@@ -52,7 +52,7 @@ protected:
     }
     void Expect(const char* file) {
         Seconds(1.2f);  // the opening has settled
-        auto result = MatchGolden(file);
+        auto result = MatchGolden(std::string("ui-popups/") + file);
         EXPECT_TRUE(result.matches) << result.message;
     }
 };
@@ -99,4 +99,4 @@ TEST_F(PopupGolden, Chapter) {
 }
 
 }  // namespace
-}  // namespace ui2
+}  // namespace gametest

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Ui2Fixture.h"
+#include "GameFixture.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "hero/ItemId.h"
@@ -15,13 +15,13 @@
 #include "ui/PopupItem.h"
 #include "ui/UISettings.h"
 
-namespace ui2 {
+namespace gametest {
 namespace {
 
 using namespace RUzevivur::UI;
 using engine::RectTransform;
 
-class Popups : public Ui2Test {
+class Popups : public GameTest {
 protected:
     Popups() { BindShared(); }
     RectTransform& Widget(Popup& popup, const char* path) {
@@ -207,4 +207,4 @@ TEST_F(Popups, ChapterCardLastsItsSequenceAndHoldsWhilePaused) {
 }
 
 }  // namespace
-}  // namespace ui2
+}  // namespace gametest

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Ui2Fixture.h"
+#include "GameFixture.h"
 #include "engine/core/Time.h"
 #include "library/GlobalManager.h"
 #include "library/Timer.h"
@@ -13,13 +13,13 @@
 #include "library/ZBInput.h"
 #include "ui/Prompt.h"
 
-namespace ui2 {
+namespace gametest {
 namespace {
 
 using engine::KeyCode;
 using RUzevivur::Prompt;
 
-class Prompts : public Ui2Test {
+class Prompts : public GameTest {
 protected:
     Prompts() {
         C().Bind<RUzevivur::Timer>().FromNewComponentOnNewObject().AsTransient();
@@ -61,7 +61,7 @@ protected:
 
 // The library's installer binds the one prompt of the run from its template.
 TEST(PromptBinding, TheLibraryInstallerMakesOnePromptFromItsTemplate) {
-    ResetGlobals();
+    ResetRunState();
     {
         engine::testing::Harness h;
         auto& project = engine::ProjectContext::Get();
@@ -77,7 +77,7 @@ TEST(PromptBinding, TheLibraryInstallerMakesOnePromptFromItsTemplate) {
         EXPECT_NE(a->Sprite(), nullptr);
         EXPECT_FALSE(Prompt::Running());
     }
-    ResetGlobals();
+    ResetRunState();
 }
 
 TEST_F(Prompts, StartsHiddenAndIdle) {
@@ -176,4 +176,4 @@ TEST_F(Prompts, ALongKeyNameShowsAnExclamationMark) {
 }
 
 }  // namespace
-}  // namespace ui2
+}  // namespace gametest

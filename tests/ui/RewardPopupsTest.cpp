@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "Ui2Fixture.h"
+#include "GameFixture.h"
 #include "data/GameStatsDefault.h"
 #include "engine/core/Input.h"
 #include "hero/EquipmentIds.h"
 #include "hero/HeroState.h"
 #include "hero/SkillState.h"
+#include "hero/StatsRankHelper.h"
 #include "library/GameStats.h"
 #include "library/ZBDebug.h"
 #include "library/ZBInput.h"
@@ -17,13 +18,13 @@
 #include "ui/PopupItem.h"
 #include "ui/PopupSkill.h"
 
-namespace ui2 {
+namespace gametest {
 namespace {
 
 using namespace RUzevivur::UI;
 using RUzevivur::GameStats;
 
-class RewardPopups : public Ui2Test {
+class RewardPopups : public GameTest {
 protected:
     RewardPopups() {
         BindShared();
@@ -178,7 +179,37 @@ TEST_F(RewardPopups, ItemShowsItsOwnPictureOnly) {
     popup->Pop(ItemId::Potion1);  // no picture of its own: title and description only
     Step();
     for (auto& o : popup->items) EXPECT_FALSE(o->ActiveSelf());
+    // The consumables' names come with the items' own term tables.
+    Logged(engine::LogLevel::Warning, "no text for the term 'Items/Name/Consumable/Potion1'");
+}
+
+// Which active skill a stat's rank unlocks: the first of the active list whose category and
+// unlock rank match; Omnivize for any stat at rank 5 while exactly one stat has the highest rank.
+TEST(PopupSkillChoice, TheSkillOfEachStatAndRank) {
+    HeroState hero;
+    hero.SetStats(HeroState::DefaultStats());
+    struct Case {
+        MainStats stat;
+        int rank;
+        std::optional<SkillId> skill;
+    };
+    const Case cases[] = {
+        {MainStats::Melee, 0, SkillId::WeaponSpecial}, {MainStats::Melee, 1, SkillId::Bash},
+        {MainStats::Melee, 2, std::nullopt},           {MainStats::Range, 2, SkillId::Poison},
+        {MainStats::Magic, 1, SkillId::Fireball},      {MainStats::Magic, 3, SkillId::Thunder},
+        {MainStats::Defense, 3, SkillId::Shield},      {MainStats::Agility, 4, SkillId::Heal},
+        {MainStats::Agility, 0, std::nullopt},         {MainStats::Melee, 5, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PopupSkill::SkillFor(c.stat, c.rank), c.skill) << engine::Str(c.stat) << c.rank;
+
+    hero.Stats()["Magic"] = 50000;  // one stat at the highest rank
+    EXPECT_EQ(StatsRankHelper::NbRankMax(), 1);
+    EXPECT_EQ(PopupSkill::SkillFor(MainStats::Defense, 5), SkillId::Omnivize);
+    EXPECT_EQ(PopupSkill::SkillFor(MainStats::Magic, 5), SkillId::Omnivize);
+    hero.Stats()["Range"] = 60000;  // a second one: Omnivize is no longer offered
+    EXPECT_EQ(PopupSkill::SkillFor(MainStats::Magic, 5), std::nullopt);
 }
 
 }  // namespace
-}  // namespace ui2
+}  // namespace gametest

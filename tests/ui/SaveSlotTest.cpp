@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Ui2Fixture.h"
+#include "GameFixture.h"
 #include "data/XpHero.h"
 #include "engine/skeleton/ScreenSkeleton.h"
 #include "library/TextFormat.h"
@@ -13,14 +13,14 @@
 #include "ui/PopupConfirmation.h"
 #include "ui/SaveSlot.h"
 
-namespace ui2 {
+namespace gametest {
 namespace {
 
 using namespace RUzevivur;
 using namespace RUzevivur::UI;
 using engine::SceneObject;
 
-class SaveSlots : public Ui2Test {
+class SaveSlots : public GameTest {
 protected:
     SaveSlots() {
         BindShared();
@@ -170,4 +170,4 @@ TEST_F(SaveSlots, TheHeroSkinRulesOnTheFigure) {
 }
 
 }  // namespace
-}  // namespace ui2
+}  // namespace gametest

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "Ui2Fixture.h"
+#include "GameFixture.h"
 #include "app/IScenesManager.h"
 #include "data/Money.h"
 #include "engine/audio/AudioSystem.h"
@@ -18,7 +18,7 @@
 #include "ui/TopMenu.h"
 #include "ui/UISettings.h"
 
-namespace ui2 {
+namespace gametest {
 namespace {
 
 using namespace RUzevivur;
@@ -50,7 +50,7 @@ protected:
 };
 ENGINE_REGISTER(LevelMenu)
 
-class Shop : public Ui2Test {
+class Shop : public GameTest {
 protected:
     Shop() {
         BindShared();
@@ -271,15 +271,14 @@ TEST_F(Shop, ShowHideReversesFromTheOriginOrFromOffscreen) {
 }
 
 TEST_F(Shop, ShowHideWithoutElementSaysSo) {
-    AllowErrors();
     SceneObject* o = Widget("Toggle");
     o->AddComponent<ButtonShowHide>();
     o->SetActive(true);
     Step();
     EXPECT_TRUE(
-        Logs().Contains(engine::LogLevel::Error,
+        Logged(engine::LogLevel::Error,
                         "Toggle UIElement is null. Don't forget to assign a ZBUIElement in the inspector."));
 }
 
 }  // namespace
-}  // namespace ui2
+}  // namespace gametest

@@ -1,23 +1,19 @@
 #include "UiKitFixture.h"
 
 #include "engine/tween/Tweens.h"
-#include "library/GlobalManager.h"
 
 using namespace engine;
 
 namespace uikit {
 
-UiKitTest::UiKitTest() {
-    RUzevivur::GlobalManager::SetGamePaused(false);
+UiKitTest::UiKitTest() : GameTest(gametest::GameTestOptions{.screen = false}), h(H()) {
     canvasObject = SceneObject::Create("Canvas");
     canvasObject->AddComponent<RectTransform>();
     canvas = canvasObject->AddComponent<Canvas>();
     Step();
 }
 
-UiKitTest::~UiKitTest() {
-    RUzevivur::GlobalManager::SetGamePaused(false);
-}
+UiKitTest::~UiKitTest() = default;
 
 void UiKitTest::MoveTo(Vector2 pixel) {
     h.MovePointer(pixel);

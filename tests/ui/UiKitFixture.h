@@ -1,5 +1,5 @@
 #pragma once
-// A headless world with a 1920x1080 screen canvas (canvas units are pixels, the centre is
+// The game fixture with a 1920x1080 screen canvas of its own (canvas units are pixels, the centre is
 // (960, 540)) and helpers that build widgets the way the designers' files do: the object is
 // filled while inactive, then switched on so that its components wake with everything in place.
 
@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
 #include "engine/testing/Harness.h"
+#include "GameFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,14 +20,13 @@
 
 namespace uikit {
 
-class UiKitTest : public ::testing::Test {
+class UiKitTest : public gametest::GameTest {
 protected:
     static constexpr engine::Vector2 kCentre{960, 540};
 
     UiKitTest();
     ~UiKitTest() override;
 
-    void Step(int frames = 1) { h.Step(frames); }
     void StepSeconds(float s) { h.StepSeconds(s); }
     void MoveTo(engine::Vector2 pixel);
     void Press();
@@ -52,7 +52,7 @@ protected:
 
     engine::AudioSystem& Audio() { return engine::AudioSystem::Current(); }
 
-    engine::testing::Harness h;
+    engine::testing::Harness& h;
     engine::SceneObject* canvasObject = nullptr;
     engine::Canvas* canvas = nullptr;
 };

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Ui2Fixture.h"
+#include "GameFixture.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -27,7 +27,7 @@
 #include "ui/UISettings.h"
 #include "ui/ZBButtonLite.h"
 
-namespace ui2 {
+namespace gametest {
 namespace {
 
 using namespace RUzevivur;
@@ -35,7 +35,7 @@ using namespace RUzevivur::UI;
 using engine::SceneObject;
 using engine::Vector2;
 
-class Widgets : public Ui2Test {
+class Widgets : public GameTest {
 protected:
     SceneObject* Node(const char* name, SceneObject* parent, Vector2 size = {100, 100}) {
         SceneObject* o = SceneObject::Create(name, parent ? parent : CanvasRoot());
@@ -146,6 +146,7 @@ TEST_F(Widgets, StatGainShowsThePlusValueAndHidesUnlessPermanent) {
     EXPECT_TRUE(kept->Owner().ActiveSelf());
     EXPECT_NEAR(kept->ValueText()->Text()->GetColor().a, 1, 1e-3);
     EXPECT_EQ(kept->ValueText()->Text()->GetText(), "+7");
+    Logged(engine::LogLevel::Warning, "Particles: every copy of");  // the pool grows while effects overlap
 }
 
 TEST_F(Widgets, HoverTitleShowsCapitalsOrATermAndFadesOut) {
@@ -194,7 +195,7 @@ TEST_F(Widgets, AlertIconsMirrorFromTheFourthAndKeepTheirSizeUnderZoom) {
     a->SetIcon(AlertId::Purse, 2, 1);
     EXPECT_FLOAT_EQ(a->frame->GetTransform().LocalScale().x, 1);
     EXPECT_TRUE(a->normal->ActiveSelf());
-    Camera()->SetOrthographicSize(10.8f);
+    MainCamera()->SetOrthographicSize(10.8f);
     Seconds(0.05f);
     EXPECT_NEAR(a->GetTransform().LocalScale().x, 2, 1e-4);
 
@@ -286,7 +287,7 @@ TEST_F(Widgets, OnEnterShowsItsObjectWhileThePointerIsOver) {
 }
 
 /// A listener over a 2 x 2 box at the world origin (the screen centre).
-class Listener : public Ui2Test {
+class Listener : public GameTest {
 protected:
     MouseListener* Make(const char* name, engine::Vector3 at = {}) {
         SceneObject* o = SceneObject::Create(name);
@@ -408,4 +409,4 @@ TEST_F(Listener, SpriteButtonPlaysItsLookAndItsSounds) {
 }
 
 }  // namespace
-}  // namespace ui2
+}  // namespace gametest
