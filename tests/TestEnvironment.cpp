@@ -1,8 +1,13 @@
-// Linked into every test program: tests run without a display or a sound device, and leak
-// reports of system libraries (SDL, fontconfig) do not fail them.
+// Linked into every test program: tests run without a display or a sound device, and leaks are
+// reported, except those inside system libraries listed in tests/lsan.supp.
 #include <cstdlib>
 
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+// Shared libraries a test loads at run time (the video and sound drivers SDL opens) stay loaded to
+// the end, so a leak inside one is reported with its library's name and can be matched there.
+extern "C" int dlclose(void*) { return 0; }
+
+extern "C" const char* __asan_default_options() { return "detect_leaks=1"; }
+extern "C" const char* __lsan_default_options() { return "suppressions=" VIZE_LSAN_SUPPRESSIONS; }
 
 namespace {
 const bool environmentReady = [] {
