@@ -29,25 +29,46 @@ bool Component::IsActiveAndEnabled() const {
 void Component::ForceAwake() {
     if (awake_ || destroyed_) return;
     awake_ = true;
-    Awake();
+    RunHook(&Component::Awake, "Awake");
 }
 
 void Component::SyncState() {
     if (destroyed_ || !owner_) return;
     if (owner_->ActiveInHierarchy() && !awake_) {
         awake_ = true;
-        Awake();
+        RunHook(&Component::Awake, "Awake");
         if (destroyed_) return;
     }
     bool shouldRun = enabled_ && owner_->ActiveInHierarchy();
     if (shouldRun && !enableDelivered_) {
         enableDelivered_ = true;
-        OnEnable();
+        RunHook(&Component::OnEnable, "OnEnable");
         if (!started_ && !startQueued_ && !destroyed_) World::Current().QueueStart(this);
     } else if (!shouldRun && enableDelivered_) {
         enableDelivered_ = false;
-        OnDisable();
+        RunHook(&Component::OnDisable, "OnDisable");
     }
+}
+
+namespace {
+std::string PathOf(const SceneObject& o) {
+    return o.Parent() ? PathOf(*o.Parent()) + "/" + o.Name() : o.Name();
+}
+}  // namespace
+
+void Component::RunHook(void (Component::*hook)(), const char* hookName) {
+    std::string message;
+    try {
+        (this->*hook)();
+        return;
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+        message = "an exception that is not a std::exception";
+    }
+    Log::Error(std::string(hookName) + " of " + Type().name + " on " + (owner_ ? PathOf(*owner_) : "?") +
+               " threw: " + message + " (the component is disabled)");
+    SetEnabled(false);
 }
 
 }  // namespace engine

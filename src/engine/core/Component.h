@@ -65,6 +65,9 @@ private:
 
     /// Delivers Awake/OnEnable/OnDisable so that the calls match the current flags.
     void SyncState();
+    /// Calls one lifecycle hook. A throw out of it is logged once at error level (the object's path,
+    /// the component type and the message) and disables the component; the frame goes on.
+    void RunHook(void (Component::*hook)(), const char* hookName);
     bool Runs() const { return enableDelivered_ && !destroyed_; }
 
     SceneObject* owner_ = nullptr;

@@ -87,7 +87,7 @@ void World::RunPendingStarts() {
         c->startQueued_ = false;
         if (!c->Runs() || c->started_) continue;
         c->started_ = true;
-        c->Start();
+        c->RunHook(&Component::Start, "Start");
     }
     pendingStart_.clear();
 }
@@ -104,13 +104,19 @@ void World::Tick(float realDelta) {
     while (clock_.fixedAccumulator >= clock_.fixedDeltaTime - 1e-7) {
         clock_.fixedAccumulator -= clock_.fixedDeltaTime;
         clock_.fixedTime += clock_.fixedDeltaTime;
-        clock_.inFixedStep = true;
-        for (size_t i = 0, n = live_.size(); i < n; ++i) {
-            Component* c = live_[i];
-            if (c && c->Runs() && c->started_) c->FixedUpdate();
+        {
+            // Cleared however the step ends (a system may throw).
+            struct FixedStep {
+                bool& flag;
+                explicit FixedStep(bool& f) : flag(f) { flag = true; }
+                ~FixedStep() { flag = false; }
+            } step(clock_.inFixedStep);
+            for (size_t i = 0, n = live_.size(); i < n; ++i) {
+                Component* c = live_[i];
+                if (c && c->Runs() && c->started_) c->RunHook(&Component::FixedUpdate, "FixedUpdate");
+            }
+            EachSystem([this](System& s) { s.FixedUpdate(clock_.fixedDeltaTime); });
         }
-        EachSystem([this](System& s) { s.FixedUpdate(clock_.fixedDeltaTime); });
-        clock_.inFixedStep = false;
         RunPendingStarts();
     }
 
@@ -118,12 +124,12 @@ void World::Tick(float realDelta) {
     RunPendingStarts();
     for (size_t i = 0, n = live_.size(); i < n; ++i) {
         Component* c = live_[i];
-        if (c && c->Runs() && c->started_) c->Update();
+        if (c && c->Runs() && c->started_) c->RunHook(&Component::Update, "Update");
     }
     EachSystem([](System& s) { s.PostUpdate(); });
     for (size_t i = 0, n = live_.size(); i < n; ++i) {
         Component* c = live_[i];
-        if (c && c->Runs() && c->started_) c->LateUpdate();
+        if (c && c->Runs() && c->started_) c->RunHook(&Component::LateUpdate, "LateUpdate");
     }
     EachSystem([](System& s) { s.LateUpdate(); });
     EachSystem([](System& s) { s.Render(); });
@@ -195,9 +201,9 @@ void World::TearDown(Component& c) {
     c.tornDown_ = true;
     if (c.enableDelivered_) {
         c.enableDelivered_ = false;
-        c.OnDisable();
+        c.RunHook(&Component::OnDisable, "OnDisable");
     }
-    if (c.awake_) c.OnDestroy();
+    if (c.awake_) c.RunHook(&Component::OnDestroy, "OnDestroy");
 }
 
 void World::TearDown(SceneObject& o) {

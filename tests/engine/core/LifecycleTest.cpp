@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "TestTypes.h"
 #include "engine/testing/Harness.h"
 
@@ -29,6 +31,40 @@ TEST_F(Lifecycle, InactiveObjectDoesNotWakeUntilActivated) {
     h.Step();
     EXPECT_EQ(Journal().back(), "p:Start");
     EXPECT_EQ(p->updates, 1);  // Start came before the first Update of the same frame
+}
+
+TEST_F(Lifecycle, AThrowingHookIsLoggedOnceWithItsPathItsComponentStopsAndTheFrameGoesOn) {
+    struct Case {
+        const char* hook;
+        bool fixed;
+    };
+    for (Case c : {Case{"Update", false}, Case{"FixedUpdate", true}}) {
+        SCOPED_TRACE(c.hook);
+        SceneObject* root = SceneObject::Create("Root");
+        auto* before = SceneObject::Create("Before", root)->AddComponent<TestProbe>();
+        auto* thrower = SceneObject::Create("Thrower", root)->AddComponent<TestProbe>();
+        auto* after = SceneObject::Create("After", root)->AddComponent<TestProbe>();
+        auto boom = [](TestProbe&) { throw std::out_of_range("no statistic named 'Days'"); };
+        (c.fixed ? thrower->onFixedUpdate : thrower->onUpdate) = boom;
+        bool fixedFlagSeen = false;
+        after->onUpdate = [&](TestProbe&) { fixedFlagSeen = fixedFlagSeen || Time::InFixedStep(); };
+        h.Logs().Clear();
+
+        h.Step(4);  // two fixed steps at 120 frames a second
+
+        ASSERT_EQ(h.Logs().Count(LogLevel::Error), 1);
+        const std::string& error = h.Logs().Entries().back().message;
+        for (const char* part : {c.hook, "TestProbe", "Root/Thrower", "no statistic named 'Days'"})
+            EXPECT_NE(error.find(part), std::string::npos) << part << " missing from: " << error;
+        EXPECT_FALSE(thrower->Enabled());
+        EXPECT_EQ(before->updates, 4);
+        EXPECT_EQ(after->updates, 4);
+        EXPECT_EQ(after->fixedUpdates, 2);
+        EXPECT_FALSE(fixedFlagSeen);
+        EXPECT_FALSE(Time::InFixedStep());
+        h.GetWorld().Destroy(root);
+        h.Step();
+    }
 }
 
 TEST_F(Lifecycle, ForceAwakeWakesAnInactiveComponentOnce) {

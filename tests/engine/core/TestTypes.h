@@ -25,6 +25,7 @@ class TestProbe : public engine::Component {
     int fixedUpdates = 0;
     /// Runs inside Update (to destroy things mid-frame).
     std::function<void(TestProbe&)> onUpdate;
+    std::function<void(TestProbe&)> onFixedUpdate;
 
     static void Reflect(engine::TypeBuilder<TestProbe>& t) {
         t.Field("speed", &TestProbe::speed)
@@ -43,7 +44,10 @@ protected:
         ++updates;
         if (onUpdate) onUpdate(*this);
     }
-    void FixedUpdate() override { ++fixedUpdates; }
+    void FixedUpdate() override {
+        ++fixedUpdates;
+        if (onFixedUpdate) onFixedUpdate(*this);
+    }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 };
