@@ -73,7 +73,9 @@ GameTest::GameTest(GameTestOptions options) : assets_(options.assets) {
 }
 
 GameTest::~GameTest() {
-    if (!allowLogs_) EXPECT_EQ(Unexpected(), "") << "errors or warnings the test did not look for";
+    if (!allowLogs_) {
+        EXPECT_EQ(Unexpected(), "") << "errors or warnings the test did not look for";
+    }
     harness_.reset();
     picture_.reset();
     ResetRunState();
