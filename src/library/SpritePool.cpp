@@ -47,6 +47,11 @@ engine::OrderedMap<std::string, engine::Sprite*> SpritePool::Icons() const {
     return out;
 }
 
+void SpritePool::SetIcons(const engine::OrderedMap<std::string, engine::Sprite*>& icons) {
+    icons_ = {};
+    for (auto& [name, sprite] : icons) icons_.Set(name, sprite ? sprite->ResourcePath() : std::string());
+}
+
 void SpritePool::CheckNull() const {
     for (auto& [name, path] : icons_)
         if (!Load(path)) engine::Log::Info("Sprite " + name + " is missing (null) at " + filePath_);

@@ -36,6 +36,9 @@ public:
     std::vector<std::string> idsInOrder() const { return icons_.Keys(); }
     /// The set: every name with its sprite (nullptr for a missing picture).
     engine::OrderedMap<std::string, engine::Sprite*> Icons() const;
+    /// Replaces the set by these names and sprites, in their order. A null sprite, or one not
+    /// loaded by resource path, leaves its name without a picture; the default keeps its name.
+    void SetIcons(const engine::OrderedMap<std::string, engine::Sprite*>& icons);
     const std::string& FilePath() const { return filePath_; }
 
     /// One info line per name without a sprite.

@@ -50,6 +50,17 @@ TEST_F(LibraryAssets, SpriteSetsKeepMissingNamesWithoutASprite) {
     Logs().Clear();
     EXPECT_EQ(icons.Get("Never"), nullptr);
     EXPECT_TRUE(Logs().Entries().empty());
+
+    // The set itself reads back as names with their sprites, and can be replaced as a whole.
+    engine::OrderedMap<std::string, engine::Sprite*> set = icons.Icons();
+    EXPECT_EQ(set.Keys(), (std::vector<std::string>{"Burn", "Stun", "Poison"}));
+    EXPECT_EQ(set["Burn"], icons.Get("Burn"));
+    EXPECT_EQ(set["Stun"], nullptr);
+    icons.SetIcons({{"Fire", set["Burn"]}, {"Stun", nullptr}});
+    EXPECT_EQ(icons.idsInOrder(), (std::vector<std::string>{"Fire", "Stun"}));
+    EXPECT_EQ(icons.Get("Fire"), set["Burn"]);
+    EXPECT_EQ(icons.Get("Burn"), nullptr);
+    EXPECT_EQ(icons.Get("Stun"), nullptr);
 }
 
 TEST_F(LibraryAssets, ASpriteSetOutlivesTheWorldItWasFilledIn) {
