@@ -16,6 +16,7 @@ void ParticleSelfManager::Reflect(engine::TypeBuilder<ParticleSelfManager>& t) {
 void ParticleSelfManager::Awake() {
     particle = Owner().GetComponent<engine::ParticleSystem>();
     scaleOrigin_ = GetTransform().LocalScale();
+    for (engine::ParticleSystem* s : Owner().GetComponentsInChildren<engine::ParticleSystem>(true)) systems_.push_back(s);
     if (RUzevivur::ZBDebug::DebugOn()) {
         auto nested = Owner().GetComponentsInChildren<ParticleSelfManager>(true);
         if (nested.size() > 1) {
@@ -32,8 +33,9 @@ void ParticleSelfManager::Awake() {
 }
 
 void ParticleSelfManager::FixedUpdate() {
-    engine::ParticleSystem* p = particle.Get();
-    if (p && p->IsAlive(true)) return;
+    // Alive while any active system of the copy has particles or will emit more.
+    for (auto& ref : systems_)
+        if (engine::ParticleSystem* s = ref.Get(); s && s->Owner().ActiveInHierarchy() && s->IsAlive(false)) return;
     if (onlyDeactivate)
         Owner().SetActive(false);
     else

@@ -4,6 +4,8 @@
 // with onlyDeactivate off) once its effect has died out.
 
 #include "engine/core/Component.h"
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/particles/ParticleSystem.h"
@@ -28,5 +30,7 @@ protected:
 
 private:
     engine::Ref<engine::ParticleSystem> particle;
+    /// Every system of the copy (its own first), found once: checking them each step allocates nothing.
+    std::vector<engine::Ref<engine::ParticleSystem>> systems_;
     engine::Vector3 scaleOrigin_{1, 1, 1};
 };

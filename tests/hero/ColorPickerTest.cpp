@@ -8,6 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "hero/ColorPicker.h"
+#include "hero/ColorPickerSimple.h"
+#include "engine/render/Camera.h"
 #include "presentation/ColorPalette.h"
 #include "ui/MouseListener.h"
 #include "ui/ZBButtonGroup.h"
@@ -97,4 +99,56 @@ TEST_F(Pickers, ForceSelectMatchesPaletteColoursOnly) {
     EXPECT_TRUE(changes.empty()) << "equal within the colour tolerance: the selection";
     picker->RandomizeColor();
     EXPECT_NE(Group()->CurrSelection(), nullptr);
+}
+
+namespace {
+class SimplePicker : public ::testing::Test {
+protected:
+    engine::testing::Harness h{{.frameTime = 0.05f}};
+    Hero::ColorPickerSimple* picker = nullptr;
+    int sets = 0;
+    SimplePicker() {
+        SceneObject* cam = SceneObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->GetTransform().SetPosition({0, 0, -10});
+        cam->AddComponent<Camera>()->SetOrthographicSize(5.4f);
+        picker = Instantiate("UI/ColorPicker/ColorPickerSimple")->GetComponent<Hero::ColorPickerSimple>();
+        picker->OnSetColor.Add([this] { ++sets; });
+        h.Step();
+    }
+};
+}  // namespace
+
+TEST_F(SimplePicker, PicksThePixelUnderThePointOutsideTheFirstColumnAndRow) {
+    ASSERT_EQ(picker->Width(), 256);
+    ASSERT_EQ(picker->Height(), 128);
+    picker->SetColor({1.28f, -0.64f, 0});  // the middle: cyan, neither lightened nor darkened
+    const Color cyan = picker->Color();
+    EXPECT_LT(cyan.r, 0.15f);
+    EXPECT_GT(cyan.g, 0.85f);
+    EXPECT_GT(cyan.b, 0.85f);
+    EXPECT_EQ(picker->Selector()->GetTransform().Position(), Vector3(1.28f, -0.64f, 0));
+    const Vector3 kept[] = {{0.004f, -0.5f, 0}, {1, -0.004f, 0}, {3, -0.5f, 0}, {1, -2, 0}};
+    for (Vector3 p : kept) {
+        picker->SetColor(p);
+        EXPECT_EQ(picker->Color(), cyan) << p.x << ", " << p.y;
+    }
+    EXPECT_EQ(sets, 5) << "raised in every case";
+    picker->SetColor({0.05f, -0.64f, 0});
+    EXPECT_GT(picker->Color().r, 0.85f) << "red at the left";
+}
+
+TEST_F(SimplePicker, TheHeldPointerDragsTheMarkerOverThePalette) {
+    // The palette's middle on a 1920x1080 screen at 100 pixels a unit.
+    h.MovePointer({960 + 128, 540 - 64});
+    h.Step();
+    EXPECT_EQ(sets, 0) << "only while the button is held";
+    h.PressMouse(0);
+    h.Step(2);
+    EXPECT_EQ(sets, 1) << "once: the marker is at the point afterwards";
+    EXPECT_GT(picker->Color().b, 0.85f);
+    h.MovePointer({960 + 500, 540 - 64});  // off the palette
+    h.Step();
+    EXPECT_EQ(sets, 1);
+    h.ReleaseMouse(0);
 }

@@ -161,4 +161,25 @@ void* LoadSurface(const std::filesystem::path& file, const Info& info, int width
 
 void FreeSurface(void* surface) { SDL_FreeSurface(static_cast<SDL_Surface*>(surface)); }
 
+std::vector<Color> ReadPixels(const std::filesystem::path& file, int& width, int& height) {
+    width = height = 0;
+    const Info info = ReadInfo(file);
+    if (!info.ok) return {};
+    auto* s = static_cast<SDL_Surface*>(LoadSurface(file, info, info.width, info.height));
+    if (!s) return {};
+    std::vector<Color> pixels;
+    pixels.reserve(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            pixels.push_back(Color::Bytes(row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]));
+    }
+    SDL_UnlockSurface(s);
+    width = s->w;
+    height = s->h;
+    SDL_FreeSurface(s);
+    return pixels;
+}
+
 }  // namespace engine::image

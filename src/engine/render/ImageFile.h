@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -30,5 +31,9 @@ Info ReadSvgInfo(std::string_view text);
 /// (logged) on failure. The caller frees it with FreeSurface.
 void* LoadSurface(const std::filesystem::path& file, const Info& info, int width, int height);
 void FreeSurface(void* surface);
+
+/// Every pixel of a picture at its own size (Info's width and height), row after row from the
+/// top; empty (logged) when it cannot be read. Works headless (no device needed).
+std::vector<Color> ReadPixels(const std::filesystem::path& file, int& width, int& height);
 
 }  // namespace engine::image
