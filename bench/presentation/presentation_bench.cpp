@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "AllocationCounter.h"
+#include "BenchScene.h"
 #include "engine/core/Core.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
@@ -28,12 +29,7 @@ namespace {
 using namespace engine;
 using RUzevivur::ZBAnimation;
 
-void MakeCamera() {
-    SceneObject* cam = SceneObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->GetTransform().SetPosition({0, 0, -10});
-    cam->AddComponent<Camera>()->SetOrthographicSize(8);
-}
+void MakeCamera() { bench::MakeCamera({0, 0, -10}, 8); }
 
 void MakeBusyScene() {
     const char* sets[] = {"Basic", "Leather", "Chitin", "Iron", "Bronze", "RedPlate", "MageBlue", "Bone", "Pirate", "MageDark"};
@@ -83,15 +79,7 @@ void MakeBusyScene() {
     bg->SetActive(true);
 }
 
-double EmptyFrameSeconds() {
-    engine::testing::Harness h;
-    MakeCamera();
-    h.Step(10);
-    const int n = 300;
-    auto t0 = std::chrono::steady_clock::now();
-    h.Step(n);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / n;
-}
+double EmptyFrameSeconds() { return bench::EmptyFrameSeconds({0, 0, -10}, 8); }
 
 void BM_EmptyFrame(benchmark::State& state) {
     engine::testing::Harness h;

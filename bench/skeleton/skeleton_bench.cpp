@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "BenchScene.h"
 
 #include <atomic>
 #include <chrono>
@@ -26,12 +27,7 @@ constexpr int kFigures = 50;
 const char* kVize = "Animation/Character/Vize/Vize_SkeletonData";
 const char* kSets[] = {"Basic", "Leather", "Chitin", "Iron", "Bronze", "RedPlate", "MageBlue", "Bone", "Pirate", "MageDark"};
 
-void MakeCamera() {
-    SceneObject* cam = SceneObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->GetTransform().SetPosition({0, 3, -10});
-    cam->AddComponent<Camera>()->SetOrthographicSize(8);
-}
+void MakeCamera() { bench::MakeCamera({0, 3, -10}, 8); }
 
 /// Fifty dressed figures in a crowd, fighting and idling out of step.
 void MakeCrowd() {
@@ -55,16 +51,7 @@ void MakeCrowd() {
     }
 }
 
-/// Mean seconds of an empty frame with a camera (the reference of every ratio below).
-double EmptyFrameSeconds() {
-    engine::testing::Harness h;
-    MakeCamera();
-    h.Step(10);
-    const int n = 300;
-    auto t0 = std::chrono::steady_clock::now();
-    h.Step(n);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / n;
-}
+double EmptyFrameSeconds() { return bench::EmptyFrameSeconds({0, 3, -10}, 8); }
 
 void Report(benchmark::State& state, double seconds, long frames, long allocs, double empty) {
     const double perFrame = seconds / static_cast<double>(frames);
