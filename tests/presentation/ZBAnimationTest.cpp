@@ -230,3 +230,20 @@ TEST_F(FigureTest, SetFromResourcesOfAMissingAssetLogsAndPlaysNothing) {
     a->Play("idle", true);
     EXPECT_EQ(a->CurrAnimID(), "idle");
 }
+
+TEST_F(FigureTest, AttachmentsByNameCountAndSafeSets) {
+    ZBAnimation* a = MakeFigure();
+    const struct {
+        const char *slot, *attachment;
+        bool has;
+    } cases[] = {{"Body", "Iron", true}, {"Body", "Gold", false}, {"Tail", "Iron", false}, {"Weapon", "DaggersIron", true}};
+    for (auto c : cases) {
+        EXPECT_EQ(a->HasAttachment(c.slot, c.attachment), c.has) << c.slot << " " << c.attachment;
+        EXPECT_EQ(a->SetAttachementSafe(c.slot, c.attachment), c.has) << c.slot << " " << c.attachment;
+    }
+    EXPECT_EQ(a->Skeleton()->FindSlot("Body")->GetAttachment()->name, "Iron") << "the failed set changed nothing";
+    EXPECT_EQ(a->GetNbAttachment("Body"), 2);
+    EXPECT_EQ(a->GetNbAttachment("Helmet"), 1);
+    EXPECT_EQ(a->GetNbAttachment("Tail"), 0);
+    EXPECT_EQ(a->ToString().substr(0, 22), "[ZBAnimation:playing=<");
+}
