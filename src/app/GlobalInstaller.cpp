@@ -3,6 +3,7 @@
 #include "app/BuildSettings.h"
 #include "app/EscapeMenu.h"
 #include "app/InjectId.h"
+#include "app/LogoAnim.h"
 #include "app/ScenesManager.h"
 #include "data/Money.h"
 #include "data/XpHero.h"
@@ -110,6 +111,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<EscapeMenu>().FromTemplate(EscapeMenu::TemplatePath).AsSingle();
     c.Bind<Pointer>().FromTemplate(Pointer::TemplatePath).AsTransient();
     c.Bind<ZBTooltip>().FromTemplate("UI/Tooltip").AsSingle();
+    c.Bind<LogoAnim>().FromTemplate(LogoAnim::TemplatePath).AsSingle();
     c.Bind<PopupConfirmation>().FromTemplate(PopupConfirmation::TemplatePath).AsSingle();
     c.Bind<PopupEndless>().FromTemplate(PopupEndless::TemplatePath).AsSingle();
     c.Bind<PopupInstruction>().FromTemplate(PopupInstruction::TemplatePath).AsSingle();

@@ -5,6 +5,9 @@
 
 #include "ShellFixture.h"
 #include "app/EscapeMenu.h"
+#include "app/LogoAnim.h"
+#include "engine/core/Resources.h"
+#include "presentation/CameraShake.h"
 #include "app/MainTitle.h"
 #include "app/ScenesManager.h"
 #include "app/ScreenOptions.h"
@@ -179,6 +182,57 @@ TEST_F(FreeCamera, WheelZoomStopsAtItsLimitsAndIsIgnoredBeyondThem) {
     // The view stays inside the area: its limits follow the zoom.
     EXPECT_LE(Pos().x, control->MaxX());
     EXPECT_GE(Pos().x, control->MinX());
+}
+
+// ---- shakes and the logo overlay ----
+
+class Shakes : public ShellTest {
+protected:
+    Shakes() : ShellTest(false) {
+        engine::SceneObject* o = engine::SceneObject::Create("Main Camera");
+        o->SetTag("MainCamera");
+        o->GetTransform().SetPosition({2, 1, -10});
+        camera = o->AddComponent<engine::Camera>();
+        Step();
+    }
+    engine::Transform& T() { return camera->GetTransform(); }
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(Shakes, WithScreenShakeOffNothingMovesAZeroDefaultPositionIsTheCameraRest) {
+    UserSettings::SetScreenShake(false);
+    RUzevivur::CameraShake::Position({1, 1, 0}, 0.3f, 20, {0, 0, 0});
+    RUzevivur::CameraShake::Rotation(10, 0.3f, 10, 1);
+    Step(5);
+    EXPECT_EQ(T().Position(), (engine::Vector3{2, 1, -10}));
+    EXPECT_FLOAT_EQ(T().LocalEulerAngles().z, 0);
+    UserSettings::SetScreenShake(true);
+    RUzevivur::CameraShake::Position({0.12f, 0.1f, 0}, 0.3f, 20, {0, 0, 0});
+    EXPECT_EQ(T().Position(), (engine::Vector3{0, 0, -10}));
+    Step(3);
+    EXPECT_NE(T().Position(), (engine::Vector3{0, 0, -10}));
+    Seconds(0.4f);
+    EXPECT_NEAR(T().Position().x, 0, 1e-4f);
+    EXPECT_EQ(RUzevivur::CameraSetup({1, 2, -10}, 4.5f).ToString(),
+              "RUzevivur.CameraSetup, Position = (1, 2, -10), Size = 4.5");
+}
+
+TEST_F(Shakes, TwoPopsShowAndHideTheLogoAndTheZoomStays) {
+    engine::testing::Harness& h = H();
+    (void)h;
+    engine::SceneObject* root = engine::Instantiate(LogoAnim::TemplatePath);
+    ASSERT_NE(root, nullptr);
+    auto* logo = root->GetComponent<LogoAnim>();
+    Step();
+    EXPECT_FALSE(root->ActiveSelf());
+    camera->SetOrthographicSize(5.4f);
+    logo->Pop();
+    EXPECT_TRUE(root->ActiveSelf());
+    Seconds(1);
+    logo->Pop();
+    EXPECT_FALSE(root->ActiveSelf());
+    Seconds(3.5f);
+    EXPECT_NEAR(camera->OrthographicSize(), 5.9f, 1e-3f);
 }
 
 // ---- a run through the shell ----
