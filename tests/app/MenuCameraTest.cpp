@@ -18,6 +18,7 @@
 #include "persistence/SaveSystem.h"
 #include "persistence/UserSettings.h"
 #include "presentation/CameraControler.h"
+#include "presentation/CameraScroller.h"
 #include "ui/ButtonShowHide.h"
 #include "ui/Popup.h"
 #include "ui/SaveSlot.h"
@@ -182,6 +183,29 @@ TEST_F(FreeCamera, WheelZoomStopsAtItsLimitsAndIsIgnoredBeyondThem) {
     // The view stays inside the area: its limits follow the zoom.
     EXPECT_LE(Pos().x, control->MaxX());
     EXPECT_GE(Pos().x, control->MinX());
+}
+
+TEST_F(FreeCamera, TheScrollerCancelsOppositeBindingsAndThawsAtTheFirstWakeUp) {
+    InputIds::SetBindings(UserSettings::KeyboardLayoutType::QWERTY);
+    control->SetEnabled(false);
+    auto* scroller = camera->Owner().AddComponent<RUzevivur::CameraScroller>();
+    scroller->cameraLimitX = {-5, 5};
+    scroller->cameraLimitY = {-1, 1};
+    Step();
+    H().PressKey(engine::KeyCode::RightArrow);
+    Seconds(0.2f);
+    EXPECT_GT(scroller->MoveForce().x, 0);
+    H().PressKey(engine::KeyCode::LeftArrow);  // both held: nothing adds, the force dies away
+    Seconds(2.5f);
+    EXPECT_NEAR(scroller->MoveForce().x, 0, 1e-3f);
+    EXPECT_EQ(scroller->MoveForce().y, 0);  // vertical moves are off
+    H().ReleaseKey(engine::KeyCode::RightArrow);
+    H().ReleaseKey(engine::KeyCode::LeftArrow);
+    scroller->FreezeFor(0.2f);
+    scroller->FreezeFor(1);
+    EXPECT_FALSE(scroller->Enabled());
+    Seconds(0.3f);
+    EXPECT_TRUE(scroller->Enabled());
 }
 
 // ---- shakes and the logo overlay ----
