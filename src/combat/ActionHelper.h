@@ -1,0 +1,27 @@
+#pragma once
+// Classification of actions by the names of their ids: evolutions end in Super and Mega, a skill's
+// actions start with the skill's name, potions with Potion.
+
+#include <initializer_list>
+
+#include "combat/ActionId.h"
+#include "hero/SkillEvolution.h"
+#include "hero/SkillId.h"
+
+namespace Combat {
+
+class ActionHelper {
+public:
+    ActionHelper() = delete;
+
+    static SkillEvolution GetEvolution(ActionId id);
+    /// True when the action's name starts with the name of one of the skills (HealAlly is a Heal).
+    static bool IsType(ActionId id, std::initializer_list<SkillId> skills);
+    /// True when the action's name is exactly that of an active skill (HealSuper is not).
+    static bool IsSkill(ActionId id);
+    static bool IsPotion(ActionId id);
+    static bool IsDeflectable(ActionId id);
+    static bool IsNotProjectile(ActionId id);
+};
+
+}  // namespace Combat
