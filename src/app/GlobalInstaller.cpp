@@ -6,6 +6,7 @@
 #include "app/LogoAnim.h"
 #include "app/ScenesManager.h"
 #include "combat/ActionData.h"
+#include "combat/ActionDataHero.h"
 #include "combat/CombatSettings.h"
 #include "data/Money.h"
 #include "data/XpHero.h"
@@ -100,6 +101,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Museum::MuseumStashState>().AsSingle();
     c.Bind<HeroSettings>().FromTemplate(HeroSettings::TemplatePath).AsSingle();
     c.Bind<Combat::ActionData>().AsSingle();
+    c.Bind<Combat::ActionDataHero>().AsSingle();
     c.Bind<Combat::CombatSettings>().FromTemplate(Combat::CombatSettings::TemplatePath).AsSingle();
     c.Bind<resources::MoneySettings>().FromTemplate(resources::MoneySettings::TemplatePath).AsSingle();
     c.Bind<resources::XPSettings>().FromTemplate(resources::XPSettings::TemplatePath).AsSingle();
