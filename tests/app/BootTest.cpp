@@ -10,11 +10,14 @@
 #include "ShellFixture.h"
 #include "app/MainBase.h"
 #include "app/ScenesManager.h"
+#include "combat/ActionDataHero.h"
+#include "combat/CombatSettings.h"
 #include "engine/core/Resources.h"
 #include "engine/audio/AudioManager.h"
 #include "data/XpHero.h"
 #include "hero/HeroState.h"
 #include "hero/HeroStats.h"
+#include "hero/SkillStats.h"
 #include "heromenu/HeroMenu.h"
 #include "persistence/SaveManager.h"
 #include "services/Leaderboard.h"
@@ -79,6 +82,19 @@ TEST_F(Boot, TheHerosStatisticsExistFromTheBootAndGrantEveryLevelUp) {
     xp.Increase(static_cast<float>(xp.GetNeededForLevel(-1)) * 3);
     ASSERT_GT(xp.Level(), level);
     EXPECT_FLOAT_EQ(hero.StatsPoints(), before + 6.f * static_cast<float>(xp.Level()));
+}
+
+TEST_F(Boot, TheRootInstallerMakesTheCombatTablesAndSettings) {
+    StartIn("MainTitle");
+    auto& hero = Plain<Combat::ActionDataHero>();
+    hero.UpdateValue();
+    ASSERT_TRUE(hero.Get(Combat::ActionId::Bash).HeroProp());
+    EXPECT_EQ(hero.Get(Combat::ActionId::Bash).HeroProp()(), Plain<SkillStats>().BashDmg());
+    EXPECT_EQ((*hero.Get(Combat::ActionId::Bash).Status())[0].Duration(), 3);
+    EXPECT_EQ((*Plain<Combat::ActionData>().Get(Combat::ActionId::Bash).Status())[0].Duration(), 2);
+    auto* settings = Single<Combat::CombatSettings>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->Actions().HitFX().size(), 7u);
 }
 
 TEST_F(Boot, OnlyControllersOutsideTheTitleLoadTheSaveSlot) {
