@@ -1,4 +1,5 @@
 #include "combat/CombatSettings.h"
+#include "combat/StatusId.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
+#include "engine/loc/Localization.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/testing/Harness.h"
 
 using Combat::CombatSettings;
@@ -66,5 +69,29 @@ TEST(CombatSettings, ShippedResourceHasSevenHitPowersGrowingWithThePower) {
     for (size_t p = 1; p < fx.size(); ++p) {
         EXPECT_GT(fx[p].cameraRotation.value, fx[p - 1].cameraRotation.value) << p;
         EXPECT_GE(fx[p].targetColorFlash.color.a, fx[p - 1].targetColorFlash.color.a) << p;
+    }
+}
+
+TEST(CombatContent, EveryStatusHasItsEffectsAndEveryCombatWordItsText) {
+    engine::testing::Harness harness;
+    auto* gfx = engine::Instantiate("Combat/Actions/StatusGFX");
+    ASSERT_NE(gfx, nullptr);
+    for (StatusId id : engine::EnumValues<StatusId>()) {
+        for (const std::string& name : {engine::Str(id), engine::Str(id) + "Start"}) {
+            engine::SceneObject* child = gfx->FindChild(name);
+            ASSERT_NE(child, nullptr) << name;
+            auto* system = child->GetComponent<engine::ParticleSystem>();
+            ASSERT_NE(system, nullptr) << name;
+            // The main effect lasts with its status; the start effect plays once when it lands.
+            EXPECT_EQ(system->main.loop, name == engine::Str(id)) << name;
+        }
+    }
+    EXPECT_EQ(gfx->ChildCount(), 16u);
+    for (const char* term : {"Combat/Event/Resist", "Combat/Event/Counter", "Combat/Event/Super", "Combat/Event/Mega",
+                             "Combat/Property/Cure", "Combat/Property/Dispel", "Combat/Property/Death",
+                             "Combat/Property/Unblockable", "Combat/Property/Undodgeable"}) {
+        auto text = engine::Localization::Find(term);
+        ASSERT_TRUE(text.has_value()) << term;
+        EXPECT_FALSE(text->empty()) << term;
     }
 }
