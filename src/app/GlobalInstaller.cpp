@@ -12,6 +12,9 @@
 #include "data/XpHero.h"
 #include "data/MoneySettings.h"
 #include "data/XPSettings.h"
+#include "hero/HeroBase.h"
+#include "hero/HeroDisplay.h"
+#include "heromenu/AlertHeroState.h"
 #include "data/XpPet.h"
 #include "engine/core/Time.h"
 #include "hero/EquipmentState.h"
@@ -75,6 +78,8 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<EndlessState>().AsSingle();
     c.Bind<EquipmentState>().AsSingle();
     c.Bind<EquipmentStats>().AsSingle();
+    c.Bind<Hero::HeroBase>().FromNewComponentOnNewObject().AsTransient();
+    c.Bind<Hero::HeroDisplay>().FromNewComponentOnNewObject().AsTransient();
     c.Bind<HeroState>().AsSingle();
     c.Bind<HeroStats>().AsSingle();
     c.Bind<ItemState>().AsSingle();
@@ -114,6 +119,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Days>().AsSingle();
     c.Bind<Tutorial>().AsSingle();
     c.Bind<RUzevivur::Particles>().FromNewComponentOnNewObject().AsSingle();
+    c.Bind<AlertHeroState>().AsSingle();
     c.Bind<EscapeMenu>().FromTemplate(EscapeMenu::TemplatePath).AsSingle();
     c.Bind<Pointer>().FromTemplate(Pointer::TemplatePath).AsTransient();
     c.Bind<ZBTooltip>().FromTemplate("UI/Tooltip").AsSingle();

@@ -27,6 +27,10 @@ public:
 
     /// Selects the main tab, the inventory tab and its page (-1 keeps one).
     void SetTab(int mainIndex, int inventoryIndex, int inventoryPageIndex);
+    /// Opens the menu; nothing until the menu's tabs are built.
+    void Open() {}
+    /// The menu's keyboard shortcut; nothing until the menu's tabs are built.
+    void HandleShortcut() {}
     /// Closes the menu when it is open.
     void Close(RUzevivur::UI::ZBButton* button = nullptr);
 

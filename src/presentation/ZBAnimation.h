@@ -117,6 +117,7 @@ public:
     void AddEventAction(const std::string& eventId, Action action);
     void AddCutRestriction(const std::string& animId, float timeRatio);
     void AddMultipleCutRestriction(float timeRatio, const std::vector<std::string>& animIds);
+    const std::map<std::string, float>& CutRestrictions() const { return cutRestrictions_; }
 
     // Bones.
     /// The bone, or nullptr after logging "No Bone named <name> was found in <Id>".

@@ -2,6 +2,9 @@
 // The scripted tutorial: its run flag (while it is set nothing is saved) and its step. The popups
 // that close a tutorial step call NextStep; the steps' actions come with the tutorial itself.
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Event.h"
 
 class Tutorial {
@@ -9,9 +12,15 @@ public:
     static bool Running() { return running_; }
     static void SetRunning(bool running) { running_ = running; }
 
-    /// The current step number.
-    int Step() const { return step_; }
-    void SetStep(int step) { step_ = step; }
+    /// The current step number (kept after the tutorial ends).
+    static int Step() { return step_; }
+    static void SetStep(int step) { step_ = step; }
+    /// The steps at which the player is asked to open the hero menu.
+    static inline const std::vector<int> StepClickHeroMenu{26, 35};
+    /// The current step is one of `steps`, or, with `orAfter`, one of them is already passed.
+    static bool IsInSteps(const std::vector<int>& steps, bool orAfter) {
+        return std::any_of(steps.begin(), steps.end(), [orAfter](int s) { return s == step_ || (orAfter && s < step_); });
+    }
     /// Does nothing unless the tutorial runs; otherwise goes to the next step and raises
     /// StepStarted with its number, which runs that step's action.
     void NextStep() {
@@ -27,5 +36,5 @@ public:
 
 private:
     static inline bool running_ = false;
-    int step_ = 0;
+    static inline int step_ = 0;
 };
