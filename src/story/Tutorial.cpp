@@ -1,0 +1,52 @@
+#include "story/Tutorial.h"
+
+#include "app/MainBase.h"
+#include "app/ScenesManager.h"
+#include "engine/core/Log.h"
+#include "hero/EquipmentState.h"
+#include "hero/HeroDisplay.h"
+#include "hero/HeroState.h"
+#include "hero/MainStatsId.h"
+#include "library/GameStats.h"
+#include "persistence/SaveManager.h"
+#include "presentation/VizeArmature.h"
+#include "presentation/VizeSkin.h"
+#include "town/TownState.h"
+#include "training/TrainingState.h"
+
+void Tutorial::Init(Training::TrainingState& trainingState, Town::TownState& townState,
+                    System::SaveManager& saveManager) {
+    trainingState_ = &trainingState;
+    townState_ = &townState;
+    saveManager_ = &saveManager;
+}
+
+void Tutorial::Start(Hero::HeroDisplay& hero) {
+    running_ = true;
+    step_ = 0;
+    // The state the whole tutorial leaves behind.
+    if (HeroState* state = hero.Base() ? hero.Base()->State() : nullptr) {
+        state->Stats().Set(MainStatsId::Melee, 20.f);
+        state->Stats().Set(MainStatsId::Defense, 12.f);
+    }
+    if (EquipmentState* equipment = hero.EquipState()) {
+        equipment->UnlockSet(SetId::Basic, EquipmentCategory::Melee);
+        equipment->Unlock("ShieldBasic", true);
+    }
+    if (AnimationArmature::VizeSkin* skin = hero.Skin()) {
+        skin->SetAttachment(AnimationArmature::VizeArmature::Weapon, "SwordBasic");
+        skin->SetAttachment(AnimationArmature::VizeArmature::Shield, "Basic");
+    }
+    if (trainingState_) {
+        trainingState_->Unlocked().Set(engine::Str(MainStats::Melee), true);
+        trainingState_->Unlocked().Set(engine::Str(MainStats::Defense), true);
+    }
+    if (townState_)
+        for (ScenesId building : {ScenesId::Map, ScenesId::Training, ScenesId::Blacksmith})
+            townState_->State().Set(engine::Str(building), true);
+    step_ = 51;
+    RUzevivur::GameStats::Set("TutorialDone", 1);
+    Stop();
+    if (saveManager_) saveManager_->Save();
+    if (ScenesManager* navigator = MainBase::sceneManager()) navigator->NavigateTo(ScenesId::Town, false);
+}
