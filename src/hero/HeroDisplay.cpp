@@ -17,9 +17,13 @@ void HeroDisplay::Init(engine::Ref<HeroBase> heroBase) {
 
 void HeroDisplay::Start() {
     ZBBehaviour::Start();
+    SetUpFigure();
+}
+
+void HeroDisplay::SetUpFigure() {
     HeroBase* h = hero.Get();
     RUzevivur::ZBAnimation* anim = Anim();
-    if (!h || !anim) return;
+    if (!h || !anim || anim->Skeleton()) return;
     h->Display().Set(&GetTransform(), {}, {}, RUzevivur::ZBDisplay::KeepAngle, true);
     anim->SetFromResources(Owner().Name(), Layer, SkeletonPath, &GetTransform(), false);
     anim->SetSortOrder(SortOrder);

@@ -30,6 +30,10 @@ public:
     AnimationArmature::VizeSkin* Skin() const { return hero ? hero->Skin() : nullptr; }
     resources::XpHero* Xp() const { return hero ? hero->Xp() : nullptr; }
 
+    /// Sets the figure up now unless it is already (its start does it otherwise); callers that
+    /// read the figure's skeleton before its first frame use it.
+    void SetUpFigure();
+
     /// Loops the fight idle of the worn melee weapon at 0.8 and shows the main weapons.
     void IdleFight();
     void Idle();

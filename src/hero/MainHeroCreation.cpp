@@ -96,6 +96,7 @@ void MainHeroCreation::setUp() {
     if (ColorPicker* p = colorsBeard.Get()) p->OnChange.Add(this, &MainHeroCreation::setSkinColorBeard);
 
     HeroDisplay* display = hero.Get();
+    if (display) display->SetUpFigure();
     RUzevivur::ZBAnimation* anim = display ? display->Anim() : nullptr;
     for (const std::string& slot : V::FaceSkin) {
         auto* selector = ZBExtWorldObject::GetComponentNamed<SkinSelector>(Owner(), slot, true);

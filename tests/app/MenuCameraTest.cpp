@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "engine/ui/InputField.h"
 #include "app/EscapeMenu.h"
 #include "app/LogoAnim.h"
 #include "engine/core/Resources.h"
@@ -284,8 +285,11 @@ TEST_F(Run, ANewGameInSlotZeroThroughTheMenuBackToTheTitleAndContinued) {
     ASSERT_NE(Title(), nullptr);
     Title()->SaveSlots().at(0)->OnPointerDown();
     To("HeroCreation");
-    auto* proceed = Find<RUzevivur::UI::ZBButton>("UI", "Proceed");
-    ASSERT_NE(proceed, nullptr);
+    Seconds(1);
+    auto* name = Find<engine::InputField>("MainHeroCreation", "UI/NameRow/NameInput");
+    auto* proceed = Find<RUzevivur::UI::ZBButton>("MainHeroCreation", "UI/ButtonProceed");
+    ASSERT_TRUE(name && proceed);
+    name->SetText("Player");
     proceed->OnPointerDown();
     To("Town");
     EXPECT_TRUE(RUzevivur::SaveSystem::SlotExists(0));

@@ -1,0 +1,193 @@
+// Hero creation on the game's own scenes: from an empty slot of the title through the sliders,
+// palettes and name to the town in the tutorial's finished state, and back to the same hero from
+// the saved slot; the name clamp, the gender read from the face, the name pools and the selectors.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ShellFixture.h"
+#include "app/MainTitle.h"
+#include "app/ScenesManager.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "hero/ColorPicker.h"
+#include "hero/EquipmentState.h"
+#include "hero/HeroDisplay.h"
+#include "hero/HeroNames.h"
+#include "hero/HeroState.h"
+#include "hero/MainHeroCreation.h"
+#include "hero/SkinSelector.h"
+#include "library/GameStats.h"
+#include "persistence/SaveManager.h"
+#include "persistence/SaveSystem.h"
+#include "presentation/ColorPalette.h"
+#include "presentation/HeroSkinDefault.h"
+#include "presentation/VizeArmature.h"
+#include "presentation/VizeSkin.h"
+#include "story/Tutorial.h"
+#include "town/TownState.h"
+#include "ui/SaveSlot.h"
+
+namespace shell {
+namespace {
+
+using Hero::HeroNames;
+using Hero::MainHeroCreation;
+using RUzevivur::SaveSystem;
+using V = AnimationArmature::VizeArmature;
+
+class Creation : public ShellTest {
+public:
+    void TestBody() override {}
+    using ShellTest::ActiveScene;
+    using ShellTest::H;
+    using ShellTest::Plain;
+    using ShellTest::Step;
+    using ShellTest::W;
+
+    Creation() { SaveSystem::Setup(System::SaveManager::NbSlot, true); }
+
+    /// The title, then its empty slot 0: the creation scene after its first frames.
+    MainHeroCreation& Open() {
+        EXPECT_TRUE(W().LoadSceneNow("MainTitle"));
+        Step(40);
+        auto* title = W().ActiveScene().FindRoot("MainTitle")->GetComponent<System::MainTitle>();
+        title->SaveSlots().at(0)->OnPointerDown();
+        EXPECT_TRUE(H().RunUntil([&] { return ActiveScene() == "HeroCreation"; }, 400)) << Errors() << " in " << ActiveScene();
+        EXPECT_TRUE(H().RunUntil([] { return !ScenesManager::Transitioning(); }, 400));
+        Step(3);
+        return *W().ActiveScene().FindRoot("MainHeroCreation")->GetComponent<MainHeroCreation>();
+    }
+    AnimationArmature::VizeSkin& Skin() { return *C().Resolve<AnimationArmature::VizeSkin*>("SkinHero"); }
+    /// The hero's skin as the slot saves it.
+    std::string SkinDump() {
+        std::string out;
+        for (const auto& [slot, state] : Skin().SlotState())
+            out += slot + "=" + state.Attachment() + "/" + std::to_string(state.Color().r) + "," +
+                   std::to_string(state.Color().g) + "," + std::to_string(state.Color().b) + ";";
+        return out;
+    }
+};
+
+TEST_F(Creation, ANewHeroReachesTheTownAndComesBackFromItsSlot) {
+    MainHeroCreation& scene = Open();
+    ASSERT_NE(scene.Hero(), nullptr);
+    Hero::SkinSelector* eyes = scene.Selector(V::Eyes);
+    ASSERT_NE(eyes, nullptr);
+    eyes->GetSlider()->SetNormalizedValue(2.f / static_cast<float>(eyes->Max()));
+    EXPECT_EQ(Skin().GetAttachment(V::Eyes), "2");
+    const engine::Color green = ColorPalette::Colors().at(5);
+    scene.ColorsHair()->ForceSelectButton(green);
+    EXPECT_TRUE(Hero::ColorPicker::SameColor(Skin().GetColor(V::Beard), green));
+    engine::InputField* name = scene.NameInput();
+    name->SetText("ab");
+    Step();
+    EXPECT_EQ(name->GetText(), "AB") << "upper case from the next frame";
+    auto* proceed = W().ActiveScene().FindRoot("MainHeroCreation")->FindPath("UI/ButtonProceed");
+    proceed->GetComponent<RUzevivur::UI::ZBButton>()->OnPointerDown();
+    ASSERT_TRUE(H().RunUntil([&] { return ActiveScene() == "Town"; }, 400)) << Errors();
+    EXPECT_EQ(HeroState::Name(), "AB");
+    EXPECT_FALSE(Tutorial::Running());
+    EXPECT_EQ(RUzevivur::GameStats::Get("TutorialDone"), 1);
+    EXPECT_EQ(Plain<HeroState>().Stats().At("Melee"), 20);
+    EXPECT_TRUE(Plain<Town::TownState>().Get(ScenesId::Blacksmith));
+    EXPECT_EQ(Skin().GetAttachment(V::Weapon), "SwordBasic");
+    EXPECT_TRUE(SaveSystem::SlotExists(0));
+    const std::string dump = SkinDump();
+    ASSERT_TRUE(H().RunUntil([] { return !ScenesManager::Transitioning(); }, 400));
+
+    // A fresh run on the same data folder continues the slot.
+    HeroState::SetName("");
+    Skin().SetSlotState(Hero::HeroSkinDefault::Default());
+    EXPECT_NE(SkinDump(), dump);
+    EXPECT_TRUE(W().LoadSceneNow("MainTitle"));
+    Step(40);
+    auto* title = W().ActiveScene().FindRoot("MainTitle")->GetComponent<System::MainTitle>();
+    title->SaveSlots().at(0)->OnPointerDown();
+    ASSERT_TRUE(H().RunUntil([&] { return ActiveScene() == "Town"; }, 400)) << ActiveScene();
+    EXPECT_EQ(HeroState::Name(), "AB");
+    EXPECT_EQ(SkinDump(), dump);
+}
+
+TEST_F(Creation, SelectorsPalettesAndProceed) {
+    MainHeroCreation& scene = Open();
+    // Outside the extra-parts build the rig's 13 accessories and 12 tattoos are offered as 9 and 10.
+    EXPECT_EQ(scene.Selector(V::Accessory)->Max() + 1, 9);
+    EXPECT_EQ(scene.Selector(V::Tattoo)->Max() + 1, 10);
+    Hero::SkinSelector* hair = scene.Selector(V::Hair);
+    EXPECT_EQ(hair->Current(), 1) << "a new hero starts with hair 1";
+    hair->SetValue(2);
+    EXPECT_EQ(hair->Value()->GetText(), "3 / " + std::to_string(hair->Max() + 1));
+
+    // Two draws within the slide end on the second one's index.
+    hair->Randomize();
+    Step(5);
+    hair->Randomize();
+    Seconds(0.4f);
+    const int settled = hair->Current();
+    EXPECT_EQ(Skin().GetAttachment(V::Hair), std::to_string(settled));
+    EXPECT_FLOAT_EQ(hair->GetSlider()->NormalizedValue(), static_cast<float>(settled) / hair->Max());
+
+    // A hair colour recolours the beard and selects it there; a beard colour then stays on the beard.
+    const auto& colors = ColorPalette::Colors();
+    scene.ColorsHair()->ForceSelectButton(colors.at(3));
+    EXPECT_TRUE(Hero::ColorPicker::SameColor(scene.ColorsBeard()->Color, colors.at(3)));
+    scene.ColorsBeard()->ForceSelectButton(colors.at(7));
+    EXPECT_TRUE(Hero::ColorPicker::SameColor(Skin().GetColor(V::Beard), colors.at(7)));
+    EXPECT_TRUE(Hero::ColorPicker::SameColor(Skin().GetColor(V::Hair), colors.at(3)));
+
+    // An empty name shakes the field and goes nowhere; with a name Proceed goes on.
+    scene.NameInput()->SetText("");
+    auto* proceed = W().ActiveScene().FindRoot("MainHeroCreation")->FindPath("UI/ButtonProceed");
+    proceed->GetComponent<RUzevivur::UI::ZBButton>()->OnPointerDown();
+    Step(3);
+    EXPECT_NE(scene.NameInput()->GetTransform().LocalEulerAngles().z, 0) << "the field shakes";
+    EXPECT_FALSE(Tutorial::Running());
+    Seconds(1);
+    EXPECT_EQ(ActiveScene(), "HeroCreation");
+    scene.NameInput()->SetText("Ivar");
+    proceed->GetComponent<RUzevivur::UI::ZBButton>()->OnPointerDown();
+    EXPECT_TRUE(H().RunUntil([&] { return ActiveScene() == "Town"; }, 400));
+}
+
+TEST(HeroName, ClampAndGender) {
+    struct Clamp { const char* typed; const char* shown; };
+    for (Clamp c : {Clamp{"ab", "AB"}, Clamp{"abcdefghijklmnopqrst", "ABCDEFGHIJKLMNO"},
+                    Clamp{"ééééééééééééééééééé", "ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ"}, Clamp{"a\tb\nc\x7f", "ABC"},
+                    Clamp{"Erik Rotbart", "ERIK ROTBART"}, Clamp{"иван", "ИВАН"}, Clamp{"a\xff" "b", "AB"}})
+        EXPECT_EQ(HeroNames::Clamp(c.typed), c.shown) << c.typed;
+    struct Face { const char* eyes; const char* hair; Gender gender; };
+    for (Face f : {Face{"8", "1", Gender::Female}, Face{"0", "17", Gender::Female}, Face{"0", "1", Gender::Male},
+                   Face{"10", "0", Gender::Female}, Face{"11", "18", Gender::Female}, Face{"6", "15", Gender::Male},
+                   Face{"x", "1", Gender::Male}, Face{"", "14", Gender::Female}, Face{"8x", "1", Gender::Male}})
+        EXPECT_EQ(MainHeroCreation::GenderOf(f.eyes, f.hair), f.gender) << f.eyes << " " << f.hair;
+}
+
+TEST(HeroName, PoolsAndTheirOrder) {
+    const auto& female = HeroNames::Female();
+    const auto& male = HeroNames::Male();
+    ASSERT_EQ(female.size(), 184u);
+    ASSERT_EQ(male.size(), 299u);
+    int spaces = 0, accented = 0;
+    for (auto [pool, lo, hi] : {std::tuple{&female, 3, 10}, std::tuple{&male, 3, 17}}) {
+        EXPECT_EQ(std::set<std::string>(pool->begin(), pool->end()).size(), pool->size()) << "unique";
+        for (const std::string& n : *pool) {
+            EXPECT_GE(HeroNames::Length(n), lo) << n;
+            EXPECT_LE(HeroNames::Length(n), hi) << n;
+            spaces += pool == &male && n.find(' ') != std::string::npos;
+            accented += HeroNames::Length(n) != static_cast<int>(n.size());
+        }
+    }
+    EXPECT_EQ(spaces, 4);
+    EXPECT_EQ(accented, 4);
+    HeroNames::Init();
+    std::vector<std::string> handed;
+    for (int i = 0; i < 300; ++i) handed.push_back(HeroNames::GetName(Gender::Male));
+    EXPECT_EQ(std::set<std::string>(handed.begin(), handed.begin() + 299).size(), 299u) << "no repeat before the wrap";
+    EXPECT_EQ(handed[299], handed[0]) << "the 300th is the first again";
+}
+
+}  // namespace
+}  // namespace shell
