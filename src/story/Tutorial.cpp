@@ -3,6 +3,7 @@
 #include "app/MainBase.h"
 #include "app/ScenesManager.h"
 #include "engine/core/Log.h"
+#include "engine/di/Contexts.h"
 #include "hero/EquipmentState.h"
 #include "hero/HeroDisplay.h"
 #include "hero/HeroState.h"
@@ -14,14 +15,11 @@
 #include "town/TownState.h"
 #include "training/TrainingState.h"
 
-void Tutorial::Init(Training::TrainingState& trainingState, Town::TownState& townState,
-                    System::SaveManager& saveManager) {
-    trainingState_ = &trainingState;
-    townState_ = &townState;
-    saveManager_ = &saveManager;
-}
-
 void Tutorial::Start(Hero::HeroDisplay& hero) {
+    engine::DiContainer& c = engine::ProjectContext::Get().Container();
+    auto* trainingState_ = c.TryResolve<Training::TrainingState*>();
+    auto* townState_ = c.TryResolve<Town::TownState*>();
+    auto* saveManager_ = c.TryResolve<System::SaveManager*>();
     running_ = true;
     step_ = 0;
     // The state the whole tutorial leaves behind.

@@ -10,11 +10,6 @@
 namespace Hero {
 class HeroDisplay;
 }
-// The injection method's states are complete here: every installer that binds the tutorial
-// resolves them.
-#include "persistence/SaveManager.h"
-#include "town/TownState.h"
-#include "training/TrainingState.h"
 
 class Tutorial {
 public:
@@ -39,13 +34,10 @@ public:
     }
     engine::Event<int> StepStarted;
 
-    /// The injection method: the states that the end of the tutorial opens, and the saver.
-    void Init(Training::TrainingState& trainingState, Town::TownState& townState, System::SaveManager& saveManager);
-
     /// Starts the tutorial for the hero figure of hero creation. Until the scripted steps come,
     /// the tutorial ends at once in its finished state: the hero gets the stats, the basic sword
     /// and shield of its end, the two trainings and the Map, Training and Blacksmith buildings
-    /// open, the game is saved and the town loads.
+    /// open (the states as the project container holds them), the game is saved and the town loads.
     void Start(Hero::HeroDisplay& hero);
 
     /// Ends the run of the tutorial (the title screen stops it); its pointer and dialog come with
@@ -54,8 +46,5 @@ public:
 
 private:
     static inline bool running_ = false;
-    Training::TrainingState* trainingState_ = nullptr;
-    Town::TownState* townState_ = nullptr;
-    System::SaveManager* saveManager_ = nullptr;
     static inline int step_ = 0;
 };

@@ -35,6 +35,7 @@ void ResetRunState() {
     RUzevivur::SaveSystem::ResetForTests();
     RUzevivur::UserSettings::ResetForTests();
     Tutorial::SetRunning(false);
+    Tutorial::SetStep(0);
     engine::Localization::Reset();
 }
 

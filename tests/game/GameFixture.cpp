@@ -50,6 +50,7 @@ void ResetRunState() {
     EndlessView::SetRankingUp(false);
     Map::ChapterManager::SetObjectiveTraveling(false);
     Tutorial::SetRunning(false);
+    Tutorial::SetStep(0);
     Localization::Reset();
 }
 
