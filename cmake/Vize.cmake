@@ -15,8 +15,14 @@ set(VIZE_TEST_SANITIZER_ENV "LSAN_OPTIONS=suppressions=${VIZE_LSAN_SUPPRESSIONS}
 function(vize_apply_options target)
   target_compile_options(${target} PRIVATE ${VIZE_WARNINGS})
   if(VIZE_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    # float-cast-overflow: a double beyond an integer's range converted to it (not part of
+    # "undefined" in GCC).
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow
+                           -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined,float-cast-overflow)
+  endif()
+  if(VIZE_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
   endif()
 endfunction()
 

@@ -16,6 +16,7 @@
 #include "engine/app/SdlPlatform.h"
 #include "engine/di/Contexts.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/storage/Files.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
         }
     }
     engine::Paths::SetExecutablePath(argv[0]);
+    engine::Files::RemoveStaleTemporaries();  // left by saves the previous run did not finish
 
     engine::AppConfig config;
     config.title = "Vize";

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/core/Core.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/ObjectBuilder.h"
 
 namespace fs = std::filesystem;
@@ -28,15 +29,14 @@ int main(int argc, char** argv) {
 
     auto check = [&](const fs::path& file, bool isScene) {
         ++files;
-        std::ifstream in(file);
-        Json doc;
-        try {
-            doc = Json::parse(in);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s: not valid JSON: %s\n", file.string().c_str(), e.what());
+        std::string fault;
+        std::optional<Json> read = ReadJsonFile(file, JsonKind::Content, &fault);
+        if (!read) {
+            std::fprintf(stderr, "%s\n", fault.c_str());
             ++faults;
             return;
         }
+        Json doc = std::move(*read);
         try {
             if (!isScene && !ObjectBuilder::LooksLikeObjectTree(doc) && !(doc.is_object() && doc.contains("type"))) {
                 // A data file of another module (layers, skeletons, particles): its loader checks it.

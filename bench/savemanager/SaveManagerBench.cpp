@@ -20,6 +20,7 @@
 #include "persistence/EncryptionSystem.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSystem.h"
+#include "persistence/SavedGame.h"
 #include "presentation/VizeSkin.h"
 #include "story/DialogState.h"
 #include "town/HomeState.h"
@@ -33,32 +34,12 @@ using RUzevivur::SaveSystem;
 
 namespace {
 
-struct Game {
-    struct FreshSlots {
-        FreshSlots() { SaveSystem::ResetForTests(); }
-    } freshSlots;
-    resources::XpHero xpHero;
-    resources::Money money;
-    ItemState itemState;
-    Town::TownState townState;
-    Merc::MercState mercState;
-    DialogState dialogState;
-    HeroState heroState;
-    SkillState skillState;
-    EquipmentState equipmentState;
-    AnimationArmature::VizeSkin heroSkin;
-    EndlessState endlessState;
-    Pet::PetState petState;
-    Map::StagesState stagesState;
-    Home::HomeState homeState;
-    Museum::MuseumStashState museumStash;
-    Training::MissionState missionState;
-    Training::TrainingState trainingState;
-    System::SaveManager manager{xpHero,      money,        itemState,    townState,   mercState,
-                                dialogState, {},           heroState,    skillState,  equipmentState,
-                                heroSkin,    endlessState, petState,     stagesState, homeState,
-                                museumStash, missionState, trainingState};
+/// Slots of a fresh run, before the save manager sets them up.
+struct FreshSlots {
+    FreshSlots() { SaveSystem::ResetForTests(); }
+};
 
+struct Game : FreshSlots, SavedGame {
     /// A game some hours in: a slot of the size a player's would have.
     Game() {
         manager.Load();

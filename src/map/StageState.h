@@ -15,8 +15,11 @@ ENGINE_ENUM_NAMES(StageState, Locked, Unlocked, Complete)
 template <>
 struct engine::FieldTraits<Map::StageState> {
     static void Read(const Json& j, Map::StageState& v, LoadContext& ctx) {
-        if (j.is_number_integer())
-            v = static_cast<Map::StageState>(j.get<int>());
+        if (j.is_number_integer()) {
+            std::optional<int> n = JsonInteger<int>(j);
+            if (!n) detail::FieldFail(ctx, "a stage state number", j);
+            v = static_cast<Map::StageState>(*n);
+        }
         else if (j.is_string()) {
             auto parsed = TryToEnum<Map::StageState>(j.get<std::string>());
             if (!parsed) ctx.Fail("'" + j.get<std::string>() + "' names no stage state");

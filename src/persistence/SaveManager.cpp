@@ -337,12 +337,18 @@ bool SaveManager::Load() {
     loaded = true;
     const int slot = SaveSystem::CurrentSlot();
 
+    // A record with an entry of the wrong shape is damaged as a whole: the slot falls back to its
+    // backup (read once more), and only when nothing readable is left do the defaults come.
     std::optional<Record> rec;
-    try {
-        rec.emplace(Gather(Reader(true), mercState));
-    } catch (const std::exception& e) {
-        engine::Log::Error("Save slot " + std::to_string(slot) + " could not be loaded (" + e.what() +
-                           "): every state starts from its defaults");
+    for (bool again = true; again && !rec;) {
+        try {
+            rec.emplace(Gather(Reader(true), mercState));
+        } catch (const std::exception& e) {
+            again = SaveSystem::RejectLoadedRecord(e.what());
+            if (!again)
+                engine::Log::Error("Save slot " + std::to_string(slot) + " could not be loaded (" + e.what() +
+                                   "): every state starts from its defaults");
+        }
     }
     const bool read = rec.has_value() && !SaveSystem::CurrentSlotUnreadable();
     if (!rec) rec.emplace(Gather(Reader(false), mercState));

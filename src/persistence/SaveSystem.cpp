@@ -1,7 +1,11 @@
 #include "persistence/SaveSystem.h"
 
+#include <algorithm>
+#include <ctime>
 #include <limits>
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -45,12 +49,10 @@ engine::Json DecodeRecord(const std::string& text) {
             json += text[i];
         }
     }
-    engine::Json record;
-    try {
-        record = engine::Json::parse(json);
-    } catch (const std::exception& e) {
-        throw SaveRecordError(std::string("a record value is not valid JSON: ") + e.what());
-    }
+    std::string fault;
+    std::optional<engine::Json> parsed = engine::ParseJson(json, "a record value", engine::JsonKind::Save, &fault);
+    if (!parsed) throw SaveRecordError(fault);
+    engine::Json record = std::move(*parsed);
     // A float field that was not finite is written as null (JSON has no such numbers): it reads
     // back as NaN, which the owner's checks replace, rather than failing the whole record.
     NullsToNaN(record);
@@ -61,6 +63,11 @@ engine::Json DecodeRecord(const std::string& text) {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+/// Where the loaded record came from.
+enum class Source { Nothing, Slot, Backup };
+
 struct State {
     bool encrypt = false;
     std::string buffer = "{";
@@ -68,6 +75,11 @@ struct State {
     int currentSlot = -1;
     int lastLoadedSlot = -1;
     bool currentUnreadable = false;
+    Source source = Source::Nothing;
+    size_t sourceHash = 0;
+    /// Per slot, the hash of the file bytes known to be a good save: read cleanly (and no entry
+    /// found of the wrong shape since) or written in this run. Only such a file becomes the backup.
+    std::map<int, size_t> goodBytes;
 };
 
 State& S() {
@@ -75,18 +87,32 @@ State& S() {
     return state;
 }
 
-std::filesystem::path WithSuffix(int slot, const char* suffix) {
-    std::filesystem::path p = SaveSystem::SlotPath(slot);
+constexpr int kOlderCorruptKept = 3;
+
+size_t Hash(const std::string& bytes) { return std::hash<std::string>{}(bytes); }
+
+fs::path WithSuffix(int slot, const std::string& suffix) {
+    fs::path p = SaveSystem::SlotPath(slot);
     p += suffix;
     return p;
 }
 
+std::string SlotName(int slot) { return "slot" + std::to_string(slot); }
+
 bool LooksEncrypted(const std::string& text) { return !text.empty() && text.rfind("{\"", 0) != 0; }
 
-/// The plain text of a slot file's bytes, or nothing when they cannot be decrypted.
-std::optional<std::string> PlainText(const std::string& bytes) {
+/// The plain text of a slot file's bytes, or nothing (with the reason) when they are damaged:
+/// they cannot be decrypted, or there are none where even an empty slot is written encrypted.
+std::optional<std::string> PlainText(const std::string& bytes, std::string* fault) {
+    if (bytes.empty()) {
+        if (!S().encrypt) return bytes;
+        *fault = "is empty";
+        return std::nullopt;
+    }
     if (!LooksEncrypted(bytes)) return bytes;
-    return EncryptionSystem::Decrypt(bytes);
+    std::optional<std::string> plain = EncryptionSystem::Decrypt(bytes);
+    if (!plain) *fault = "cannot be decrypted";
+    return plain;
 }
 
 std::string AtRest(const std::string& plain) { return S().encrypt ? EncryptionSystem::Encrypt(plain) : plain; }
@@ -98,62 +124,129 @@ std::optional<std::string> Reencrypted(const std::string& bytes, const std::stri
     return AtRest(plain);
 }
 
-/// A file read plain while encryption is on is encrypted in place.
-void EncryptIfPlain(const std::filesystem::path& file, const std::string& bytes, const std::string& plain) {
-    if (std::optional<std::string> encrypted = Reencrypted(bytes, plain)) slot_files::WriteAtomic(file, *encrypted);
+/// A file read plain while encryption is on is encrypted in place; the bytes now on disk.
+std::string EncryptIfPlain(const fs::path& file, const std::string& bytes, const std::string& plain) {
+    std::optional<std::string> encrypted = Reencrypted(bytes, plain);
+    if (!encrypted || !slot_files::WriteAtomic(file, *encrypted)) return bytes;
+    return *encrypted;
 }
 
 engine::Json ParseRecord(const std::string& text, const std::string& what) {
     if (text.empty()) return engine::Json::object();
-    engine::Json j;
-    try {
-        j = engine::Json::parse(text);
-    } catch (const std::exception& e) {
-        throw SaveRecordError(what + " is not a save record: " + e.what());
-    }
-    if (!j.is_object()) throw SaveRecordError(what + " is not a save record");
-    return j;
+    std::string fault;
+    std::optional<engine::Json> j = engine::ParseJson(text, what, engine::JsonKind::Save, &fault);
+    if (!j) throw SaveRecordError(what + " is not a save record (" + fault + ")");
+    if (!j->is_object()) throw SaveRecordError(what + " is not a save record");
+    return std::move(*j);
 }
 
-/// Keeps a damaged slot file beside it before anything can replace it.
+std::string TimeStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+/// The older damaged copies of a slot ("slotN.corrupt.<time>"), oldest first.
+std::vector<fs::path> OlderCorruptCopies(int slot) {
+    std::vector<std::pair<fs::file_time_type, fs::path>> found;
+    std::string prefix = SlotName(slot) + ".corrupt.";
+    std::error_code ec;
+    for (auto& entry : fs::directory_iterator(SaveSystem::SlotPath(slot).parent_path(), ec))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) {
+            std::error_code timeEc;
+            found.emplace_back(fs::last_write_time(entry.path(), timeEc), entry.path());
+        }
+    std::sort(found.begin(), found.end());
+    std::vector<fs::path> out;
+    for (auto& f : found) out.push_back(std::move(f.second));
+    return out;
+}
+
+/// Keeps a damaged slot file as "slotN.corrupt" before anything can replace it. A different
+/// copy already kept there moves aside under the time it is moved; the oldest of those go once
+/// there are more than a few.
 void KeepCorrupt(int slot, const std::string& bytes) {
-    if (!slot_files::WriteAtomic(WithSuffix(slot, ".corrupt"), bytes))
-        engine::Log::Error("Could not keep the damaged save slot " + std::to_string(slot) + " as slot" +
-                           std::to_string(slot) + ".corrupt");
-}
-
-/// Reads one file as a record. Plain records are encrypted on disk when encryption is on.
-/// Throws SaveRecordError when the file cannot be decrypted or parsed.
-engine::Json ReadRecordFile(const std::filesystem::path& file, const std::string& what) {
-    std::optional<std::string> bytes = slot_files::Read(file);
-    if (!bytes) return engine::Json::object();  // a missing file reads as an empty record
-    std::optional<std::string> plain = PlainText(*bytes);
-    if (!plain) throw SaveRecordError(what + " cannot be decrypted");
-    engine::Json record = ParseRecord(*plain, what);
-    EncryptIfPlain(file, *bytes, *plain);
-    return record;
-}
-
-/// The record of a slot; on a fault the damaged file is kept and its backup is read instead.
-/// Nothing when neither can be read.
-std::optional<engine::Json> ReadSlotRecord(int slot) {
-    std::string name = "save slot " + std::to_string(slot);
-    try {
-        return ReadRecordFile(SaveSystem::SlotPath(slot), name);
-    } catch (const SaveRecordError& e) {
-        if (auto bytes = slot_files::Read(SaveSystem::SlotPath(slot))) KeepCorrupt(slot, *bytes);
-        engine::Log::Error(std::string(e.what()) + "; kept as slot" + std::to_string(slot) + ".corrupt");
+    fs::path corrupt = WithSuffix(slot, ".corrupt");
+    if (std::optional<std::string> kept = slot_files::Read(corrupt)) {
+        if (*kept == bytes) return;
+        fs::path aside = WithSuffix(slot, ".corrupt." + TimeStamp());
+        for (int n = 2; slot_files::Exists(aside); ++n) aside = WithSuffix(slot, ".corrupt." + TimeStamp() + "-" + std::to_string(n));
+        if (slot_files::WriteAtomic(aside, *kept)) {
+            std::vector<fs::path> older = OlderCorruptCopies(slot);
+            for (size_t i = 0; i + kOlderCorruptKept < older.size(); ++i) slot_files::Remove(older[i]);
+        }
     }
-    std::filesystem::path bak = WithSuffix(slot, ".bak");
-    if (!slot_files::Exists(bak)) return std::nullopt;
+    if (!slot_files::WriteAtomic(corrupt, bytes))
+        engine::Log::Error("Could not keep the damaged save slot " + std::to_string(slot) + " as " + SlotName(slot) +
+                           ".corrupt");
+}
+
+struct ReadFile {
+    engine::Json record;
+    size_t hash = 0;  // of the bytes on disk
+    bool holdsRecord = false;
+};
+
+/// Reads one existing file as a record. Plain records are encrypted on disk when encryption is on.
+/// Throws SaveRecordError when the file is damaged.
+ReadFile ReadRecordFile(const std::string& bytes, const fs::path& file, const std::string& what) {
+    std::string fault;
+    std::optional<std::string> plain = PlainText(bytes, &fault);
+    if (!plain) throw SaveRecordError(what + " " + fault);
+    ReadFile read;
+    read.record = ParseRecord(*plain, what);
+    read.holdsRecord = !plain->empty();
+    read.hash = Hash(EncryptIfPlain(file, bytes, *plain));
+    return read;
+}
+
+/// The backup's record, or nothing (logged) when there is none or it is damaged too.
+std::optional<engine::Json> ReadBackup(int slot) {
+    fs::path bak = WithSuffix(slot, ".bak");
+    std::optional<std::string> bytes = slot_files::Read(bak);
+    if (!bytes) return std::nullopt;
     try {
-        engine::Json record = ReadRecordFile(bak, name + " backup");
+        engine::Json record = ReadRecordFile(*bytes, bak, "save slot " + std::to_string(slot) + " backup").record;
         engine::Log::Warning("Save slot " + std::to_string(slot) + " could not be read: its backup was read instead");
         return record;
     } catch (const SaveRecordError& e) {
         engine::Log::Error(e.what());
         return std::nullopt;
     }
+}
+
+struct SlotRecord {
+    engine::Json record;
+    Source source = Source::Nothing;
+    size_t hash = 0;
+};
+
+/// The record of a slot; on a fault the damaged file is kept and its backup is read instead (a
+/// missing slot file beside a backup reads the backup too). Nothing when neither can be read.
+std::optional<SlotRecord> ReadSlotRecord(int slot) {
+    std::string name = "save slot " + std::to_string(slot);
+    fs::path file = SaveSystem::SlotPath(slot);
+    std::optional<std::string> bytes = slot_files::Read(file);
+    if (bytes) {
+        try {
+            ReadFile read = ReadRecordFile(*bytes, file, name);
+            SlotRecord out{std::move(read.record), read.holdsRecord ? Source::Slot : Source::Nothing, read.hash};
+            return out;
+        } catch (const SaveRecordError& e) {
+            KeepCorrupt(slot, *bytes);
+            engine::Log::Error(std::string(e.what()) + "; kept as " + SlotName(slot) + ".corrupt");
+        }
+    } else if (!slot_files::Exists(WithSuffix(slot, ".bak"))) {
+        return SlotRecord{};  // a missing slot reads as empty
+    } else {
+        engine::Log::Error("Save slot " + std::to_string(slot) + " is missing");
+    }
+    std::optional<engine::Json> backup = ReadBackup(slot);
+    if (!backup) return std::nullopt;
+    return SlotRecord{std::move(*backup), Source::Backup, 0};
 }
 
 }  // namespace
@@ -164,20 +257,27 @@ std::filesystem::path SaveSystem::SlotPath(int slot) {
 
 void SaveSystem::Setup(unsigned nbSlot, bool encrypt) {
     S().encrypt = encrypt;
-    for (unsigned slot = 0; slot < nbSlot; ++slot)
-        if (!SlotExists(static_cast<int>(slot))) CleanSlot(static_cast<int>(slot));
+    for (unsigned i = 0; i < nbSlot; ++i) {
+        int slot = static_cast<int>(i);
+        // Only a slot with neither file is made (empty); an empty or damaged file stays as it is
+        // and a backup is never touched here.
+        if (!SlotExists(slot) && !slot_files::Exists(SlotPath(slot)) &&
+            !slot_files::WriteAtomic(SlotPath(slot), AtRest("")))
+            engine::Log::Error("Save slot " + std::to_string(slot) + " could not be made");
+    }
     SetCurrentSlot(0);
 }
 
 bool SaveSystem::SlotExists(int slot) {
     std::optional<std::string> bytes = slot_files::Read(SlotPath(slot));
-    if (!bytes) return false;
-    std::optional<std::string> plain = PlainText(*bytes);
+    if (!bytes) return slot_files::Exists(WithSuffix(slot, ".bak"));  // its load reads the backup
+    std::string fault;
+    std::optional<std::string> plain = PlainText(*bytes, &fault);
     if (!plain) {
         // Not empty, only unreadable: it counts as a slot so that nothing replaces it unasked.
         KeepCorrupt(slot, *bytes);
-        engine::Log::Error("Save slot " + std::to_string(slot) + " cannot be decrypted; kept as slot" +
-                           std::to_string(slot) + ".corrupt");
+        engine::Log::Error("Save slot " + std::to_string(slot) + " " + fault + "; kept as " + SlotName(slot) +
+                           ".corrupt");
         return true;
     }
     EncryptIfPlain(SlotPath(slot), *bytes, *plain);
@@ -185,10 +285,16 @@ bool SaveSystem::SlotExists(int slot) {
 }
 
 void SaveSystem::CleanSlot(int slot) {
-    S().lastLoadedSlot = -1;
+    State& s = S();
+    s.lastLoadedSlot = -1;
+    s.goodBytes.erase(slot);
+    // The backup and damaged copies go first: a crash in between leaves the save, never a lone
+    // old backup beside an empty slot.
+    slot_files::Remove(WithSuffix(slot, ".bak"));
+    slot_files::Remove(WithSuffix(slot, ".corrupt"));
+    for (const fs::path& older : OlderCorruptCopies(slot)) slot_files::Remove(older);
     if (!slot_files::WriteAtomic(SlotPath(slot), AtRest("")))
         engine::Log::Error("Save slot " + std::to_string(slot) + " could not be emptied");
-    slot_files::Remove(WithSuffix(slot, ".bak"));
 }
 
 void SaveSystem::SetCurrentSlot(int slot) { S().currentSlot = slot; }
@@ -219,30 +325,39 @@ bool SaveSystem::Push(int slot) {
     s.buffer = "{";
     s.lastLoadedSlot = -1;
 
-    // The file being replaced becomes the backup when it holds a record (it decrypts to one;
-    // a full parse would double the cost of every save).
+    // The file being replaced becomes the backup only when it is known to be a good save;
+    // anything else (damaged, or changed since it was read) leaves the backup as it is.
     std::filesystem::path file = SlotPath(slot);
     if (std::optional<std::string> old = slot_files::Read(file)) {
-        std::optional<std::string> plain = PlainText(*old);
-        bool holdsRecord = plain && plain->rfind("{\"", 0) == 0;
-        if (holdsRecord &&
-            !slot_files::WriteAtomic(WithSuffix(slot, ".bak"), Reencrypted(*old, *plain).value_or(*old)))
-            engine::Log::Warning("Save slot " + std::to_string(slot) + ": its backup could not be written");
+        auto good = s.goodBytes.find(slot);
+        if (good != s.goodBytes.end() && good->second == Hash(*old)) {
+            std::string fault;
+            std::optional<std::string> plain = PlainText(*old, &fault);
+            std::string kept = plain ? Reencrypted(*old, *plain).value_or(*old) : *old;
+            if (!slot_files::WriteAtomic(WithSuffix(slot, ".bak"), kept))
+                engine::Log::Warning("Save slot " + std::to_string(slot) + ": its backup could not be written");
+        }
     }
-    if (!slot_files::WriteAtomic(file, AtRest(record))) {
+    s.goodBytes.erase(slot);
+    std::string bytes = AtRest(record);
+    if (!slot_files::WriteAtomic(file, bytes)) {
         engine::Log::Error("Save slot " + std::to_string(slot) + " could not be written; the previous save is kept");
         return false;
     }
+    s.goodBytes[slot] = Hash(bytes);
     return true;
 }
 
 const engine::Json& SaveSystem::checkLoadedSlot() {
     State& s = S();
     if (s.currentSlot != s.lastLoadedSlot) {
-        std::optional<engine::Json> record = ReadSlotRecord(s.currentSlot);
-        s.currentUnreadable = !record;
-        if (!record) engine::Log::Error("Save slot " + std::to_string(s.currentSlot) + " is unreadable: its defaults are used");
-        s.jsonData = record ? std::move(*record) : engine::Json::object();
+        std::optional<SlotRecord> read = ReadSlotRecord(s.currentSlot);
+        s.currentUnreadable = !read;
+        if (!read) engine::Log::Error("Save slot " + std::to_string(s.currentSlot) + " is unreadable: its defaults are used");
+        s.jsonData = read ? std::move(read->record) : engine::Json::object();
+        s.source = read ? read->source : Source::Nothing;
+        s.sourceHash = read ? read->hash : 0;
+        if (s.source == Source::Slot) s.goodBytes[s.currentSlot] = s.sourceHash;
         s.lastLoadedSlot = s.currentSlot;
     }
     return s.jsonData;
@@ -254,8 +369,39 @@ bool SaveSystem::CurrentSlotUnreadable() {
 }
 
 engine::Json SaveSystem::ReadSlotForPreview(int slot) {
-    std::optional<engine::Json> record = ReadSlotRecord(slot);
-    return record ? std::move(*record) : engine::Json::object();
+    std::optional<SlotRecord> read = ReadSlotRecord(slot);
+    return read ? std::move(read->record) : engine::Json::object();
+}
+
+void SaveSystem::DistrustLoadedSlot() {
+    State& s = S();
+    if (s.source == Source::Slot) s.goodBytes.erase(s.lastLoadedSlot);
+}
+
+bool SaveSystem::RejectLoadedRecord(const std::string& why) {
+    State& s = S();
+    const int slot = s.lastLoadedSlot;
+    Source from = s.source;
+    s.source = Source::Nothing;
+    s.jsonData = engine::Json::object();
+    if (from == Source::Slot) {
+        s.goodBytes.erase(slot);
+        if (std::optional<std::string> bytes = slot_files::Read(SlotPath(slot))) KeepCorrupt(slot, *bytes);
+        engine::Log::Error("Save slot " + std::to_string(slot) + " holds a damaged record (" + why + "); kept as " +
+                           SlotName(slot) + ".corrupt");
+        if (std::optional<engine::Json> backup = ReadBackup(slot)) {
+            s.jsonData = std::move(*backup);
+            s.source = Source::Backup;
+            s.currentUnreadable = false;
+            return true;
+        }
+    } else if (from == Source::Backup) {
+        engine::Log::Error("The backup of save slot " + std::to_string(slot) + " holds a damaged record too (" + why +
+                           ")");
+    }
+    s.currentUnreadable = true;
+    s.lastLoadedSlot = -1;  // the next load reads the files again (and reports them again)
+    return false;
 }
 
 void SaveSystem::ReportPreviewFault(int slot, const std::string& id, const std::string& what) {

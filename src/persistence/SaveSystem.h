@@ -4,11 +4,14 @@
 // typed writers and written in one piece by Push, read back by the typed readers with a
 // default for every entry the record lacks.
 //
-// Safety: slot files are encrypted and decrypted in memory and replaced atomically; every Push
-// keeps the previous file as "slotN.bak"; a slot that cannot be decrypted or parsed is kept as
-// "slotN.corrupt", reads fall back to its backup, and without one every read gives its default.
+// Safety: slot files are encrypted and decrypted in memory and replaced atomically. A slot file
+// that is empty where an empty slot is written encrypted, cannot be decrypted or parsed, or holds
+// an entry of the wrong shape is damaged (never empty): it is kept as "slotN.corrupt" and the
+// whole read falls back to "slotN.bak"; without a readable backup every read gives its default.
+// The backup is only ever replaced by a file that loaded cleanly or was saved in this run.
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -16,6 +19,7 @@
 
 #include "engine/core/FieldTraits.h"
 #include "engine/core/Json.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/OrderedMap.h"
 #include "persistence/RecordText.h"
 
@@ -42,7 +46,7 @@ struct Codec<T> {
         if (!j.is_string() || !record::Parse(j.get<std::string>(), v))
             throw SaveRecordError(std::string(std::is_integral_v<T> ? "expected an integer text, found "
                                                                     : "expected a number text, found ") +
-                                  j.dump());
+                                  engine::JsonExcerpt(j));
         return v;
     }
 };
@@ -50,7 +54,7 @@ template <>
 struct Codec<bool> {
     static std::string Format(bool v) { return v ? "\"True\"" : "\"False\""; }
     static bool Parse(const engine::Json& j) {
-        if (!j.is_string()) throw SaveRecordError("expected a boolean text, found " + j.dump());
+        if (!j.is_string()) throw SaveRecordError("expected a boolean text, found " + engine::JsonExcerpt(j));
         return j.get<std::string>() == "True";
     }
 };
@@ -62,7 +66,7 @@ struct Codec<std::string> {
         return engine::Json(v).dump(-1, ' ', false, engine::Json::error_handler_t::replace);
     }
     static std::string Parse(const engine::Json& j) {
-        if (!j.is_string()) throw SaveRecordError("expected a text, found " + j.dump());
+        if (!j.is_string()) throw SaveRecordError("expected a text, found " + engine::JsonExcerpt(j));
         return j.get<std::string>();
     }
 };
@@ -73,8 +77,10 @@ struct Codec<E> {
         return std::to_string(static_cast<long long>(static_cast<std::underlying_type_t<E>>(v)));
     }
     static E Parse(const engine::Json& j) {
-        if (!j.is_number_integer()) throw SaveRecordError("expected an enumeration number, found " + j.dump());
-        return static_cast<E>(j.get<std::underlying_type_t<E>>());
+        std::optional<std::underlying_type_t<E>> n = engine::JsonInteger<std::underlying_type_t<E>>(j);
+        if (!j.is_number_integer() || !n)
+            throw SaveRecordError("expected an enumeration number, found " + engine::JsonExcerpt(j));
+        return static_cast<E>(*n);
     }
 };
 
@@ -89,7 +95,7 @@ struct Codec<S> {
         return engine::Json(EncodeRecord(engine::FieldTraits<S>::Write(v, ctx))).dump();
     }
     static S Parse(const engine::Json& j) {
-        if (!j.is_string()) throw SaveRecordError("expected a record text, found " + j.dump());
+        if (!j.is_string()) throw SaveRecordError("expected a record text, found " + engine::JsonExcerpt(j));
         S v{};
         engine::LoadContext ctx("save record");
         try {
@@ -120,7 +126,7 @@ public:
     static void Setup(unsigned nbSlot, bool encrypt);
     /// True when the slot holds a record (also when it cannot be read: it is not empty).
     static bool SlotExists(int slot);
-    /// Empties a slot (and drops its backup).
+    /// Empties a slot on the player's request: its backup and kept damaged copies go too.
     static void CleanSlot(int slot);
     static void SetCurrentSlot(int slot);
     static int CurrentSlot();
@@ -167,15 +173,17 @@ public:
     static T Load(const std::string& id, T stateDefault) {
         const engine::Json& root = checkLoadedSlot();
         if (!root.contains(id)) return stateDefault;
-        return parseData<T>(id, 0, false, root);
+        return Guarded([&] { return parseData<T>(id, 0, false, root); });
     }
     template <save_detail::Saveable T>
     static std::vector<T> LoadList(const std::string& id, std::vector<T> stateDefault) {
         const engine::Json& root = checkLoadedSlot();
         if (!root.contains(id)) return stateDefault;
-        std::vector<T> out;
-        for (size_t i = 0; i < Entry(root, id).size(); ++i) out.push_back(parseData<T>(id, i, true, root));
-        return out;
+        return Guarded([&] {
+            std::vector<T> out;
+            for (size_t i = 0; i < Entry(root, id).size(); ++i) out.push_back(parseData<T>(id, i, true, root));
+            return out;
+        });
     }
     /// The saved pairs merged with the default: with `hardBaseOnDefault`, exactly the default's
     /// keys (saved values where saved); without, every saved pair plus the default's missing ones.
@@ -185,7 +193,7 @@ public:
                                                            bool hardBaseOnDefault) {
         const engine::Json& root = checkLoadedSlot();
         if (!root.contains(id)) return stateDefault;
-        engine::OrderedMap<std::string, V> saved = ReadPairs<V>(id, root);
+        engine::OrderedMap<std::string, V> saved = Guarded([&] { return ReadPairs<V>(id, root); });
         engine::OrderedMap<std::string, V> result;
         if (hardBaseOnDefault) {
             result = stateDefault;
@@ -243,11 +251,26 @@ public:
     /// Whether the last read of the current slot found neither the slot nor its backup readable
     /// (its readers then gave their defaults).
     static bool CurrentSlotUnreadable();
+    /// The reader found the loaded record unusable (an entry of the wrong shape): the file it came
+    /// from is kept as damaged, and when that was the slot and its backup reads, the backup is now
+    /// the loaded record (true: read again). False when nothing readable is left (defaults).
+    static bool RejectLoadedRecord(const std::string& why);
     /// Back to the state of a fresh run (tests).
     static void ResetForTests();
 
 private:
     static void Append(const std::string& id, const std::string& body, bool single);
+    /// A mis-shaped entry was met: the slot's file no longer counts as a good save.
+    static void DistrustLoadedSlot();
+    template <typename F>
+    static auto Guarded(F&& read) {
+        try {
+            return read();
+        } catch (const SaveRecordError&) {
+            DistrustLoadedSlot();
+            throw;
+        }
+    }
     static const engine::Json& checkLoadedSlot();
     static engine::Json ReadSlotForPreview(int slot);
     static void ReportPreviewFault(int slot, const std::string& id, const std::string& what);

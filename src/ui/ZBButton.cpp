@@ -124,10 +124,10 @@ void ZBButton::OnPointerDown(engine::PointerEventData&) {
     Click();
 }
 
-void ZBButton::OnPointerUp(engine::PointerEventData&) {
+void ZBButton::OnPointerUp(engine::PointerEventData& data) {
     if (!Ask(clickable_) || !Ask(interactable_)) return;
     effects.ApplyUp();
-    ClickRelease();
+    if (!data.canceled) ClickRelease();
 }
 
 void ZBButton::OnPointerEnter(engine::PointerEventData&) {

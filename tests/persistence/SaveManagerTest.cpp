@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -31,6 +32,7 @@
 #include "persistence/SaveId.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSystem.h"
+#include "SavedGame.h"
 #include "presentation/HeroSkinDefault.h"
 #include "presentation/VizeSkin.h"
 #include "story/DialogState.h"
@@ -58,31 +60,9 @@ ENGINE_REGISTER(FakeSavePopup)
 
 namespace {
 
-/// Every saved state object, as the injection container holds them for a run, and the manager.
-struct Game {
-    resources::XpHero xpHero;
-    resources::Money money;
-    ItemState itemState;
-    Town::TownState townState;
-    Merc::MercState mercState;
-    DialogState dialogState;
-    HeroState heroState;
-    SkillState skillState;
-    EquipmentState equipmentState;
-    AnimationArmature::VizeSkin heroSkin;
-    EndlessState endlessState;
-    Pet::PetState petState;
-    Map::StagesState stagesState;
-    Home::HomeState homeState;
-    Museum::MuseumStashState museumStash;
-    Training::MissionState missionState;
-    Training::TrainingState trainingState;
-    SaveManager manager;
-
-    explicit Game(engine::Ref<ISavePopup> popup = {})
-        : manager(xpHero, money, itemState, townState, mercState, dialogState, popup, heroState, skillState,
-                  equipmentState, heroSkin, endlessState, petState, stagesState, homeState, museumStash,
-                  missionState, trainingState) {}
+/// A run's saved states, with the views the tests compare.
+struct Game : SavedGame {
+    using SavedGame::SavedGame;
 
     /// Every saved value of every state, as one canonical text.
     std::string Dump() const {
@@ -186,6 +166,10 @@ protected:
         std::string bytes{std::istreambuf_iterator<char>(in), {}};
         auto plain = EncryptionSystem::Decrypt(bytes);
         return plain ? *plain : bytes;
+    }
+    void RemoveSlotFiles() {
+        for (auto& entry : std::filesystem::directory_iterator(h.DataFolder()))
+            if (entry.path().filename().string().rfind("slot", 0) == 0) std::filesystem::remove(entry.path());
     }
     /// The dump of a game freshly loaded from an empty slot.
     std::string DefaultDump() {
@@ -602,6 +586,84 @@ TEST_F(SaveManagerTest, ALoadIsAllOrNothing) {
     }
 }
 
+TEST_F(SaveManagerTest, ADamagedSlotBesideAGoodBackupLoadsTheBackupAndTheBackupStaysGood) {
+    auto encrypted = [](const std::string& plain) { return EncryptionSystem::Encrypt(plain); };
+    const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::string& saved)> damage;  // the slot's new bytes
+    } cases[] = {
+        {"an empty file", [](const std::string&) { return std::string(); }},
+        {"a truncated file", [](const std::string& b) { return b.substr(0, b.size() / 2); }},
+        {"two flipped bits",
+         [](std::string b) {
+             b[b.size() / 3] ^= 0x10;
+             b[b.size() / 2] ^= 0x02;
+             return b;
+         }},
+        {"an entry of the wrong shape",
+         [&](const std::string&) { return encrypted(R"({"heroName" : [{"Key" : 5}]})"); }},
+        {"an entry nested 10,000 deep",
+         [&](const std::string&) { return encrypted(R"({"heroName" : [{"Key" : )" + deep + "}]}"); }},
+        {"a record value nested 10,000 deep",
+         [&](const std::string&) {
+             return encrypted(R"({"museumStash" : [{"Key" : ")" + std::string(10000, '[') + R"("}]})");
+         }},
+        {"a plain record of another shape", [](const std::string&) { return std::string(R"({"heroName" : 3})"); }},
+    };
+    auto slotFile = [](const char* suffix) { return SaveSystem::SlotPath(0).string() + suffix; };
+    auto bytesOf = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), {}};
+    };
+    auto put = [](const std::string& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveSystem::ResetForTests();
+        RemoveSlotFiles();
+        std::string played;
+        {
+            Game a;
+            a.manager.Load();
+            a.Play();
+            played = a.Dump();
+            ASSERT_TRUE(a.manager.Save());
+            ASSERT_TRUE(a.manager.Save());  // the first save is now the backup
+        }
+        std::string damaged = c.damage(bytesOf(slotFile("")));
+        put(slotFile(""), damaged);
+
+        // A restart: the backup loads, the damaged file is kept.
+        SaveSystem::ResetForTests();
+        std::string played2;
+        {
+            Game b;
+            ASSERT_TRUE(b.manager.Load());
+            EXPECT_EQ(b.Dump(), played);
+            ASSERT_TRUE(std::filesystem::exists(slotFile(".corrupt")));
+            auto plain = [](const std::string& bytes) { return EncryptionSystem::Decrypt(bytes).value_or(bytes); };
+            EXPECT_EQ(plain(bytesOf(slotFile(".corrupt"))), plain(damaged));
+            b.money.SetValue(b.money.Value() + 1);
+            played2 = b.Dump();
+            ASSERT_TRUE(b.manager.Save());
+        }
+        // The next save did not put the damaged file in the backup's place.
+        SaveSystem::ResetForTests();
+        {
+            Game c2;
+            ASSERT_TRUE(c2.manager.Load());
+            EXPECT_EQ(c2.Dump(), played2);
+        }
+        put(slotFile(""), "garbage");
+        SaveSystem::ResetForTests();
+        Game d;
+        ASSERT_TRUE(d.manager.Load());
+        EXPECT_EQ(d.Dump(), played);
+    }
+}
+
 /// A file layer that dies at its n-th operation, counting every step of every write, and fails
 /// everything after it, as a crashed process would; the dying write leaves half of its bytes.
 class CrashAtOperation : public engine::FileLayer {
@@ -655,8 +717,7 @@ TEST_F(SaveManagerTest, ACrashAtAnyStepOfASaveLeavesThePreviousSaveLoadable) {
     for (int n = 0;; ++n) {
         SCOPED_TRACE("crash at file operation " + std::to_string(n));
         SaveSystem::ResetForTests();
-        for (auto& entry : std::filesystem::directory_iterator(h.DataFolder()))
-            if (entry.path().filename().string().rfind("slot", 0) == 0) std::filesystem::remove(entry.path());
+        RemoveSlotFiles();
         {
             Game a;
             a.manager.Load();

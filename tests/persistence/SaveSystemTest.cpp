@@ -1,6 +1,7 @@
 // Save slots: the record format, encryption at rest, damaged slots and backups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -197,18 +198,57 @@ TEST_F(SaveSlots, EverySaveKeepsTheLastGoodFileAsBackupAndLoadsFallBackToIt) {
     EXPECT_FALSE(SaveSystem::SlotExists(0));
 }
 
-TEST_F(SaveSlots, TheBackupOfAPlainRecordIsEncryptedToo) {
+TEST_F(SaveSlots, OnlyAFileReadCleanlyBecomesTheBackupAndAPlainOneIsEncrypted) {
     SaveSystem::Setup(1, true);
     const std::string plain = R"({"heroName" : [{"Key" : "Ann"}]})";
-    PutBytes(0, plain);  // put there after start-up, never read since
-    SaveSystem::Write("heroName", std::string("Bea"));
-    ASSERT_TRUE(SaveSystem::Push());
     auto bak = SaveSystem::SlotPath(0);
     bak += ".bak";
-    std::ifstream in(bak, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_NE(bytes, plain);
-    EXPECT_EQ(EncryptionSystem::Decrypt(bytes), plain);
+    auto bakBytes = [&] {
+        std::ifstream in(bak, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), {}};
+    };
+    PutBytes(0, plain);  // put there after start-up, never read since: not known to be good
+    SaveSystem::Write("heroName", std::string("Bea"));
+    ASSERT_TRUE(SaveSystem::Push());
+    EXPECT_FALSE(Exists(0, ".bak"));
+
+    PutBytes(0, plain);
+    SaveSystem::SetCurrentSlot(1);
+    SaveSystem::SetCurrentSlot(0);
+    EXPECT_EQ(SaveSystem::Load<std::string>("heroName", ""), "Ann");  // read cleanly
+    SaveSystem::Write("heroName", std::string("Bea"));
+    ASSERT_TRUE(SaveSystem::Push());
+    EXPECT_NE(bakBytes(), plain);
+    EXPECT_EQ(EncryptionSystem::Decrypt(bakBytes()), plain);
+
+    // A file changed on disk since it was read is not the file that was read.
+    std::string saved = FileBytes(0);
+    PutBytes(0, EncryptionSystem::Encrypt(R"({"heroName" : [{"Key" : "Eve"}]})"));
+    SaveSystem::Write("heroName", std::string("Cid"));
+    ASSERT_TRUE(SaveSystem::Push());
+    EXPECT_EQ(EncryptionSystem::Decrypt(bakBytes()), plain);
+}
+
+TEST_F(SaveSlots, DamagedCopiesAreKeptWithAFewOlderOnes) {
+    SaveSystem::Setup(1, true);
+    for (int i = 0; i < 6; ++i) {
+        PutBytes(0, "damage " + std::to_string(i));
+        EXPECT_TRUE(SaveSystem::SlotExists(0));
+        EXPECT_TRUE(SaveSystem::SlotExists(0));  // asked again: nothing more is kept
+    }
+    std::vector<std::string> older;
+    for (auto& entry : std::filesystem::directory_iterator(h.DataFolder()))
+        if (entry.path().filename().string().rfind("slot0.corrupt.", 0) == 0) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            older.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    std::sort(older.begin(), older.end());
+    EXPECT_EQ(older, (std::vector<std::string>{"damage 2", "damage 3", "damage 4"}));
+    std::ifstream in(SaveSystem::SlotPath(0).string() + ".corrupt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "damage 5");
+    SaveSystem::CleanSlot(0);  // the player's delete takes everything of the slot
+    for (auto& entry : std::filesystem::directory_iterator(h.DataFolder()))
+        EXPECT_EQ(entry.path().filename().string().rfind("slot0.", 0), std::string::npos) << entry.path();
 }
 
 TEST_F(SaveSlots, PushWithoutEntriesWritesNothing) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -76,15 +77,11 @@ void SoundLibrary::LoadPlaylists() {
     if (playlistsLoaded_) return;
     playlistsLoaded_ = true;
     fs::path file = SoundsRoot() / "Playlists.json";
-    std::ifstream in(file);
-    if (!in) return;
-    Json doc;
-    try {
-        doc = Json::parse(in);
-    } catch (const std::exception& e) {
-        Log::Error(file.string() + ": not valid JSON: " + e.what());
-        return;
-    }
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return;
+    std::optional<Json> read = ReadJsonFile(file, JsonKind::Content);
+    if (!read) return;
+    Json doc = std::move(*read);
     if (!doc.is_object()) {
         Log::Error(file.string() + ": playlists are an object of {\"clips\": [...]} by name");
         return;
@@ -98,7 +95,7 @@ void SoundLibrary::LoadPlaylists() {
         }
         for (const Json& c : *clips) {
             if (c.is_string()) p.clips.push_back(c.get<std::string>());
-            else Log::Error(file.string() + ": the playlist '" + name + "' names a clip with " + c.dump());
+            else Log::Error(file.string() + ": the playlist '" + name + "' names a clip with " + JsonExcerpt(c));
         }
         playlists_.push_back(std::move(p));
     }

@@ -34,9 +34,7 @@ void LoadContext::ResolveFixups() {
 namespace detail {
 
 void FieldFail(LoadContext& ctx, const char* expected, const Json& got) {
-    std::string g = got.dump();
-    if (g.size() > 60) g = g.substr(0, 57) + "...";
-    ctx.Fail(std::string("expected ") + expected + ", found " + g);
+    ctx.Fail(std::string("expected ") + expected + ", found " + JsonExcerpt(got));
 }
 
 Color ParseHexColor(const std::string& s, LoadContext& ctx) {
@@ -88,7 +86,10 @@ void ReadRef(const Json& j, LoadContext& ctx, std::function<void(Object*)> assig
     if (j.is_object() && j.contains("handle")) {
         if (!ctx.allowHandles) ctx.Fail("object handles are only valid in runtime copies");
         const Json& h = j["handle"];
-        Object* o = ObjectTable::Resolve({h[0].get<uint32_t>(), h[1].get<uint32_t>()});
+        std::optional<uint32_t> slot = h.is_array() && h.size() == 2 ? JsonInteger<uint32_t>(h[0]) : std::nullopt;
+        std::optional<uint32_t> generation = slot ? JsonInteger<uint32_t>(h[1]) : std::nullopt;
+        if (!generation) FieldFail(ctx, "a handle [slot, generation]", h);
+        Object* o = ObjectTable::Resolve({*slot, *generation});
         if (o) assign(o);
         return;
     }
@@ -97,8 +98,11 @@ void ReadRef(const Json& j, LoadContext& ctx, std::function<void(Object*)> assig
     for (auto& [k, v] : j.items())
         if (k != "ref" && k != "type" && k != "index") ctx.Fail("unknown key '" + k + "' in a reference");
     std::string path = j["ref"].get<std::string>();
+    if (j.contains("type") && !j["type"].is_string()) FieldFail(ctx, "a component type name", j["type"]);
     std::string type = j.contains("type") ? j["type"].get<std::string>() : "";
-    int index = j.contains("index") ? j["index"].get<int>() : 0;
+    std::optional<int> readIndex = j.contains("index") ? JsonInteger<int>(j["index"]) : 0;
+    if (!readIndex || *readIndex < 0) FieldFail(ctx, "a component index from 0", j["index"]);
+    int index = *readIndex;
     ctx.Defer(
         [path, type, index, assign = std::move(assign)](LoadContext& c) {
             SceneObject* o = c.resolvePath ? c.resolvePath(path) : nullptr;

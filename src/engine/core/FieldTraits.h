@@ -19,6 +19,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Json.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
@@ -95,9 +96,8 @@ struct FieldTraits<bool> {
 template <typename T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const Json& j, T& v, LoadContext& ctx) {
-        if (j.is_number_integer()) v = j.get<T>();
-        else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
-            v = static_cast<T>(j.get<double>());
+        if (std::optional<T> n = JsonInteger<T>(j)) v = *n;
+        else if (j.is_number()) detail::FieldFail(ctx, "a whole number within its range", j);
         else detail::FieldFail(ctx, "a whole number", j);
     }
     static Json Write(T v, SaveContext&) { return v; }
@@ -129,7 +129,9 @@ struct FieldTraits<E, std::enable_if_t<NamedEnum<E>>> {
             if (!parsed) ctx.Fail("'" + j.get<std::string>() + "' names no value of the enumeration");
             v = *parsed;
         } else if (j.is_number_integer()) {
-            v = static_cast<E>(j.get<std::underlying_type_t<E>>());
+            std::optional<std::underlying_type_t<E>> n = JsonInteger<std::underlying_type_t<E>>(j);
+            if (!n) detail::FieldFail(ctx, "an enumeration number within its range", j);
+            v = static_cast<E>(*n);
         } else {
             detail::FieldFail(ctx, "an enumeration name", j);
         }

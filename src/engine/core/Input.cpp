@@ -102,12 +102,10 @@ void InputState::OnFocus(bool focused) {
         for (Touch& t : touches_) t.phase = TouchPhase::Canceled;
         hasPrimaryFinger_ = false;
     }
+    // Held keys and buttons read released, but no release is reported: the player let go of
+    // nothing, so nothing may act as if they had (a button under the pointer, a key binding).
     if (!focused)
-        for (int i = 0; i < kMaxKeys; ++i)
-            if (held_[i]) {
-                held_[i] = false;
-                up_[i] = true;
-            }
+        for (int i = 0; i < kMaxKeys; ++i) held_[i] = false;
 }
 
 void InputState::OnScreenSize(int width, int height) {

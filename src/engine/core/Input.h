@@ -40,7 +40,8 @@ public:
     void OnPointer(Vector2 screenPosition);
     void OnWheel(Vector2 delta);
     void OnText(const std::string& utf8) { text_ += utf8; }
-    /// Losing focus releases everything held, so that no key stays stuck.
+    /// Losing focus lets go of everything held, so that no key stays stuck; no key-up is
+    /// reported for it.
     void OnFocus(bool focused);
     void OnScreenSize(int width, int height);
     void OnQuitRequest() { quitRequested_ = true; }

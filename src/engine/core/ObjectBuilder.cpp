@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -12,6 +13,15 @@ namespace engine {
 namespace {
 constexpr int kMaxTemplateDepth = 24;
 thread_local int templateDepth = 0;
+/// Objects nest at most this deep (through templates too): far beyond any layout, and the walk
+/// over a hostile file stops with an error instead of running out of stack.
+constexpr int kMaxObjectDepth = 64;
+thread_local int objectDepth = 0;
+struct DepthGuard {
+    int& depth;
+    explicit DepthGuard(int& d) : depth(d) { ++depth; }
+    ~DepthGuard() { --depth; }
+};
 
 std::string ChildPath(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
@@ -27,22 +37,22 @@ SceneObject* ResolveInScene(Scene& scene, std::string_view path) {
 
 std::optional<Json> ObjectBuilder::ReadSceneFile(const std::string& name) {
     auto file = Paths::ScenesRoot() / (name + ".json");
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
         Log::Error("LoadScene: no scene named '" + name + "' (" + file.string() + ")");
         return std::nullopt;
     }
-    try {
-        return Json::parse(in);
-    } catch (const std::exception& e) {
-        Log::Error(file.string() + ": not valid JSON: " + e.what());
-        return std::nullopt;
-    }
+    return ReadJsonFile(file, JsonKind::Content);
 }
 
 SceneObject* ObjectBuilder::BuildTree(const Json& j, SceneObject* parent, Scene* scene, LoadContext& ctx,
                                       const std::string& path) {
     if (!j.is_object()) ctx.Fail("an object must be a JSON object");
+    if (objectDepth >= kMaxObjectDepth) {
+        ctx.objectPath = path;
+        ctx.Fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    }
+    DepthGuard nesting(objectDepth);
     SceneObject* o = nullptr;
     if (j.contains("template")) {
         if (!j["template"].is_string()) ctx.Fail("\"template\" must be a resource path");
@@ -52,10 +62,7 @@ SceneObject* ObjectBuilder::BuildTree(const Json& j, SceneObject* parent, Scene*
         if (templateDepth >= kMaxTemplateDepth) ctx.Fail("templates nest too deep (a template contains itself?)");
         try {
             {
-                struct Depth {
-                    Depth() { ++templateDepth; }
-                    ~Depth() { --templateDepth; }
-                } depth;
+                DepthGuard depth(templateDepth);
                 LoadContext inner(tpl->File());
                 o = BuildTree(tpl->Document(), parent, scene, inner, "");
                 inner.resolvePath = [o](std::string_view p) { return o->FindPath(p); };
@@ -105,9 +112,10 @@ void ObjectBuilder::Apply(const Json& j, SceneObject& o, LoadContext& ctx, const
             if (!value.is_string()) ctx.Fail("\"tag\" must be a text");
             o.tag_ = value.get<std::string>();
         } else if (key == "layer") {
-            if (!value.is_number_integer() || value.get<int>() < 0 || value.get<int>() > 31)
+            std::optional<int> layer = JsonInteger<int>(value);
+            if (!value.is_number_integer() || !layer || *layer < 0 || *layer > 31)
                 ctx.Fail("\"layer\" must be a whole number from 0 to 31");
-            o.layer_ = value.get<int>();
+            o.layer_ = *layer;
         } else if (key == "transform") {
             ApplyTransform(value, o, ctx);
         } else if (key == "template") {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
@@ -70,25 +71,21 @@ Asset* ResourceCache::Load(std::string_view pathView) {
         return nullptr;
     }
     fs::path file = Paths::ResourcesRoot() / (path + ".json");
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
         Log::Warning("Resources.Load: no resource at '" + path + "'");
         return nullptr;
     }
-    Json document;
-    try {
-        document = Json::parse(in);
-    } catch (const std::exception& e) {
-        Log::Error(file.string() + ": not valid JSON: " + e.what());
-        return nullptr;
-    }
+    std::optional<Json> read = ReadJsonFile(file, JsonKind::Content);
+    if (!read) return nullptr;
+    Json document = std::move(*read);
     if (document.is_object() && document.contains("type")) {
         // A settings object.
         LoadContext ctx(file.string());
         const TypeInfo* type = document["type"].is_string() ? TypeRegistry::Find(document["type"].get<std::string>())
                                                             : nullptr;
         if (!type || !type->IsAsset() || !type->factory) {
-            Log::Error(file.string() + ": unknown settings type " + document["type"].dump());
+            Log::Error(file.string() + ": unknown settings type " + JsonExcerpt(document["type"]));
             return nullptr;
         }
         std::unique_ptr<Object> made = type->factory();
@@ -121,17 +118,12 @@ Asset* Resources::Load(std::string_view path) { return World::Current().Resource
 
 std::optional<Json> Resources::LoadJson(std::string_view path) {
     fs::path file = Paths::ResourcesRoot() / (std::string(path) + ".json");
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
         Log::Warning("Resources.Load: no resource at '" + std::string(path) + "'");
         return std::nullopt;
     }
-    try {
-        return Json::parse(in);
-    } catch (const std::exception& e) {
-        Log::Error(file.string() + ": not valid JSON: " + e.what());
-        return std::nullopt;
-    }
+    return ReadJsonFile(file, JsonKind::Content);
 }
 
 std::optional<fs::path> Resources::FindFile(std::string_view path, std::initializer_list<std::string_view> extensions) {

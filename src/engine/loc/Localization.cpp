@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -51,15 +52,11 @@ void Flatten(const Json& node, const std::string& prefix, Table& out, const std:
 }
 
 bool ReadInto(const fs::path& file, Table& table) {
-    std::ifstream in(file);
-    if (!in) return false;
-    Json document;
-    try {
-        document = Json::parse(in);
-    } catch (const std::exception& e) {
-        Log::Error(file.string() + ": not valid JSON: " + e.what());
-        return false;
-    }
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    std::optional<Json> read = ReadJsonFile(file, JsonKind::Content);
+    if (!read) return false;
+    Json document = std::move(*read);
     if (!document.is_object()) {
         Log::Error(file.string() + ": a term table is an object of term paths");
         return false;

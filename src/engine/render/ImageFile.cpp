@@ -106,8 +106,10 @@ Info ReadSvgInfo(std::string_view text) {
     }
     float ppu = 0;
     if (Numbers(Attribute(tag, "data-ppu"), &ppu, 1) == 1 && ppu > 0) info.pixelsPerUnit = ppu;
-    info.width = static_cast<int>(w + 0.5f);
-    info.height = static_cast<int>(h + 0.5f);
+    // Sizes beyond any picture (or not numbers) are no size, never an int overflow.
+    constexpr float kLargest = 1 << 20;
+    info.width = w > 0 && w <= kLargest ? static_cast<int>(w + 0.5f) : 0;
+    info.height = h > 0 && h <= kLargest ? static_cast<int>(h + 0.5f) : 0;
     info.ok = info.width > 0 && info.height > 0;
     return info;
 }

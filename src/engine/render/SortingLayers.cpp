@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -18,11 +19,13 @@ std::vector<std::string>& Table() {
 void EnsureLoaded() {
     auto& names = Table();
     if (!names.empty()) return;
-    std::ifstream in(Paths::ResourcesRoot() / "Settings" / "SortingLayers.json");
-    if (in) {
+    std::filesystem::path file = Paths::ResourcesRoot() / "Settings" / "SortingLayers.json";
+    std::error_code ec;
+    std::optional<Json> read =
+        std::filesystem::is_regular_file(file, ec) ? ReadJsonFile(file, JsonKind::Content) : std::nullopt;
+    if (read) {
         try {
-            Json j = Json::parse(in);
-            for (auto& n : j.at("layers")) names.push_back(n.get<std::string>());
+            for (auto& n : read->at("layers")) names.push_back(n.get<std::string>());
         } catch (const std::exception& e) {
             Log::Error(std::string("Settings/SortingLayers.json: ") + e.what());
             names.clear();

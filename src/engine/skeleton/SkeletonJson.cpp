@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -22,6 +23,15 @@ float Number(const Json& j, const char* key, float fallback) {
     if (it == j.end() || it->is_null()) return fallback;
     if (!it->is_number()) Fail(std::string("'") + key + "' is not a number");
     return it->get<float>();
+}
+
+/// A whole number field, range-checked before it becomes an int.
+int Integer(const Json& j, const char* key, int fallback) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return fallback;
+    std::optional<int> n = JsonInteger<int>(*it);
+    if (!n) Fail(std::string("'") + key + "' is not a whole number within range");
+    return *n;
 }
 
 std::string Text(const Json& j, const char* key, const std::string& fallback = {}) {
@@ -126,7 +136,7 @@ std::shared_ptr<const SkeletonData> SkeletonJson::Read(const Json& doc, std::str
         if (!doc.is_object()) Fail("the document is not an object");
         const Json& head = ObjectMember(doc, "skeleton");
         if (Text(head, "format") != kFormatName) Fail(std::string("not a skeleton file (\"skeleton\".\"format\" must be \"") + kFormatName + "\")");
-        int version = static_cast<int>(Number(head, "version", 0));
+        int version = Integer(head, "version", 0);
         if (version < 1) Fail("the format version is missing");
         if (version > SkeletonData::kFormatVersion)
             Fail("format version " + std::to_string(version) + " is newer than this game reads (" +
@@ -217,7 +227,7 @@ std::shared_ptr<const SkeletonData> SkeletonJson::Read(const Json& doc, std::str
             if (e.name.empty()) Fail("an event has no name");
             if (data->FindEvent(e.name)) Fail("the name is used twice");
             e.index = static_cast<int>(data->events_.size());
-            e.intValue = static_cast<int>(Number(je, "int", 0));
+            e.intValue = Integer(je, "int", 0);
             e.floatValue = Number(je, "float", 0);
             e.stringValue = Text(je, "string");
             data->events_.push_back(std::move(e));
@@ -330,7 +340,7 @@ std::shared_ptr<const SkeletonData> SkeletonJson::Read(const Json& doc, std::str
                 k.time = Number(je, "time", 0);
                 if (k.time < 0) Fail("the time of event '" + name + "' is negative");
                 k.event = ev->index;
-                k.intValue = static_cast<int>(Number(je, "int", static_cast<float>(ev->intValue)));
+                k.intValue = Integer(je, "int", ev->intValue);
                 k.floatValue = Number(je, "float", ev->floatValue);
                 k.stringValue = Text(je, "string", ev->stringValue);
                 lastKey = std::max(lastKey, k.time);
@@ -354,7 +364,7 @@ std::shared_ptr<const SkeletonData> SkeletonJson::Read(const Json& doc, std::str
                 Fail("a mix is [from, to, seconds]");
             const Animation* from = data->FindAnimation(jp[0].get<std::string>());
             const Animation* to = data->FindAnimation(jp[1].get<std::string>());
-            if (!from || !to) Fail("mix " + jp.dump() + " names an animation that does not exist");
+            if (!from || !to) Fail("mix " + JsonExcerpt(jp) + " names an animation that does not exist");
             data->mixes_.push_back({from->Index(), to->Index(), jp[2].get<float>()});
         }
     } catch (const Fault& f) {
@@ -368,19 +378,13 @@ std::shared_ptr<const SkeletonData> SkeletonJson::Read(const Json& doc, std::str
 }
 
 std::shared_ptr<const SkeletonData> SkeletonJson::ReadFile(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file);
-    if (!in) {
-        if (error) *error = file.string() + ": cannot be read";
+    std::string fault;
+    std::optional<Json> doc = ReadJsonFile(file, JsonKind::Content, &fault);
+    if (!doc) {
+        if (error) *error = fault;
         return nullptr;
     }
-    Json doc;
-    try {
-        doc = Json::parse(in);
-    } catch (const std::exception& e) {
-        if (error) *error = file.string() + ": not valid JSON: " + e.what();
-        return nullptr;
-    }
-    return Read(doc, file.string(), error);
+    return Read(*doc, file.string(), error);
 }
 
 namespace {

@@ -15,6 +15,22 @@ namespace fs = std::filesystem;
 
 namespace {
 std::atomic<unsigned> tempCounter{0};
+/// When this run began, as the file clock reads it (set while the module loads).
+const fs::file_time_type runStart = fs::file_time_type::clock::now();
+
+/// ".<name>.tmp-<pid>-<n>": a temporary file of ours.
+bool IsOurTemporaryName(const std::string& name) {
+    size_t tmp = name.rfind(".tmp-");
+    if (name.size() < 2 || name[0] != '.' || tmp == std::string::npos || tmp < 2) return false;
+    size_t dash = name.find('-', tmp + 5);
+    auto digits = [&](size_t from, size_t to) {
+        if (from >= to) return false;
+        for (size_t i = from; i < to; ++i)
+            if (name[i] < '0' || name[i] > '9') return false;
+        return true;
+    };
+    return dash != std::string::npos && digits(tmp + 5, dash) && digits(dash + 1, name.size());
+}
 
 /// ".<name>.tmp-" (built by appending: GCC 12 warns wrongly about "." + string).
 std::string TemporaryPrefix(const fs::path& path) {
@@ -130,6 +146,24 @@ FileResult Files::Copy(const fs::path& from, const fs::path& to) {
     auto bytes = ReadBytes(from, &error);
     if (!bytes) return {false, error};
     return WriteBytes(to, *bytes);
+}
+
+int Files::RemoveStaleTemporaries(const fs::path& folderIn) {
+    fs::path folder = folderIn.empty() ? Paths::DataFolder() : folderIn;
+    int removed = 0;
+    std::error_code ec;
+    for (auto& entry : fs::directory_iterator(folder, ec)) {
+        std::error_code fileEc;
+        if (!entry.is_regular_file(fileEc) || !IsOurTemporaryName(entry.path().filename().string())) continue;
+        // A write of a game running beside this one is younger than this run: it stays.
+        auto touched = fs::last_write_time(entry.path(), fileEc);
+        if (fileEc || touched >= runStart) continue;
+        if (Remove(entry.path())) ++removed;
+    }
+    if (removed > 0)
+        Log::Info("Removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+                  " left by an interrupted write in " + folder.string());
+    return removed;
 }
 
 bool Files::IsTemporaryOf(const fs::path& candidate, const fs::path& path) {

@@ -42,6 +42,11 @@ public:
     /// Copies a file over another, atomically. False when the source cannot be read.
     static FileResult Copy(const std::filesystem::path& from, const std::filesystem::path& to);
 
+    /// Removes the temporary files that writes into the folder (the data folder when empty) left
+    /// behind when their process died: our own names only, last touched before this run began.
+    /// Logged; returns how many went. Called once at start-up.
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder = {});
+
     /// The temporary name a write of `path` uses: hidden, in the same folder, never the real name.
     static bool IsTemporaryOf(const std::filesystem::path& candidate, const std::filesystem::path& path);
 };

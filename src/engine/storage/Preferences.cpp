@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Resources.h"
@@ -64,29 +65,37 @@ void Load() {
     s.loadedFrom = path;
     s.entries = Json::object();
     if (!Files::Exists(path)) return;
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) > JsonSizeLimit(JsonKind::Preferences) && !ec) {
+        Log::Warning("Preferences: '" + path.string() + "' is larger than any preferences file; using the defaults");
+        KeepCorruptCopy(path);
+        return;
+    }
     std::string error;
     auto text = Files::ReadText(path, &error);
     if (!text) {
         Log::Warning("Preferences: " + error + "; using the defaults");
         return;
     }
-    Json document;
-    try {
-        document = Json::parse(*text);
-    } catch (const std::exception& e) {
-        Log::Warning("Preferences: '" + path.string() + "' is damaged (" + e.what() + "); using the defaults");
+    std::optional<Json> document = ParseJson(*text, path.string(), JsonKind::Preferences, &error);
+    if (!document) {
+        Log::Warning("Preferences: '" + path.string() + "' is damaged (" + error + "); using the defaults");
         KeepCorruptCopy(path);
         return;
     }
-    if (!document.is_object()) {
+    if (!document->is_object()) {
         Log::Warning("Preferences: '" + path.string() + "' does not hold an object of entries; using the defaults");
         KeepCorruptCopy(path);
         return;
     }
+    // The parsed members are taken over as they are (their keys are distinct), in one pass.
+    auto& members = document->get_ref<Json::object_t&>();
+    auto& entries = s.entries.get_ref<Json::object_t&>();
+    entries.reserve(members.size());
     bool mistyped = false;
-    for (auto& [key, value] : document.items()) {
+    for (auto& [key, value] : members) {
         if (IsStorable(value)) {
-            s.entries[key] = value;
+            entries.emplace_back(key, std::move(value));
         } else {
             Log::Warning("Preferences: the entry '" + key + "' has no float, int or string value; using its default");
             mistyped = true;

@@ -142,7 +142,8 @@ void EventSystem::UpdateHover(Pointer& p, SceneObject* target) {
     }
 }
 
-void EventSystem::Step(Pointer& p, Vector2 position, bool pressed, bool held, bool released, bool hovering) {
+void EventSystem::Step(Pointer& p, Vector2 position, bool pressed, bool held, bool released, bool canceled,
+                       bool hovering) {
     p.data.delta = p.hasPosition ? position - p.data.position : Vector2{};
     p.data.position = position;
     p.hasPosition = true;
@@ -183,16 +184,21 @@ void EventSystem::Step(Pointer& p, Vector2 position, bool pressed, bool held, bo
             dynamic_cast<IDragHandler*>(drag)->OnDrag(p.data);
     }
 
-    if (released && p.down) {
+    // A button that is no longer held without having come up (the focus went away) ends the
+    // press as cancelled: handlers hear of it, nothing is clicked.
+    canceled = canceled || (p.down && !held && !released && !pressed);
+    if ((released || canceled) && p.down) {
         p.down = false;
+        p.data.canceled = canceled;
         if (Component* up = p.pressHandler.Get(); up && ui::CanReceive(up))
             if (auto* h = dynamic_cast<IPointerUpHandler*>(up)) h->OnPointerUp(p.data);
         Component* click = p.clickHandler.Get();
-        if (click && ui::FindHandler<IPointerClickHandler>(target) == click && ui::CanReceive(click))
+        if (!canceled && click && ui::FindHandler<IPointerClickHandler>(target) == click && ui::CanReceive(click))
             dynamic_cast<IPointerClickHandler*>(click)->OnPointerClick(p.data);
         if (Component* drag = p.dragHandler.Get(); drag && p.data.dragging && ui::CanReceive(drag))
             if (auto* e = dynamic_cast<IEndDragHandler*>(drag)) e->OnEndDrag(p.data);
         p.data.dragging = false;
+        p.data.canceled = false;
         p.pressHandler.Reset();
         p.clickHandler.Reset();
         p.dragHandler.Reset();
@@ -205,7 +211,7 @@ void EventSystem::Process() {
     if (mouseEnabled_) {
         InputState& in = Input::State();
         Step(PointerById(PointerEventData::kMouse), in.PointerPosition(), in.MouseButtonDown(0), in.MouseButton(0),
-             in.MouseButtonUp(0), in.HasFocus());
+             in.MouseButtonUp(0), false, in.HasFocus());
     }
     // Touches fed by a handler wait for the next frame.
     std::vector<TouchPoint>& touches = processing_;
@@ -214,8 +220,9 @@ void EventSystem::Process() {
     for (const TouchPoint& t : touches) {
         Pointer& p = PointerById(t.fingerId);
         bool began = t.phase == TouchPoint::Phase::Began;
-        bool ended = t.phase == TouchPoint::Phase::Ended || t.phase == TouchPoint::Phase::Canceled;
-        Step(p, t.position, began, !ended, ended, false);
+        bool canceled = t.phase == TouchPoint::Phase::Canceled;
+        bool ended = t.phase == TouchPoint::Phase::Ended || canceled;
+        Step(p, t.position, began, !ended, ended && !canceled, canceled, false);
     }
     // Forget fingers that have lifted and owe nothing.
     std::erase_if(pointers_, [](const Pointer& p) { return p.id >= 0 && !p.down && p.entered.empty(); });

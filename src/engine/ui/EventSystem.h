@@ -33,6 +33,9 @@ struct PointerEventData {
     Vector2 delta;
     Vector2 pressPosition;
     bool dragging = false;
+    /// The press ended without a release (the window lost the focus, a touch was cancelled):
+    /// the up and end-of-drag handlers are told so they can reset, and must not act on it.
+    bool canceled = false;
     /// The top-most hit under the pointer (its graphic and object).
     Ref<Graphic> hitGraphic;
     Ref<SceneObject> pointerEnter;
@@ -148,7 +151,7 @@ private:
         bool overWidget = false;
     };
     Pointer& PointerById(int id);
-    void Step(Pointer& p, Vector2 position, bool pressed, bool held, bool released, bool hovering);
+    void Step(Pointer& p, Vector2 position, bool pressed, bool held, bool released, bool canceled, bool hovering);
     void UpdateHover(Pointer& p, SceneObject* target);
 
     std::vector<Pointer> pointers_;

@@ -48,8 +48,9 @@ TEST_F(Devices, KeysHeldWhenFocusIsLostReadAsReleased) {
     h.SetFocus(false);  // the key-up will never come
     h.Step();
     EXPECT_FALSE(Input::GetKey(KeyCode::A));
-    EXPECT_TRUE(Input::GetKeyUp(KeyCode::A));
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::A));  // let go of, never released: nothing acts on it
     EXPECT_FALSE(Input::GetMouseButton(1));
+    EXPECT_FALSE(Input::GetMouseButtonUp(1));
     EXPECT_FALSE(Input::HasFocus());
     h.SetFocus(true);
     h.ReleaseKey(KeyCode::A);  // a late release changes nothing
@@ -212,7 +213,7 @@ TEST(SdlDevices, EventsMapToKeysTouchAndFocus) {
     push(focus);
     platform.PollEvents(input);
     EXPECT_FALSE(input.Key(KeyCode::LeftShift));
-    EXPECT_TRUE(input.KeyUp(KeyCode::LeftShift));
+    EXPECT_FALSE(input.KeyUp(KeyCode::LeftShift));
     EXPECT_FALSE(input.MouseButton(0));
 
     input.SetCursor("Nothing/There");

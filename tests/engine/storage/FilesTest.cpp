@@ -1,6 +1,10 @@
 // Whole-file reads and atomic writes, with a file layer that fails each step in turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/storage/FileLayer.h"
@@ -85,6 +89,33 @@ TEST_F(FilesTest, AFailureAtAnyStepKeepsTheOldFileWhole) {
             EXPECT_EQ(Files::ReadText(file), newText);
         }
     }
+}
+
+TEST_F(FilesTest, TemporaryFilesOfAKilledWriteAreGoneAfterTheNextStart) {
+    ASSERT_TRUE(Files::WriteText(file, "old"));
+    for (FileStep step : {FileStep::Write, FileStep::Sync, FileStep::Close, FileStep::Rename}) {
+        FaultInjectingFileLayer faults;
+        ScopedFileLayer use(faults);
+        faults.FailAt(step, true);  // the process dies there
+        Files::WriteText(file, "new");
+    }
+    std::vector<fs::path> left = Others();
+    ASSERT_FALSE(left.empty());
+    // They were left by an earlier run; a game running beside this one writes one now.
+    auto earlier = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const fs::path& p : left) fs::last_write_time(p, earlier);
+    fs::path beside = file.parent_path() / ".slot1.tmp-4242-0";
+    fs::path notOurs = file.parent_path() / ".notes.tmp-draft";
+    std::ofstream(beside) << "being written";
+    std::ofstream(notOurs) << "someone else's";
+    fs::last_write_time(notOurs, earlier);
+
+    EXPECT_EQ(Files::RemoveStaleTemporaries(), static_cast<int>(left.size()));
+    EXPECT_TRUE(harness.Logs().Contains(LogLevel::Info, "left by an interrupted write"));
+    std::vector<fs::path> after = Others();
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, (std::vector<fs::path>{notOurs, beside}));
+    EXPECT_EQ(Files::ReadText(file), "old");
 }
 
 TEST_F(FilesTest, AFailedFirstWriteLeavesNoFileUnderTheRealName) {

@@ -53,9 +53,11 @@ TEST_F(PreferencesTest, TypedEntriesSurviveARestart) {
 }
 
 TEST_F(PreferencesTest, EmptyTruncatedOrMistypedFilesGiveDefaultsWithAWarning) {
+    const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+    const std::string huge = "{\"Sounds Volume\": 0.5, \"Pad\": \"" + std::string(9 << 20, 'x') + "\"}";
     struct Case {
         const char* name;
-        const char* text;
+        std::string text;
         bool keepsVolume;  // the well-typed entry survives
         int warnings;
     } cases[] = {
@@ -66,6 +68,9 @@ TEST_F(PreferencesTest, EmptyTruncatedOrMistypedFilesGiveDefaultsWithAWarning) {
         {"mistyped entries", "{\"Sounds Volume\": 0.5, \"Keyboard Layout\": true, \"Screen Shake\": [1]}", true, 2},
         {"out of range", "{\"Sounds Volume\": 0.5, \"Screen Shake\": 99999999999}", true, 1},
         {"beyond a float", "{\"Sounds Volume\": 1e300}", false, 1},
+        {"nested 10,000 deep", "{\"Sounds Volume\": 0.5, \"Deep\": " + deep + "}", false, 1},
+        {"a deep member followed by a key", "{\"Deep\": " + deep + ", \"Sounds Volume\": 0.5}", false, 1},
+        {"larger than any preferences file", huge, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <functional>
 #include <map>
 
+#include <SDL.h>
+
 #include "UiFixture.h"
+#include "engine/app/SdlPlatform.h"
 
 using namespace engine;
 using uitest::Journal;
@@ -80,6 +84,65 @@ TEST_F(Events, ClickNeedsTheReleaseOverThePressedWidgetButUpAlwaysComes) {
     MoveTo(kCentre + Vector2{300, 0});
     Release();
     EXPECT_EQ(Journal(), (Lines{"A:Enter", "A:Down", "A:Exit", "B:Enter", "A:Up"}));
+}
+
+// Alt-tabbing away with the button held over a widget: the press is cancelled, nothing is
+// clicked, and the release that comes once the window is back does nothing either.
+TEST_F(Events, AFocusLossWhileTheButtonIsHeldClicksNothing) {
+    Button(root, "A", {0, 0});
+    MoveTo(kCentre);
+    Press();
+    h.SetFocus(false);
+    Step();
+    h.SetFocus(true);
+    Step();
+    Release();
+    EXPECT_EQ(Journal(), (Lines{"A:Enter", "A:Down", "A:Exit", "A:Cancel", "A:Enter"}));
+}
+
+TEST_F(Events, AFocusLossThroughTheSdlBackendClicksNothing) {
+    auto dataFolder = Paths::DataFolder();
+    SdlPlatform sdl;
+    AppConfig config;
+    config.windowWidth = 640;
+    config.windowHeight = 360;
+    config.vsync = false;
+    if (!sdl.Open(config)) GTEST_SKIP() << "no SDL video driver here";
+    Paths::SetDataFolder(dataFolder);
+    Button(root, "A", {0, 0});
+    MoveTo(kCentre);
+    // Each frame reads the real SDL queue; the pointer and screen stay the fixture's.
+    auto frame = [&](std::initializer_list<SDL_Event> events) {
+        for (SDL_Event e : events) SDL_PushEvent(&e);
+        int w = screenW, hh = screenH;
+        h.Platform().Push([&sdl, w, hh](InputState& in) {
+            sdl.PollEvents(in);
+            in.OnScreenSize(w, hh);
+            in.OnPointer(kCentre);
+        });
+        h.Step();
+    };
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.state = SDL_PRESSED;
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_Event gained = lost;
+    gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    up.button.state = SDL_RELEASED;
+    frame({down});
+    frame({lost});
+    frame({gained, up});
+    frame({});
+    Lines journal = Journal();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "A:Click"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "A:Up"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "A:Cancel"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "A:Down"), 1);
 }
 
 TEST_F(Events, EnterAndExitComeInPairs) {

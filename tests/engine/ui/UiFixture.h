@@ -32,7 +32,7 @@ public:
         Note("Down");
         lastFromCode = d.FromCode();
     }
-    void OnPointerUp(engine::PointerEventData&) override { Note("Up"); }
+    void OnPointerUp(engine::PointerEventData& d) override { Note(d.canceled ? "Cancel" : "Up"); }
     void OnPointerClick(engine::PointerEventData&) override { Note("Click"); }
     bool lastFromCode = false;
 
