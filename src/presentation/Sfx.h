@@ -12,9 +12,12 @@
 
 #include "combat/PropId.h"
 #include "combat/StatusId.h"
+#include "data/LootType.h"
 #include "data/NpcId.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/di/DiContainer.h"
+#include "hero/EquipmentIds.h"
+#include "hero/ItemId.h"
 #include "presentation/SfxAtk.h"
 
 class Sfx : public engine::Initializable {
@@ -232,6 +235,18 @@ public:
     /// Every voice of the group, at once.
     static void Stop(std::string_view id);
     static void Fade(std::string_view id, float to, float duration, bool andStop);
+
+    // What the hero obtains (SfxLoot.cpp): a ring item plays "EquipRing", a potion "ObtainPotion",
+    // a book "ObtainBook", any other item "ObtainConsumable"; a bow or throwing piece plays "Equip"
+    // + its part, any other piece "Equip" + its category; money "ObtainMoney", experience "ObtainXp".
+    static std::string ItemSound(ItemId itemId);
+    static std::string EquipSound(const EquipmentIds& ids);
+    static std::string LootSound(resources::LootType type, ItemId itemId, const EquipmentIds& ids);
+    static void PlayItem(ItemId itemId) { Play(ItemSound(itemId)); }
+    static void PlayEquip(const EquipmentIds& ids) { Play(EquipSound(ids)); }
+    static void PlayLoot(resources::LootType type, ItemId itemId, const EquipmentIds& ids) {
+        Play(LootSound(type, itemId, ids));
+    }
 
     /// Every group name the facade can play: the constants, the tables (after Initialize's
     /// filling) and the melee kinds, each once, in that order.
