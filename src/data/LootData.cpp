@@ -5,6 +5,7 @@
 
 #include "data/MoneyHelper.h"
 #include "engine/core/Log.h"
+#include "library/ZBExtCameraOrtho.h"
 
 namespace resources {
 
@@ -15,6 +16,26 @@ LootData::LootData() {
         {{S::Catch, T::Money}, {4, 12}}, {{S::Chest, T::Money}, {12, 40}}, {{S::Enemy, T::Money}, {1, 4}},
         {{S::Enemy, T::Xp}, {3, 6}},     {{S::Mushy, T::Money}, {4, 30}},  {{S::Mushy, T::Xp}, {5, 30}},
     };
+}
+
+void LootData::Init(RUzevivur::IResource* money, RUzevivur::IResource* heroXp) {
+    collect[LootType::Money] = {&LootData::BottomRight, money};
+    collect[LootType::Xp] = {&LootData::BottomLeft, heroXp};
+    collect[LootType::Item] = {&LootData::BottomLeft, nullptr};
+    collect[LootType::Equipment] = {&LootData::BottomLeft, nullptr};
+}
+
+const LootCollectionDataStru& LootData::Get(LootType type) const {
+    static const LootCollectionDataStru nowhere{&LootData::BottomLeft, nullptr};
+    auto it = collect.find(type);
+    return it == collect.end() ? nowhere : it->second;
+}
+
+engine::Vector2 LootData::BottomLeft() {
+    return ZBExtCameraOrtho::BottomLeft() + engine::Vector2{1, 1};
+}
+engine::Vector2 LootData::BottomRight() {
+    return ZBExtCameraOrtho::BottomRight() + engine::Vector2{-1, 1};
 }
 
 RUzevivur::Couple LootData::Get(LootSource src, LootType type) const {

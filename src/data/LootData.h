@@ -2,17 +2,38 @@
 // How many loot pieces each source makes of each kind, and the arithmetic that turns an amount
 // into pieces (shared by every reward source).
 
+#include <functional>
 #include <map>
 #include <utility>
+
+#include "engine/core/Math.h"
 
 #include "data/LootType.h"
 #include "library/Couple.h"
 
+namespace RUzevivur {
+class IResource;
+}
+
 namespace resources {
+
+/// Where a collected piece of one kind flies (evaluated when its flight starts, so it follows the
+/// camera) and what it increases there (none for items and equipment).
+struct LootCollectionDataStru {
+    std::function<engine::Vector2()> Position;
+    RUzevivur::IResource* Resource = nullptr;
+};
 
 class LootData {
 public:
     LootData();
+
+    /// Money flies to the bottom-right corner into the purse, the rest to the bottom-left one (xp
+    /// into the hero's experience).
+    void Init(RUzevivur::IResource* money, RUzevivur::IResource* heroXp);
+    const LootCollectionDataStru& Get(LootType type) const;
+    static engine::Vector2 BottomLeft();
+    static engine::Vector2 BottomRight();
 
     /// The count range of a source and kind. A pair outside the table is logged and answers one
     /// piece.
@@ -20,6 +41,7 @@ public:
     bool Has(LootSource src, LootType type) const { return resourceNbLoot.count({src, type}) > 0; }
 
 private:
+    std::map<LootType, LootCollectionDataStru> collect;
     std::map<std::pair<LootSource, LootType>, RUzevivur::Couple> resourceNbLoot;
 };
 

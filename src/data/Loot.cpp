@@ -1,0 +1,119 @@
+#include "data/Loot.h"
+
+#include "data/MoneyHelper.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "hero/EquipmentHelper.h"
+#include "hero/ItemHelper.h"
+#include "library/GlobalManager.h"
+#include "library/Maths.h"
+#include "library/ZBTime.h"
+#include "presentation/BouncingObject.h"
+
+ENGINE_REGISTER(resources::Loot)
+
+namespace resources {
+
+namespace {
+constexpr const char* Children[] = {"Xp", "Money", "Item", "Equipment", "Equipment2"};
+constexpr float FadeInDuration = 0.42f;
+}  // namespace
+
+void Loot::Reflect(engine::TypeBuilder<Loot>&) {}
+
+void Loot::Awake() {
+    ZBBehaviour::Awake();
+    SetEnabled(false);
+}
+
+bool Loot::CanCollectManually() const {
+    RUzevivur::BouncingObject* b = bouncing_.Get();
+    return Alive() && b && !b->Enabled();
+}
+
+bool Loot::CanCollectByTime() const {
+    return Alive() && autoCollectDelay != -1 && autoCollectDelay <= aliveTime;
+}
+
+engine::SpriteRenderer* Loot::show(const char* child, engine::Sprite* sprite, const std::string& layer) {
+    engine::SceneObject* o = Owner().FindChild(child);
+    engine::SpriteRenderer* r = o ? o->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!r) return nullptr;
+    o->SetActive(true);
+    r->SetSprite(sprite);
+    if (!layer.empty()) r->SetSortingLayerName(layer);
+    r->SetColor({1, 1, 1, 0});
+    engine::Tweens::To([r] { return r->GetColor(); }, [r](engine::Color c) { r->SetColor(c); },
+                       engine::Color{1, 1, 1, 1}, FadeInDuration)
+        .SetLink(r);
+    return r;
+}
+
+void Loot::Set(LootType type, float value, float autoCollectDelay_, const std::string& layer,
+               ::ItemId itemId) {
+    Kind = type;
+    Value = value;
+    autoCollectDelay = autoCollectDelay_;
+    aliveTime =
+        RUzevivur::Maths::Rand() * autoCollectDelay * 0.1f * static_cast<float>(RUzevivur::Maths::RandSign());
+    SetEnabled(true);
+    bouncing_ = Owner().GetComponent<RUzevivur::BouncingObject>();
+    for (const char* name : Children)
+        if (engine::SceneObject* c = Owner().FindChild(name)) c->SetActive(false);
+
+    switch (type) {
+        case LootType::Money:
+            if (auto* r = show("Money", MoneyHelper::GetCurrencyIcon(value, false), layer)) {
+                engine::Transform& t = r->GetTransform();
+                engine::Vector3 s = t.LocalScale();
+                t.SetLocalScale({s.x * static_cast<float>(RUzevivur::Maths::RandSign()), s.y, s.z});
+            }
+            break;
+        case LootType::Xp:
+            if (engine::SceneObject* xp = Owner().FindChild("Xp")) {
+                xp->SetActive(true);
+                GetTransform().SetLocalScale(GetTransform().LocalScale() *
+                                             (0.9f + 0.2f * RUzevivur::Maths::Rand()));
+                if (!layer.empty())
+                    for (auto* r : xp->GetComponentsInChildren<engine::Renderer>(true))
+                        r->SetSortingLayerName(layer);
+            }
+            break;
+        case LootType::Item:
+            ItemId = itemId;
+            show("Item", ItemHelper::GetSprite(itemId), layer);
+            break;
+        case LootType::Equipment: {
+            engine::SceneObject* e = Owner().FindChild("Equipment");
+            if (e)
+                e->GetTransform().SetLocalEulerAngles(
+                    {0, 0, EquipmentHelper::IsMelee(EquipId.Full) ? 90.f : 0.f});
+            engine::Sprite* sprite = EquipmentHelper::GetSprite(EquipId.Part, EquipId.Set);
+            show("Equipment", sprite, layer);
+            if (!EquipId.Part.empty() && EquipId.Part.back() == '1') show("Equipment2", sprite, layer);
+            break;
+        }
+    }
+    Owner().SetActive(false);
+}
+
+void Loot::Update() {
+    if (autoCollectDelay != -1 && !RUzevivur::GlobalManager::GamePaused())
+        aliveTime += RUzevivur::ZBTime::SmoothScaled();
+    RUzevivur::BouncingObject* b = bouncing_.Get();
+    const bool rising = b && !b->IsFalling() && !b->HasHitGroundOnce();
+    for (const char* name : {"Money", "Item", "Xp"}) {
+        engine::SceneObject* c = Owner().FindChild(name);
+        if (!c) continue;
+        for (auto* r : c->GetComponentsInChildren<engine::Renderer>(true))
+            r->SetSortingOrder(rising || !b ? RisingSortingOrder : b->SortingOrder());
+    }
+    if (b && !rising && Kind == LootType::Equipment) b->ForceToFront();
+    for (const char* name : {"Equipment", "Equipment2"})
+        if (engine::SceneObject* c = Owner().FindChild(name))
+            if (auto* r = c->GetComponent<engine::SpriteRenderer>())
+                r->SetSortingOrder(EquipmentSortingOrder);
+}
+
+}  // namespace resources

@@ -1,0 +1,68 @@
+#pragma once
+// LootManager: the pool of reward pieces made and not yet applied. Each frame it collects the
+// resting pieces under the pointer and the pieces whose delay ran out, flies each to its corner,
+// then applies it (purse, experience, items, equipment with one popup per group). PoolEmpty is
+// raised each time applying a piece, or pruning pieces whose object is gone, empties the pool.
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "library/Couple.h"
+#include "library/ZBBehaviour.h"
+
+class EquipmentState;
+class ItemState;
+namespace RUzevivur::UI {
+class PopupEquipment;
+}
+using RUzevivur::UI::PopupEquipment;
+
+namespace resources {
+
+class Loot;
+class LootData;
+
+class LootManager : public RUzevivur::ZBBehaviour {
+    ENGINE_TYPE(LootManager, RUzevivur::ZBBehaviour)
+public:
+    static constexpr const char* TemplatePath = "Resources/LootManager";
+    static constexpr float FlightSpinDuration = 0.65f;
+    static constexpr float FlightDelay = 0.35f;
+    static constexpr float FlightDuration = 0.8f;
+
+    static void Reflect(engine::TypeBuilder<LootManager>& t);
+
+    void Init(PopupEquipment* popupEquipment, EquipmentState* equipmentState, LootData* lootData,
+              ItemState* itemState);
+
+    void AddLoot(Loot* loot);
+    RUzevivur::Couple AutoCollectDelayDefault() const { return autoCollectDelayDefault; }
+    /// Starts collecting every piece of the pool (nothing while a popup is open).
+    void ForceCollectAll();
+    void DebugLoot(Loot* loot) { collect(loot); }
+    size_t PoolSize() const { return lootPool.size(); }
+
+    engine::Event<> PoolEmpty;
+
+    float collectDistance = 1.2f;
+    RUzevivur::Couple autoCollectDelayDefault{1.5f, 2.5f};
+    RUzevivur::Couple collectPopDistance{0.6f, 1.2f};
+
+protected:
+    void Update() override;
+
+private:
+    void collect(Loot* loot);
+    void applyCollection(Loot* loot);
+    /// Drops entries whose object is gone; raises PoolEmpty when that empties the pool.
+    void prune();
+
+    std::vector<engine::Ref<Loot>> lootPool;
+    PopupEquipment* popupEquipment = nullptr;
+    EquipmentState* equipmentState = nullptr;
+    LootData* lootData = nullptr;
+    ItemState* itemState = nullptr;
+};
+
+}  // namespace resources
