@@ -8,6 +8,9 @@
 #include "combat/ActionData.h"
 #include "combat/ActionDataHero.h"
 #include "combat/CombatSettings.h"
+#include "data/LootData.h"
+#include "data/LootManager.h"
+#include "data/NpcSkinData.h"
 #include "data/Money.h"
 #include "data/XpHero.h"
 #include "data/MoneySettings.h"
@@ -103,6 +106,9 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<resources::XpHero>().AsSingle();
     c.Bind<resources::XpPet>().AsSingle();
     c.Bind<resources::XpCoef>().AsSingle();
+    c.Bind<NpcSkinData>().AsSingle();
+    c.Bind<resources::LootData>().AsSingle();
+    c.Bind<resources::LootManager>().FromTemplate(resources::LootManager::TemplatePath).AsSingle();
     c.Bind<Museum::MuseumStashState>().AsSingle();
     c.Bind<HeroSettings>().FromTemplate(HeroSettings::TemplatePath).AsSingle();
     c.Bind<Combat::ActionData>().AsSingle();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/Money.h"
 #include "data/MoneyHelper.h"
+#include "data/XpHero.h"
 #include "engine/core/Log.h"
 #include "library/ZBExtCameraOrtho.h"
 
@@ -18,7 +20,11 @@ LootData::LootData() {
     };
 }
 
-void LootData::Init(RUzevivur::IResource* money, RUzevivur::IResource* heroXp) {
+void LootData::Init(Money& money, XpHero& heroXp) {
+    SetResources(&money, &heroXp);
+}
+
+void LootData::SetResources(RUzevivur::IResource* money, RUzevivur::IResource* heroXp) {
     collect[LootType::Money] = {&LootData::BottomRight, money};
     collect[LootType::Xp] = {&LootData::BottomLeft, heroXp};
     collect[LootType::Item] = {&LootData::BottomLeft, nullptr};

@@ -17,6 +17,9 @@ class IResource;
 
 namespace resources {
 
+class Money;
+class XpHero;
+
 /// Where a collected piece of one kind flies (evaluated when its flight starts, so it follows the
 /// camera) and what it increases there (none for items and equipment).
 struct LootCollectionDataStru {
@@ -30,7 +33,8 @@ public:
 
     /// Money flies to the bottom-right corner into the purse, the rest to the bottom-left one (xp
     /// into the hero's experience).
-    void Init(RUzevivur::IResource* money, RUzevivur::IResource* heroXp);
+    void Init(Money& money, XpHero& heroXp);
+    void SetResources(RUzevivur::IResource* money, RUzevivur::IResource* heroXp);
     const LootCollectionDataStru& Get(LootType type) const;
     static engine::Vector2 BottomLeft();
     static engine::Vector2 BottomRight();

@@ -18,6 +18,7 @@
 #include "ui/PopupEquipment.h"
 
 ENGINE_REGISTER(resources::LootManager)
+ENGINE_INJECT(resources::LootManager)
 
 namespace resources {
 
@@ -27,7 +28,12 @@ void LootManager::Reflect(engine::TypeBuilder<LootManager>& t) {
         .Field("collectPopDistance", &LootManager::collectPopDistance);
 }
 
-void LootManager::Init(PopupEquipment* popup, EquipmentState* equipment, LootData* data, ItemState* items) {
+void LootManager::Init(engine::Ref<PopupEquipment> popup, EquipmentState& equipment, LootData& data,
+                       ItemState& items) {
+    Bind(popup.Get(), &equipment, &data, &items);
+}
+
+void LootManager::Bind(PopupEquipment* popup, EquipmentState* equipment, LootData* data, ItemState* items) {
     popupEquipment = popup;
     equipmentState = equipment;
     lootData = data;
@@ -115,11 +121,11 @@ void LootManager::applyCollection(Loot* loot) {
             break;
         case LootType::Equipment:
             if (equipmentState) equipmentState->Unlock(loot->EquipId.Full, true);
-            if (popupEquipment && !RUzevivur::UI::Popup::Running()) {
+            if (PopupEquipment* popup = popupEquipment.Get(); popup && !RUzevivur::UI::Popup::Running()) {
                 std::vector<EquipmentIds> group;
                 for (const engine::Ref<Loot>& l : lootPool)
                     if (l.Get() && l->Kind == LootType::Equipment) group.push_back(l->EquipId);
-                popupEquipment->Pop(group);
+                popup->Pop(group);
             }
             break;
     }

@@ -33,7 +33,11 @@ public:
 
     static void Reflect(engine::TypeBuilder<LootManager>& t);
 
-    void Init(PopupEquipment* popupEquipment, EquipmentState* equipmentState, LootData* lootData,
+    /// Injection method.
+    void Init(engine::Ref<PopupEquipment> popupEquipment, EquipmentState& equipmentState, LootData& lootData,
+              ItemState& itemState);
+    /// The same collaborators, any of them absent.
+    void Bind(PopupEquipment* popupEquipment, EquipmentState* equipmentState, LootData* lootData,
               ItemState* itemState);
 
     void AddLoot(Loot* loot);
@@ -59,7 +63,7 @@ private:
     void prune();
 
     std::vector<engine::Ref<Loot>> lootPool;
-    PopupEquipment* popupEquipment = nullptr;
+    engine::Ref<PopupEquipment> popupEquipment;
     EquipmentState* equipmentState = nullptr;
     LootData* lootData = nullptr;
     ItemState* itemState = nullptr;

@@ -8,6 +8,7 @@
 #include "data/LootManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/di/Contexts.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/Harness.h"
 #include "library/GlobalManager.h"
@@ -44,9 +45,9 @@ protected:
         cam->SetTag("MainCamera");
         cam->GetTransform().SetPosition({0, 0, -10});
         camera = cam->AddComponent<engine::Camera>();
-        data.Init(&purse, nullptr);
+        data.SetResources(&purse, nullptr);
         manager = engine::SceneObject::Create("LootManager")->AddComponent<resources::LootManager>();
-        manager->Init(nullptr, nullptr, &data, nullptr);
+        manager->Bind(nullptr, nullptr, &data, nullptr);
         manager->PoolEmpty.Add([this] { ++emptied; });
         PointAt({50, 50, 0});
     }
@@ -166,6 +167,35 @@ TEST_F(LootPool, PiecesOfAGoneSceneAreDroppedAndReleaseTheWaiters) {
     EXPECT_EQ(emptied, 1);
     h.Step(3);
     EXPECT_EQ(emptied, 1) << "an empty pool stays quiet";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LootPool, TheTemplatePieceShowsItsKind) {
+    engine::SceneObject* o =
+        engine::ProjectContext::Get().Container().Instantiate(Loot::TemplatePath, nullptr);
+    ASSERT_NE(o, nullptr);
+    auto* loot = o->GetComponent<Loot>();
+    ASSERT_NE(loot, nullptr);
+    EXPECT_FALSE(loot->Alive()) << "disabled until set";
+    manager->AddLoot(loot);
+    loot->Set(LootType::Money, 2500, -1, "", ItemId::Clover);
+    EXPECT_FALSE(o->ActiveSelf()) << "the spawner shows it";
+    EXPECT_TRUE(loot->Alive());
+    EXPECT_NE(loot->Bouncing(), nullptr);
+    for (const char* child : {"Xp", "Item", "Equipment", "Equipment2"})
+        EXPECT_FALSE(o->FindChild(child)->ActiveSelf());
+    EXPECT_TRUE(o->FindChild("Money")->ActiveSelf());
+
+    engine::SceneObject* m =
+        engine::ProjectContext::Get().Container().Instantiate(resources::LootManager::TemplatePath, nullptr);
+    ASSERT_NE(m, nullptr);
+    auto* templ = m->GetComponent<resources::LootManager>();
+    ASSERT_NE(templ, nullptr);
+    EXPECT_GT(templ->collectDistance, 0);
+    EXPECT_LT(templ->AutoCollectDelayDefault().Min(), templ->AutoCollectDelayDefault().Max());
 }
 
 }  // namespace
