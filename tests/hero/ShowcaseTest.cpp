@@ -121,11 +121,7 @@ protected:
         harness->StepSeconds(settle);
     }
     void Frame(const std::string& name) {
-        std::filesystem::path dir(HERO_SHOWCASE_OUT);
-        std::filesystem::create_directories(dir);
-        auto file = dir / (name + "-" + std::to_string(canvas.Width()) + "x" +
-                           std::to_string(canvas.Height()) + ".png");
-        EXPECT_TRUE(golden::SavePng(canvas.Capture(), file)) << file;
+        EXPECT_FALSE(golden::SaveFrame(canvas, HERO_SHOWCASE_OUT, name).empty()) << name;
     }
     ItemView* View(const char* name) {
         return screen->FindPath(std::string("Shelf/") + name)->GetComponent<ItemView>();

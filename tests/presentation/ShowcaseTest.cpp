@@ -183,10 +183,7 @@ protected:
         harness->StepSeconds(settle);
     }
     void Frame(const std::string& name) {
-        std::filesystem::path dir(PRESENTATION_SHOWCASE_OUT);
-        std::filesystem::create_directories(dir);
-        auto file = dir / (name + "-" + std::to_string(canvas.Width()) + "x" + std::to_string(canvas.Height()) + ".png");
-        EXPECT_TRUE(golden::SavePng(canvas.Capture(), file)) << file;
+        EXPECT_FALSE(golden::SaveFrame(canvas, PRESENTATION_SHOWCASE_OUT, name).empty()) << name;
     }
     /// A pixel of the 1920x1080 reference, as the pointer reads it (origin bottom-left).
     engine::Vector2 Pixel(float x, float y) {

@@ -61,6 +61,13 @@ bool SavePng(const Image& image, const fs::path& file) {
     return ok;
 }
 
+fs::path SaveFrame(const Canvas& canvas, const fs::path& dir, const std::string& name) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    fs::path file = dir / (name + "-" + std::to_string(canvas.Width()) + "x" + std::to_string(canvas.Height()) + ".png");
+    return SavePng(canvas.Capture(), file) ? file : fs::path();
+}
+
 std::optional<Image> LoadPng(const fs::path& file) {
     SDL_Surface* raw = IMG_Load(file.string().c_str());
     if (!raw) return std::nullopt;

@@ -57,6 +57,9 @@ private:
 };
 
 bool SavePng(const Image& image, const std::filesystem::path& file);
+/// Saves what the canvas shows as "<dir>/<name>-<width>x<height>.png" (the folder made if needed):
+/// the frames a showcase writes for a person to look at. Returns the file, empty when it failed.
+std::filesystem::path SaveFrame(const Canvas& canvas, const std::filesystem::path& dir, const std::string& name);
 std::optional<Image> LoadPng(const std::filesystem::path& file);
 
 struct Comparison {
