@@ -9,6 +9,7 @@
 #include "combat/ActionDataHero.h"
 #include "combat/CombatSettings.h"
 #include "data/LootData.h"
+#include "data/LootFactory.h"
 #include "data/LootManager.h"
 #include "data/NpcSkinData.h"
 #include "data/Money.h"
@@ -108,6 +109,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<resources::XpCoef>().AsSingle();
     c.Bind<NpcSkinData>().AsSingle();
     c.Bind<resources::LootData>().AsSingle();
+    c.Bind<resources::LootFactory>().AsSingle();
     c.Bind<resources::LootManager>().FromTemplate(resources::LootManager::TemplatePath).AsSingle();
     c.Bind<Museum::MuseumStashState>().AsSingle();
     c.Bind<HeroSettings>().FromTemplate(HeroSettings::TemplatePath).AsSingle();

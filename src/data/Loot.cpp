@@ -22,9 +22,10 @@ constexpr float FadeInDuration = 0.42f;
 
 void Loot::Reflect(engine::TypeBuilder<Loot>&) {}
 
+// The template keeps the component disabled until Set; the set-up runs when the spawner first
+// shows the piece, after Set, so it must leave the piece alive.
 void Loot::Awake() {
     ZBBehaviour::Awake();
-    SetEnabled(false);
 }
 
 bool Loot::CanCollectManually() const {

@@ -72,11 +72,14 @@ float LootCount::PieceValue(float value, int n) {
     return std::max(1.0f, std::nearbyint(value / static_cast<float>(n)));
 }
 
+void LootCount::ClampRarity(int& rarity) {
+    if (rarity >= 1 && rarity <= 3) return;
+    engine::Log::Error("Mushy rarity " + std::to_string(rarity) + " is outside 1 to 3");
+    rarity = std::clamp(rarity, 1, 3);
+}
+
 int LootCount::MushyCount(const LootData& data, LootType type, int& rarity) {
-    if (rarity < 1 || rarity > 3) {
-        engine::Log::Error("Mushy rarity " + std::to_string(rarity) + " is outside 1 to 3");
-        rarity = std::clamp(rarity, 1, 3);
-    }
+    ClampRarity(rarity);
     return static_cast<int>(data.Get(LootSource::Mushy, type).ByRatio((rarity - 1) * 0.5f, true));
 }
 

@@ -61,6 +61,8 @@ public:
     static float PieceValue(float value, int n);
     /// The mushroom's count of a kind for a rarity (1 to 3; any other is clamped and logged).
     static int MushyCount(const LootData& data, LootType type, int& rarity);
+    /// Clamps a mushroom rarity into 1 to 3, logging one outside.
+    static void ClampRarity(int& rarity);
 };
 
 }  // namespace resources

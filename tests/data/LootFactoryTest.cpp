@@ -1,0 +1,336 @@
+// What each reward source makes: the pieces of a bundle and their values, the battle chest with its
+// tiers, equipment and clovers, the enemy drop's delays, the mushroom, the forged set and the
+// tutorial's coins; and a piece made from the template that is thrown, rests and is collected.
+
+#include <set>
+
+#include "GameFixture.h"
+#include "data/Loot.h"
+#include "data/LootData.h"
+#include "data/LootFactory.h"
+#include "data/LootManager.h"
+#include "data/Money.h"
+#include "data/MoneySettings.h"
+#include "data/XPSettings.h"
+#include "data/XpHero.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "hero/EquipmentState.h"
+#include "hero/ItemState.h"
+#include "hero/SetPart.h"
+#include "map/EndlessState.h"
+#include "map/StageData.h"
+#include "map/StageDataBehaviour.h"
+#include "map/StagesState.h"
+#include "presentation/BouncingObject.h"
+#include "presentation/ObjectSpawner.h"
+#include "town/HomeState.h"
+#include "town/TownState.h"
+
+namespace gametest {
+namespace {
+
+using resources::Loot;
+using resources::LootFactory;
+using resources::LootSource;
+using resources::LootType;
+
+/// The project container with the factory and everything it reads, over the real stage table.
+class LootFactoryTest : public GameTest {
+protected:
+    LootFactoryTest() {
+        BindShared();
+        engine::DiContainer& c = C();
+        c.Bind<Map::StageData>().AsSingle();
+        c.Bind<Map::StagesState>().AsSingle();
+        c.Bind<Town::TownState>().AsSingle();
+        c.Bind<Home::HomeState>().AsSingle();
+        c.Bind<EndlessState>().AsSingle();
+        c.Bind<ItemStats>().AsSingle();
+        c.Bind<resources::XpHero>().AsSingle();
+        c.Bind<resources::XpCoef>().AsSingle();
+        c.Bind<resources::LootData>().AsSingle();
+        c.Bind<LootFactory>().AsSingle();
+        c.Bind<resources::LootManager>().FromTemplate(resources::LootManager::TemplatePath).AsSingle();
+        c.Bind<resources::MoneySettings>().FromTemplate(resources::MoneySettings::TemplatePath).AsSingle();
+        c.Bind<resources::XPSettings>().FromTemplate(resources::XPSettings::TemplatePath).AsSingle();
+
+        stages = engine::Instantiate("Map/Stages");
+        table = c.Resolve<Map::StageData*>();
+        table->StoreBehaviourData(stages->GetComponentsInChildren<Map::StageDataBehaviour>(true));
+        stagesState = c.Resolve<Map::StagesState*>();
+        stagesState->SetState(Map::StagesState::DefaultStateClean());
+        town = c.Resolve<Town::TownState*>();
+        town->SetState(Town::TownState::DefaultState());
+        equipment = c.Resolve<EquipmentState*>();
+        equipment->SetState(EquipmentState::DefaultState());
+        items = c.Resolve<ItemState*>();
+        factory = c.Resolve<LootFactory*>();
+        manager = Single<resources::LootManager>();
+    }
+
+    void OpenMuseum(bool open) { town->State().Set(engine::Str(ScenesId::Museum), open); }
+
+    /// A copy of a stage record with another combat number and chest loot.
+    Map::StageDataStru Stage(int combatNum, EquipmentLoot loot = EquipmentLoot::None, int lootNb = 0,
+                             SetId set = SetId::Iron) {
+        Map::StageDataStru s = *table->Get("Combat10");
+        s.SetId("Combat" + std::to_string(combatNum));
+        s.SetStoryBoss(false);
+        s.SetLootType(loot);
+        s.SetLootNb(lootNb);
+        s.SetLootId(set);
+        return s;
+    }
+
+    static int Count(const LootFactory::Pieces& list, LootType type) {
+        int n = 0;
+        for (Loot* l : list) n += l->Kind == type ? 1 : 0;
+        return n;
+    }
+    static float Total(const LootFactory::Pieces& list, LootType type) {
+        float sum = 0;
+        for (Loot* l : list)
+            if (l->Kind == type) sum += l->Value;
+        return sum;
+    }
+
+    engine::SceneObject* stages = nullptr;
+    Map::StageData* table = nullptr;
+    Map::StagesState* stagesState = nullptr;
+    Town::TownState* town = nullptr;
+    EquipmentState* equipment = nullptr;
+    ItemState* items = nullptr;
+    LootFactory* factory = nullptr;
+    resources::LootManager* manager = nullptr;
+};
+
+TEST_F(LootFactoryTest, BundlesSplitTheirAmountIntoRegisteredPieces) {
+    struct Case {
+        LootType type;
+        float value;
+        LootSource src;
+        int overrideNb;
+        size_t pieces;
+        float pieceValue;
+    } cases[] = {
+        {LootType::Money, 5, LootSource::Enemy, 3, 3, 2},        // six copper in all
+        {LootType::Money, 1, LootSource::Enemy, 3, 3, 1},        // never below one copper
+        {LootType::Money, 999, LootSource::Catch, -1, 12, 83},   // a sold fish at the top of copper
+        {LootType::Money, 1000, LootSource::Catch, -1, 4, 250},  // one silver: back to the fewest
+        {LootType::Money, 5000, LootSource::Chest, -1, 12, 417},
+        {LootType::Money, 40, LootSource::Dialog, -1, 1, 40},
+        {LootType::Money, 40, LootSource::Chest, 0, 0, 0},
+    };
+    size_t registered = 0;
+    for (const Case& c : cases) {
+        const LootFactory::Pieces list = factory->createResourceBundle(c.type, c.value, c.src, 0.1f, c.overrideNb, "");
+        ASSERT_EQ(list.size(), c.pieces) << c.value;
+        registered += list.size();
+        for (Loot* l : list) {
+            EXPECT_EQ(l->Kind, c.type);
+            EXPECT_FLOAT_EQ(l->Value, c.pieceValue) << c.value;
+            EXPECT_FLOAT_EQ(l->AutoCollectDelay(), 0.1f);
+            EXPECT_TRUE(l->Alive());
+            EXPECT_FALSE(l->Owner().ActiveSelf()) << "waits for its spawner";
+        }
+    }
+    EXPECT_EQ(manager->PoolSize(), registered);
+
+    // A sold fish is worth the reference chest x its rarity / 12: the fire fish ten times the red.
+    stagesState->CompleteStage("Combat0");
+    const float reference = factory->referenceValue();
+    ASSERT_GT(reference, 0);
+    const LootFactory::Pieces fire = factory->CatchSold(Fishing::CatchId::Fire);
+    EXPECT_NEAR(Total(fire, LootType::Money), reference * 10 / 12, fire.size());
+    EXPECT_NEAR(Total(factory->CatchSold(Fishing::CatchId::Red), LootType::Money), reference / 12, 12);
+    EXPECT_FLOAT_EQ(fire[0]->AutoCollectDelay(), 0.1f);
+
+    const LootFactory::Pieces purse = factory->MuseumIncome(0, 5);
+    ASSERT_EQ(purse.size(), 5u);
+    for (Loot* l : purse) EXPECT_FLOAT_EQ(l->Value, 1) << "an empty stash still pays a copper a coin";
+
+    const LootFactory::Pieces clovers = factory->createItemBundle(ItemId::Potion2, 3, -1);
+    ASSERT_EQ(clovers.size(), 3u);
+    EXPECT_EQ(clovers[0]->ItemId, ItemId::Potion2);
+    EXPECT_FLOAT_EQ(clovers[0]->Value, 3) << "an item bundle's pieces carry its count";
+    EXPECT_FLOAT_EQ(factory->Item(ItemId::Clover, 1, 0.4f)[0]->Value, 0);
+}
+
+TEST_F(LootFactoryTest, ABattleChestsMoneyTiersEquipmentAndClovers) {
+    // The main bundle, then up to four pieces more for each tier the amount passes.
+    const auto& prices = *Single<resources::MoneySettings>();
+    const float a = prices.battleWon.Get(10, static_cast<float>(table->TotalNbCombat()), 1);
+    const int tiers = a > 1000 ? 2 : 1;
+    const int mainNb = resources::LootCount::NbPieces(*C().Resolve<resources::LootData*>(), LootType::Money, a,
+                                                      LootSource::Chest, -1);
+    const float mainValue = resources::LootCount::PieceValue(a, mainNb);
+    std::set<size_t> sizes;
+    for (int round = 0; round < 30; ++round) {
+        const LootFactory::Pieces list = factory->BattleChest(Stage(10));
+        int main = 0;
+        for (Loot* l : list) {
+            EXPECT_EQ(l->Kind, LootType::Money) << "no equipment, no clover with the museum closed";
+            EXPECT_EQ(l->AutoCollectDelay(), -1) << "nothing of a chest collects itself";
+            main += l->Value == mainValue ? 1 : 0;
+        }
+        EXPECT_GE(main, mainNb);
+        EXPECT_LE(list.size(), static_cast<size_t>(mainNb + 4 * tiers));
+        sizes.insert(list.size());
+    }
+    EXPECT_GT(sizes.size(), 2u) << "the tier pieces vary from chest to chest";
+
+    // A story boss doubles the chest.
+    Map::StageDataStru boss = Stage(10);
+    boss.SetStoryBoss(true);
+    engine::Random::InitState(7);
+    const float plain = Total(factory->BattleChest(Stage(10)), LootType::Money);
+    engine::Random::InitState(7);
+    const float doubled = Total(factory->BattleChest(boss), LootType::Money);
+    EXPECT_NEAR(doubled / plain, 2, 0.15);
+
+    OpenMuseum(true);
+    EXPECT_EQ(Count(factory->BattleChest(Stage(9)), LootType::Item), 3);
+    EXPECT_EQ(Count(factory->BattleChest(Stage(10)), LootType::Item), 2);
+    OpenMuseum(false);
+    EXPECT_EQ(Count(factory->BattleChest(Stage(9)), LootType::Item), 0);
+
+    // Armour parts not yet owned, distinct; none once the set is owned; the set's first ring.
+    const LootFactory::Pieces armour = factory->BattleChest(Stage(12, EquipmentLoot::Armor, 2, SetId::Bronze));
+    std::set<std::string> parts;
+    for (Loot* l : armour)
+        if (l->Kind == LootType::Equipment) {
+            parts.insert(l->EquipId.Full);
+            EXPECT_EQ(l->EquipId.Set, SetId::Bronze);
+            EXPECT_EQ(l->AutoCollectDelay(), -1);
+        }
+    EXPECT_EQ(parts.size(), 2u);
+    for (const std::string& part : SetPart::ArmorParts) equipment->Unlock(EquipmentIds(part, SetId::Bronze).Full, false);
+    EXPECT_EQ(Count(factory->BattleChest(Stage(12, EquipmentLoot::Armor, 2, SetId::Bronze)), LootType::Equipment), 0);
+    const LootFactory::Pieces ring = factory->BattleChest(Stage(12, EquipmentLoot::Ring, 1, SetId::Pirate));
+    ASSERT_EQ(Count(ring, LootType::Equipment), 1);
+    for (Loot* l : ring)
+        if (l->Kind == LootType::Equipment) EXPECT_EQ(l->EquipId.Full, "RingAPirate");
+}
+
+TEST_F(LootFactoryTest, EnemyDropsShareOneDelayPerBundle) {
+    const resources::LootManager& m = *manager;
+    int clovers = 0;
+    for (int round = 0; round < 40; ++round) {
+        const LootFactory::Pieces drop = factory->EnemyDrop(5);
+        const int money = Count(drop, LootType::Money), xp = Count(drop, LootType::Xp);
+        EXPECT_TRUE(money >= 1 && money <= 4) << money;
+        EXPECT_TRUE(xp >= 3 && xp <= 6) << xp;
+        std::set<float> moneyDelays, xpDelays;
+        for (Loot* l : drop) {
+            const float d = l->AutoCollectDelay();
+            EXPECT_TRUE(d >= m.AutoCollectDelayDefault().Min() && d <= m.AutoCollectDelayDefault().Max()) << d;
+            (l->Kind == LootType::Money ? moneyDelays : xpDelays).insert(d);
+        }
+        EXPECT_EQ(moneyDelays.size(), 1u);
+        EXPECT_EQ(xpDelays.size(), 1u);
+        clovers += Count(drop, LootType::Item);
+    }
+    EXPECT_EQ(clovers, 0) << "no lucky clover owned: no chance of one";
+
+    // The best lucky clover gives a 6 % chance per kill, only while the museum is open.
+    items->State().Set(engine::Str(ItemId::LuckyClover3), 1);
+    for (int round = 0; round < 300; ++round) clovers += Count(factory->EnemyDrop(5), LootType::Item);
+    EXPECT_EQ(clovers, 0);
+    OpenMuseum(true);
+    for (int round = 0; round < 300; ++round) clovers += Count(factory->EnemyDrop(5), LootType::Item);
+    EXPECT_GT(clovers, 3);
+    EXPECT_LT(clovers, 45);
+
+    for (Loot* l : factory->EnemyPickpocket(5)) {
+        EXPECT_EQ(l->Kind, LootType::Money);
+        EXPECT_FLOAT_EQ(l->AutoCollectDelay(), 0.3f);
+    }
+}
+
+TEST_F(LootFactoryTest, TheMushroomsRewardsByRarity) {
+    struct Case {
+        int rarity;
+        size_t money, xp;
+    } cases[] = {{1, 4, 5}, {2, 17, 17}, {3, 30, 30}};
+    auto* hero = C().Resolve<resources::XpHero*>();
+    const float reference = factory->referenceValue();
+    for (const Case& c : cases) {
+        const LootFactory::Pieces money = factory->Mushy(MushyReward::Money, c.rarity);
+        const LootFactory::Pieces xp = factory->Mushy(MushyReward::Xp, c.rarity);
+        EXPECT_EQ(money.size(), c.money) << c.rarity;
+        EXPECT_EQ(xp.size(), c.xp) << c.rarity;
+        const float ratio = resources::XPSettings::MushyLevelUpRatio[static_cast<size_t>(c.rarity)];
+        EXPECT_NEAR(Total(xp, LootType::Xp), ratio * static_cast<float>(hero->GetNeededForLevel(-1)), c.xp)
+            << "a share of the level with no gain coefficient";
+        EXPECT_NEAR(Total(money, LootType::Money), 0.2f * static_cast<float>(c.rarity) * reference, c.money);
+    }
+    EXPECT_TRUE(factory->Mushy(MushyReward::StatsPoints, 2).empty()) << "the caller grants the points";
+
+    const LootFactory::Pieces potions = factory->Mushy(MushyReward::Consumable, 2);
+    ASSERT_EQ(potions.size(), 2u);
+    EXPECT_EQ(potions[0]->Kind, LootType::Item);
+    EXPECT_EQ(potions[0]->ItemId, potions[1]->ItemId);
+    EXPECT_EQ(potions[0]->AutoCollectDelay(), -1);
+    // Every consumable full: the money reward of the same rarity.
+    for (ItemId id : items->GetConsumableNotMaxed(1)) items->State().Set(engine::Str(id), 999);
+    const LootFactory::Pieces instead = factory->Mushy(MushyReward::Consumable, 3);
+    EXPECT_EQ(instead.size(), 30u);
+    EXPECT_EQ(Count(instead, LootType::Money), 30);
+
+    EXPECT_EQ(factory->Mushy(MushyReward::Money, 5).size(), 30u);
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "Mushy rarity 5 is outside 1 to 3"));
+}
+
+TEST_F(LootFactoryTest, ForgedSetsTutorialCoinsAndEmptyAttachments) {
+    const LootFactory::Pieces set = factory->EquipmentSet(SetId::Iron, EquipmentCategory::Armor);
+    ASSERT_EQ(set.size(), SetPart::ArmorParts.size());
+    for (size_t i = 0; i < set.size(); ++i) {
+        EXPECT_EQ(set[i]->EquipId.Full, SetPart::ArmorParts[i] + "Iron");
+        EXPECT_FLOAT_EQ(set[i]->AutoCollectDelay(), 0.2f);
+        EXPECT_EQ(set[i]->Owner().FindChild("Equipment")->GetComponent<engine::SpriteRenderer>()->SortingLayerName(),
+                  "UI top");
+    }
+
+    const LootFactory::Pieces coins = factory->TutoriallMoney();
+    ASSERT_EQ(coins.size(), 6u);
+    EXPECT_FLOAT_EQ(coins[0]->Value, 10);
+    EXPECT_FLOAT_EQ(coins[1]->Value, 50);
+    const auto& prices = *Single<resources::MoneySettings>();
+    EXPECT_FLOAT_EQ(coins[2]->Value, prices.trainingUpgrade.Get(0, 3, 1) + 1);
+    for (Loot* l : coins) {
+        EXPECT_EQ(l->AutoCollectDelay(), -1);
+        EXPECT_EQ(l->Owner().FindChild("Money")->GetComponent<engine::SpriteRenderer>()->SortingLayerName(),
+                  "particles4");
+    }
+
+    const size_t before = manager->PoolSize();
+    EXPECT_TRUE(factory->Equipment({EquipmentIds()}).empty()) << "an id without an attachment makes nothing";
+    EXPECT_EQ(factory->Equipment({EquipmentIds("Bow", SetId::Iron)}).size(), 1u);
+    EXPECT_EQ(manager->PoolSize(), before + 1);
+}
+
+// A piece from the template, thrown by a spawner, bounces to rest and is taken by the pointer.
+TEST_F(LootFactoryTest, AThrownPieceRestsAndFliesIntoThePurse) {
+    auto* spawner = engine::SceneObject::Create("Spawner")->AddComponent<RUzevivur::ObjectSpawner>();
+    const LootFactory::Pieces coins = factory->createResourceBundle(LootType::Money, 30, LootSource::Dialog, -1, 3, "");
+    spawner->Spawn(coins, {0, 1, 0}, 1, 0);
+    Seconds(3);
+    for (Loot* l : coins) {
+        ASSERT_TRUE(l->Owner().ActiveSelf());
+        EXPECT_TRUE(l->CanCollectManually()) << "alive and at rest";
+    }
+    auto* purse = C().Resolve<resources::Money*>();
+    const float before = purse->Value();
+    for (Loot* l : coins) {
+        const engine::Vector3 p = MainCamera()->WorldToScreenPoint(l->GetTransform().Position());
+        MoveTo({p.x, p.y});
+    }
+    Seconds(1.3f);
+    EXPECT_FLOAT_EQ(purse->Value() - before, 30);
+    EXPECT_EQ(manager->PoolSize(), 0u);
+}
+
+}  // namespace
+}  // namespace gametest
