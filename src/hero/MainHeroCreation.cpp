@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/BuildSettings.h"
+#include "app/EscapeMenu.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -24,6 +25,8 @@
 #include "presentation/ZBAnimation.h"
 #include "presentation/ZBBlur.h"
 #include "story/Tutorial.h"
+#include "ui/ButtonShowHide.h"
+#include "ui/UISettings.h"
 #include "ui/ZBButton.h"
 #include "ui/ZBUIElement.h"
 
@@ -122,7 +125,9 @@ void MainHeroCreation::setUp() {
 
     if (ZBButton* b = btnProceed.Get()) {
         engine::Ref<MainHeroCreation> self(this);
-        b->SetClickable([self] { return self && self->CheckName(); });
+        // Closed while the UI gate is (the scene still fading in): the navigator would drop the
+        // tutorial's way to the town and leave the scene without inputs.
+        b->SetClickable([self] { return self && RUzevivur::UI::UISettings::UIClear() && self->CheckName(); });
     }
     if (display) display->IdleFight();
     HeroNames::Init();
@@ -174,6 +179,9 @@ void MainHeroCreation::startIntro(ZBButton*) {
         field->SetEnabled(false);
     }
     if (RUzevivur::UI::ZBUIElement* element = ui.Get()) element->SetEnabled(false);
+    // The next scene shows it again (the town does at its start).
+    if (EscapeMenu* menu = escapeMenu.Get())
+        if (RUzevivur::ButtonShowHide* pause = menu->BtnEscapeMenu()) pause->Disable();
     if (RUzevivur::ZBBlur* b = blur.Get()) b->FadeOut(-1);
     if (tutorial && hero) tutorial->Start(*hero.Get());
 }

@@ -49,6 +49,7 @@ public:
     SkinSelector* Selector(const std::string& slot) const;
     HeroDisplay* Hero() const { return hero.Get(); }
     engine::InputField* NameInput() const { return nameInput.Get(); }
+    RUzevivur::ZBBlur* Blur() const { return blur.Get(); }
     ColorPicker* ColorsHair() const { return colorsHair.Get(); }
     ColorPicker* ColorsBeard() const { return colorsBeard.Get(); }
 

@@ -46,5 +46,5 @@ void Tutorial::Start(Hero::HeroDisplay& hero) {
     RUzevivur::GameStats::Set("TutorialDone", 1);
     Stop();
     if (saveManager_) saveManager_->Save();
-    if (ScenesManager* navigator = MainBase::sceneManager()) navigator->NavigateTo(ScenesId::Town, false);
+    if (ScenesManager* navigator = MainBase::sceneManager()) navigator->NavigateTo(ScenesId::Town);
 }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "ShellFixture.h"
+#include "app/EscapeMenu.h"
 #include "app/MainTitle.h"
 #include "app/ScenesManager.h"
 #include "engine/ui/InputField.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "hero/ColorPicker.h"
 #include "hero/EquipmentState.h"
+#include "data/XpHero.h"
+#include "hero/HeroAvatar.h"
 #include "hero/HeroDisplay.h"
 #include "hero/HeroNames.h"
 #include "hero/HeroState.h"
@@ -21,13 +24,16 @@
 #include "hero/SkinSelector.h"
 #include "library/GameStats.h"
 #include "persistence/SaveManager.h"
+#include "presentation/ZBBlur.h"
 #include "persistence/SaveSystem.h"
 #include "presentation/ColorPalette.h"
 #include "presentation/HeroSkinDefault.h"
 #include "presentation/VizeArmature.h"
 #include "presentation/VizeSkin.h"
+#include "presentation/ZBAnimation.h"
 #include "story/Tutorial.h"
 #include "town/TownState.h"
+#include "ui/ButtonShowHide.h"
 #include "ui/SaveSlot.h"
 
 namespace shell {
@@ -86,8 +92,13 @@ TEST_F(Creation, ANewHeroReachesTheTownAndComesBackFromItsSlot) {
     Step();
     EXPECT_EQ(name->GetText(), "AB") << "upper case from the next frame";
     auto* proceed = W().ActiveScene().FindRoot("MainHeroCreation")->FindPath("UI/ButtonProceed");
+    engine::SceneObject& pause = Single<EscapeMenu>()->BtnEscapeMenu()->Owner();
+    EXPECT_TRUE(pause.ActiveSelf());
     proceed->GetComponent<RUzevivur::UI::ZBButton>()->OnPointerDown();
+    EXPECT_FALSE(pause.ActiveSelf()) << "no pause menu while the hero is handed over";
     ASSERT_TRUE(H().RunUntil([&] { return ActiveScene() == "Town"; }, 400)) << Errors();
+    Step(2);
+    EXPECT_TRUE(pause.ActiveSelf()) << "the town shows the pause button again";
     EXPECT_EQ(HeroState::Name(), "AB");
     EXPECT_FALSE(Tutorial::Running());
     EXPECT_EQ(RUzevivur::GameStats::Get("TutorialDone"), 1);
@@ -97,6 +108,24 @@ TEST_F(Creation, ANewHeroReachesTheTownAndComesBackFromItsSlot) {
     EXPECT_TRUE(SaveSystem::SlotExists(0));
     const std::string dump = SkinDump();
     ASSERT_TRUE(H().RunUntil([] { return !ScenesManager::Transitioning(); }, 400));
+
+    // The town's top bar: the hero's portrait in its skin and level, alerts after a level-up.
+    auto* avatar = W().ActiveScene().FindRoot("UI")->FindPath("HeroAvatar")->GetComponent<Hero::HeroAvatar>();
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(avatar->Anim(), nullptr);
+    const engine::Attachment* sword = avatar->Anim()->GetAttachement(V::Weapon, "SwordBasic");
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(avatar->Anim()->findSlotSafe(V::Weapon)->GetAttachment(), sword) << "the portrait wears the hero's skin";
+    ASSERT_NE(avatar->XpBar(), nullptr);
+    auto& xp = Plain<resources::XpHero>();
+    auto* level = W().ActiveScene().FindRoot("UI")->FindPath("HeroAvatar/XpHero/LevelText")->GetComponent<engine::Text>();
+    EXPECT_EQ(level->GetText(), std::to_string(xp.Level()));
+    EXPECT_FALSE(avatar->alertStats->Owner().ActiveSelf());
+    xp.Increase(static_cast<float>(xp.GetNeededForLevel()) + 1);
+    Step();
+    EXPECT_TRUE(avatar->alertStats->Owner().ActiveSelf()) << "a level-up pops the stats alert";
+    Seconds(1);
+    EXPECT_EQ(level->GetText(), std::to_string(xp.Level()));
 
     // A fresh run on the same data folder continues the slot.
     HeroState::SetName("");
@@ -149,6 +178,33 @@ TEST_F(Creation, SelectorsPalettesAndProceed) {
     EXPECT_EQ(ActiveScene(), "HeroCreation");
     scene.NameInput()->SetText("Ivar");
     proceed->GetComponent<RUzevivur::UI::ZBButton>()->OnPointerDown();
+    EXPECT_TRUE(H().RunUntil([&] { return ActiveScene() == "Town"; }, 400));
+}
+
+TEST_F(Creation, ProceedWaitsForTheFadeIn) {
+    EXPECT_TRUE(W().LoadSceneNow("MainTitle"));
+    Step(40);
+    W().ActiveScene().FindRoot("MainTitle")->GetComponent<System::MainTitle>()->SaveSlots().at(0)->OnPointerDown();
+    ASSERT_TRUE(H().RunUntil([&] { return ActiveScene() == "HeroCreation"; }, 400));
+    Step(2);
+    ASSERT_TRUE(ScenesManager::Transitioning()) << "the black overlay still fades out";
+    engine::SceneObject* root = W().ActiveScene().FindRoot("MainHeroCreation");
+    auto& scene = *root->GetComponent<MainHeroCreation>();
+    auto* proceed = root->FindPath("UI/ButtonProceed")->GetComponent<RUzevivur::UI::ZBButton>();
+    scene.NameInput()->SetText("Ivar");
+    proceed->OnPointerDown();
+    EXPECT_TRUE(scene.Enabled()) << "the press is refused while the scene fades in";
+    EXPECT_TRUE(scene.NameInput()->Enabled());
+    ASSERT_TRUE(H().RunUntil([] { return !ScenesManager::Transitioning(); }, 400));
+    Seconds(1);
+    EXPECT_EQ(ActiveScene(), "HeroCreation");
+    ASSERT_NE(scene.Blur(), nullptr);
+    EXPECT_GT(scene.Blur()->Amount(), 0.9f) << "the deck is blurred behind the panels";
+    proceed->OnPointerDown();
+    EXPECT_FALSE(scene.Enabled());
+    Seconds(0.2f);
+    EXPECT_GT(scene.Blur()->Amount(), 0.f);
+    EXPECT_LT(scene.Blur()->Amount(), 0.9f) << "and clears as the panels go";
     EXPECT_TRUE(H().RunUntil([&] { return ActiveScene() == "Town"; }, 400));
 }
 

@@ -10,6 +10,7 @@
 #include "app/ScenesManager.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/loc/Localization.h"
 #include "library/GlobalManager.h"
 #include "library/ZBDebug.h"
@@ -39,16 +40,24 @@ void ResetRunState() {
     engine::Localization::Reset();
 }
 
+void InstallRoot() {
+    auto& project = engine::ProjectContext::Get();
+    project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
+    project.AddInstaller<GlobalInstaller>();
+    project.Install();
+}
+
+PictureWorld::PictureWorld(int width, int height) : picture(width, height) {
+    picture.Attach(harness.Platform());
+    engine::RenderSystem::Get();
+    InstallRoot();
+}
+
 ShellTest::ShellTest(bool installRoot) {
     ResetRunState();
     harness_ = std::make_unique<engine::testing::Harness>();
     W().SceneLoaded.Add([this](const std::string& name) { loaded_.push_back(name); });
-    if (installRoot) {
-        auto& project = engine::ProjectContext::Get();
-        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-        project.AddInstaller<GlobalInstaller>();
-        project.Install();
-    }
+    if (installRoot) InstallRoot();
 }
 
 ShellTest::~ShellTest() {

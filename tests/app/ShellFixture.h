@@ -12,11 +12,23 @@
 
 #include "engine/core/Core.h"
 #include "engine/di/Contexts.h"
+#include "engine/render/GoldenImage.h"
 #include "engine/testing/Harness.h"
 
 namespace shell {
 
 void ResetRunState();
+/// Fills the project container with the library's and the game's root installers, as the game
+/// does before its first scene.
+void InstallRoot();
+
+/// A headless world that draws into a picture of the given size through the software renderer,
+/// with the root installed (the shots and golden pictures of whole screens).
+struct PictureWorld {
+    engine::testing::golden::Canvas picture;  // before the harness: it must outlive the world
+    engine::testing::Harness harness;
+    PictureWorld(int width, int height);
+};
 
 class ShellTest : public ::testing::Test {
 public:

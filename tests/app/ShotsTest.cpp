@@ -9,13 +9,10 @@
 
 #include "ShellFixture.h"
 #include "app/EscapeMenu.h"
-#include "app/GlobalInstaller.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSystem.h"
 #include "ui/ButtonShowHide.h"
 #include "engine/render/GoldenImage.h"
-#include "engine/render/RenderSystem.h"
-#include "library/ZBGlobalInstaller.h"
 
 namespace shell {
 namespace {
@@ -25,14 +22,10 @@ TEST(Shots, SplashAndTitle) {
     if (!folder) GTEST_SKIP() << "set VIZE_SHOTS to a folder to draw the screens";
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
         ResetRunState();
-        engine::testing::golden::Canvas picture(w, h);
-        engine::testing::Harness harness;
-        picture.Attach(harness.Platform());
-        engine::RenderSystem::Get();
+        PictureWorld run(w, h);
+        engine::testing::golden::Canvas& picture = run.picture;
+        engine::testing::Harness& harness = run.harness;
         auto& project = engine::ProjectContext::Get();
-        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-        project.AddInstaller<GlobalInstaller>();
-        project.Install();
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
         auto shot = [&](const std::string& name) {
             engine::testing::golden::SavePng(picture.Capture(), std::filesystem::path(folder) / (name + "-" + size + ".png"));
