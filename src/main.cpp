@@ -1,9 +1,10 @@
 // The game: opens the window, fills the project-wide container and runs from the splash scene
 // until closed.
 //
-//   vize [--dev-scene Name] [--frames N]
-// --dev-scene Name starts in that scene instead of the splash; only a build whose settings turn
-// the developer tools on accepts it. --frames N requests a quit after N frames (the start-up test).
+//   vize [--dev-scene Name] [--dev-dialog Speaker DialogId] [--frames N]
+// --dev-scene Name starts in that scene instead of the splash; --dev-dialog shows that dialog in
+// the dialog box over an empty scene, again each time it closes. Only a build whose settings turn
+// the developer tools on accepts them. --frames N requests a quit after N frames (the start-up test).
 
 #include <cstdlib>
 #include <cstring>
@@ -24,16 +25,22 @@
 #include "app/GlobalInstaller.h"
 #include "library/ZBDebug.h"
 #include "library/ZBGlobalInstaller.h"
+#include "story/Dialog.h"
 
 int main(int argc, char** argv) {
     std::string scene = "Splash";
     std::string devScene;
+    std::string devSpeaker, devDialog;
     long quitAfter = -1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--dev-scene") == 0 && i + 1 < argc) devScene = argv[++i];
-        else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) quitAfter = std::strtol(argv[++i], nullptr, 10);
+        else if (std::strcmp(argv[i], "--dev-dialog") == 0 && i + 2 < argc) {
+            devSpeaker = argv[++i];
+            devDialog = argv[++i];
+            devScene = "Empty";
+        } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) quitAfter = std::strtol(argv[++i], nullptr, 10);
         else {
-            engine::Log::Error(std::string("Unknown argument '") + argv[i] + "' (expected --dev-scene Name or --frames N)");
+            engine::Log::Error(std::string("Unknown argument '") + argv[i] + "' (expected --dev-scene Name, --dev-dialog Speaker DialogId or --frames N)");
             return 2;
         }
     }
@@ -55,12 +62,22 @@ int main(int argc, char** argv) {
     if (!devScene.empty()) {
         // The build settings say whether the developer tools are on.
         project.Container().Resolve<engine::Ref<BuildSettings>>();
-        if (RUzevivur::ZBDebug::DebugOn())
+        if (RUzevivur::ZBDebug::DebugOn()) {
             scene = devScene;
-        else
-            engine::Log::Error("--dev-scene needs a build with the developer tools on: starting from the splash");
+        } else {
+            engine::Log::Error("--dev-scene and --dev-dialog need a build with the developer tools on: starting from the splash");
+            devSpeaker.clear();
+        }
     }
     if (!app.GetWorld().LoadSceneNow(scene)) return 1;
+    if (!devSpeaker.empty()) {
+        engine::Ref<Dialog> box = project.Container().Resolve<engine::Ref<Dialog>>();
+        auto show = [box, devSpeaker, devDialog] {
+            if (Dialog* d = box.Get()) d->Begin(devSpeaker, devDialog, 0.3f);
+        };
+        Dialog::Completed.Add(show);
+        show();
+    }
     long frames = 0;
     while (app.Step()) {
         if (quitAfter >= 0 && ++frames == quitAfter) {

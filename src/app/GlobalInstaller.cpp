@@ -43,6 +43,7 @@
 #include "presentation/Sfx.h"
 #include "presentation/VizeSkin.h"
 #include "story/Days.h"
+#include "story/Dialog.h"
 #include "story/DialogState.h"
 #include "story/Tutorial.h"
 #include "town/HomeState.h"
@@ -125,6 +126,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<ISavePopup>().To<SavePopup>().FromTemplate("UI/Popup/SavePopup").AsTransient();
     c.Bind<System::SaveManager>().AsSingle();
     c.Bind<Days>().AsSingle();
+    c.Bind<Dialog>().FromTemplate(Dialog::TemplatePath).AsSingle();
     c.Bind<Tutorial>().AsSingle();
     c.Bind<RUzevivur::Particles>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<AlertHeroState>().AsSingle();

@@ -18,6 +18,7 @@
 #include "map/EndlessView.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/UserSettings.h"
+#include "story/Dialog.h"
 #include "story/Tutorial.h"
 #include "ui/MoneyBox.h"
 #include "ui/Popup.h"
@@ -51,6 +52,7 @@ void ResetRunState() {
     Map::ChapterManager::SetObjectiveTraveling(false);
     Tutorial::SetRunning(false);
     Tutorial::SetStep(0);
+    Dialog::ResetForTests();
     Localization::Reset();
 }
 

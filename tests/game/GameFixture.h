@@ -94,6 +94,8 @@ protected:
     void AllowLogs() { allowLogs_ = true; }
     /// The picture drawn so far against the golden image at `file` (under tests/golden).
     engine::testing::golden::Comparison MatchGolden(const std::string& file);
+    /// The picture the world draws into (a test made with a picture size).
+    const engine::testing::golden::Canvas& Picture() const { return *picture_; }
 
 private:
     std::string assets_;
