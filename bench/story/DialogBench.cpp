@@ -69,7 +69,8 @@ BENCHMARK(BM_BoxHidden)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_BoxTypingThreeLines(benchmark::State& state) {
     Screen s;
-    s.box->Begin("Trainer", "", 0, nullptr, 0.5f, true, true, kLines);
+    const bool figure = state.range(0) != 0;
+    s.box->Begin("Trainer", "", 0, nullptr, 0.5f, true, figure, kLines);
     s.harness->StepSeconds(0.6f);  // the slide in and the first allocations of the figure
     const long allocs0 = bench::AllocationCount();
     const int builds0 = s.TextBuilds();
@@ -80,14 +81,16 @@ void BM_BoxTypingThreeLines(benchmark::State& state) {
         // A click on each finished line; the dialog begins again when it has closed.
         if (pressed) s.harness->ReleaseMouse(0), pressed = false;
         else if (s.box->LineComplete()) s.harness->PressMouse(0), pressed = true;
-        if (!Dialog::Running() && !s.box->Owner().ActiveSelf()) s.box->Begin("Trainer", "", 0, nullptr, 0.5f, true, true, kLines);
+        if (!Dialog::Running() && !s.box->Owner().ActiveSelf())
+            s.box->Begin("Trainer", "", 0, nullptr, 0.5f, true, figure, kLines);
         s.harness->Step();
         ++frames;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     Report(state, seconds, frames, bench::AllocationCount() - allocs0, s.TextBuilds() - builds0);
 }
-BENCHMARK(BM_BoxTypingThreeLines)->Unit(benchmark::kMillisecond)->Iterations(600);
+// With the speaker's figure (1) and without (0).
+BENCHMARK(BM_BoxTypingThreeLines)->Unit(benchmark::kMillisecond)->Iterations(600)->Arg(1)->Arg(0);
 
 }  // namespace
 
