@@ -52,6 +52,7 @@
 #include "town/PetState.h"
 #include "town/TownState.h"
 #include "training/MissionState.h"
+#include "training/TrainingSettings.h"
 #include "training/TrainingState.h"
 #include "ui/ConfirmPopUp.h"
 #include "ui/MoneyBox.h"
@@ -102,6 +103,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Map::StagesState>().AsSingle();
     c.Bind<Town::TownState>().AsSingle();
     c.Bind<Training::TrainingState>().AsSingle();
+    c.Bind<TrainingSettings>().FromTemplate(TrainingSettings::TemplatePath).AsSingle();
     c.Bind<resources::Money>().AsSingle();
     c.Bind<resources::MoneyBox>().FromTemplate(resources::MoneyBox::TemplatePath).AsTransient();
     c.Bind<resources::MoneyView>().FromTemplate(resources::MoneyView::TemplatePath).AsSingle();

@@ -6,6 +6,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "hero/MainStats.h"
+#include "library/Couple.h"
 
 namespace Training {
 
@@ -18,7 +19,8 @@ public:
     /// Keyed by main-stat name, None included.
     engine::OrderedMap<std::string, bool>& Unlocked() { return unlocked_; }
     const engine::OrderedMap<std::string, bool>& Unlocked() const { return unlocked_; }
-    void SetUnlocked(engine::OrderedMap<std::string, bool> unlocked) { unlocked_ = std::move(unlocked); }
+    /// A "None" entry set to true (no discipline has that name) is read as false, with a warning.
+    void SetUnlocked(engine::OrderedMap<std::string, bool> unlocked);
     /// Every main stat, None included, locked.
     static engine::OrderedMap<std::string, bool> DefaultUnlocked();
 
@@ -29,10 +31,21 @@ public:
     /// The number of camp parts (35).
     static int CampLevelMax();
 
+    /// False for None whatever is stored.
     bool IsUnlocked(MainStats stat) const;
+    /// The number of the five disciplines unlocked (None is never counted).
     int GetNbUnlocked() const;
+    /// "Current" = CampLevel, "Total" = CampLevelMax.
+    RUzevivur::Completion CampBuiltCompletion() const;
+
+    /// The next training track: a random one the first time in a program run, then the tracks in
+    /// turn, so two runs in a row never play the same one.
+    static std::string GetNextMusic();
+    static int NextMusic() { return nextMusic_; }
+    static void SetNextMusic(int v) { nextMusic_ = v; }
 
 private:
+    static inline int nextMusic_ = -1;
     engine::OrderedMap<std::string, bool> unlocked_;
     int campLevel_ = 0;
 };

@@ -1,0 +1,91 @@
+#include "training/TrainingTopMenu.h"
+
+#include "data/MoneySettings.h"
+#include "engine/di/Injection.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "hero/HeroAvatar.h"
+#include "hero/StatsGain.h"
+#include "library/ZBExtCameraOrtho.h"
+#include "story/Tutorial.h"
+#include "training/TrainingCampView.h"
+#include "training/TrainingData.h"
+#include "training/TrainingState.h"
+#include "training/TrainingUI.h"
+
+ENGINE_REGISTER(Training::TrainingTopMenu)
+ENGINE_INJECT(Training::TrainingTopMenu)
+
+namespace Training {
+
+void TrainingTopMenu::Reflect(engine::TypeBuilder<TrainingTopMenu>& t) {
+    t.Field("ui", &TrainingTopMenu::ui).Field("camp", &TrainingTopMenu::camp).Field("alert", &TrainingTopMenu::alert);
+}
+
+void TrainingTopMenu::Init(TrainingState& state_, StatsGain& statsGain_, engine::Ref<resources::MoneySettings> prices_,
+                           Tutorial& tutorial_) {
+    state = &state_;
+    statsGain = &statsGain_;
+    prices = prices_;
+    tutorial = &tutorial_;
+}
+
+void TrainingTopMenu::Start() {
+    updatePrice();
+    updateValue();
+}
+
+void TrainingTopMenu::updatePrice() {
+    RUzevivur::ButtonBuy* b = ButtonUpgrade();
+    resources::MoneySettings* p = prices.Get();
+    if (b && p && state) b->SetPrice(p->TrainingUpgrade().Get(state->CampBuiltCompletion()));
+}
+
+void TrainingTopMenu::open(RUzevivur::UI::ZBButton* b) {
+    TopMenu::open(b);
+    if (TrainingUI* u = ui.Get()) {
+        if (RUzevivur::UI::ZBUIElement* lobby = u->Lobby()) lobby->Disable();
+        if (Hero::HeroAvatar* a = u->AvatarHero()) a->Disable();
+    }
+    ZBExtCameraOrtho::Focus(engine::Camera::Main(), {0, 0}, 8.8f, 0.6f, -1, engine::Ease::OutCirc);
+    // The tutorial's camp-upgrade steps come with the tutorial's scripted steps.
+}
+
+void TrainingTopMenu::buy(RUzevivur::ButtonBuy* b) {
+    TopMenu::buy(b);
+    if (state) state->SetCampLevel(state->CampLevel() + 1);
+    updatePrice();
+    engine::Tweens::Kill(TweenBuildNext);
+    engine::Tweens::DelayedCall(
+        this, 0.75f,
+        [self = engine::Ref<TrainingTopMenu>(this)] {
+            if (self)
+                if (TrainingCampView* c = self->camp.Get()) c->BuildNext();
+        },
+        true)
+        .SetId(TweenBuildNext);
+}
+
+void TrainingTopMenu::Close() {
+    TopMenu::Close();
+    if (TrainingUI* u = ui.Get()) {
+        if (Hero::HeroAvatar* a = u->AvatarHero()) a->Enable();
+        u->OpenLobby(false);
+    }
+}
+
+void TrainingTopMenu::updateValue() {
+    if (engine::Text* t = UpgradeValue(); t && statsGain) t->SetText("+" + std::to_string(statsGain->FromProgressBar()));
+}
+
+void TrainingTopMenu::Update() {
+    TopMenu::Update();
+    // The camp alert of the town's alerts comes with the town.
+    if (engine::SceneObject* a = alert.Get()) a->SetActive(false);
+    if (RUzevivur::ButtonBuy* b = ButtonUpgrade(); b && state)
+        if (b->SoldOut() != (state->CampLevel() >= TrainingData::CampLevelMax())) b->SetSoldOut(state->CampLevel() >= TrainingData::CampLevelMax());
+}
+
+}  // namespace Training
