@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "data/Loot.h"
+#include "data/LootFactory.h"
 #include "data/XPSettings.h"
 #include "data/XpHero.h"
 #include "engine/di/Injection.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "hero/HeroState.h"
 #include "hero/ItemState.h"
@@ -49,7 +52,9 @@ float storedOr0(const std::string& key) {
 void TrainingManager::Init(MissionManager& mission_, ProgressManager& progress_, engine::Ref<TrainingSettings> settings_,
                            TrainingState& state_, StatsGain& statsGain_, ItemStats& itemStats_,
                            resources::XpHero& xp_, engine::Ref<resources::XPSettings> xpSettings_,
-                           HeroState& heroState_, Town::TownState& townState_) {
+                           HeroState& heroState_, resources::LootFactory& lootFactory_,
+                           Town::TownState& townState_) {
+    lootFactory = &lootFactory_;
     mission = &mission_;
     progress = &progress_;
     settings = settings_;
@@ -213,7 +218,15 @@ void TrainingManager::onMissionComplete(int missionNum) {
 
 void TrainingManager::throwClover() {
     ++cloversThrown_;
-    // The clover itself is thrown by the loot factory, which is not in the game yet.
+    if (!lootFactory) return;
+    resources::LootFactory::Pieces clover = lootFactory->Item(ItemId::Clover, 1, 0.4f);
+    RUzevivur::ObjectSpawner* spawner = lootSpawner.Get();
+    if (!spawner) {
+        engine::Log::Warning("TrainingManager: no loot spawner beside the drill, the clover is not thrown");
+        return;
+    }
+    const engine::Vector2 pos = TrainingData::HeroPos(type) + engine::Vector2{0, 5.5f * TrainingData::HeroScale(type)};
+    spawner->Spawn(clover, {pos.x, pos.y, 0}, 1, 0);
 }
 
 void TrainingManager::OnDestroy() {

@@ -19,6 +19,7 @@ class HeroState;
 namespace resources {
 class XpHero;
 class XPSettings;
+class LootFactory;
 }
 namespace Town {
 class TownState;
@@ -46,7 +47,8 @@ public:
 
     void Init(MissionManager& mission, ProgressManager& progress, engine::Ref<TrainingSettings> settings,
               TrainingState& state, StatsGain& statsGain, ItemStats& itemStats, resources::XpHero& xp,
-              engine::Ref<resources::XPSettings> xpSettings, HeroState& heroState, Town::TownState& townState);
+              engine::Ref<resources::XPSettings> xpSettings, HeroState& heroState, resources::LootFactory& lootFactory,
+              Town::TownState& townState);
 
     MainStats TrainedStat() const { return type; }
     int Combo() const;
@@ -82,7 +84,7 @@ public:
     ProgressManager* Progress() const { return progress; }
     /// The scene's parallax, shared by every drill (empty once its scene is gone).
     static RUzevivur::ParalaxManager* Paralax() { return paralax.Get(); }
-    /// Clovers won by full bars in this run (the museum open and the lucky roll passed).
+    /// Clovers thrown by full bars in this run (the museum open and the lucky roll passed).
     int CloversWon() const { return cloversThrown_; }
 
 protected:
@@ -104,6 +106,7 @@ protected:
     MissionManager* mission = nullptr;
     StatsGain* statsGain = nullptr;
     HeroState* heroState = nullptr;
+    resources::LootFactory* lootFactory = nullptr;
     engine::Ref<RUzevivur::ObjectSpawner> lootSpawner;
     ItemStats* itemStats = nullptr;
     Town::TownState* townState = nullptr;

@@ -3,7 +3,9 @@
 // what counts as achieved, the star position, and the layered music.
 
 #include "TrainingFixture.h"
+#include "data/LootFactory.h"
 #include "data/XpHero.h"
+#include "presentation/ObjectSpawner.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "library/GlobalManager.h"
@@ -36,6 +38,7 @@ class Run : public TrainingTest {
 protected:
     Run() {
         engine::SceneObject* scene = engine::SceneObject::Create("Training");
+        EXPECT_NE(C().Instantiate(resources::LootFactory::SpawnerTemplatePath, scene), nullptr);
         engine::SceneObject* o = engine::SceneObject::Create("Drill", scene);
         drill = o->AddComponent<PlainDrill>();
         EXPECT_TRUE(C().InjectComponent(*drill));
@@ -95,6 +98,7 @@ TEST_F(Run, ACloverOnlyWithTheMuseumOpen) {
     for (int i = 0; i < 400; ++i) Progress().DebugComplete();
     EXPECT_GT(drill->CloversWon(), 0);
     EXPECT_LT(drill->CloversWon(), 40);  // 2 % a bar without the lucky clover
+    EXPECT_TRUE(W().FindObjectOfType<RUzevivur::ObjectSpawner>()->IsSpawning());
 }
 
 TEST_F(Run, NothingGainedAndNoBestBeatenIsNoAchievement) {
