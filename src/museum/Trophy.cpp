@@ -1,5 +1,7 @@
 #include "museum/Trophy.h"
 
+#include "library/GameStats.h"
+
 namespace {
 constexpr std::string_view LostChild = "LostChild";
 }
@@ -13,4 +15,10 @@ std::string Trophy::ToChildGender(TrophyId id) {
     if (!IsLostChild(id)) return name;
     const int number = std::stoi(name.substr(LostChild.size()));
     return number % 2 == 0 ? "LostChildBoy" : "LostChildGirl";
+}
+
+bool Trophy::IsUnlocked(TrophyId id) { return RUzevivur::GameStats::Get(Key(id)) != 0; }
+
+void Trophy::Unlock(TrophyId id) {
+    if (!IsUnlocked(id)) RUzevivur::GameStats::Set(Key(id), 1);
 }

@@ -13,6 +13,12 @@ class Trophy {
 public:
     Trophy() = delete;
     static bool IsLostChild(TrophyId id);
+    /// The trophy's statistic: "Trophy" + its name.
+    static std::string Key(TrophyId id) { return "Trophy" + engine::Str(id); }
+    static bool IsUnlocked(TrophyId id);
+    /// Sets the trophy's statistic to 1. The museum banner and the storefront achievement are
+    /// not built yet.
+    static void Unlock(TrophyId id);
     /// A lost child's picture: "LostChildBoy" for an even number, "LostChildGirl" for an odd
     /// one; any other trophy gives its own name.
     static std::string ToChildGender(TrophyId id);
