@@ -20,6 +20,8 @@ public:
     static constexpr const char* itemState = "itemState";
     static constexpr const char* itemNew = "itemNew";
     static constexpr const char* mercState = "mercState";
+    /// The mercenary whose run-out contract has not ended yet (an NpcId number; None by default).
+    static constexpr const char* mercContractEnding = "mercContractEnding";
     static constexpr const char* missionState = "missionState";
     static constexpr const char* moneyValue = "moneyValue";
     static constexpr const char* museumStash = "museumStash";

@@ -1,5 +1,7 @@
 #include "persistence/SaveManager.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -55,6 +57,7 @@ struct Record {
     OrderedMap<std::string, int> itemState;
     std::vector<ItemId> itemNew;
     OrderedMap<std::string, Merc::MercStateStru> mercState;
+    NpcId mercContractEnding = NpcId::None;
     OrderedMap<std::string, Training::MissionStateStru> missionState;
     float moneyValue = 0;
     float stashValue = 0, stashDayStocked = 0, stashSharePercent = 0;
@@ -110,6 +113,7 @@ Record Gather(const Reader& r, const Merc::MercState& merc) {
     rec.itemState = r.Dictionary(SaveId::itemState, ItemState::DefaultState(), true);
     rec.itemNew = r.List(SaveId::itemNew, ItemState::DefaultNew());
     rec.mercState = r.Dictionary(SaveId::mercState, merc.DefaultState, true);
+    rec.mercContractEnding = r.Value(SaveId::mercContractEnding, NpcId::None);
     rec.missionState = r.Dictionary(SaveId::missionState, Training::MissionState::Default(), true);
     rec.moneyValue = r.Value(SaveId::moneyValue, 0.f);
     Museum::MuseumStashState stash = r.Value(SaveId::museumStash, Museum::MuseumStashState());
@@ -212,6 +216,13 @@ void Check(Record& rec, const Merc::MercState& merc, int slot) {
         [](auto&, const Merc::MercStateStru& m) {
             return Checker::Count(m.restCnt) && m.contractCnt >= 0 && m.nbContractDone >= 0;
         });
+    if (rec.mercContractEnding != NpcId::None &&
+        std::find(Merc::MercState::List.begin(), Merc::MercState::List.end(), rec.mercContractEnding) ==
+            Merc::MercState::List.end()) {
+        c.Warn(SaveId::mercContractEnding,
+               "the number " + std::to_string(static_cast<int>(rec.mercContractEnding)) + " names no mercenary");
+        rec.mercContractEnding = NpcId::None;
+    }
     c.Values(
         SaveId::missionState, rec.missionState, [] { return Training::MissionState::Default(); },
         [](auto&, const Training::MissionStateStru& m) { return m.num >= 0 && m.curr >= 0; });
@@ -322,6 +333,8 @@ bool SaveManager::Save() {
     SaveSystem::Write(SaveId::trainingCampLevel, trainingState.CampLevel());
     SaveSystem::WriteDictionary(SaveId::trainingUnlocked, trainingState.Unlocked());
     SaveSystem::Write(SaveId::xpValue, xpHero.Value());
+    // After the table's entries: a contract that ran out survives a quit before its ending.
+    SaveSystem::Write(SaveId::mercContractEnding, mercState.ContractEndingWith());
 
     if (!SaveSystem::Push(-1)) {
         engine::Log::Error("The game could not be saved in slot " +
@@ -366,6 +379,7 @@ bool SaveManager::Load() {
     itemState.SetState(std::move(rec->itemState));
     itemState.SetNew(std::move(rec->itemNew));
     mercState.SetState(std::move(rec->mercState));
+    mercState.SetContractEndingWith(rec->mercContractEnding);
     missionState.SetState(std::move(rec->missionState));
     money.SetValue(rec->moneyValue);
     Museum::MuseumStashState saved;

@@ -1,7 +1,14 @@
 #pragma once
-// MercHelper: the relation level (1 to 5) a mercenary reaches with its finished contracts.
+// MercHelper: the relation level (1 to 5) a mercenary reaches with its finished contracts, and
+// the end of a run-out contract with its dialog (at the town, map and training starts).
+
+class Dialog;
+
+#include "data/NpcId.h"
 
 namespace Merc {
+
+class MercState;
 
 class MercHelper {
 public:
@@ -13,6 +20,9 @@ public:
         if (nbContractDone < 9) return 4;
         return 5;
     }
+    /// Ends a run-out contract and begins its end dialog ("Hire" + n + "End" up to the eighth).
+    /// Returns the mercenary whose contract ended, or None.
+    static NpcId CheckMercEnd(MercState& mercState, Dialog* dialog);
 };
 
 }  // namespace Merc

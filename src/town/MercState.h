@@ -1,13 +1,21 @@
 #pragma once
 // The three mercenaries' contracts, keyed by the mercenary's NpcId name; saved as "mercState".
+// A contract is two fights; once run out it ends at the next town, map or training start, adds a
+// finished contract and rests the mercenary for seven in-game days.
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/NpcId.h"
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
+#include "library/Couple.h"
 #include "town/MercStateStru.h"
+
+class Days;
 
 namespace Merc {
 
@@ -31,15 +39,50 @@ public:
     const Table& State() const { return state_; }
     void SetState(Table state) { state_ = std::move(state); }
 
+    /// Injection: the rest runs down as days pass (subscribed once).
+    void Init(::Days& days);
+    ~MercState();
+
     MercStateStru& Get(NpcId id) { return state_.At(engine::Str(id)); }
+    /// The first mercenary in table order with fights left; None when no one is hired.
+    NpcId Hired() const;
+    std::vector<NpcId> MercsUnlocked() const;
+    int NbUnlocked() const;
+    /// The highest relation level of the three (1 at least).
+    int BestRelationship() const;
+    /// More than 8 finished contracts: relation level 5.
+    bool IsMaxed(NpcId id) const;
+    int NbFriend() const;
     /// The contracts finished by all mercenaries, at most 20.
     int TotalContractDoneLimited() const;
+    /// The relation levels of the unlocked mercenaries out of 5 for each of the three.
+    RUzevivur::Completion TotalCompletionRelationship() const;
+
+    /// Starts a contract of ContractDuration fights (the value is not used).
+    void Hire(NpcId id, int value = 0);
+    /// Counts one fight of the running contract; a contract that runs out waits for its ending.
+    void CountCombat();
+    /// Ends the contract that ran out: one more finished, seven days of rest. Returns that
+    /// mercenary, or None.
+    NpcId CheckContractEnding();
+    /// The mercenary whose run-out contract waits for its ending (saved as "mercContractEnding").
+    NpcId ContractEndingWith() const { return contractEndingWith; }
+    void SetContractEndingWith(NpcId id) { contractEndingWith = id; }
+
+    void DebugIncreaseContractDone();
+    void DebugReset(bool hardReset);
+    void DebugUnlock();
 
     engine::Event<> MercHired;
     engine::Event<MercStateStru&> MercChanged;
 
 private:
     static Table MakeDefault();
+    void onDaysIncrease(float days);
+    void unsubscribe();
+
+    ::Days* days_ = nullptr;
+    std::weak_ptr<const void> daysAlive_;
 
     Table state_;
     /// The mercenary whose run-out contract waits for its ending (not saved).

@@ -258,7 +258,7 @@ TEST_F(SaveManagerTest, FullSaveWritesEveryEntryInTableOrder) {
                                               "petState",        "petEquipped",       "skillPoints",
                                               "skillState_v0.8", "mapLocation",       "stagesState",
                                               "townState",       "trainingCampLevel", "trainingUnlocked",
-                                              "xpValue"}));
+                                              "xpValue",         "mercContractEnding"}));
     EXPECT_NE(record.find(R"("stagesState" : [{"Key":"Town", "Value":"{**State**:2}"}, )"),
               std::string::npos);
     EXPECT_NE(record.find(R"("petEquipped" : [{"Key" : 0}])"), std::string::npos);
@@ -286,6 +286,27 @@ TEST_F(SaveManagerTest, SaveThenLoadGivesBackAnEqualState) {
     EXPECT_EQ(b.xpHero.Level(), level);  // the level follows the loaded total
     EXPECT_EQ(b.heroSkin.SlotState().At("Helmet").PreviousAttachment(), "Basic");
     EXPECT_EQ(h.Logs().Count(LogLevel::Warning), 0);
+}
+
+TEST_F(SaveManagerTest, AContractThatRanOutEndsAfterASaveAQuitAndALoad) {
+    {
+        Game a;
+        a.manager.Load();
+        a.mercState.Get(NpcId::VizeMerc2).unlocked = true;
+        a.mercState.Hire(NpcId::VizeMerc2);
+        a.mercState.CountCombat();
+        a.mercState.CountCombat();
+        ASSERT_TRUE(a.manager.Save());
+    }
+    Game b;
+    ASSERT_TRUE(b.manager.Load());
+    EXPECT_EQ(b.mercState.ContractEndingWith(), NpcId::VizeMerc2);
+    EXPECT_EQ(b.mercState.CheckContractEnding(), NpcId::VizeMerc2);
+    EXPECT_EQ(b.mercState.Get(NpcId::VizeMerc2).nbContractDone, 1);
+    EXPECT_EQ(b.mercState.Get(NpcId::VizeMerc2).restCnt, 7);
+    SaveSystem::SetCurrentSlot(1);  // a slot without the entry
+    b.manager.Load();
+    EXPECT_EQ(b.mercState.ContractEndingWith(), NpcId::None);
 }
 
 TEST_F(SaveManagerTest, LoadingSlotAThenSlotBLeavesNothingOfA) {
@@ -467,6 +488,7 @@ TEST_F(SaveManagerTest, BadSavedValuesFallBackToTheirDefaultsWithAWarning) {
     greedy.sharePercent = 250;
     SaveSystem::Write(SaveId::museumStash, greedy);
     SaveSystem::Write(SaveId::petEquipped, static_cast<NpcId>(200));
+    SaveSystem::Write(SaveId::mercContractEnding, NpcId::Turtle);
     SaveSystem::WriteDictionary(SaveId::skillState,
                                 OrderedMap<std::string, SkillStateStru>{{"Bash", SkillStateStru(9)},
                                                                         {"RangeStack", SkillStateStru(2)}});
@@ -503,7 +525,8 @@ TEST_F(SaveManagerTest, BadSavedValuesFallBackToTheirDefaultsWithAWarning) {
     EXPECT_EQ(g.xpHero.Value(), 0);
     for (const char* id : {SaveId::endlessStageIndex, SaveId::heroStats, SaveId::itemState, SaveId::itemNew,
                            SaveId::mercState, SaveId::missionState, SaveId::moneyValue, SaveId::museumStash,
-                           SaveId::petEquipped, SaveId::skillState, SaveId::stagesState, SaveId::mapLocation,
+                           SaveId::petEquipped, SaveId::mercContractEnding, SaveId::skillState,
+                           SaveId::stagesState, SaveId::mapLocation,
                            SaveId::trainingCampLevel, SaveId::xpValue})
         EXPECT_TRUE(h.Logs().Contains(LogLevel::Warning, std::string("entry '") + id + "'")) << id;
 }
