@@ -79,6 +79,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     // the work that brings it.
     c.Bind<engine::Initializable>().To<Sfx>().AsSingle();
     c.Bind<Pet::PetData>().AsSingle();
+    c.Bind<engine::Initializable>().To<Pet::PetData>().AsSingle();
     c.Bind<Map::StageData>().AsSingle();
     c.Bind<EndlessData>().AsSingle();
     c.Bind<EndlessState>().AsSingle();

@@ -6,13 +6,14 @@
 #include "data/NpcId.h"
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/tween/AnimationCurve.h"
 #include "town/PetStateStru.h"
 
 namespace Pet {
 
 class PetState {
 public:
-    PetState() = default;
+    PetState() : state_(DefaultState()) {}
     PetState(const PetState&) = delete;
     PetState& operator=(const PetState&) = delete;
 
@@ -35,6 +36,19 @@ public:
     PetStateStru& Get(NpcId id) { return state_.At(engine::Str(id)); }
     /// Overwrites the pet's total experience, then raises Change (a pet the table lacks is logged).
     void SetTotalXp(NpcId id, float total);
+    /// Adds to the pet's total experience, then raises Change.
+    void IncreaseXp(NpcId id, float value);
+    int NbOwned() const;
+    bool OwnAPet() const { return NbOwned() > 0; }
+    /// A taming succeeded: the pet is owned and new, with that total experience.
+    void Catch(NpcId id, float totalXp);
+    /// Releases the pet: a new record in its place; no event, the equipped id is the caller's.
+    void Remove(NpcId id);
+    /// Every pet owned and new (developer shortcut); no event.
+    void DebugUnlockAll();
+
+    /// The level a total reaches on the pet curve (300 levels, needs from 10 to 100 000).
+    static int LevelOf(float totalXp, const engine::AnimationCurve& xpNeededCurve);
 
 private:
     NpcId equipped = NpcId::None;
