@@ -1,19 +1,26 @@
-// 5,000 sprites a frame through our batcher (sprite renderers -> draw list -> sort -> one
-// SDL_RenderGeometry per texture run) against a raw SDL_RenderCopyF loop of the same sprites on
-// the same renderer, in the same run. BM_BatcherVsRaw reports both rates and their ratio
-// (target: at least 0.9). The renderer is SDL's software renderer on an offscreen 1920x1080
-// canvas, the one every machine here has; allocations of a steady-state frame are counted too.
+// Sprites a frame through our batcher (sprite renderers -> draw list -> sort -> SDL submission)
+// against a raw SDL_RenderCopyF loop of the same sprites on the same renderer, in the same run.
+//
+// Arguments: the renderer (0: SDL's software renderer on an offscreen 1920x1080 canvas; 1: SDL's
+// opengl renderer on a 1920x1080 window, which needs a display: run under Xvfb, where it is Mesa's
+// llvmpipe) and the number of sprites (1k, 5k, 20k).
+//
+//   BM_BatcherVsRaw   both loops alternate frame by frame; reports both rates and their ratio in
+//                     wall time and in processor time (goal: at least 0.95)
+//   BM_DrawListOnly   the batcher's own work without a device (drawables, sort, no submission);
+//                     ns/sprite should stay flat from 1k to 20k
+//   BM_Batcher        our frame alone, with heap allocations per steady-state frame
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
 #include <SDL.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
+#include <ctime>
+#include <memory>
 #include <vector>
 
+#include "engine/app/HeadlessPlatform.h"
 #include "engine/core/Core.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -24,24 +31,60 @@
 #include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
 
-
 namespace {
 
 using namespace engine;
 namespace golden = engine::testing::golden;
-constexpr int kSprites = 5000;
 constexpr float kScale = 0.24f;  // 24-pixel sprites: the per-sprite cost, not the fill, dominates
+constexpr int kWidth = 1920, kHeight = 1080;
+
+enum Device { kSoftware = 0, kOpenGL = 1 };
+
+// An opengl renderer on a window of the display (Xvfb here).
+struct GlWindow {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool ok = false;
+    GlWindow() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
+        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        SDL_RendererInfo info;
+        ok = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+    }
+    ~GlWindow() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
 
 struct Scene {
-    golden::Canvas canvas{1920, 1080};
+    int sprites;
+    int device;
+    std::unique_ptr<GlWindow> gl;
+    std::unique_ptr<golden::Canvas> canvas;
     std::unique_ptr<engine::testing::Harness> h;
     std::vector<SDL_FRect> rects;  // the same sprites for the raw loop
     SDL_Texture* texture = nullptr;
+    SDL_Renderer* renderer = nullptr;
 
-    explicit Scene(int sprites) {
+    Scene(int count, int dev) : sprites(count), device(dev) {
         Paths::SetAssetsRoot(RENDER_BENCH_ASSETS);
+        if (device == kOpenGL) {
+            gl = std::make_unique<GlWindow>();
+            if (!gl->ok) return;
+            renderer = gl->renderer;
+        } else {
+            canvas = std::make_unique<golden::Canvas>(kWidth, kHeight);
+            renderer = static_cast<SDL_Renderer*>(canvas->Renderer());
+        }
         h = std::make_unique<engine::testing::Harness>();
-        canvas.Attach(h->Platform());
+        h->Platform().SetScreenSize(kWidth, kHeight);
+        World::Current().Input().OnScreenSize(kWidth, kHeight);
+        RenderSystem::Get().SetRenderer(renderer);
         SceneObject* cam = SceneObject::Create("Main Camera");
         cam->SetTag("MainCamera");
         cam->AddComponent<Camera>();
@@ -62,81 +105,116 @@ struct Scene {
         h->Step(3);
     }
     ~Scene() {
+        if (h) RenderSystem::Get().SetRenderer(nullptr);
         h.reset();
+        canvas.reset();
+        gl.reset();
         Paths::SetAssetsRoot({});
     }
-    SDL_Renderer* R() const { return static_cast<SDL_Renderer*>(canvas.Renderer()); }
+    bool Ok() const { return renderer != nullptr; }
 
+    // The frame's work is finished before the clock stops: flushed to the device, and on opengl
+    // one pixel read back so that the driver has drawn everything.
+    void Finish() {
+        SDL_RenderFlush(renderer);
+        if (device == kOpenGL) {
+            Uint32 pixel;
+            SDL_Rect one{0, 0, 1, 1};
+            SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        }
+    }
     void BatcherFrame() {
         RenderSystem::Get().Render();
-        SDL_RenderFlush(R());
+        Finish();
     }
     void RawFrame() {
-        SDL_SetRenderDrawColor(R(), 0, 0, 0, 255);
-        SDL_RenderClear(R());
-        for (const SDL_FRect& rect : rects) SDL_RenderCopyF(R(), texture, nullptr, &rect);
-        SDL_RenderFlush(R());
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (const SDL_FRect& rect : rects) SDL_RenderCopyF(renderer, texture, nullptr, &rect);
+        Finish();
     }
 };
 
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+const char* DeviceName(int device) { return device == kOpenGL ? "opengl" : "software"; }
+
 void BM_Batcher(benchmark::State& state) {
-    Scene s(kSprites);
+    Scene s(static_cast<int>(state.range(1)), static_cast<int>(state.range(0)));
+    if (!s.Ok()) {
+        state.SkipWithError("no opengl renderer (run under a display, e.g. Xvfb)");
+        return;
+    }
+    state.SetLabel(DeviceName(s.device));
     long before = bench::AllocationCount();
     long frames = 0;
     for (auto _ : state) {
         s.BatcherFrame();
         ++frames;
     }
-    state.SetItemsProcessed(frames * kSprites);
+    state.SetItemsProcessed(frames * s.sprites);
     state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
     state.counters["drawcalls"] = RenderSystem::Get().Stats().geometryCalls;
 }
-BENCHMARK(BM_Batcher)->Unit(benchmark::kMillisecond);
-
-void BM_RawRenderCopy(benchmark::State& state) {
-    Scene s(kSprites);
-    long frames = 0;
-    for (auto _ : state) {
-        s.RawFrame();
-        ++frames;
-    }
-    state.SetItemsProcessed(frames * kSprites);
-}
-BENCHMARK(BM_RawRenderCopy)->Unit(benchmark::kMillisecond);
 
 // Both loops alternate frame by frame, so that the machine's state is the same for each.
 void BM_BatcherVsRaw(benchmark::State& state) {
-    Scene s(kSprites);
+    Scene s(static_cast<int>(state.range(1)), static_cast<int>(state.range(0)));
+    if (!s.Ok()) {
+        state.SkipWithError("no opengl renderer (run under a display, e.g. Xvfb)");
+        return;
+    }
+    state.SetLabel(DeviceName(s.device));
     using Clock = std::chrono::steady_clock;
-    double ours = 0, raw = 0;
+    double ours = 0, raw = 0, oursCpu = 0, rawCpu = 0;
     long frames = 0;
     for (auto _ : state) {
         // Which goes first alternates, so that neither always inherits the other's caches.
         for (int k = 0; k < 2; ++k) {
             bool batcher = (k == 0) == (frames % 2 == 0);
             auto t0 = Clock::now();
+            double c0 = ProcessCpuSeconds();
             if (batcher) s.BatcherFrame();
             else s.RawFrame();
             double dt = std::chrono::duration<double>(Clock::now() - t0).count();
+            double dc = ProcessCpuSeconds() - c0;
             (batcher ? ours : raw) += dt;
+            (batcher ? oursCpu : rawCpu) += dc;
         }
         ++frames;
     }
-    double oursRate = frames * kSprites / ours, rawRate = frames * kSprites / raw;
+    double oursRate = frames * s.sprites / ours, rawRate = frames * s.sprites / raw;
     state.counters["batcher_sprites/s"] = oursRate;
     state.counters["raw_sprites/s"] = rawRate;
     state.counters["ratio"] = oursRate / rawRate;
+    // The same ratio in processor time (the driver's threads included): on a machine shared with
+    // other work, time spent waiting for a processor does not count against either side.
+    state.counters["cpu_ratio"] = rawCpu / oursCpu;
 }
-BENCHMARK(BM_BatcherVsRaw)->Unit(benchmark::kMillisecond);
 
-// The batcher's own work (drawables, sort, mapping) without a device.
+// The batcher's own work (drawables, sort) without a device.
 void BM_DrawListOnly(benchmark::State& state) {
-    Scene s(kSprites);
+    Scene s(static_cast<int>(state.range(0)), kSoftware);
     RenderSystem::Get().SetRenderer(nullptr);
     for (auto _ : state) RenderSystem::Get().Render();
-    state.SetItemsProcessed(state.iterations() * kSprites);
+    state.SetItemsProcessed(state.iterations() * s.sprites);
+    state.counters["time/sprite"] = benchmark::Counter(static_cast<double>(state.iterations() * s.sprites),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DrawListOnly)->Unit(benchmark::kMillisecond);
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (int device : {kSoftware, kOpenGL})
+        for (int n : {1000, 5000, 20000}) b->Args({device, n});
+    b->ArgNames({"renderer", "sprites"});
+}
+
+BENCHMARK(BM_BatcherVsRaw)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Batcher)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawListOnly)->Arg(1000)->Arg(5000)->Arg(20000)->ArgName("sprites")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

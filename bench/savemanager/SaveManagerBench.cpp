@@ -1,8 +1,14 @@
 // A full save and a full load of a slot through the save manager (every state object of a played
-// game), against json::parse of the same plain record in the same run.
+// game), against json::parse of the same plain record in the same run. BM_LoadVsReference times
+// a load against the two steps no load can avoid (reading and decrypting the slot, and one
+// json::parse of its plain text), alternating (goal: at most 1.15x). BM_SaveFullSlot reports the
+// mean and 95th percentile of a save's wall time beside google benchmark's CPU time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <vector>
 #include <iterator>
 
 #include "data/Money.h"
@@ -71,7 +77,17 @@ BENCHMARK(BM_JsonParseOfTheSameRecord)->Unit(benchmark::kMillisecond);
 void BM_SaveFullSlot(benchmark::State& state) {
     engine::testing::Harness h;
     Game g;
-    for (auto _ : state) g.manager.Save();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        g.manager.Save();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    double sum = 0;
+    for (double m : ms) sum += m;
+    state.counters["mean_ms"] = sum / static_cast<double>(ms.size());
+    state.counters["p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
 }
 BENCHMARK(BM_SaveFullSlot)->Unit(benchmark::kMillisecond);
 
@@ -87,6 +103,35 @@ void BM_LoadFullSlot(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadFullSlot)->Unit(benchmark::kMillisecond);
+
+void BM_LoadVsReference(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    engine::testing::Harness h;
+    Game g;
+    g.manager.Save();
+    double load = 0, reference = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        {
+            std::ifstream in(SaveSystem::SlotPath(0), std::ios::binary);
+            auto plain = EncryptionSystem::Decrypt({std::istreambuf_iterator<char>(in), {}});
+            benchmark::DoNotOptimize(engine::Json::parse(*plain));
+        }
+        auto t1 = Clock::now();
+        SaveSystem::SetCurrentSlot(1);  // the read cache goes stale: every load reads the file again
+        SaveSystem::CurrentSlotUnreadable();
+        SaveSystem::SetCurrentSlot(0);
+        g.manager.Load();
+        auto t2 = Clock::now();
+        reference += std::chrono::duration<double>(t1 - t0).count();
+        load += std::chrono::duration<double>(t2 - t1).count();
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["load_ms"] = load / n * 1e3;
+    state.counters["decrypt_and_parse_ms"] = reference / n * 1e3;
+    state.counters["ratio"] = load / reference;
+}
+BENCHMARK(BM_LoadVsReference)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

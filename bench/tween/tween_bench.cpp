@@ -1,5 +1,6 @@
 // Tween update cost: 10,000 running tweens per frame against an empty frame of the same run, the
-// allocations a steady frame makes (none expected), and killing 1,000 tweens by id.
+// allocations a steady frame makes (none expected), killing 1,000 tweens by id, and the cost per
+// tween of 100,000 tweens against 10,000 in the same run (goal: at most 1.3x).
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -89,6 +90,48 @@ void BM_Kill1000ById(benchmark::State& state) {
     state.counters["killed_per_iteration"] = static_cast<double>(killed) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Kill1000ById)->Unit(benchmark::kMicrosecond);
+
+// A tweened value reached through getter and setter members (no engine object behind it).
+struct Value {
+    float v = 0;
+    float Get() const { return v; }
+    void Set(float x) { v = x; }
+};
+
+// Seconds per tween of one tween update over `count` endless float tweens, each a little
+// different (durations, eases), so that the update touches every tween's data.
+double PerTweenSeconds(engine::testing::Harness& h, std::vector<Value>& values, int count, int frames) {
+    engine::Tweens::KillAll();
+    h.Step();
+    values.assign(static_cast<size_t>(count), Value{});
+    static const engine::Ease eases[] = {engine::Ease::Linear, engine::Ease::OutQuad, engine::Ease::InOutSine,
+                                         engine::Ease::OutBack};
+    for (int i = 0; i < count; ++i)
+        engine::Tweens::To(&values[static_cast<size_t>(i)], &Value::Get, &Value::Set, 1.f, 0.5f + (i % 13) * 0.05f)
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetEase(eases[i % 4]);
+    engine::TweenSystem& system = engine::Tweens::System();
+    system.Update(0.001f, 0.001f);  // starts
+    auto start = Clock::now();
+    for (int f = 0; f < frames; ++f) system.Update(0.016f, 0.016f);
+    return std::chrono::duration<double>(Clock::now() - start).count() / frames / count;
+}
+
+void BM_PerTween100kVs10k(benchmark::State& state) {
+    engine::testing::Harness h;
+    std::vector<Value> values;
+    double small = 0, large = 0;
+    for (auto _ : state) {
+        small += PerTweenSeconds(h, values, 10000, 100);
+        large += PerTweenSeconds(h, values, 100000, 10);
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["ns/tween_10k"] = small / n * 1e9;
+    state.counters["ns/tween_100k"] = large / n * 1e9;
+    state.counters["ratio_100k_to_10k"] = large / small;
+    state.counters["tween_bytes"] = static_cast<double>(sizeof(engine::TweenData));
+}
+BENCHMARK(BM_PerTween100kVs10k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

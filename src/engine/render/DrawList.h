@@ -4,6 +4,9 @@
 // (sorting layer, sorting order, submission) for world and screen alike and hands it to the
 // backend (SDL_RenderGeometry, batched) or keeps it for tests (headless).
 //
+// The sort moves 4-byte keys and indices, never the commands: commands stay in submission order
+// and Order() lists them in drawing order (Commands() gives a sorted copy, made on request).
+//
 // Coordinates: DrawSpace::World in world units (the main camera maps them); DrawSpace::Screen in
 // reference canvas pixels, 1920x1080 with the origin at the bottom left (the canvas maps them).
 
@@ -45,9 +48,14 @@ struct DrawCommand {
     /// Screen-space clip rectangle in reference pixels (rect masks), when hasClip.
     bool hasClip = false;
     Rect clip{};
+    /// The size on screen one texel of the texture spans, in units of the command's space (world
+    /// units or reference pixels), when the drawer knows it; 0: measured from the vertices.
+    float texelSize = 0;
     // Filled by the draw list:
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    uint32_t firstVertex = 0;  // the command's vertices are [firstVertex, firstVertex + vertexCount)
+    uint32_t vertexCount = 0;
     uint32_t sequence = 0;
     /// Who submitted it (for tests): an engine object's instance id, or 0.
     int sourceId = 0;
@@ -65,10 +73,15 @@ public:
     /// Appends a quad given its four corners (bottom-left, bottom-right, top-right, top-left) and
     /// the texture rectangle in 0-1 uv (u0, v0) bottom-left to (u1, v1) top-right.
     void AddQuad(const DrawCommand& header, const Vector2 corners[4], Color color, Vector2 uvMin, Vector2 uvMax);
-    /// Stable sort by (sorting layer, sorting order, submission order).
+    /// Orders the commands by (sorting layer, sorting order, submission order).
     void Sort();
 
-    const std::vector<DrawCommand>& Commands() const { return commands_; }
+    /// The commands in submission order.
+    const std::vector<DrawCommand>& Submitted() const { return commands_; }
+    /// Indices into Submitted() in drawing order (submission order until sorted).
+    std::span<const uint32_t> Order() const { return order_; }
+    /// The commands in drawing order (a copy, made on first request after a change).
+    const std::vector<DrawCommand>& Commands() const;
     const std::vector<DrawVertex>& Vertices() const { return vertices_; }
     const std::vector<int>& Indices() const { return indices_; }
 
@@ -76,6 +89,14 @@ private:
     std::vector<DrawCommand> commands_;
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;
+    // Sort keys by submission: layer in the top byte, order (offset by 2^23) below. A key that
+    // does not fit makes the list sort by comparison instead (`wide_`).
+    std::vector<uint32_t> keys_;
+    bool wide_ = false;
+    std::vector<uint32_t> order_;
+    std::vector<uint32_t> scratch_;
+    mutable std::vector<DrawCommand> ordered_;
+    mutable bool orderedValid_ = false;
 };
 
 /// Something that draws each frame. Components that draw register with the render system while

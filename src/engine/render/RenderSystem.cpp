@@ -369,7 +369,7 @@ void RenderSystem::Render() {
     drawing_ = false;
     if (dirty_) CompactDrawables();
     list_.Sort();
-    stats_.commands = static_cast<int>(list_.Commands().size());
+    stats_.commands = static_cast<int>(list_.Submitted().size());
     stats_.vertices = static_cast<int>(list_.Vertices().size());
     if (Renderer()) Submit();
 }
@@ -422,7 +422,7 @@ void RenderSystem::Submit() {
     Camera* cam = MainCamera();
 
     bool anyBlur = false;
-    for (const DrawCommand& c : list_.Commands())
+    for (const DrawCommand& c : list_.Submitted())
         if (c.effect == DrawEffect::BlurBackdrop) anyBlur = true;
     bool toFrame = anyBlur && SDL_RenderTargetSupported(r) &&
                    be.EnsureFrame(static_cast<int>(screen.x), static_cast<int>(screen.y));
@@ -489,9 +489,14 @@ void RenderSystem::Submit() {
 
     const auto& verts = list_.Vertices();
     const auto& idx = list_.Indices();
+    const auto& commands = list_.Submitted();
     const Texture* lastMeasured = nullptr;
     Source* measured = nullptr;
-    for (const DrawCommand& c : list_.Commands()) {
+    // Device pixels per unit of each space, for the drawers' texel sizes.
+    const float worldPixels = std::min(std::hypot(world.a, world.c), std::hypot(world.b, world.d));
+    const float screenPixels = k;
+    for (uint32_t ci : list_.Order()) {
+        const DrawCommand& c = commands[ci];
         if (c.indexCount == 0) continue;
         bool isWorld = c.space == DrawSpace::World;
         if (isWorld && !cam) continue;
@@ -505,11 +510,8 @@ void RenderSystem::Submit() {
         be.SetClip(ToDeviceRect(clip));
 
         // The vertices this command uses: a contiguous range of the list (they were appended together).
-        int lo = idx[c.firstIndex], hi = lo;
-        for (uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i) {
-            lo = std::min(lo, idx[i]);
-            hi = std::max(hi, idx[i]);
-        }
+        if (c.vertexCount == 0) continue;
+        const int lo = static_cast<int>(c.firstVertex), hi = lo + static_cast<int>(c.vertexCount) - 1;
 
         if (c.effect == DrawEffect::BlurBackdrop) {
             be.Flush();
@@ -563,7 +565,10 @@ void RenderSystem::Submit() {
             auto it = sources_.find(c.texture);
             measured = it != sources_.end() && it->second.svg ? &it->second : nullptr;
         }
-        if (c.texture && measured && c.texture->Width() > 0 && c.texture->Height() > 0) {
+        if (c.texture && measured && c.texelSize > 0) {
+            // The drawer knows how large a texel is drawn: no need to look at the vertices.
+            measured->wanted = std::max(measured->wanted, c.texelSize * (isWorld ? worldPixels : screenPixels));
+        } else if (c.texture && measured && c.texture->Width() > 0 && c.texture->Height() > 0) {
             // Device pixels per texel of the picture's own size, along both axes.
             float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f, u0 = 1e9f, u1 = -1e9f, v0 = 1e9f, v1 = -1e9f;
             for (int v = lo; v <= hi; ++v) {

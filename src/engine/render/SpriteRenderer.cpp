@@ -1,5 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 
@@ -55,10 +58,22 @@ void SpriteRenderer::Draw(DrawList& list) {
     if (!sprite_ || color_.a <= 0) return;
     DrawCommand h = Header(DrawSpace::World);
     h.texture = sprite_->GetTexture();
-    Vector2 corners[4];
-    Vector2 uvMin, uvMax;
-    Corners(corners, uvMin, uvMax);
-    list.AddQuad(h, corners, color_, uvMin, uvMax);
+    const Transform& t = GetTransform();
+    const uint32_t version = t.Version();
+    if (quad_.transformVersion != version || quad_.sprite != sprite_ || quad_.flipX != flipX_ ||
+        quad_.flipY != flipY_) {
+        Corners(quad_.corners, quad_.uvMin, quad_.uvMax);
+        const Matrix4x4& m = t.LocalToWorld();
+        float sx = std::hypot(m.m[0][0], m.m[0][1]), sy = std::hypot(m.m[1][0], m.m[1][1]);
+        float ppu = sprite_->PixelsPerUnit();
+        quad_.texelSize = ppu > 0 ? std::min(sx, sy) / ppu : 0.f;
+        quad_.transformVersion = version;
+        quad_.sprite = sprite_;
+        quad_.flipX = flipX_;
+        quad_.flipY = flipY_;
+    }
+    h.texelSize = quad_.texelSize;
+    list.AddQuad(h, quad_.corners, color_, quad_.uvMin, quad_.uvMax);
 }
 
 }  // namespace engine

@@ -33,6 +33,17 @@ private:
     Color color_ = Color::White();
     bool flipX_ = false;
     bool flipY_ = false;
+
+    // The last frame's quad, kept while the transform, sprite and mirroring stay the same.
+    struct Quad {
+        uint32_t transformVersion = 0;
+        const Sprite* sprite = nullptr;
+        bool flipX = false, flipY = false;
+        Vector2 corners[4];
+        Vector2 uvMin, uvMax;
+        float texelSize = 0;  // world units per texel as drawn
+    };
+    Quad quad_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -48,9 +49,21 @@ struct TweenPlug {
     Adjust adjust = nullptr;
     void* target = nullptr;
     alignas(16) unsigned char data[48] = {};
-    std::string name;  // a named property (material floats)
-    std::function<void(float*)> get;
-    std::function<void(const float*)> set;
+    /// What generic tweens (callables) and named properties (material floats) need besides; kept
+    /// out of line, so that the data the tween update walks stays small.
+    struct Extra {
+        std::string name;
+        std::function<void(float*)> get;
+        std::function<void(const float*)> set;
+    };
+    std::unique_ptr<Extra> extra;
+
+    Extra& Extras() {
+        if (!extra) extra = std::make_unique<Extra>();
+        return *extra;
+    }
+    /// The named property, or an empty name.
+    const std::string& Name() const;
 
     template <typename D>
     D& Data() {

@@ -32,13 +32,16 @@ void TweenSystem::PostUpdate() { Update(Time::DeltaTime(), Time::UnscaledDeltaTi
 TweenData& TweenSystem::Acquire(TweenKind kind) {
     if (free_.empty()) {
         auto block = std::make_unique<TweenData[]>(kBlock);
+        auto cold = std::make_unique<TweenCold[]>(kBlock);
         for (size_t i = 0; i < kBlock; ++i) {
             TweenData* t = &block[i];
             slots_.push_back(t);
             t->index = static_cast<uint32_t>(slots_.size());
+            t->cold = &cold[i];
         }
         for (size_t i = kBlock; i-- > 0;) free_.push_back(&block[i]);
         blocks_.push_back(std::move(block));
+        coldBlocks_.push_back(std::move(cold));
     }
     TweenData& t = *free_.back();
     free_.pop_back();
@@ -58,14 +61,16 @@ TweenData& TweenSystem::Acquire(TweenKind kind) {
     t.elapsed = 0;
     t.ease = Ease::Unset;
     t.overshoot = t.period = 0;
-    t.id.clear();
-    t.idHash = 0;
-    t.targetKey = nullptr;
+    t.callbacks = 0;
+    t.cold->id.clear();
+    t.cold->idHash = 0;
+    t.cold->targetKey = nullptr;
+    t.cold->lastInsert = 0;
     t.guard[0] = t.guard[1] = {};
     std::fill(std::begin(t.start), std::end(t.start), 0.f);
     std::fill(std::begin(t.end), std::end(t.end), 0.f);
     std::fill(std::begin(t.change), std::end(t.change), 0.f);
-    t.seqDuration = t.lastInsert = 0;
+    t.seqDuration = 0;
     t.parent = nullptr;
     return t;
 }
@@ -73,18 +78,17 @@ TweenData& TweenSystem::Acquire(TweenKind kind) {
 void TweenSystem::Release(TweenData& t) {
     UnindexId(t);
     UnindexKey(t);
-    for (auto& item : t.items) Release(*item.tween);
-    t.items.clear();
-    t.onStart = t.onUpdate = t.onStepComplete = t.onComplete = t.onKill = nullptr;
-    t.plug.get = nullptr;
-    t.plug.set = nullptr;
-    t.plug.name.clear();
+    for (auto& item : t.cold->items) Release(*item.tween);
+    t.cold->items.clear();
+    t.cold->onStart = t.cold->onUpdate = t.cold->onStepComplete = t.cold->onComplete = t.cold->onKill = nullptr;
+    t.callbacks = 0;
+    t.plug.extra.reset();
     t.plug.read = nullptr;
     t.plug.write = nullptr;
     t.plug.adjust = nullptr;
     t.plug.target = nullptr;
-    t.curve = AnimationCurve();
-    t.waypoints.clear();
+    t.cold->curve = AnimationCurve();
+    t.cold->waypoints.clear();
     t.inUse = false;
     t.dead = true;
     ++t.generation;
@@ -104,7 +108,7 @@ void TweenSystem::MarkDead(TweenData& t, bool fireKill) {
     UnindexId(t);
     UnindexKey(t);
     // Slots are reused only after the update loop, so the callback outlives its own call.
-    if (fireKill && t.onKill) t.onKill();
+    if (fireKill && (t.callbacks & kOnKill)) t.cold->onKill();
 }
 
 void TweenSystem::Compact() {
@@ -147,7 +151,7 @@ Tween TweenSystem::CreatePath(int dims, TweenPlug plug, TweenPath path, const st
     TweenData& t = *Find(handle.Index(), handle.Generation());
     t.path = path;
     t.ease = Ease::Linear;  // the steps shape the motion themselves
-    t.waypoints.assign(offsets.begin(), offsets.end());
+    t.cold->waypoints.assign(offsets.begin(), offsets.end());
     return handle;
 }
 
@@ -155,7 +159,8 @@ Tween TweenSystem::CreateDelayedCall(float delay, std::function<void()> callback
     TweenData& t = Acquire(TweenKind::Callback);
     t.delay = std::max(0.f, delay);
     t.realtime = realtime;
-    t.onComplete = std::move(callback);
+    t.cold->onComplete = std::move(callback);
+    RefreshCallbacks(t);
     active_.push_back(&t);
     return Tween(t.index, t.generation);
 }
@@ -171,21 +176,21 @@ Sequence TweenSystem::CreateSequence() {
 
 void TweenSystem::SetId(TweenData& t, std::string_view id) {
     UnindexId(t);
-    t.id.assign(id);
-    t.idHash = std::hash<std::string_view>{}(id);
-    if (!t.nested && !t.id.empty()) IndexId(t);
+    t.cold->id.assign(id);
+    t.cold->idHash = std::hash<std::string_view>{}(id);
+    if (!t.nested && !t.cold->id.empty()) IndexId(t);
 }
 
 void TweenSystem::SetTargetKey(TweenData& t, const void* key) {
     UnindexKey(t);
-    t.targetKey = key;
+    t.cold->targetKey = key;
     if (!t.nested && key) IndexKey(t);
 }
 
 namespace {
 void ReadCurrent(const TweenData& t, float* out) {
     if (t.plug.read) t.plug.read(t.plug, out);
-    else if (t.plug.get) t.plug.get(out);
+    else if (t.plug.extra && t.plug.extra->get) t.plug.extra->get(out);
 }
 }  // namespace
 
@@ -251,28 +256,42 @@ void TweenSystem::Nest(TweenData& seq, TweenData& child, double at) {
     UnindexKey(child);
     dirty_ = true;
     at = std::max(0.0, at);
-    auto pos = std::upper_bound(seq.items.begin(), seq.items.end(), at,
+    auto pos = std::upper_bound(seq.cold->items.begin(), seq.cold->items.end(), at,
                                 [](double a, const SequenceItem& i) { return a < i.start; });
-    seq.items.insert(pos, SequenceItem{&child, at});
+    seq.cold->items.insert(pos, SequenceItem{&child, at});
     seq.seqDuration = std::max(seq.seqDuration, at + child.FullLength());
 }
 
 void TweenSystem::Shift(TweenData& seq, double by) {
-    for (auto& item : seq.items) item.start += by;
+    for (auto& item : seq.cold->items) item.start += by;
     seq.seqDuration += by;
 }
 
 // ---- playback ----
 
 float TweenSystem::EasedProgress(const TweenData& t, float x) const {
-    if (t.useCurve) return t.curve.Evaluate(x);
+    if (t.useCurve) return t.cold->curve.Evaluate(x);
     return Evaluate(t.ease, x, t.overshoot, t.period);
 }
 
-void TweenSystem::Fire(TweenData& t, std::function<void()>& f) {
-    if (!f) return;
+void TweenSystem::Fire(TweenData& t, TweenCallbackBit which) {
+    if (!(t.callbacks & which)) return;
     if (suppressNested_ && t.nested) return;
-    f();
+    TweenCold& c = *t.cold;
+    switch (which) {
+        case kOnStart: c.onStart(); break;
+        case kOnUpdate: c.onUpdate(); break;
+        case kOnStepComplete: c.onStepComplete(); break;
+        case kOnComplete: c.onComplete(); break;
+        case kOnKill: c.onKill(); break;
+    }
+}
+
+void TweenSystem::RefreshCallbacks(TweenData& t) {
+    const TweenCold& c = *t.cold;
+    t.callbacks = static_cast<uint8_t>((c.onStart ? kOnStart : 0) | (c.onUpdate ? kOnUpdate : 0) |
+                                       (c.onStepComplete ? kOnStepComplete : 0) |
+                                       (c.onComplete ? kOnComplete : 0) | (c.onKill ? kOnKill : 0));
 }
 
 void TweenSystem::Write(TweenData& t, const float* values) {
@@ -280,12 +299,12 @@ void TweenSystem::Write(TweenData& t, const float* values) {
     float v[4];
     for (int i = 0; i < t.dims; ++i) v[i] = t.snapping ? std::round(values[i]) : values[i];
     if (t.plug.write) t.plug.write(t.plug, v);
-    else if (t.plug.set) t.plug.set(v);
+    else if (t.plug.extra && t.plug.extra->set) t.plug.extra->set(v);
 }
 
 void TweenSystem::Startup(TweenData& t) {
     if (t.kind == TweenKind::Sequence) {
-        for (auto& item : t.items) t.seqDuration = std::max(t.seqDuration, item.start + item.tween->FullLength());
+        for (auto& item : t.cold->items) t.seqDuration = std::max(t.seqDuration, item.start + item.tween->FullLength());
         return;
     }
     if (t.kind != TweenKind::Tweener) return;
@@ -314,14 +333,14 @@ void TweenSystem::RenderLoop(TweenData& t, long loop, double position, bool forw
         float base = t.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.f;
         for (int i = 0; i < t.dims; ++i) v[i] = t.start[i] + t.change[i] * (base + e);
     } else {
-        size_t segments = t.waypoints.size() > 1 ? t.waypoints.size() - 1 : 0;
+        size_t segments = t.cold->waypoints.size() > 1 ? t.cold->waypoints.size() - 1 : 0;
         Vector3 offset{};
         if (segments) {
             float s = std::clamp(e, 0.f, 1.f) * static_cast<float>(segments);
             size_t k = std::min(static_cast<size_t>(s), segments - 1);
             float f = s - static_cast<float>(k);
             if (t.path == TweenPath::Punch) f = (1 - std::cos(f * kPi)) / 2;
-            offset = Vector3::Lerp(t.waypoints[k], t.waypoints[k + 1], f);
+            offset = Vector3::Lerp(t.cold->waypoints[k], t.cold->waypoints[k + 1], f);
         }
         const float o[3] = {offset.x, offset.y, offset.z};
         for (int i = 0; i < t.dims; ++i) v[i] = t.start[i] + (i < 3 ? o[i] : 0.f);
@@ -345,8 +364,8 @@ void TweenSystem::RenderAt(TweenData& t, double time) {
 }
 
 void TweenSystem::SequenceForward(TweenData& seq, double p) {
-    for (size_t i = 0; i < seq.items.size(); ++i) {
-        SequenceItem item = seq.items[i];
+    for (size_t i = 0; i < seq.cold->items.size(); ++i) {
+        SequenceItem item = seq.cold->items[i];
         if (p + kEpsilon < item.start) break;  // sorted by start: nothing later is reached yet
         TweenData& c = *item.tween;
         if (c.finished) continue;
@@ -357,8 +376,8 @@ void TweenSystem::SequenceForward(TweenData& seq, double p) {
 }
 
 void TweenSystem::SequenceBackward(TweenData& seq, double p) {
-    for (size_t i = seq.items.size(); i-- > 0;) {
-        SequenceItem item = seq.items[i];
+    for (size_t i = seq.cold->items.size(); i-- > 0;) {
+        SequenceItem item = seq.cold->items[i];
         TweenData& c = *item.tween;
         if (!c.started) continue;
         RenderAt(c, std::clamp(p - item.start, 0.0, c.FullLength()));
@@ -366,7 +385,7 @@ void TweenSystem::SequenceBackward(TweenData& seq, double p) {
 }
 
 void TweenSystem::ResetChildren(TweenData& seq) {
-    for (auto& item : seq.items) {
+    for (auto& item : seq.cold->items) {
         TweenData& c = *item.tween;
         c.finished = false;
         c.elapsed = 0;
@@ -386,7 +405,7 @@ void TweenSystem::Goto(TweenData& t, double time) {
     if (!t.started) {
         t.started = true;
         Startup(t);
-        Fire(t, t.onStart);
+        Fire(t, kOnStart);
         if (Stopped(t)) return;
     }
     const double D = t.LoopDuration();
@@ -397,16 +416,16 @@ void TweenSystem::Goto(TweenData& t, double time) {
         else if (t.kind == TweenKind::Tweener) RenderLoop(t, std::max(0, loops - 1), 0, Forward(t, std::max(0, loops - 1)));
         if (Stopped(t)) return;
         if (t.kind == TweenKind::Tweener) {
-            Fire(t, t.onUpdate);
+            Fire(t, kOnUpdate);
             if (Stopped(t)) return;
         }
         t.completedLoops = loops < 0 ? 1 : loops;
         if (t.kind != TweenKind::Callback) {
-            Fire(t, t.onStepComplete);
+            Fire(t, kOnStepComplete);
             if (Stopped(t)) return;
         }
         t.finished = true;
-        Fire(t, t.onComplete);
+        Fire(t, kOnComplete);
         return;
     }
     double u = std::max(0.0, time - t.delay);
@@ -423,20 +442,20 @@ void TweenSystem::Goto(TweenData& t, double time) {
         RenderLoop(t, closing, D, Forward(t, closing));
         if (Stopped(t)) return;
         ++t.completedLoops;
-        Fire(t, t.onStepComplete);
+        Fire(t, kOnStepComplete);
         if (Stopped(t)) return;
         if (t.kind == TweenKind::Sequence && Forward(t, t.completedLoops)) ResetChildren(t);
     }
     RenderLoop(t, loop, pos, Forward(t, loop));
     if (Stopped(t)) return;
-    Fire(t, t.onUpdate);
+    Fire(t, kOnUpdate);
     if (Stopped(t)) return;
     if (done) {
         t.completedLoops = loops;
-        Fire(t, t.onStepComplete);
+        Fire(t, kOnStepComplete);
         if (Stopped(t)) return;
         t.finished = true;
-        Fire(t, t.onComplete);
+        Fire(t, kOnComplete);
     }
 }
 
@@ -535,8 +554,8 @@ int TweenSystem::ForEachId(std::string_view id, F&& f) {
     if (id.empty()) return 0;
     size_t h = std::hash<std::string_view>{}(id);
     auto& found = Scratch();
-    for (TweenData* t = idBuckets_[h & (kBuckets - 1)]; t; t = t->idNext)
-        if (t->idHash == h && !t->dead && t->id == id) found.push_back(t);
+    for (TweenData* t = idBuckets_[h & (kBuckets - 1)]; t; t = t->cold->idNext)
+        if (t->cold->idHash == h && !t->dead && t->cold->id == id) found.push_back(t);
     return ForEachFound(found, f);
 }
 
@@ -544,8 +563,8 @@ template <typename F>
 int TweenSystem::ForEachKey(const void* key, F&& f) {
     if (!key) return 0;
     auto& found = Scratch();
-    for (TweenData* t = keyBuckets_[HashKey(key)]; t; t = t->keyNext)
-        if (t->targetKey == key && !t->dead) found.push_back(t);
+    for (TweenData* t = keyBuckets_[HashKey(key)]; t; t = t->cold->keyNext)
+        if (t->cold->targetKey == key && !t->dead) found.push_back(t);
     return ForEachFound(found, f);
 }
 
@@ -577,14 +596,14 @@ int TweenSystem::KillAll(bool complete) {
 
 bool TweenSystem::IsTweening(std::string_view id) const {
     size_t h = std::hash<std::string_view>{}(id);
-    for (TweenData* t = idBuckets_[h & (kBuckets - 1)]; t; t = t->idNext)
-        if (t->idHash == h && !t->dead && t->id == id) return true;
+    for (TweenData* t = idBuckets_[h & (kBuckets - 1)]; t; t = t->cold->idNext)
+        if (t->cold->idHash == h && !t->dead && t->cold->id == id) return true;
     return false;
 }
 
 bool TweenSystem::IsTweeningTarget(const void* key) const {
-    for (TweenData* t = keyBuckets_[HashKey(key)]; t; t = t->keyNext)
-        if (t->targetKey == key && !t->dead) return true;
+    for (TweenData* t = keyBuckets_[HashKey(key)]; t; t = t->cold->keyNext)
+        if (t->cold->targetKey == key && !t->dead) return true;
     return false;
 }
 
@@ -603,39 +622,39 @@ size_t TweenSystem::HashKey(const void* key) {
 }
 
 void TweenSystem::IndexId(TweenData& t) {
-    TweenData*& head = idBuckets_[t.idHash & (kBuckets - 1)];
-    t.idPrev = nullptr;
-    t.idNext = head;
-    if (head) head->idPrev = &t;
+    TweenData*& head = idBuckets_[t.cold->idHash & (kBuckets - 1)];
+    t.cold->idPrev = nullptr;
+    t.cold->idNext = head;
+    if (head) head->cold->idPrev = &t;
     head = &t;
-    t.inIdIndex = true;
+    t.cold->inIdIndex = true;
 }
 
 void TweenSystem::UnindexId(TweenData& t) {
-    if (!t.inIdIndex) return;
-    if (t.idPrev) t.idPrev->idNext = t.idNext;
-    else idBuckets_[t.idHash & (kBuckets - 1)] = t.idNext;
-    if (t.idNext) t.idNext->idPrev = t.idPrev;
-    t.idNext = t.idPrev = nullptr;
-    t.inIdIndex = false;
+    if (!t.cold->inIdIndex) return;
+    if (t.cold->idPrev) t.cold->idPrev->cold->idNext = t.cold->idNext;
+    else idBuckets_[t.cold->idHash & (kBuckets - 1)] = t.cold->idNext;
+    if (t.cold->idNext) t.cold->idNext->cold->idPrev = t.cold->idPrev;
+    t.cold->idNext = t.cold->idPrev = nullptr;
+    t.cold->inIdIndex = false;
 }
 
 void TweenSystem::IndexKey(TweenData& t) {
-    TweenData*& head = keyBuckets_[HashKey(t.targetKey)];
-    t.keyPrev = nullptr;
-    t.keyNext = head;
-    if (head) head->keyPrev = &t;
+    TweenData*& head = keyBuckets_[HashKey(t.cold->targetKey)];
+    t.cold->keyPrev = nullptr;
+    t.cold->keyNext = head;
+    if (head) head->cold->keyPrev = &t;
     head = &t;
-    t.inKeyIndex = true;
+    t.cold->inKeyIndex = true;
 }
 
 void TweenSystem::UnindexKey(TweenData& t) {
-    if (!t.inKeyIndex) return;
-    if (t.keyPrev) t.keyPrev->keyNext = t.keyNext;
-    else keyBuckets_[HashKey(t.targetKey)] = t.keyNext;
-    if (t.keyNext) t.keyNext->keyPrev = t.keyPrev;
-    t.keyNext = t.keyPrev = nullptr;
-    t.inKeyIndex = false;
+    if (!t.cold->inKeyIndex) return;
+    if (t.cold->keyPrev) t.cold->keyPrev->cold->keyNext = t.cold->keyNext;
+    else keyBuckets_[HashKey(t.cold->targetKey)] = t.cold->keyNext;
+    if (t.cold->keyNext) t.cold->keyNext->cold->keyPrev = t.cold->keyPrev;
+    t.cold->keyNext = t.cold->keyPrev = nullptr;
+    t.cold->inKeyIndex = false;
 }
 
 // ---- handle operations ----
@@ -665,7 +684,7 @@ void TweenOps::SetEase(TweenData* t, Ease ease, float overshoot, float period) {
     t->useCurve = false;
 }
 void TweenOps::SetEase(TweenData* t, const AnimationCurve& curve) {
-    t->curve = curve;
+    t->cold->curve = curve;
     t->useCurve = !curve.Empty();
 }
 void TweenOps::SetDelay(TweenData* t, float delay) {
@@ -691,23 +710,24 @@ void TweenOps::From(TweenData* t, const float* value, int dims, bool relative) {
 void TweenOps::FromCurrent(TweenData* t, bool relative) { System()->ApplyFromCurrent(*t, relative); }
 void TweenOps::On(TweenData* t, Callback which, std::function<void()> f) {
     switch (which) {
-        case Callback::Start: t->onStart = std::move(f); break;
-        case Callback::Update: t->onUpdate = std::move(f); break;
-        case Callback::StepComplete: t->onStepComplete = std::move(f); break;
+        case Callback::Start: t->cold->onStart = std::move(f); break;
+        case Callback::Update: t->cold->onUpdate = std::move(f); break;
+        case Callback::StepComplete: t->cold->onStepComplete = std::move(f); break;
         case Callback::Complete:
             if (t->kind == TweenKind::Callback) {
                 // A delayed call's own call stays; the completion runs after it.
-                auto call = std::move(t->onComplete);
-                t->onComplete = [call = std::move(call), then = std::move(f)] {
+                auto call = std::move(t->cold->onComplete);
+                t->cold->onComplete = [call = std::move(call), then = std::move(f)] {
                     if (call) call();
                     if (then) then();
                 };
             } else {
-                t->onComplete = std::move(f);
+                t->cold->onComplete = std::move(f);
             }
             break;
-        case Callback::Kill: t->onKill = std::move(f); break;
+        case Callback::Kill: t->cold->onKill = std::move(f); break;
     }
+    System()->RefreshCallbacks(*t);
 }
 void TweenOps::Kill(TweenData* t, bool complete) { System()->KillOne(*t, complete); }
 void TweenOps::Complete(TweenData* t) { System()->CompleteOne(*t); }
@@ -726,16 +746,16 @@ float TweenOps::Duration(const TweenData* t, bool includeLoops) {
     return static_cast<float>(t->LoopDuration() * t->loops);
 }
 int TweenOps::CompletedLoops(const TweenData* t) { return t->completedLoops; }
-const std::string& TweenOps::Id(const TweenData* t) { return t->id; }
+const std::string& TweenOps::Id(const TweenData* t) { return t->cold->id; }
 
 void TweenOps::Insert(TweenData* seq, double at, TweenData* child, bool join) {
-    System()->Nest(*seq, *child, join ? seq->lastInsert : at);
-    if (child->parent == seq) seq->lastInsert = join ? seq->lastInsert : at;
+    System()->Nest(*seq, *child, join ? seq->cold->lastInsert : at);
+    if (child->parent == seq) seq->cold->lastInsert = join ? seq->cold->lastInsert : at;
 }
 void TweenOps::Append(TweenData* seq, TweenData* child) {
     double at = seq->seqDuration;
     System()->Nest(*seq, *child, at);
-    if (child->parent == seq) seq->lastInsert = at;
+    if (child->parent == seq) seq->cold->lastInsert = at;
 }
 void TweenOps::Prepend(TweenData* seq, TweenData* child) {
     if (seq->started || child->nested || child->started) {
@@ -744,7 +764,7 @@ void TweenOps::Prepend(TweenData* seq, TweenData* child) {
     }
     System()->Shift(*seq, child->FullLength());
     System()->Nest(*seq, *child, 0);
-    seq->lastInsert = 0;
+    seq->cold->lastInsert = 0;
 }
 void TweenOps::AppendInterval(TweenData* seq, float interval) {
     if (seq->kind == TweenKind::Sequence && !seq->started) seq->seqDuration += std::max(0.f, interval);
@@ -762,15 +782,15 @@ void TweenOps::InsertCallback(TweenData* seq, double at, std::function<void()> f
     TweenData* c = s->Find(call.Index(), call.Generation());
     switch (where) {
         case 0: at = seq->seqDuration; break;
-        case 1: at = seq->lastInsert; break;
+        case 1: at = seq->cold->lastInsert; break;
         case 3: at = 0; break;
         default: break;
     }
     s->Nest(*seq, *c, at);
     if (where == 3) {
         // Before whatever else starts at 0.
-        auto it = std::find_if(seq->items.begin(), seq->items.end(), [c](const SequenceItem& i) { return i.tween == c; });
-        if (it != seq->items.end()) std::rotate(seq->items.begin(), it, it + 1);
+        auto it = std::find_if(seq->cold->items.begin(), seq->cold->items.end(), [c](const SequenceItem& i) { return i.tween == c; });
+        if (it != seq->cold->items.end()) std::rotate(seq->cold->items.begin(), it, it + 1);
     }
 }
 }  // namespace detail

@@ -31,13 +31,48 @@ struct SequenceItem {
     double start;
 };
 
-/// One pooled tween. Internal to the tween module; game code uses the handles.
+/// The parts of a pooled tween the update rarely touches: its id, callbacks, designer curve,
+/// punch and shake steps, sequence children and index links.
+struct TweenCold {
+    std::string id;
+    size_t idHash = 0;
+    const void* targetKey = nullptr;
+    AnimationCurve curve;
+    // Punch and shake: offsets from the start value at even steps, first and last zero.
+    std::vector<Vector3> waypoints;
+    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+    // Sequences: children sorted by start time (stable).
+    std::vector<SequenceItem> items;
+    double lastInsert = 0;  // where Join puts the next tween
+    // Intrusive lists of the id and target indexes.
+    TweenData* idNext = nullptr;
+    TweenData* idPrev = nullptr;
+    TweenData* keyNext = nullptr;
+    TweenData* keyPrev = nullptr;
+    bool inIdIndex = false;
+    bool inKeyIndex = false;
+};
+
+/// Which callbacks a tween has, so that the update need not look at them to know.
+enum TweenCallbackBit : uint8_t {
+    kOnStart = 1,
+    kOnUpdate = 2,
+    kOnStepComplete = 4,
+    kOnComplete = 8,
+    kOnKill = 16,
+};
+
+/// One pooled tween: what the update loop reads and writes every frame. Internal to the tween
+/// module; game code uses the handles.
 struct TweenData {
     uint32_t index = 0;
     uint32_t generation = 1;
     TweenKind kind = TweenKind::Tweener;
     TweenPath path = TweenPath::Standard;
     uint8_t dims = 0;
+    uint8_t callbacks = 0;  // TweenCallbackBit
+    LoopType loopType = LoopType::Restart;
+    Ease ease = Ease::Unset;
     bool inUse = false;
     bool dead = false;
     bool nested = false;
@@ -52,38 +87,20 @@ struct TweenData {
     bool completing = false;  // inside Complete: further requests are the same completion
     bool finished = false;   // reached its end (inside a sequence: for this loop)
     bool useCurve = false;
-    LoopType loopType = LoopType::Restart;
     int loops = 1;
     int completedLoops = 0;
     float duration = 0;
     float delay = 0;
     float timeScale = 1;
-    double elapsed = 0;      // seconds since the tween began, its delay included
-    Ease ease = Ease::Unset;
     float overshoot = 0;
     float period = 0;
-    AnimationCurve curve;
-    std::string id;
-    size_t idHash = 0;
-    const void* targetKey = nullptr;
+    double elapsed = 0;      // seconds since the tween began, its delay included
+    double seqDuration = 0;  // a sequence: the length of one loop
     ObjectHandle guard[2]{};  // target, link
+    TweenData* parent = nullptr;
+    TweenCold* cold = nullptr;
     float start[4]{}, end[4]{}, change[4]{};
     TweenPlug plug;
-    // Punch and shake: offsets from the start value at even steps, first and last zero.
-    std::vector<Vector3> waypoints;
-    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
-    // Sequences: children sorted by start time (stable); length of one loop.
-    std::vector<SequenceItem> items;
-    double seqDuration = 0;
-    double lastInsert = 0;  // where Join puts the next tween
-    TweenData* parent = nullptr;
-    // Intrusive lists of the id and target indexes.
-    TweenData* idNext = nullptr;
-    TweenData* idPrev = nullptr;
-    TweenData* keyNext = nullptr;
-    TweenData* keyPrev = nullptr;
-    bool inIdIndex = false;
-    bool inKeyIndex = false;
 
     /// One loop (a sequence's: its children's span).
     double LoopDuration() const { return kind == TweenKind::Sequence ? seqDuration : duration; }
@@ -135,6 +152,8 @@ public:
     void ApplyFromCurrent(TweenData& t, bool relative);
     void Nest(TweenData& seq, TweenData& child, double at);
     void Shift(TweenData& seq, double by);
+    /// Notes which callbacks a tween has (after they were set).
+    static void RefreshCallbacks(TweenData& t);
 
 private:
     static constexpr size_t kBuckets = 4096;
@@ -156,7 +175,7 @@ private:
     void Startup(TweenData& t);
     void Write(TweenData& t, const float* values);
     float EasedProgress(const TweenData& t, float x) const;
-    void Fire(TweenData& t, std::function<void()>& f);
+    void Fire(TweenData& t, TweenCallbackBit which);
     void Finish(TweenData& t);
 
     // Indexes.
@@ -176,6 +195,7 @@ private:
     int ForEachKey(const void* key, F&& f);
 
     std::vector<std::unique_ptr<TweenData[]>> blocks_;
+    std::vector<std::unique_ptr<TweenCold[]>> coldBlocks_;
     std::vector<TweenData*> slots_;   // by index - 1
     std::vector<TweenData*> free_;
     std::vector<TweenData*> active_;  // top-level tweens, creation order

@@ -9,13 +9,18 @@ namespace engine {
 
 TweenSystem& Tweens::System() { return World::Current().GetSystem<TweenSystem>(); }
 
+const std::string& TweenPlug::Name() const {
+    static const std::string none;
+    return extra ? extra->name : none;
+}
+
 namespace {
 
 template <typename V>
 Tween Generic(std::function<V()> get, std::function<void(V)> set, V end, float duration) {
     TweenPlug plug;
-    plug.get = [get = std::move(get)](float* out) { TweenValue<V>::Put(get(), out); };
-    plug.set = [set = std::move(set)](const float* in) { set(TweenValue<V>::Get(in)); };
+    plug.Extras().get = [get = std::move(get)](float* out) { TweenValue<V>::Put(get(), out); };
+    plug.Extras().set = [set = std::move(set)](const float* in) { set(TweenValue<V>::Get(in)); };
     float e[4];
     TweenValue<V>::Put(end, e);
     return Tweens::System().CreateTweener(TweenValue<V>::kDims, std::move(plug), e, duration, nullptr, {});

@@ -361,19 +361,19 @@ Tween Tweens::OrthoSize(T& target, float end, float duration) {
 template <FloatPropertyTarget M>
 Tween Tweens::MaterialFloat(M& material, std::string property, float end, float duration, const Object* link) {
     TweenPlug plug;
-    plug.name = std::move(property);
-    plug.read = [](const TweenPlug& p, float* o) { o[0] = static_cast<M*>(p.target)->GetFloat(p.name); };
-    plug.write = [](const TweenPlug& p, const float* i) { static_cast<M*>(p.target)->SetFloat(p.name, i[0]); };
+    plug.Extras().name = std::move(property);
+    plug.read = [](const TweenPlug& p, float* o) { o[0] = static_cast<M*>(p.target)->GetFloat(p.Name()); };
+    plug.write = [](const TweenPlug& p, const float* i) { static_cast<M*>(p.target)->SetFloat(p.Name(), i[0]); };
     return Plugged<float>(&material, std::move(plug), end, duration).SetLink(link);
 }
 
 template <ColorPropertyTarget M>
 Tween Tweens::MaterialColor(M& material, std::string property, Color end, float duration, const Object* link) {
     TweenPlug plug;
-    plug.name = std::move(property);
-    plug.read = [](const TweenPlug& p, float* o) { TweenValue<Color>::Put(static_cast<M*>(p.target)->GetColor(p.name), o); };
+    plug.Extras().name = std::move(property);
+    plug.read = [](const TweenPlug& p, float* o) { TweenValue<Color>::Put(static_cast<M*>(p.target)->GetColor(p.Name()), o); };
     plug.write = [](const TweenPlug& p, const float* i) {
-        static_cast<M*>(p.target)->SetColor(p.name, TweenValue<Color>::Get(i));
+        static_cast<M*>(p.target)->SetColor(p.Name(), TweenValue<Color>::Get(i));
     };
     return Plugged<Color>(&material, std::move(plug), end, duration).SetLink(link);
 }

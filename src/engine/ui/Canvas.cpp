@@ -172,7 +172,7 @@ void Canvas::UpdatePlacement() {
     auto* rt = GetComponent<RectTransform>();
     if (!rt) return;
     if (renderMode_ == CanvasRenderMode::WorldSpace) {
-        rt->drivenByCanvas_ = false;
+        rt->SetDrivenByCanvas(false);
         return;
     }
     Vector2 size = Size();

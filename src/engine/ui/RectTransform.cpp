@@ -9,38 +9,72 @@ ENGINE_REGISTER(RectTransform)
 
 void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
     t.Property<Vector2>("anchorMin", [](const RectTransform& r) { return r.anchorMin_; },
-                        [](RectTransform& r, Vector2 v) { r.anchorMin_ = v; r.synced_ = false; })
+                        [](RectTransform& r, Vector2 v) { r.anchorMin_ = v; r.synced_ = false; r.MarkRectStale(); })
         .Property<Vector2>("anchorMax", [](const RectTransform& r) { return r.anchorMax_; },
-                           [](RectTransform& r, Vector2 v) { r.anchorMax_ = v; r.synced_ = false; })
+                           [](RectTransform& r, Vector2 v) { r.anchorMax_ = v; r.synced_ = false; r.MarkRectStale(); })
         .Property<Vector2>("pivot", [](const RectTransform& r) { return r.pivot_; },
-                           [](RectTransform& r, Vector2 v) { r.pivot_ = v; r.synced_ = false; })
+                           [](RectTransform& r, Vector2 v) { r.pivot_ = v; r.synced_ = false; r.MarkRectStale(); })
         .Property<Vector2>("anchoredPosition", [](const RectTransform& r) { return r.AnchoredPosition(); },
                            [](RectTransform& r, Vector2 v) {
                                r.anchoredPosition_ = v;
                                r.synced_ = false;
                            })
         .Property<Vector2>("sizeDelta", [](const RectTransform& r) { return r.sizeDelta_; },
-                           [](RectTransform& r, Vector2 v) { r.sizeDelta_ = v; r.synced_ = false; });
+                           [](RectTransform& r, Vector2 v) { r.sizeDelta_ = v; r.synced_ = false; r.MarkRectStale(); });
 }
 
 void RectTransform::Awake() {
     Component::Awake();
+    // Widgets below that had no widget parent until now measure against this one.
+    MarkRectStale();
+    MarkChildrenStale();
     Sync();
 }
 
+void RectTransform::OnDestroy() {
+    MarkChildrenStale();
+    Component::OnDestroy();
+}
+
+void RectTransform::MarkRectStale() const {
+    if (!rectValid_) return;  // stale already, and so is everything below it
+    rectValid_ = false;
+    MarkChildrenStale();
+}
+
+void RectTransform::MarkChildrenStale() const {
+    SceneObject& o = Owner();
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        if (auto* rt = o.Child(i)->GetComponent<RectTransform>()) rt->MarkRectStale();
+}
+
+void RectTransform::RefreshRect() const {
+    // A parent is refreshed before its children, so a valid rectangle has valid ones above it.
+    parentRect_ = {};
+    if (!drivenByCanvas_)
+        if (SceneObject* parent = Owner().Parent())
+            if (auto* rt = parent->GetComponent<RectTransform>(); rt && !rt->IsDestroyed()) parentRect_ = rt->GetRect();
+    Vector2 size{parentRect_.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                 parentRect_.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectValid_ = true;
+    rectTransformVersion_ = GetTransform().Version();
+}
+
 Rect RectTransform::ParentRect() const {
-    if (drivenByCanvas_) return {};
-    SceneObject* parent = Owner().Parent();
-    if (!parent) return {};
-    if (auto* rt = parent->GetComponent<RectTransform>()) return rt->GetRect();
-    return {};
+    if (!RectCurrent()) RefreshRect();
+    return parentRect_;
 }
 
 Rect RectTransform::GetRect() const {
-    Rect parent = ParentRect();
-    Vector2 size{parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
-                 parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    if (!RectCurrent()) RefreshRect();
+    return rect_;
+}
+
+void RectTransform::SetDrivenByCanvas(bool driven) {
+    if (drivenByCanvas_ == driven) return;
+    drivenByCanvas_ = driven;
+    MarkRectStale();
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& p) const {
@@ -83,6 +117,7 @@ void RectTransform::Apply() {
 
 void RectTransform::ChildrenChanged() {
     // Children's anchor references depend on this rectangle.
+    MarkChildrenStale();
     SceneObject& o = Owner();
     for (size_t i = 0; i < o.ChildCount(); ++i)
         if (auto* rt = o.Child(i)->GetComponent<RectTransform>()) {
@@ -109,6 +144,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Sync();
     anchorMin_ = min;
     anchorMax_ = max;
+    MarkRectStale();
     Apply();
     ChildrenChanged();
 }
@@ -116,6 +152,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 void RectTransform::SetPivot(Vector2 v) {
     Sync();
     pivot_ = v;
+    MarkRectStale();
     Apply();
     ChildrenChanged();
 }
@@ -123,16 +160,21 @@ void RectTransform::SetPivot(Vector2 v) {
 void RectTransform::SetSizeDelta(Vector2 v) {
     Sync();
     sizeDelta_ = v;
+    MarkRectStale();
     Apply();
     ChildrenChanged();
 }
 
 void RectTransform::SetDrivenSize(Vector2 size) {
-    drivenByCanvas_ = true;
-    anchorMin_ = anchorMax_ = {0, 0};
-    pivot_ = {0.5f, 0.5f};
+    SetDrivenByCanvas(true);
+    if (anchorMin_ != Vector2{0, 0} || anchorMax_ != Vector2{0, 0} || pivot_ != Vector2{0.5f, 0.5f}) {
+        anchorMin_ = anchorMax_ = {0, 0};
+        pivot_ = {0.5f, 0.5f};
+        MarkRectStale();
+    }
     if (sizeDelta_ != size) {
         sizeDelta_ = size;
+        MarkRectStale();
         ChildrenChanged();
     }
 }
@@ -151,6 +193,7 @@ void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - OffsetMin();
     sizeDelta_ -= offset;
     anchoredPosition_ += Vector2::Scale(offset, Vector2::One() - pivot_);
+    MarkRectStale();
     Apply();
     ChildrenChanged();
 }
@@ -159,6 +202,7 @@ void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 offset = v - OffsetMax();
     sizeDelta_ += offset;
     anchoredPosition_ += Vector2::Scale(offset, pivot_);
+    MarkRectStale();
     Apply();
     ChildrenChanged();
 }

@@ -9,6 +9,11 @@
 // Units are canvas units (reference pixels on a screen canvas). Moving the Transform directly
 // (a local move, a re-parent) is honoured: the anchored position follows it. A parent that is not
 // a widget counts as an empty rectangle at its origin; the root of a canvas gets the canvas size.
+//
+// The rectangle and the parent's are cached: a change of anchors, pivot, size or canvas size marks
+// the widget and every widget below it stale, a change of the transform chain (a new parent, a
+// move) is seen in the transform's version, and a read recomputes only what is stale (it never
+// walks up to the root).
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -63,9 +68,15 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     friend class Canvas;
+    /// Marks this rectangle and those of the widgets below it stale.
+    void MarkRectStale() const;
+    void MarkChildrenStale() const;
+    void RefreshRect() const;
+    void SetDrivenByCanvas(bool driven);
     Vector2 AnchorReference(const Rect& parent) const;
     void Apply();  // writes the local position from the anchored position
     void ChildrenChanged();
@@ -80,6 +91,11 @@ private:
     mutable Vector2 writtenRef_{};  // the anchor reference it was written with
     mutable bool synced_ = false;   // false until the designer's values were first applied
     bool drivenByCanvas_ = false;   // a canvas root: the canvas places the Transform
+    mutable Rect rect_{};           // GetRect(), while rectValid_
+    mutable Rect parentRect_{};     // ParentRect(), while rectValid_
+    mutable bool rectValid_ = false;
+    mutable uint32_t rectTransformVersion_ = 0;  // the transform's version the cache was made at
+    bool RectCurrent() const { return rectValid_ && rectTransformVersion_ == GetTransform().Version(); }
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
+
+#include <functional>
 
 using namespace engine;
 using uitest::UiFixture;
@@ -172,6 +175,96 @@ TEST_F(SceneLayout, ACanvasFromAFileFollowsTheMainCameraAndItsWidgetsAreWorldPoi
     Camera::Main()->GetTransform().SetPosition({-3, 0, -10});
     h.Step();
     EXPECT_NEAR(gauge->GetTransform().Position().x, -3, 1e-3f);
+}
+
+// ---- cached rectangles ----
+
+// The rectangle a widget's values give, worked out afresh up to the canvas (no cache).
+Rect FreshRect(const RectTransform& rt);
+Rect FreshParentRect(const RectTransform& rt) {
+    SceneObject* parent = rt.Owner().Parent();
+    if (!parent || rt.GetComponent<Canvas>()) return {};
+    const auto* prt = parent->GetComponent<RectTransform>();
+    return prt ? FreshRect(*prt) : Rect{};
+}
+Rect FreshRect(const RectTransform& rt) {
+    Rect p = FreshParentRect(rt);
+    Vector2 min = rt.AnchorMin(), max = rt.AnchorMax(), sd = rt.SizeDelta(), pivot = rt.Pivot();
+    Vector2 size{p.width * (max.x - min.x) + sd.x, p.height * (max.y - min.y) + sd.y};
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+class RectCache : public UiFixture {
+protected:
+    // Canvas > Panel > Row > Cell, Canvas > Other (another size), Panel > Holder (no widget) > Leaf.
+    RectTransform *panel, *row, *cell, *other, *leaf;
+    SceneObject* holder;
+    void Build() {
+        panel = Widget(root, "Panel", {0.1f, 0.2f}, {0.9f, 0.8f}, {0.5f, 0.5f}, {10, -10}, {-20, -40});
+        row = Widget(&panel->Owner(), "Row", {0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {5, 0}, {-10, 120});
+        cell = Widget(&row->Owner(), "Cell", {0.25f, 0}, {0.75f, 1}, {0.5f, 0}, {0, 4}, {-8, -8});
+        other = Widget(root, "Other", {0, 0}, {0, 0}, {0, 0}, {100, 100}, {300, 200});
+        holder = SceneObject::Create("Holder", &panel->Owner());
+        leaf = Widget(holder, "Leaf", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {30, 30});
+    }
+    // Every rectangle and every widget's place in its parent agree with values worked out afresh.
+    void ExpectFresh(const std::string& what) {
+        for (RectTransform* rt : {panel, row, cell, other, leaf}) {
+            std::string who = what + ": " + rt->Owner().Name();
+            ExpectRect(rt->GetRect(), FreshRect(*rt), who);
+            Rect p = FreshParentRect(*rt);
+            Vector2 a{math::Lerp(rt->AnchorMin().x, rt->AnchorMax().x, rt->Pivot().x),
+                      math::Lerp(rt->AnchorMin().y, rt->AnchorMax().y, rt->Pivot().y)};
+            Vector2 want = Vector2{p.x + p.width * a.x, p.y + p.height * a.y} + rt->AnchoredPosition();
+            Vector3 local = rt->Owner().GetTransform().LocalPosition();
+            EXPECT_NEAR(local.x, want.x, 0.01f) << who << " local x";
+            EXPECT_NEAR(local.y, want.y, 0.01f) << who << " local y";
+        }
+    }
+};
+
+TEST_F(RectCache, EveryChangeThatMovesOrResizesARectangleReachesTheWidgetsBelow) {
+    auto setField = [](RectTransform* rt, const char* field, Json value) {
+        LoadContext ctx("test");
+        TypeRegistry::Find("RectTransform")->FindField(field)->read(*rt, value, ctx);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool atOnce = true;  // false: the canvas applies it at its next layout
+    };
+    const Case cases[] = {
+        {"anchors", [&] { panel->SetAnchors({0, 0}, {0.5f, 1}); }},
+        {"lower anchor", [&] { row->SetAnchorMin({0.2f, 0.2f}); }},
+        {"upper anchor", [&] { row->SetAnchorMax({0.6f, 0.9f}); }},
+        {"size delta", [&] { panel->SetSizeDelta({-300, 50}); }},
+        {"pivot", [&] { row->SetPivot({1, 1}); }},
+        {"lower offset", [&] { panel->SetOffsetMin({40, 60}); }},
+        {"upper offset", [&] { panel->SetOffsetMax({-70, -5}); }},
+        {"size along one axis", [&] { row->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 333); }},
+        {"size", [&] { panel->SetSize({700, 500}); }},
+        {"anchored position", [&] { panel->SetAnchoredPosition({-50, 25}); }},
+        {"scale", [&] { panel->GetTransform().SetLocalScale(2); }},
+        {"designer field by name", [&] { setField(panel, "sizeDelta", Json::array({-500, -100})); }},
+        {"designer anchors by name", [&] { setField(row, "anchorMax", Json::array({0.5, 0.5})); }},
+        {"new parent", [&] { row->Owner().SetParent(&other->Owner(), false); }},
+        {"new parent, world place kept", [&] { cell->Owner().SetParent(&other->Owner(), true); }},
+        {"to the canvas itself", [&] { cell->Owner().SetParent(root, false); }},
+        {"a widget parent appears", [&] { holder->AddComponent<RectTransform>(); }},
+        {"canvas size", [&] { canvas->SetReferenceResolution({1280, 720}); }, false},
+    };
+    for (const Case& c : cases) {
+        Build();  // a new tree, every rectangle read (cached) before the change
+        Step();
+        ExpectFresh(std::string(c.what) + " (before)");
+        c.change();
+        if (c.atOnce) ExpectFresh(std::string(c.what) + " (at once)");
+        Step();
+        ExpectFresh(c.what);
+        canvas->SetReferenceResolution({1920, 1080});
+        for (size_t i = 0; i < root->ChildCount(); ++i) World::Current().Destroy(root->Child(i));
+        Step();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+// Widget layout, drawing and hit tests under a moving pointer: 1,000 sibling widgets against
+// 1,000 widgets nested one inside the other, measured in the same run (goal: nested within 2x of
+// flat), and 100 nested for scale. A frame is the engine's whole frame headless: pointer events
+// (a hit test of every widget), the canvas walk and the draw list. Allocations per steady-state
+// frame are counted too.
+#include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "engine/core/Core.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFrames = 60;
+
+// Builds `count` widgets under a new canvas, nested (each inside the previous) or flat (all
+// children of the canvas), every one a raycast target near the middle of the screen.
+SceneObject* Build(int count, bool nested) {
+    SceneObject* root = SceneObject::Create("Canvas");
+    root->AddComponent<Canvas>();
+    SceneObject* parent = root;
+    for (int i = 0; i < count; ++i) {
+        SceneObject* o = SceneObject::Create("Widget", parent);
+        auto* rt = o->AddComponent<RectTransform>();
+        if (nested) {
+            // Each a little smaller than its parent and stretched inside it.
+            rt->SetAnchors({0, 0}, {1, 1});
+            rt->SetSizeDelta({-0.5f, -0.5f});
+        } else {
+            rt->SetAnchoredPosition({static_cast<float>(i % 40) * 4 - 80, static_cast<float>(i / 40) * 4 - 50});
+            rt->SetSizeDelta({600, 600});
+        }
+        o->AddComponent<Image>()->SetColor(Color{0.2f, 0.3f, 0.4f, 0.01f});
+        if (nested) parent = o;
+    }
+    return root;
+}
+
+// Steps kFrames frames with the pointer circling the middle of the screen; seconds per frame.
+double Run(testing::Harness& h, long& allocations) {
+    long before = bench::AllocationCount();
+    auto t0 = Clock::now();
+    for (int f = 0; f < kFrames; ++f) {
+        float a = static_cast<float>(f) * 0.3f;
+        h.MovePointer({960 + 200 * std::cos(a), 540 + 200 * std::sin(a)});
+        h.Step();
+    }
+    double s = std::chrono::duration<double>(Clock::now() - t0).count() / kFrames;
+    allocations += bench::AllocationCount() - before;
+    return s;
+}
+
+// One iteration: the flat set and the nested set, each built, warmed up and run for kFrames.
+void BM_NestedVsFlat(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    testing::Harness h;
+    h.Platform().SetScreenSize(1920, 1080);
+    double flat = 0, nested = 0;
+    long allocations = 0, frames = 0;
+    for (auto _ : state) {
+        for (bool isNested : {false, true}) {
+            state.PauseTiming();
+            SceneObject* root = Build(count, isNested);
+            h.Step(3);
+            state.ResumeTiming();
+            (isNested ? nested : flat) += Run(h, allocations);
+            state.PauseTiming();
+            World::Current().Destroy(root);
+            h.Step();
+            state.ResumeTiming();
+        }
+        frames += 2 * kFrames;
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["flat_us/frame"] = flat / n * 1e6;
+    state.counters["nested_us/frame"] = nested / n * 1e6;
+    state.counters["nested/flat"] = nested / flat;
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(BM_NestedVsFlat)->Arg(100)->Arg(1000)->ArgName("widgets")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
