@@ -13,10 +13,10 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "CpuTime.h"
 #include <SDL.h>
 
 #include <chrono>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -135,12 +135,6 @@ struct Scene {
     }
 };
 
-double ProcessCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 const char* DeviceName(int device) { return device == kOpenGL ? "opengl" : "software"; }
 
 void BM_Batcher(benchmark::State& state) {
@@ -177,11 +171,11 @@ void BM_BatcherVsRaw(benchmark::State& state) {
         for (int k = 0; k < 2; ++k) {
             bool batcher = (k == 0) == (frames % 2 == 0);
             auto t0 = Clock::now();
-            double c0 = ProcessCpuSeconds();
+            double c0 = bench::ProcessCpuSeconds();
             if (batcher) s.BatcherFrame();
             else s.RawFrame();
             double dt = std::chrono::duration<double>(Clock::now() - t0).count();
-            double dc = ProcessCpuSeconds() - c0;
+            double dc = bench::ProcessCpuSeconds() - c0;
             (batcher ? ours : raw) += dt;
             (batcher ? oursCpu : rawCpu) += dc;
         }

@@ -5,6 +5,8 @@
 // mean and 95th percentile of a save's wall time beside google benchmark's CPU time.
 #include <benchmark/benchmark.h>
 
+#include "CpuTime.h"
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -109,27 +111,33 @@ void BM_LoadVsReference(benchmark::State& state) {
     engine::testing::Harness h;
     Game g;
     g.manager.Save();
-    double load = 0, reference = 0;
+    double load = 0, reference = 0, loadCpu = 0, referenceCpu = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
+        double c0 = bench::ProcessCpuSeconds();
         {
             std::ifstream in(SaveSystem::SlotPath(0), std::ios::binary);
             auto plain = EncryptionSystem::Decrypt({std::istreambuf_iterator<char>(in), {}});
             benchmark::DoNotOptimize(engine::Json::parse(*plain));
         }
         auto t1 = Clock::now();
+        double c1 = bench::ProcessCpuSeconds();
         SaveSystem::SetCurrentSlot(1);  // the read cache goes stale: every load reads the file again
         SaveSystem::CurrentSlotUnreadable();
         SaveSystem::SetCurrentSlot(0);
         g.manager.Load();
         auto t2 = Clock::now();
+        double c2 = bench::ProcessCpuSeconds();
         reference += std::chrono::duration<double>(t1 - t0).count();
         load += std::chrono::duration<double>(t2 - t1).count();
+        referenceCpu += c1 - c0;
+        loadCpu += c2 - c1;
     }
     double n = static_cast<double>(state.iterations());
     state.counters["load_ms"] = load / n * 1e3;
     state.counters["decrypt_and_parse_ms"] = reference / n * 1e3;
     state.counters["ratio"] = load / reference;
+    state.counters["cpu_ratio"] = loadCpu / referenceCpu;
 }
 BENCHMARK(BM_LoadVsReference)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "CpuTime.h"
 
 #include <atomic>
 #include <chrono>
@@ -98,8 +99,8 @@ struct Value {
     void Set(float x) { v = x; }
 };
 
-// Seconds per tween of one tween update over `count` endless float tweens, each a little
-// different (durations, eases), so that the update touches every tween's data.
+// Processor seconds per tween of one tween update over `count` endless float tweens, each a
+// little different (durations, eases), so that the update touches every tween's data.
 double PerTweenSeconds(engine::testing::Harness& h, std::vector<Value>& values, int count, int frames) {
     engine::Tweens::KillAll();
     h.Step();
@@ -112,9 +113,9 @@ double PerTweenSeconds(engine::testing::Harness& h, std::vector<Value>& values, 
             .SetEase(eases[i % 4]);
     engine::TweenSystem& system = engine::Tweens::System();
     system.Update(0.001f, 0.001f);  // starts
-    auto start = Clock::now();
+    double start = bench::ProcessCpuSeconds();
     for (int f = 0; f < frames; ++f) system.Update(0.016f, 0.016f);
-    return std::chrono::duration<double>(Clock::now() - start).count() / frames / count;
+    return (bench::ProcessCpuSeconds() - start) / frames / count;
 }
 
 void BM_PerTween100kVs10k(benchmark::State& state) {
@@ -126,8 +127,8 @@ void BM_PerTween100kVs10k(benchmark::State& state) {
         large += PerTweenSeconds(h, values, 100000, 10);
     }
     double n = static_cast<double>(state.iterations());
-    state.counters["ns/tween_10k"] = small / n * 1e9;
-    state.counters["ns/tween_100k"] = large / n * 1e9;
+    state.counters["cpu_ns/tween_10k"] = small / n * 1e9;
+    state.counters["cpu_ns/tween_100k"] = large / n * 1e9;
     state.counters["ratio_100k_to_10k"] = large / small;
     state.counters["tween_bytes"] = static_cast<double>(sizeof(engine::TweenData));
 }

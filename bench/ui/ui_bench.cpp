@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "CpuTime.h"
 
 #include <chrono>
 #include <cmath>
@@ -46,16 +47,22 @@ SceneObject* Build(int count, bool nested) {
     return root;
 }
 
+struct Seconds {
+    double wall = 0, cpu = 0;
+};
+
 // Steps kFrames frames with the pointer circling the middle of the screen; seconds per frame.
-double Run(testing::Harness& h, long& allocations) {
+Seconds Run(testing::Harness& h, long& allocations) {
     long before = bench::AllocationCount();
     auto t0 = Clock::now();
+    double c0 = bench::ProcessCpuSeconds();
     for (int f = 0; f < kFrames; ++f) {
         float a = static_cast<float>(f) * 0.3f;
         h.MovePointer({960 + 200 * std::cos(a), 540 + 200 * std::sin(a)});
         h.Step();
     }
-    double s = std::chrono::duration<double>(Clock::now() - t0).count() / kFrames;
+    Seconds s{std::chrono::duration<double>(Clock::now() - t0).count() / kFrames,
+              (bench::ProcessCpuSeconds() - c0) / kFrames};
     allocations += bench::AllocationCount() - before;
     return s;
 }
@@ -65,7 +72,7 @@ void BM_NestedVsFlat(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     testing::Harness h;
     h.Platform().SetScreenSize(1920, 1080);
-    double flat = 0, nested = 0;
+    Seconds flat, nested;
     long allocations = 0, frames = 0;
     for (auto _ : state) {
         for (bool isNested : {false, true}) {
@@ -73,7 +80,10 @@ void BM_NestedVsFlat(benchmark::State& state) {
             SceneObject* root = Build(count, isNested);
             h.Step(3);
             state.ResumeTiming();
-            (isNested ? nested : flat) += Run(h, allocations);
+            Seconds s = Run(h, allocations);
+            Seconds& into = isNested ? nested : flat;
+            into.wall += s.wall;
+            into.cpu += s.cpu;
             state.PauseTiming();
             World::Current().Destroy(root);
             h.Step();
@@ -82,9 +92,12 @@ void BM_NestedVsFlat(benchmark::State& state) {
         frames += 2 * kFrames;
     }
     double n = static_cast<double>(state.iterations());
-    state.counters["flat_us/frame"] = flat / n * 1e6;
-    state.counters["nested_us/frame"] = nested / n * 1e6;
-    state.counters["nested/flat"] = nested / flat;
+    state.counters["flat_us/frame"] = flat.wall / n * 1e6;
+    state.counters["nested_us/frame"] = nested.wall / n * 1e6;
+    state.counters["nested/flat"] = nested.wall / flat.wall;
+    state.counters["flat_cpu_us/frame"] = flat.cpu / n * 1e6;
+    state.counters["nested_cpu_us/frame"] = nested.cpu / n * 1e6;
+    state.counters["cpu_nested/flat"] = nested.cpu / flat.cpu;
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(BM_NestedVsFlat)->Arg(100)->Arg(1000)->ArgName("widgets")->Unit(benchmark::kMillisecond);

@@ -14,9 +14,14 @@ void HeadlessPlatform::PollEvents(InputState& input) {
     input.OnScreenSize(width_, height_);
     for (auto& url : input.TakeUrlRequests()) openedUrls_.push_back(std::move(url));
     if (auto full = input.TakeFullscreenRequest()) input.OnFullscreen(*full);
-    auto events = std::move(pending_);
-    pending_.clear();
-    for (auto& e : events) e(input);
+    // Events pushed while these run wait for the next frame. The list keeps its storage, so a
+    // scripted frame allocates nothing.
+    const size_t count = pending_.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto event = std::move(pending_[i]);  // the list may grow while it runs
+        event(input);
+    }
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 float HeadlessPlatform::FrameTime(double) {

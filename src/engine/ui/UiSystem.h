@@ -4,6 +4,7 @@
 // after every scene load, and draws every canvas into the frame's draw list.
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -23,7 +24,10 @@ class FunctionRef;
 template <typename R, typename... A>
 class FunctionRef<R(A...)> {
 public:
+    // Another FunctionRef is copied, not wrapped: a wrapper per pass would stack one call more
+    // for every level of a walk down nested widgets.
     template <typename F>
+        requires(!std::is_same_v<std::remove_cv_t<F>, FunctionRef>)
     FunctionRef(F& f)  // NOLINT: made from lambdas at the call
         : object_(static_cast<void*>(&f)), call_([](void* o, A... a) -> R { return (*static_cast<F*>(o))(a...); }) {}
     R operator()(A... a) const { return call_(object_, a...); }
