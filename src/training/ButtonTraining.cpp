@@ -37,6 +37,9 @@ void ButtonTraining::Awake() {
     if (engine::SceneObject* value = Owner().FindChild("Value", true)) value_ = value->GetComponent<engine::Text>();
     if (RUzevivur::ButtonBuy* buy = buttonBuy_.Get()) {
         buy->SetActiveSfx(false);
+        // The price sits under the button's label, upright.
+        if (resources::MoneyBox* box = buy->GetMoneyBox())
+            box->Display().Set(nullptr, {0, -18, 0}, {}, 0, true);
         buy->SetInteractable([self = engine::Ref<ButtonTraining>(this)] { return self && self->canInteract(); });
     }
     SetInteractable([self = engine::Ref<ButtonTraining>(this)] { return self && self->canInteract(); });

@@ -1,9 +1,33 @@
 #include "training/MainTraining.h"
 
-#include "engine/core/Ref.h"
+#include "data/MoneySettings.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "hero/EquipmentIds.h"
+#include "hero/EquipmentState.h"
+#include "hero/HeroAvatar.h"
+#include "library/ZBExtCameraOrtho.h"
+#include "presentation/Music.h"
+#include "presentation/ParalaxManager.h"
+#include "presentation/VizeSkin.h"
+#include "story/Tutorial.h"
+#include "training/ButtonTraining.h"
+#include "training/HeroMelee.h"
+#include "training/ProgressManager.h"
+#include "training/TrainingData.h"
+#include "training/TrainingManager.h"
+#include "training/TrainingMelee.h"
+#include "training/TrainingResult.h"
+#include "training/TrainingState.h"
+#include "training/TrainingTopMenu.h"
 #include "training/TrainingUI.h"
+#include "ui/ButtonBuy.h"
+#include "ui/PopupInstruction.h"
+#include "ui/ZBButton.h"
 
 ENGINE_REGISTER(Training::MainTraining)
+ENGINE_INJECT(Training::MainTraining)
 
 namespace Training {
 
@@ -11,6 +35,11 @@ namespace {
 engine::Ref<TrainingUI>& uiRef() {
     static engine::Ref<TrainingUI> ui;
     return ui;
+}
+ButtonTraining* cardOf(RUzevivur::UI::ZBButton* b) {
+    if (!b) return nullptr;
+    if (auto* card = dynamic_cast<ButtonTraining*>(b)) return card;
+    return b->Owner().GetComponentInParent<ButtonTraining>();
 }
 }  // namespace
 
@@ -21,6 +50,192 @@ void MainTraining::ResetStatics() {
     running_ = false;
     current_ = MainStats::None;
     uiRef() = nullptr;
+}
+
+void MainTraining::Init(engine::Ref<TrainingMelee> melee, Tutorial& tutorial_, EquipmentState& equipmentState_,
+                        engine::Ref<resources::MoneySettings> prices_,
+                        engine::Id<"SkinHero", AnimationArmature::VizeSkin&> heroSkin_, ProgressManager& progress_,
+                        TrainingState& trainingState_, engine::Ref<RUzevivur::UI::PopupInstruction> instructions_,
+                        RUzevivur::IScenesManager<ScenesId>& scenes_) {
+    tutorial = &tutorial_;
+    equipmentState = &equipmentState_;
+    prices = prices_;
+    heroSkin = &heroSkin_.Get();
+    progress = &progress_;
+    trainingState = &trainingState_;
+    instructions = instructions_;
+    scenes = &scenes_;
+    // The range, defense, agility and magic drills join this table when they are built.
+    managers[MainStats::Melee] = engine::Ref<TrainingManager>(melee.Get());
+    if (engine::SceneObject* ui = Owner().FindChild("UI", true)) {
+        SetUI(ui->GetComponent<TrainingUI>());
+        ui->SetActive(true);
+    }
+    if (engine::SceneObject* p = Owner().FindChild("Paralax", true)) p->SetActive(true);
+}
+
+TrainingManager* MainTraining::Manager(MainStats stat) const {
+    auto it = managers.find(stat);
+    return it != managers.end() ? it->second.Get() : nullptr;
+}
+
+void MainTraining::TweenCamera(MainStats type, float duration) {
+    const RUzevivur::CameraSetup setup = TrainingData::CamSetup(type);
+    ZBExtCameraOrtho::Focus(engine::Camera::Main(), {setup.Position.x, setup.Position.y}, setup.Size, duration, -1,
+                            engine::Ease::OutCirc);
+}
+
+void MainTraining::Start() {
+    MainBase::Start();
+    TweenCamera(MainStats::None, 0);
+    // While the boot chain runs the scene is left at once: the music starts when it comes back.
+    if (bootedFrom() == ScenesId::None) Music::FadeInside(0.4f);
+    TrainingUI* ui = UI();
+    if (ui) ui->StopTraining();
+    goBackToLobby();
+    for (auto& [stat, m] : managers)
+        if (TrainingManager* d = m.Get()) {
+            d->stop();
+            d->Owner().SetParent(&Owner(), true);
+        }
+    if (!ui) return;
+    if (RUzevivur::UI::ZBButton* back = ui->ButtonBack()) back->Clicked.Add(this, &MainTraining::onClickBack);
+    for (ButtonTraining* card : ui->ButtonsTraining()) {
+        card->SetUnlocked(trainingState && trainingState->IsUnlocked(card->Stats()));
+        if (RUzevivur::ButtonBuy* buy = card->GetButtonBuy()) buy->Bought.Add(this, &MainTraining::onBuyTraining);
+        card->Clicked.Add(this, &MainTraining::start);
+    }
+    updatePrices();
+    // The end of finished mercenary contracts comes with the town's mercenaries.
+}
+
+void MainTraining::start(RUzevivur::UI::ZBButton* b) {
+    ButtonTraining* card = cardOf(b);
+    if (!card) return;
+    if (!Manager(card->Stats())) {
+        // A discipline bought before its drill is in the game: its card opens nothing.
+        if (refusedLogged_.insert(card->Stats()).second)
+            engine::Log::Info("Training: the " + std::string(engine::Str(card->Stats())) + " drill is not in the game yet");
+        return;
+    }
+    running_ = true;
+    current_ = card->Stats();
+    RUzevivur::UI::PopupInstruction* popup = instructions.Get();
+    if (popup && popup->Check(current_)) {
+        if (closedToken_) popup->Closed.Remove(*closedToken_);
+        closedToken_ = popup->Closed.Add(this, [this] { onInstructionClosed(); });
+    } else {
+        startDrill();
+    }
+    if (TrainingUI* ui = UI()) ui->StartTraining();
+    TweenCamera(current_, 0.6f);
+}
+
+void MainTraining::onInstructionClosed() {
+    if (closedToken_)
+        if (RUzevivur::UI::PopupInstruction* popup = instructions.Get()) popup->Closed.Remove(*closedToken_);
+    closedToken_.reset();
+    if (running_) startDrill();
+}
+
+void MainTraining::startDrill() {
+    if (TrainingManager* m = Manager(current_)) m->start();
+}
+
+void MainTraining::stop() {
+    running_ = false;
+    TrainingManager* m = Manager(current_);
+    if (m) m->stop();
+    if (TrainingUI* ui = UI()) ui->StopTraining();
+    TweenCamera(MainStats::None, 0.3f);
+    if (m && m->HasAchievedSomething()) TrainingResult::Begin(current_, *m);
+    goBackToLobby();
+    current_ = MainStats::None;
+}
+
+void MainTraining::goBackToLobby() {
+    if (progress) progress->Reset();
+    TrainingUI* ui = UI();
+    if (!ui) return;
+    ui->OpenLobby(false);
+    if (Hero::HeroAvatar* a = ui->AvatarHero()) a->SetInteraction(true, false);
+}
+
+void MainTraining::onClickBack(RUzevivur::UI::ZBButton*) {
+    TrainingUI* ui = UI();
+    TrainingTopMenu* menu = ui ? ui->TopMenu() : nullptr;
+    if (running_) {
+        stop();
+    } else if (!menu || !menu->IsOpen()) {
+        if (scenes) scenes->NavigateTo(ScenesId::Town, true, scenes->TransitionDelayDefault(), scenes->TransitionDurationDefault());
+    } else if (!RUzevivur::UI::TopMenu::Upgrading()) {
+        TweenCamera(MainStats::None, 0.3f);
+        menu->Close();
+    }
+    if (UIMeleeCtrl* pad = UIMeleeCtrl::Instance()) pad->OnActiveCtrl(false);
+}
+
+void MainTraining::updatePrices() {
+    TrainingUI* ui = UI();
+    resources::MoneySettings* p = prices.Get();
+    if (!ui || !p || !trainingState) return;
+    const int n = trainingState->GetNbUnlocked();
+    if (n > 4) return;
+    for (ButtonTraining* card : ui->ButtonsTraining())
+        if (RUzevivur::ButtonBuy* buy = card->GetButtonBuy()) buy->SetPrice(p->TrainingUnlock[static_cast<size_t>(n)]);
+}
+
+void MainTraining::onBuyTraining(RUzevivur::ButtonBuy* b) {
+    ButtonTraining* card = b ? b->Owner().GetComponentInParent<ButtonTraining>() : nullptr;
+    if (!card || !trainingState) return;
+    card->UnlockAnimation();
+    trainingState->Unlocked().Set(engine::Str(card->Stats()), true);
+    card->SetUnlocked(true);
+    if (card->Stats() == MainStats::Defense) {
+        const EquipmentIds shield("Shield", SetId::Basic);
+        if (equipmentState) equipmentState->Unlock(shield.Full, false);
+        if (heroSkin) heroSkin->SetAttachment("Shield", shield.Attachment);
+    }
+    updatePrices();
+}
+
+void MainTraining::Reward(int lv) {
+    TrainingManager* m = Manager(current_);
+    if (!m) {
+        engine::Log::Warning("Training: an ad reward arrived in the lobby; there is no drill to credit");
+        return;
+    }
+    m->StatsGained += lv;
+}
+
+void MainTraining::Update() {
+    TrainingUI* ui = UI();
+    if (!ui) return;
+    const bool result = TrainingResult::Running();
+    if (TrainingTopMenu* menu = ui->TopMenu()) {
+        const bool show = !result && !running_ && !Tutorial::Running();
+        if (menu->Owner().ActiveSelf() != show) menu->Owner().SetActive(show);
+    }
+    if (RUzevivur::UI::ZBButton* back = ui->ButtonBack()) {
+        const bool show = !result && !Tutorial::Running();
+        if (back->Owner().ActiveSelf() != show) back->Owner().SetActive(show);
+    }
+}
+
+void MainTraining::OnDestroy() {
+    if (TrainingUI* ui = UI()) {
+        if (RUzevivur::UI::ZBButton* back = ui->ButtonBack()) back->Clicked.Remove(this, &MainTraining::onClickBack);
+        for (ButtonTraining* card : ui->ButtonsTraining()) {
+            if (RUzevivur::ButtonBuy* buy = card->GetButtonBuy()) buy->Bought.Remove(this, &MainTraining::onBuyTraining);
+            card->Clicked.Remove(this, &MainTraining::start);
+        }
+    }
+    if (closedToken_)
+        if (RUzevivur::UI::PopupInstruction* popup = instructions.Get()) popup->Closed.Remove(*closedToken_);
+    if (UI() && &UI()->Owner() == Owner().FindChild("UI", true)) SetUI(nullptr);
+    running_ = false;
+    current_ = MainStats::None;
+    MainBase::OnDestroy();
 }
 
 }  // namespace Training

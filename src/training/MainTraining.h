@@ -1,16 +1,44 @@
 #pragma once
-// MainTraining: the training scene's controller. It wires the five drills, buys a discipline when
-// a locked card's price is paid, starts a drill when an unlocked card is clicked (after the
+// MainTraining: the training scene's controller. It wires the drills, buys a discipline when a
+// locked card's price is paid, starts a drill when an unlocked card is clicked (after the
 // discipline's one-time instruction popup), frames the camera for the drill, stops the drill on
 // the back button and returns to the lobby; the back button in the lobby closes the camp menu or
-// leaves for the town.
+// leaves for the town. A discipline without a drill in the game can be bought, not entered.
 
+#include <map>
+#include <optional>
+#include <set>
+
+#include "app/IScenesManager.h"
 #include "app/MainBase.h"
+#include "engine/core/Event.h"
+#include "engine/di/Injection.h"
 #include "hero/MainStats.h"
+
+class Tutorial;
+class EquipmentState;
+namespace resources {
+class MoneySettings;
+}
+namespace AnimationArmature {
+class VizeSkin;
+}
+namespace RUzevivur {
+class ButtonBuy;
+namespace UI {
+class ZBButton;
+class PopupInstruction;
+}  // namespace UI
+}  // namespace RUzevivur
 
 namespace Training {
 
 class TrainingUI;
+class TrainingManager;
+class TrainingMelee;
+class ProgressManager;
+class TrainingState;
+class ButtonTraining;
 
 class MainTraining : public MainBase {
     ENGINE_TYPE(MainTraining, MainBase)
@@ -24,13 +52,51 @@ public:
     /// The training screen, while the scene exists.
     static TrainingUI* UI();
     static void SetUI(TrainingUI* ui);
-
     /// Back to a fresh run (tests).
     static void ResetStatics();
 
+    void Init(engine::Ref<TrainingMelee> melee, Tutorial& tutorial, EquipmentState& equipmentState,
+              engine::Ref<resources::MoneySettings> prices, engine::Id<"SkinHero", AnimationArmature::VizeSkin&> heroSkin,
+              ProgressManager& progress, TrainingState& trainingState,
+              engine::Ref<RUzevivur::UI::PopupInstruction> instructions, RUzevivur::IScenesManager<ScenesId>& scenes);
+
+    /// Frames the main camera for a drill (None: the lobby) over `duration` seconds.
+    static void TweenCamera(MainStats type, float duration);
+
+    void start(RUzevivur::UI::ZBButton* b);
+    void onBuyTraining(RUzevivur::ButtonBuy* b);
+    void onClickBack(RUzevivur::UI::ZBButton* b);
+    void stop();
+    void goBackToLobby();
+    void updatePrices();
+    /// The watch-an-ad reward: stat points for the drill that runs; ignored (logged) in the lobby.
+    void Reward(int lv);
+
+    TrainingManager* Manager(MainStats stat) const;
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
 private:
+    void startDrill();
+    void onInstructionClosed();
+
     static inline bool running_ = false;
     static inline MainStats current_ = MainStats::None;
+
+    std::map<MainStats, engine::Ref<TrainingManager>> managers;
+    Tutorial* tutorial = nullptr;
+    EquipmentState* equipmentState = nullptr;
+    engine::Ref<resources::MoneySettings> prices;
+    AnimationArmature::VizeSkin* heroSkin = nullptr;
+    ProgressManager* progress = nullptr;
+    TrainingState* trainingState = nullptr;
+    engine::Ref<RUzevivur::UI::PopupInstruction> instructions;
+    RUzevivur::IScenesManager<ScenesId>* scenes = nullptr;
+    std::optional<engine::EventToken> closedToken_;
+    std::set<MainStats> refusedLogged_;
 };
 
 }  // namespace Training

@@ -66,8 +66,7 @@ void TrainingManager::Init(MissionManager& mission_, ProgressManager& progress_,
     heroState = &heroState_;
     townState = &townState_;
     if (!musicManager) musicManager = Owner().AddComponent<MusicManager>();
-    if (engine::SceneObject* parent = Owner().GetTransform().Parent() ? &Owner().GetTransform().Parent()->Owner() : nullptr)
-        lootSpawner = parent->GetComponentInChildren<RUzevivur::ObjectSpawner>(true);
+    findLootSpawner();
     if (!paralax)
         if (engine::World* w = engine::World::TryCurrent()) paralax = w->FindObjectOfType<RUzevivur::ParalaxManager>(true);
 }
@@ -91,7 +90,14 @@ bool TrainingManager::HasAchievedSomething() const {
            storedOr0(statKey(type, GameStatsId::ComboStar)) > static_cast<float>(PrevBestComboStar);
 }
 
+void TrainingManager::findLootSpawner() {
+    if (lootSpawner) return;
+    if (engine::Transform* parent = Owner().GetTransform().Parent())
+        lootSpawner = parent->Owner().GetComponentInChildren<RUzevivur::ObjectSpawner>(true);
+}
+
 void TrainingManager::start() {
+    findLootSpawner();  // a drill made at the scene's root finds it once its controller has taken it in
     if (RUzevivur::ParalaxManager* p = paralax.Get()) p->SetEnabled(type == MainStats::Range);
     PrevBestCombo = static_cast<int>(storedOr0(statKey(type, GameStatsId::Combo)));
     PrevBestComboStar = static_cast<int>(storedOr0(statKey(type, GameStatsId::ComboStar)));

@@ -115,6 +115,7 @@ protected:
 private:
     void unsubscribe();
     void throwClover();
+    void findLootSpawner();
     int cloversThrown_ = 0;
     std::optional<engine::EventToken> progressToken_;
     std::optional<engine::EventToken> missionToken_;

@@ -1,5 +1,10 @@
 #include "training/TrainingResult.h"
 
+#include "data/XpHero.h"
+#include "engine/di/Contexts.h"
+#include "hero/HeroState.h"
+#include "persistence/SaveManager.h"
+#include "training/TrainingManager.h"
 #include "ui/UIGateFlags.h"
 
 ENGINE_REGISTER(Training::TrainingResult)
@@ -12,6 +17,19 @@ const bool kGateFlag =
 }
 
 namespace Training {
+
+void TrainingResult::Begin(MainStats stat, TrainingManager& manager) {
+    engine::DiContainer& c = engine::ProjectContext::Get().Container();
+    if (HeroState* hero = HeroState::Instance(); hero && stat != MainStats::None)
+        hero->IncreaseStats(stat, static_cast<float>(manager.StatsGained));
+    if (auto* xp = c.TryResolve<resources::XpHero*>()) {
+        const float held = xp->XpTemp();
+        xp->StopCount();
+        if (held > 0) xp->Increase(held);
+    }
+    manager.StatsGained = 0;
+    if (auto* save = c.TryResolve<System::SaveManager*>()) save->Save();
+}
 
 void TrainingResult::OnDestroy() {
     RUzevivur::ZBBehaviour::OnDestroy();

@@ -28,7 +28,8 @@ namespace trainingtest {
 
 class TrainingTest : public gametest::GameTest {
 protected:
-    TrainingTest() {
+    TrainingTest() : TrainingTest(gametest::GameTestOptions{}) {}
+    explicit TrainingTest(gametest::GameTestOptions options) : gametest::GameTest(options) {
         Training::MainTraining::ResetStatics();
         Training::TrainingState::SetNextMusic(-1);
         auto& project = engine::ProjectContext::Get();
