@@ -1,13 +1,35 @@
 #include "heromenu/HeroMenu.h"
 
+#include "app/EscapeMenu.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/di/Injection.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "hero/HeroStats.h"
+#include "heromenu/HeroMenuAlert.h"
+#include "heromenu/SkillSuperMegaView.h"
+#include "heromenu/StatsMainView.h"
+#include "heromenu/TabAnimation.h"
+#include "library/ZBExtWorldObject.h"
+#include "library/ZBInput.h"
+#include "persistence/SaveManager.h"
+#include "presentation/Sfx.h"
+#include "presentation/ZBBlur.h"
+#include "story/Tutorial.h"
+#include "ui/ButtonShowHide.h"
+#include "ui/TabSystem.h"
 #include "ui/UIGateFlags.h"
+#include "ui/UISettings.h"
+#include "ui/ZBButton.h"
 
 ENGINE_REGISTER(HeroMenu)
 ENGINE_INJECT(HeroMenu)
+
+using RUzevivur::ZBExtWorldObject;
+using RUzevivur::UI::ZBButton;
 
 namespace {
 const bool kGateFlag = (RUzevivur::UI::UIGateFlags::Provide(RUzevivur::UI::UIGateFlag::HeroMenuOpen,
@@ -20,7 +42,8 @@ bool HeroMenu::IsOpen() {
     return m && m->IsActiveAndEnabled();
 }
 
-void HeroMenu::Init(HeroStats&) {
+void HeroMenu::Init(HeroStats&, Tutorial& tutorial_) {
+    tutorial = &tutorial_;
     if (instance_ && instance_.Get() != this) {
         engine::Log::Warning("Already one instance of hero menu", this);
         return;
@@ -33,16 +56,125 @@ void HeroMenu::Awake() {
     MainBase::Awake();
     // The registered one keeps itself across scene loads.
     if (instance_.Get() == this) engine::World::Current().MarkPersistent(Owner());
+    engine::SceneObject& o = Owner();
+    tabAnimation = GetComponent<TabAnimation>();
+    canvas = GetComponent<engine::Canvas>();
+    alerts_ = GetComponent<HeroMenuAlert>();
+    btnOut = ZBExtWorldObject::GetComponentNamed<ZBButton>(o, "ButtonOut", true);
+    if (ZBButton* b = btnOut.Get()) b->SetActiveSfx(false);
+    blur = GetComponentInChildren<RUzevivur::ZBBlur>(true);
+    mainTabs_ = ZBExtWorldObject::GetComponentNamed<RUzevivur::UI::TabSystem>(o, "HEADER", true);
+    buttonBack_ = ZBExtWorldObject::GetComponentNamed<ZBButton>(o, "ButtonBack", true);
+    // No tab switches while a rank-up or a skill evolution plays.
+    if (RUzevivur::UI::TabSystem* tabs = mainTabs_.Get()) {
+        engine::Ref<HeroMenu> self(this);
+        for (const auto& tab : tabs->Tabs())
+            if (ZBButton* b = tab.btn.Get()) b->SetInteractable([self] { return self && self->canSwitchTab(); });
+    }
 }
+
+bool HeroMenu::canSwitchTab() const { return !StatsMainView::RankingUp() && !SkillSuperMegaView::IsUnlocking(); }
 
 void HeroMenu::Start() {
     MainBase::Start();
+    if (RUzevivur::UI::TabSystem* tabs = mainTabs_.Get()) tabs->Switch(0, true);
+    if (RUzevivur::ZBBlur* b = blur.Get()) b->SetEnabled(false);
     Owner().SetActive(false);
+    if (!subscribed_) {
+        subscribed_ = true;
+        if (ZBButton* b = buttonBack_.Get()) b->Clicked.Add(this, &HeroMenu::onClickClose);
+        if (ZBButton* b = btnOut.Get()) b->Clicked.Add(this, &HeroMenu::onClickClose);
+        if (RUzevivur::UI::TabSystem* tabs = mainTabs_.Get()) tabs->Switched.Add(this, &HeroMenu::onSwitchTab);
+        if (TabAnimation* a = tabAnimation.Get()) a->Open.Add(this, &HeroMenu::onTabOpened);
+    }
     checkBoot();
 }
 
-void HeroMenu::SetTab(int, int, int) {}
+void HeroMenu::OnEnable() {
+    MainBase::OnEnable();
+    if (HeroMenuAlert* a = alerts_.Get()) {
+        a->UpdateTabStats();
+        a->UpdateTabSkill();
+        a->UpdateTabInventory();
+    }
+}
 
-void HeroMenu::Close(RUzevivur::UI::ZBButton*) {
-    if (IsOpen()) Owner().SetActive(false);
+void HeroMenu::OnDestroy() {
+    if (subscribed_) {
+        if (ZBButton* b = buttonBack_.Get()) b->Clicked.Remove(this, &HeroMenu::onClickClose);
+        if (ZBButton* b = btnOut.Get()) b->Clicked.Remove(this, &HeroMenu::onClickClose);
+        if (RUzevivur::UI::TabSystem* tabs = mainTabs_.Get()) tabs->Switched.Remove(this, &HeroMenu::onSwitchTab);
+        if (TabAnimation* a = tabAnimation.Get()) a->Open.Remove(this, &HeroMenu::onTabOpened);
+    }
+    MainBase::OnDestroy();
+}
+
+Tabs HeroMenu::CurrTab() const {
+    RUzevivur::UI::TabSystem* tabs = mainTabs_.Get();
+    engine::SceneObject* tab = tabs ? tabs->CurrTab().btn.Get() ? &tabs->CurrTab().btn->Owner() : nullptr : nullptr;
+    if (!tab) return Tabs::STATS;
+    return engine::TryToEnum<Tabs>(tab->Name()).value_or(Tabs::STATS);
+}
+
+void HeroMenu::Open() {
+    if (Owner().ActiveSelf()) return;
+    if (tabAnimation && tabAnimation->IsOpen()) return;
+    if (!RUzevivur::UI::UISettings::UIClearAndUnpaused()) return;
+    Owner().SetActive(true);
+    if (engine::Canvas* c = canvas.Get()) c->SetWorldCamera(engine::Camera::Main());
+    uiToHide = engine::World::Current().ActiveScene().FindRoot("UI");
+    if (engine::SceneObject* ui = uiToHide.Get()) ui->SetActive(false);
+    if (EscapeMenu* menu = escapeMenu.Get())
+        if (RUzevivur::ButtonShowHide* pause = menu->BtnEscapeMenu()) pause->Disable();
+    if (RUzevivur::ZBBlur* b = blur.Get()) b->FadeIn(-1);
+    if (TabAnimation* a = tabAnimation.Get()) a->PopIn(CurrTab());
+}
+
+void HeroMenu::Close(ZBButton*) {
+    if (SkillSuperMegaView::IsUnlocking() || StatsMainView::RankingUp()) return;
+    if (!tabAnimation || !tabAnimation->IsOpen()) return;
+    if (saveManager) saveManager->Save();
+    if (engine::SceneObject* ui = uiToHide.Get()) ui->SetActive(true);
+    uiToHide = nullptr;
+    if (EscapeMenu* menu = escapeMenu.Get())
+        if (RUzevivur::ButtonShowHide* pause = menu->BtnEscapeMenu()) pause->Enable();
+    if (RUzevivur::ZBBlur* b = blur.Get()) b->FadeOut(-1);
+    tabAnimation->PopOut(CurrTab());
+    if (tutorial) tutorial->CheckProgress(Tutorial::StepCloseHeroMenu);
+    Closed.Invoke();
+}
+
+void HeroMenu::HardClose() {
+    if (TabAnimation* a = tabAnimation.Get()) a->SetIsOpen(false);
+    Owner().SetActive(false);
+}
+
+void HeroMenu::Update() { HandleShortcut(); }
+
+void HeroMenu::HandleShortcut() {
+    // The menu and the avatar both ask every frame: one answer a frame.
+    const long frame = static_cast<long>(engine::Time::FrameCount());
+    if (frame == shortcutFrame_) return;
+    shortcutFrame_ = frame;
+    if (Tutorial::Running()) return;
+    if (RUzevivur::ZBInput::GetDown(InputIds::Inventory, true)) {
+        if (Owner().ActiveSelf()) Close();
+        else Open();
+        Sfx::Play(ZBButton::SfxDownOf(RUzevivur::UI::ButtonType::Base));
+    }
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && Owner().ActiveSelf()) Close();
+}
+
+void HeroMenu::SetTab(int mainIndex, int, int) {
+    // The inventory's categories and pages come with the inventory tab.
+    if (RUzevivur::UI::TabSystem* tabs = mainTabs_.Get()) tabs->Switch(mainIndex, false);
+}
+
+void HeroMenu::onSwitchTab() {
+    if (tutorial) tutorial->CheckProgress(Tutorial::StepClicInventory);
+    if (TabAnimation* a = tabAnimation.Get()) a->CheckPopedOut(CurrTab());
+}
+
+void HeroMenu::onTabOpened() {
+    if (tutorial) tutorial->CheckProgress(Tutorial::StepClickHeroMenu);
 }

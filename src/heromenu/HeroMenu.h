@@ -1,16 +1,31 @@
 #pragma once
 // HeroMenu: the hero menu overlay of the persistent hero-menu scene, kept loaded across scenes and
-// shown over the current one. Its object is active exactly while the menu is open, and while it is
-// the UI input gate is closed. Its first frame closes it and goes on with the boot of the
-// persistent scenes. So far the tabs and the menu's content are not built: SetTab does nothing.
+// shown over the current one: a header of three tabs (statistics, inventory, skills) over a
+// blurred backdrop. Opening hides the current scene's "UI" object and the pause button; closing
+// (back button, the area outside, the "Inventory" binding, Escape) saves the game and restores
+// them. While the menu is active the UI input gate is closed. Its first frame closes it and goes
+// on with the boot of the persistent scenes.
 
 #include "app/MainBase.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "heromenu/Tabs.h"
 
 class HeroStats;
-namespace RUzevivur::UI {
+class HeroMenuAlert;
+class TabAnimation;
+class Tutorial;
+namespace engine {
+class Canvas;
+class SceneObject;
+}  // namespace engine
+namespace RUzevivur {
+class ZBBlur;
+namespace UI {
+class TabSystem;
 class ZBButton;
-}
+}  // namespace UI
+}  // namespace RUzevivur
 
 class HeroMenu : public MainBase {
     ENGINE_TYPE(HeroMenu, MainBase)
@@ -23,21 +38,56 @@ public:
     /// The injection method: registers this menu as the instance ("Already one instance of hero
     /// menu" for a second one, which is not registered). It takes the hero's statistics hub so
     /// that the hub exists from the boot on: it grants the stat points of every level-up.
-    void Init(HeroStats& heroStats);
+    void Init(HeroStats& heroStats, Tutorial& tutorial);
 
-    /// Selects the main tab, the inventory tab and its page (-1 keeps one).
+    /// Selects the main tab without its event, then the inventory's category and its page (-1
+    /// leaves them).
     void SetTab(int mainIndex, int inventoryIndex, int inventoryPageIndex);
-    /// Opens the menu; nothing until the menu's tabs are built.
-    void Open() {}
-    /// The menu's keyboard shortcut; nothing until the menu's tabs are built.
-    void HandleShortcut() {}
-    /// Closes the menu when it is open.
-    void Close(RUzevivur::UI::ZBButton* button = nullptr);
+    /// Refused while the menu is shown or opening, or while the UI gate is closed or the game paused.
+    void Open();
+    /// Refused during a rank-up or a skill unlock and until the menu is fully open. Saves the game.
+    void Close(RUzevivur::UI::ZBButton* sender = nullptr);
+    /// Hides the menu at once, with none of the closing steps.
+    void HardClose();
+    /// Outside the tutorial the "Inventory" binding opens or closes the menu, Escape closes it.
+    /// Runs once a frame however many callers ask (the menu itself and the avatar).
+    void HandleShortcut();
+
+    /// The tab the header shows.
+    Tabs CurrTab() const;
+    RUzevivur::UI::TabSystem* MainTabs() const { return mainTabs_.Get(); }
+    RUzevivur::UI::ZBButton* ButtonBack() const { return buttonBack_.Get(); }
+    RUzevivur::UI::ZBButton* ButtonOut() const { return btnOut.Get(); }
+    HeroMenuAlert* Alerts() const { return alerts_.Get(); }
+    TabAnimation* Animation() const { return tabAnimation.Get(); }
+    RUzevivur::ZBBlur* Blur() const { return blur.Get(); }
+
+    /// Raised at the end of every close that went through.
+    engine::Event<> Closed;
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
+    bool canSwitchTab() const;
+    void onSwitchTab();
+    void onTabOpened();
+    void onClickClose(RUzevivur::UI::ZBButton* b) { Close(b); }
+
+    engine::Ref<engine::SceneObject> uiToHide;
+    engine::Ref<TabAnimation> tabAnimation;
+    engine::Ref<engine::Canvas> canvas;
+    engine::Ref<RUzevivur::UI::ZBButton> btnOut;
+    engine::Ref<RUzevivur::ZBBlur> blur;
+    Tutorial* tutorial = nullptr;
+    engine::Ref<HeroMenuAlert> alerts_;
+    engine::Ref<RUzevivur::UI::TabSystem> mainTabs_;
+    engine::Ref<RUzevivur::UI::ZBButton> buttonBack_;
+    bool subscribed_ = false;
+    long shortcutFrame_ = -1;
     static inline engine::Ref<HeroMenu> instance_;
 };

@@ -48,3 +48,15 @@ void Tutorial::Start(Hero::HeroDisplay& hero) {
     if (saveManager_) saveManager_->Save();
     if (ScenesManager* navigator = MainBase::sceneManager()) navigator->NavigateTo(ScenesId::Town);
 }
+
+void Tutorial::CheckProgress(const std::vector<int>& steps, const std::string& log) {
+    if (!running_) return;
+    for (int candidate : steps) {
+        if (!log.empty())
+            engine::Log::Info("Current step " + std::to_string(step_) + " =?= " + std::to_string(candidate) + " " + log);
+        if (candidate != step_) continue;
+        if (!log.empty()) engine::Log::Info("Next step!");
+        NextStep();
+        return;
+    }
+}

@@ -3,6 +3,7 @@
 // that close a tutorial step call NextStep; the steps' actions come with the tutorial itself.
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -21,6 +22,11 @@ public:
     static void SetStep(int step) { step_ = step; }
     /// The steps at which the player is asked to open the hero menu.
     static inline const std::vector<int> StepClickHeroMenu{26, 35};
+    /// The hero-menu steps the menu and its tabs report to CheckProgress.
+    static inline const std::vector<int> StepCloseHeroMenu{30, 38};
+    static constexpr int StepSpendStats = 28;
+    static constexpr int StepClicInventory = 36;
+    static constexpr int StepChooseWeapon = 37;
     /// The current step is one of `steps`, or, with `orAfter`, one of them is already passed.
     static bool IsInSteps(const std::vector<int>& steps, bool orAfter) {
         return std::any_of(steps.begin(), steps.end(), [orAfter](int s) { return s == step_ || (orAfter && s < step_); });
@@ -33,6 +39,10 @@ public:
         StepStarted.Invoke(step_);
     }
     engine::Event<int> StepStarted;
+    /// Only while the tutorial runs: goes to the next step when the current one is among `steps`
+    /// (a `log` text also logs each comparison). A hook called at another step does nothing.
+    void CheckProgress(const std::vector<int>& steps, const std::string& log = {});
+    void CheckProgress(int step, const std::string& log = {}) { CheckProgress(std::vector<int>{step}, log); }
 
     /// Starts the tutorial for the hero figure of hero creation. Until the scripted steps come,
     /// the tutorial ends at once in its finished state: the hero gets the stats, the basic sword

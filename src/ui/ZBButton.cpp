@@ -39,9 +39,9 @@ void ZBButton::Reflect(engine::TypeBuilder<ZBButton>& t) {
         .Field("activeSfx", &ZBButton::activeSfx);
 }
 
-std::string ZBButton::SfxDown() const {
-    return "ButtonDown" + std::string(engine::Str(buttonType));
-}
+std::string ZBButton::SfxDownOf(ButtonType type) { return "ButtonDown" + std::string(engine::Str(type)); }
+
+std::string ZBButton::SfxDown() const { return SfxDownOf(buttonType); }
 std::string ZBButton::SfxEnter() const {
     return "ButtonEnter" + std::string(engine::Str(buttonType));
 }

@@ -66,6 +66,8 @@ public:
     void SetButtonType(ButtonType type) { buttonType = type; }
     /// The sound names: "ButtonDown" / "ButtonEnter" followed by the button type.
     std::string SfxDown() const;
+    /// The press sound of a button of the type: "ButtonDown" + the type's name.
+    static std::string SfxDownOf(ButtonType type);
     std::string SfxEnter() const;
     Effects& GetEffects() { return effects; }
     engine::SceneObject* TweenTarget() const { return tweenTarget.Get(); }

@@ -1,0 +1,193 @@
+// The hero menu over the real town: opening from the portrait hides the town's interface and the
+// pause button behind the blurred menu; the "Inventory" binding and Escape; what the tutorial and
+// a rank-up refuse; closing saves, brings the interface back and raises Closed; the alert markers.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ShellFixture.h"
+#include "app/EscapeMenu.h"
+#include "data/XpHero.h"
+#include "engine/audio/AudioSystem.h"
+#include "hero/HeroAvatar.h"
+#include "hero/HeroState.h"
+#include "heromenu/HeroMenu.h"
+#include "heromenu/HeroMenuAlert.h"
+#include "heromenu/StatsMainView.h"
+#include "heromenu/TabAnimation.h"
+#include "persistence/SaveSystem.h"
+#include "presentation/ZBBlur.h"
+#include "story/Tutorial.h"
+#include "ui/ButtonShowHide.h"
+#include "ui/TabSystem.h"
+#include "ui/ZBButton.h"
+
+namespace shell {
+namespace {
+
+class Menu : public ShellTest {
+protected:
+    HeroMenu* menu = nullptr;
+    engine::SceneObject* townUi = nullptr;
+
+    void SetUp() override {
+        RUzevivur::SaveSystem::Setup(4, true);
+        ASSERT_TRUE(W().LoadSceneNow("Town"));
+        Step(30);
+        ASSERT_EQ(ActiveScene(), "Town");
+        menu = HeroMenu::Instance();
+        ASSERT_NE(menu, nullptr);
+        townUi = W().ActiveScene().FindRoot("UI");
+        ASSERT_NE(townUi, nullptr);
+    }
+    void TearDown() override {
+        Tutorial::SetRunning(false);
+        Tutorial::SetStep(0);
+    }
+    bool Shown() { return menu->Owner().ActiveSelf(); }
+    void OpenFully() {
+        menu->Open();
+        Seconds(0.4f);
+        ASSERT_TRUE(menu->Animation()->IsOpen());
+    }
+    void Tap(engine::KeyCode key) {
+        H().PressKey(key);
+        Step();
+        H().ReleaseKey(key);
+        Step();
+    }
+    engine::SceneObject& Pause() { return Single<EscapeMenu>()->BtnEscapeMenu()->Owner(); }
+};
+
+TEST_F(Menu, ThePortraitOpensItOverTheTownAndBackClosesAndSaves) {
+    auto* avatar = townUi->FindPath("HeroAvatar")->GetComponent<Hero::HeroAvatar>();
+    int closed = 0;
+    menu->Closed.Add([&] { ++closed; });
+    avatar->Button()->OnPointerDown();
+    EXPECT_TRUE(Shown());
+    EXPECT_FALSE(townUi->ActiveSelf()) << "the town's interface hides under the menu";
+    EXPECT_FALSE(Pause().ActiveSelf());
+    EXPECT_FALSE(menu->Animation()->IsOpen()) << "open only once the fade-in ends";
+    menu->Close();
+    EXPECT_TRUE(Shown()) << "a close during the fade-in is refused";
+    Seconds(0.4f);
+    EXPECT_TRUE(menu->Animation()->IsOpen());
+    EXPECT_GT(menu->Blur()->Amount(), 0.9f);
+
+    EXPECT_FALSE(RUzevivur::SaveSystem::SlotExists(RUzevivur::SaveSystem::CurrentSlot()));
+    menu->ButtonBack()->OnPointerDown();
+    EXPECT_TRUE(RUzevivur::SaveSystem::SlotExists(RUzevivur::SaveSystem::CurrentSlot())) << "closing saves";
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(townUi->ActiveSelf());
+    EXPECT_TRUE(Pause().ActiveSelf());
+    Seconds(0.4f);
+    EXPECT_FALSE(Shown());
+
+    // The area outside the panel closes it too.
+    OpenFully();
+    menu->ButtonOut()->OnPointerDown();
+    EXPECT_EQ(closed, 2);
+}
+
+TEST_F(Menu, TheShortcutTwiceQuicklyOpensOnceWithTwoSoundsAndEscapeClosesOnlyWhenOpen) {
+    Tap(engine::KeyCode::Escape);
+    EXPECT_FALSE(Shown());
+    Tap(engine::KeyCode::Escape);  // that one was the pause menu's: closed again
+    Seconds(0.5f);
+    Tap(engine::KeyCode::Tab);
+    EXPECT_TRUE(Shown());
+    EXPECT_TRUE(engine::AudioSystem::Current().IsPlaying("ButtonDownBase"));
+    engine::AudioSystem::Current().Stop("ButtonDownBase");
+    Tap(engine::KeyCode::Tab);
+    EXPECT_TRUE(Shown()) << "the second press falls in the fade-in: the close is refused";
+    EXPECT_TRUE(engine::AudioSystem::Current().IsPlaying("ButtonDownBase")) << "but it still sounds";
+    Seconds(0.4f);
+    Tap(engine::KeyCode::Escape);
+    Seconds(0.4f);
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(Menu, NothingDuringTheTutorialOrARankUp) {
+    Tutorial::SetRunning(true);
+    Tap(engine::KeyCode::Tab);
+    EXPECT_FALSE(Shown()) << "no shortcut during the tutorial";
+    Tutorial::SetRunning(false);
+
+    OpenFully();
+    StatsMainView::SetRankingUp(true);
+    menu->ButtonBack()->OnPointerDown();
+    EXPECT_TRUE(menu->Animation()->IsOpen()) << "back is ignored during a rank-up";
+    RUzevivur::UI::ZBButton* skills = menu->MainTabs()->Tabs().at(2).btn.Get();
+    skills->OnPointerDown();
+    EXPECT_EQ(menu->CurrTab(), Tabs::STATS) << "and so are the tabs";
+    StatsMainView::SetRankingUp(false);
+    skills->OnPointerDown();
+    EXPECT_EQ(menu->CurrTab(), Tabs::SKILLS);
+    menu->SetTab(1, -1, -1);
+    EXPECT_EQ(menu->CurrTab(), Tabs::INVENTORY);
+}
+
+TEST_F(Menu, ItsHooksAdvanceTheTutorialOnlyAtTheirSteps) {
+    Tutorial::SetRunning(true);
+    Tutorial::SetStep(26);
+    OpenFully();
+    EXPECT_EQ(Tutorial::Step(), 27) << "a tab opened at a hero-menu step";
+    menu->Close();  // 27 is no closing step
+    EXPECT_EQ(Tutorial::Step(), 27);
+    Seconds(0.4f);
+    Tutorial::SetStep(29);
+    OpenFully();
+    Tutorial::SetStep(30);
+    menu->Close();
+    EXPECT_EQ(Tutorial::Step(), 31);
+}
+
+TEST_F(Menu, TheMarkersFollowThePointsAndNews) {
+    auto& hero = Plain<HeroState>();
+    hero.SetStatsPoints(0);
+    OpenFully();
+    HeroMenuAlert* alerts = menu->Alerts();
+    ASSERT_NE(alerts, nullptr);
+    EXPECT_FALSE(alerts->statsTab->ActiveSelf());
+    EXPECT_FALSE(alerts->itemsTab) << "never lit";
+    auto& xp = Plain<resources::XpHero>();
+    xp.Increase(static_cast<float>(xp.GetNeededForLevel()) + 1);
+    EXPECT_TRUE(alerts->statsTab->ActiveSelf()) << "a level-up brings points";
+    EXPECT_TRUE(alerts->statsPoint->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace shell
+
+namespace shell {
+namespace {
+
+// With VIZE_SHOTS=<folder>: the menu open over the town, on each tab, at 1280x720 and 1920x1080.
+TEST(Shots, HeroMenuTabs) {
+    const char* folder = std::getenv("VIZE_SHOTS");
+    if (!folder) GTEST_SKIP() << "set VIZE_SHOTS to a folder to draw the screens";
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        ResetRunState();
+        {
+            PictureWorld run(w, h);
+            RUzevivur::SaveSystem::Setup(4, true);
+            ASSERT_TRUE(run.harness.GetWorld().LoadSceneNow("Town"));
+            run.harness.Step(30);
+            auto& xp = *engine::ProjectContext::Get().Container().Resolve<resources::XpHero*>();
+            xp.Increase(static_cast<float>(xp.GetTotalXpFromLevel(12)));
+            HeroMenu* menu = HeroMenu::Instance();
+            menu->Open();
+            run.harness.StepSeconds(1);
+            for (int tab : {0, 1, 2}) {
+                menu->SetTab(tab, -1, -1);
+                run.harness.StepSeconds(0.5f);
+                engine::testing::golden::SaveFrame(run.picture, folder, "heromenu-" + engine::Str(static_cast<Tabs>(tab)));
+            }
+        }
+        ResetRunState();
+    }
+}
+
+}  // namespace
+}  // namespace shell
