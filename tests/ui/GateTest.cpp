@@ -10,6 +10,7 @@
 #include "hero/SkillState.h"
 #include "hero/SkillStats.h"
 #include "heromenu/HeroMenu.h"
+#include "story/Tutorial.h"
 #include "presentation/VizeSkin.h"
 #include "heromenu/SkillSuperMegaView.h"
 #include "heromenu/StatsMainView.h"
@@ -66,6 +67,7 @@ struct MenuHub {
 class Gate : public uikit::UiKitTest {
 protected:
     MenuHub heroStats;
+    Tutorial tutorial;
     Gate() { AllDown(); }
     ~Gate() override { AllDown(); }
 
@@ -91,7 +93,7 @@ struct FlagCase {
 
 TEST_F(Gate, EachFlagInTurnClosesBothForms) {
     HeroMenu* menu = Make<HeroMenu>("HeroMenu");
-    menu->Init(heroStats.hub);
+    menu->Init(heroStats.hub, tutorial);
     menu->SetEnabled(false);
     Leaderboard* board = Make<Leaderboard>("Leaderboard");
     board->Init();
@@ -151,7 +153,7 @@ TEST_F(Gate, MissingOrSwitchedOffInstancesNeverBlock) {
     EXPECT_TRUE(UISettings::UIClear());
     // A destroyed open menu counts as closed.
     HeroMenu* menu = Make<HeroMenu>("HeroMenu");
-    menu->Init(heroStats.hub);
+    menu->Init(heroStats.hub, tutorial);
     EXPECT_FALSE(UISettings::UIClear());
     h.GetWorld().Destroy(&menu->Owner());
     EXPECT_TRUE(UISettings::UIClear());
@@ -159,9 +161,9 @@ TEST_F(Gate, MissingOrSwitchedOffInstancesNeverBlock) {
 
 TEST_F(Gate, ASecondHeroMenuIsNotRegistered) {
     HeroMenu* first = Make<HeroMenu>("HeroMenu");
-    first->Init(heroStats.hub);
+    first->Init(heroStats.hub, tutorial);
     HeroMenu* second = Make<HeroMenu>("HeroMenu2");
-    second->Init(heroStats.hub);
+    second->Init(heroStats.hub, tutorial);
     EXPECT_EQ(HeroMenu::Instance(), first);
     EXPECT_TRUE(Logged(LogLevel::Warning, "Already one instance of hero menu"));
 }
