@@ -76,7 +76,9 @@ void TrainingCampView::Awake() {
     }
 }
 
-void TrainingCampView::Start() {
+void TrainingCampView::Start() { UpdateViews(); }
+
+void TrainingCampView::UpdateViews() {
     const int level = state ? state->CampLevel() : 0;
     for (auto& [id, part] : parts_)
         if (TrainingPart* p = part.Get()) p->UpdateView(static_cast<int>(id) < level);

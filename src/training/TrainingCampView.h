@@ -49,6 +49,8 @@ public:
     /// Builds the part that the last purchase paid for (PartsId CampLevel - 1).
     void BuildNext();
     TrainingPart* Part(PartsId id) const;
+    /// Every part shows whether the camp level has built it.
+    void UpdateViews();
     size_t NbParts() const { return parts_.size(); }
 
 protected:

@@ -181,3 +181,25 @@ TEST_F(Bar, RandHasNoRampBelowTheHardestCombo) {
 
 }  // namespace
 }  // namespace trainingtest
+
+namespace trainingtest {
+namespace {
+
+TEST_F(Bar, ASavedNoneDisciplineReadsLockedAndOnlyTheFiveCount) {
+    Training::TrainingState& s = State();
+    EXPECT_EQ(s.GetNbUnlocked(), 0);
+    EXPECT_EQ(s.CampBuiltCompletion().Current(), 0.f);
+    EXPECT_EQ(s.CampBuiltCompletion().Total(), 35.f);
+    auto saved = Training::TrainingState::DefaultUnlocked();
+    saved.Set("None", true);
+    saved.Set("Melee", true);
+    s.SetUnlocked(saved);
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "None is no discipline"));
+    EXPECT_FALSE(s.IsUnlocked(MainStats::None));
+    EXPECT_EQ(s.Unlocked().At("None"), false);  // the key stays in the saved map
+    EXPECT_TRUE(s.IsUnlocked(MainStats::Melee));
+    EXPECT_EQ(s.GetNbUnlocked(), 1);
+}
+
+}  // namespace
+}  // namespace trainingtest

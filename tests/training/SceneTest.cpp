@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "TrainingFixture.h"
+#include "SceneFixture.h"
 #include "data/Money.h"
 #include "data/MoneySettings.h"
 #include "engine/render/GoldenImage.h"
@@ -19,69 +19,20 @@
 #include "training/ButtonTraining.h"
 #include "training/HeroMelee.h"
 #include "training/TrainingCampView.h"
+#include "data/MoneySettings.h"
 #include "training/TrainingMelee.h"
 #include "training/TrainingTopMenu.h"
 #include "training/TrainingUI.h"
 #include "ui/ButtonBuy.h"
 #include "ui/Popup.h"
 #include "ui/PopupInstruction.h"
+#include "hero/EquipmentIds.h"
+#include "hero/SetId.h"
+#include "training/PartsId.h"
 #include "presentation/ZBAnimation.h"
-#include <cstdio>
-#include "library/GlobalManager.h"
 
 namespace trainingtest {
 namespace {
-
-using Training::ButtonTraining;
-using Training::MainTraining;
-using Training::TrainingMelee;
-
-class Scene : public TrainingTest {
-public:
-    using TrainingTest::Seconds;
-    using TrainingTest::H;
-    using TrainingTest::Step;
-    using TrainingTest::State;
-    using TrainingTest::AllowLogs;
-    explicit Scene(gametest::GameTestOptions o = {}) : TrainingTest(o) {
-        RUzevivur::UserSettings::ApplyKeyboardLayout();
-    }
-    void Open(float copper = 100000) {
-        ASSERT_TRUE(W().LoadSceneNow("Training"));
-        Step(5);
-        auto* money = C().Resolve<resources::Money*>();
-        if (money->Value() < copper) money->Increase(copper - money->Value());
-        Step();
-        ui = MainTraining::UI();
-        ASSERT_NE(ui, nullptr);
-    }
-    MainTraining* Main() { return W().ActiveScene().FindRoot("MainTraining")->GetComponent<MainTraining>(); }
-    ButtonTraining* Card(MainStats s) {
-        for (ButtonTraining* c : ui->ButtonsTraining())
-            if (c->Stats() == s) return c;
-        return nullptr;
-    }
-    TrainingMelee* Melee() { return static_cast<TrainingMelee*>(Main()->Manager(MainStats::Melee)); }
-    void Buy(MainStats s) {
-        Card(s)->GetButtonBuy()->OnPointerDown();
-        Step();
-        Card(s)->GetButtonBuy()->OnPointerUp(dummy);
-        Step();
-    }
-    void Click(ButtonTraining* c) {
-        c->OnPointerDown();
-        Step();
-    }
-    void CloseInstruction() {
-        Seconds(2.1f);
-        H().PressMouse(0);
-        Step();
-        H().ReleaseMouse(0);
-        Seconds(0.5f);
-    }
-    Training::TrainingUI* ui = nullptr;
-    engine::PointerEventData dummy;
-};
 
 TEST(TrainingShots, LobbyRunAndCamp) {
     const char* folder = std::getenv("VIZE_SHOTS");
@@ -93,6 +44,7 @@ TEST(TrainingShots, LobbyRunAndCamp) {
             S(int w, int h) : Scene(gametest::GameTestOptions{"", false, w, h}) {}
             void TestBody() override {}
             using GameTest::Picture;
+            using GameTest::W;
         } s(w, h);
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
         auto shot = [&](const std::string& name) {
@@ -100,7 +52,7 @@ TEST(TrainingShots, LobbyRunAndCamp) {
         };
         s.Open();
         s.State().SetCampLevel(20);
-        s.Open();  // the camp is drawn at the scene's start
+        s.W().FindObjectOfType<Training::TrainingCampView>()->UpdateViews();
         s.Seconds(1.5f);
         shot("lobby");
         s.Buy(MainStats::Melee);
@@ -188,6 +140,103 @@ TEST_F(Scene, AMeleeRunIsBoughtStartedCutMissedAndItsPointsSurviveASaveAndReload
     // Back in the lobby: the back button leads to the town.
     ui->ButtonBack()->OnPointerDown();
     Step();
+    AllowLogs();
+}
+
+}  // namespace
+}  // namespace trainingtest
+
+namespace trainingtest {
+namespace {
+
+TEST_F(Scene, LockedCardsShowTheNextPriceAndDefenseGivesTheShield) {
+    Open();
+    const auto& prices = C().Resolve<engine::Ref<resources::MoneySettings>>()->TrainingUnlock;
+    for (ButtonTraining* c : ui->ButtonsTraining()) EXPECT_FLOAT_EQ(c->GetButtonBuy()->Price(), prices[0]);
+    Buy(MainStats::Melee);
+    Buy(MainStats::Range);
+    ASSERT_EQ(State().GetNbUnlocked(), 2);
+    for (ButtonTraining* c : ui->ButtonsTraining())
+        if (!c->Unlocked()) EXPECT_FLOAT_EQ(c->GetButtonBuy()->Price(), prices[2]) << engine::Str(c->Stats());
+    auto& skin = *C().Resolve<AnimationArmature::VizeSkin*>("SkinHero");
+    Buy(MainStats::Defense);
+    EXPECT_TRUE(State().IsUnlocked(MainStats::Defense));
+    ASSERT_NE(C().Resolve<EquipmentState*>()->Get(EquipmentIds("Shield", SetId::Basic).Full), nullptr);
+    EXPECT_TRUE(C().Resolve<EquipmentState*>()->Get(EquipmentIds("Shield", SetId::Basic).Full)->owned);
+    EXPECT_EQ(skin.GetAttachment("Shield"), EquipmentIds("Shield", SetId::Basic).Attachment);
+    // A discipline without its drill opens nothing.
+    Click(Card(MainStats::Range));
+    EXPECT_FALSE(MainTraining::Running());
+    Click(Card(MainStats::Range));
+    EXPECT_TRUE(Logged(engine::LogLevel::Info, "Range drill is not in the game yet"));
+}
+
+TEST_F(Scene, TheInstructionComesOnceAndARunWithoutGainsReturnsStraightToTheLobby) {
+    Open();
+    Buy(MainStats::Melee);
+    Click(Card(MainStats::Melee));
+    EXPECT_FALSE(Melee()->Enabled());
+    CloseInstruction();
+    EXPECT_TRUE(Melee()->Enabled());
+    ui->ButtonBack()->OnPointerDown();
+    Step();
+    EXPECT_FALSE(Melee()->Enabled());
+    EXPECT_FALSE(MainTraining::Running());
+    EXPECT_EQ(MainTraining::Current(), MainStats::None);
+    EXPECT_TRUE(ui->Lobby()->Owner().ActiveSelf());
+    EXPECT_TRUE(navigator.calls.empty());
+    Click(Card(MainStats::Melee));
+    EXPECT_TRUE(Melee()->Enabled());  // no popup the second time
+    AllowLogs();
+}
+
+TEST_F(Scene, TheCampMenuBuildsTheLastPartWithTheGongAndIsSoldOut) {
+    Open();
+    State().SetCampLevel(34);
+    W().FindObjectOfType<Training::TrainingCampView>()->UpdateViews();
+    Training::TrainingTopMenu* menu = ui->TopMenu();
+    ASSERT_NE(menu, nullptr);
+    Training::TrainingPart* gong = W().FindObjectOfType<Training::TrainingCampView>()->Part(Training::PartsId::Gong);
+    ASSERT_NE(gong, nullptr);
+    EXPECT_FALSE(gong->SpriteNormal()->Enabled());
+    menu->ButtonOpen()->OnPointerDown();
+    Seconds(0.7f);
+    ASSERT_TRUE(menu->IsOpen());
+    EXPECT_FALSE(ui->Lobby()->Owner().ActiveSelf());
+    const float before = C().Resolve<resources::Money*>()->Value();
+    menu->ButtonUpgrade()->OnPointerDown();
+    Step();
+    EXPECT_EQ(State().CampLevel(), 35);
+    EXPECT_LT(C().Resolve<resources::Money*>()->Value(), before);
+    // The back button does nothing while the upgrade animates (but hides the pad).
+    ui->ButtonBack()->OnPointerDown();
+    Step();
+    EXPECT_TRUE(menu->IsOpen());
+    Seconds(0.8f);
+    EXPECT_TRUE(gong->SpriteNormal()->Enabled());
+    Seconds(1.2f);
+    EXPECT_TRUE(menu->ButtonUpgrade()->SoldOut());
+    ui->ButtonBack()->OnPointerDown();
+    Step();
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_TRUE(navigator.calls.empty());
+    ui->ButtonBack()->OnPointerDown();
+    Step();
+    AllowLogs();
+}
+
+class Golden : public Scene {
+protected:
+    Golden() : Scene(gametest::GameTestOptions{"", false, 640, 360}) {}
+};
+
+TEST_F(Golden, AMeleeRunMidWay) {
+    Open();
+    Buy(MainStats::Melee);
+    RUzevivur::GameStats::Set("MeleeInstructionDone", 1);
+    Click(Card(MainStats::Melee));
+    Seconds(2.5f);
+    EXPECT_TRUE(MatchGolden("training/MeleeRun.png").matches) << "VIZE_UPDATE_GOLDEN=1 rewrites it";
     AllowLogs();
 }
 

@@ -7,6 +7,9 @@
 
 #include "GameFixture.h"
 #include "app/GlobalInstaller.h"
+#include "app/MainBase.h"
+#include "app/ScenesManager.h"
+#include "presentation/Music.h"
 #include "data/GameStatsDefault.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
@@ -32,6 +35,9 @@ protected:
     explicit TrainingTest(gametest::GameTestOptions options) : gametest::GameTest(options) {
         Training::MainTraining::ResetStatics();
         Training::TrainingState::SetNextMusic(-1);
+        MainBase::ResetForTests();  // every test boots the persistent scenes the same way
+        ScenesManager::SetTransitioning(false);
+        Music::ResetForTests();
         auto& project = engine::ProjectContext::Get();
         project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
         project.AddInstaller<GlobalInstaller>();

@@ -1,0 +1,69 @@
+#pragma once
+// The training scene loaded as the game loads it, with helpers to buy, click and close the
+// instruction popup.
+
+#include "TrainingFixture.h"
+#include "data/Money.h"
+#include "persistence/UserSettings.h"
+#include "training/ButtonTraining.h"
+#include "training/TrainingMelee.h"
+#include "training/TrainingUI.h"
+#include "ui/ButtonBuy.h"
+
+namespace trainingtest {
+
+using Training::ButtonTraining;
+using Training::MainTraining;
+using Training::TrainingMelee;
+
+class Scene : public TrainingTest {
+public:
+    using TrainingTest::Seconds;
+    using TrainingTest::H;
+    using TrainingTest::Step;
+    using TrainingTest::State;
+    using TrainingTest::AllowLogs;
+    explicit Scene(gametest::GameTestOptions o = {}) : TrainingTest(o) {
+        RUzevivur::UserSettings::ApplyKeyboardLayout();
+    }
+    void Open(float copper = 100000) {
+        // The test world lacks what the boot chain's other persistent scenes bring.
+        Logged(engine::LogLevel::Error, "was loaded but its piece is still missing");
+        Logged(engine::LogLevel::Warning, "Increase the pool size");
+        ASSERT_TRUE(W().LoadSceneNow("Training"));
+        Step(5);
+        auto* money = C().Resolve<resources::Money*>();
+        if (money->Value() < copper) money->Increase(copper - money->Value());
+        Step();
+        ui = MainTraining::UI();
+        ASSERT_NE(ui, nullptr);
+    }
+    MainTraining* Main() { return W().ActiveScene().FindRoot("MainTraining")->GetComponent<MainTraining>(); }
+    ButtonTraining* Card(MainStats s) {
+        for (ButtonTraining* c : ui->ButtonsTraining())
+            if (c->Stats() == s) return c;
+        return nullptr;
+    }
+    TrainingMelee* Melee() { return static_cast<TrainingMelee*>(Main()->Manager(MainStats::Melee)); }
+    void Buy(MainStats s) {
+        Card(s)->GetButtonBuy()->OnPointerDown();
+        Step();
+        Card(s)->GetButtonBuy()->OnPointerUp(dummy);
+        Step();
+    }
+    void Click(ButtonTraining* c) {
+        c->OnPointerDown();
+        Step();
+    }
+    void CloseInstruction() {
+        Seconds(2.1f);
+        H().PressMouse(0);
+        Step();
+        H().ReleaseMouse(0);
+        Seconds(0.5f);
+    }
+    Training::TrainingUI* ui = nullptr;
+    engine::PointerEventData dummy;
+};
+
+}  // namespace trainingtest
