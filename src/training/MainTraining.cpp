@@ -11,7 +11,10 @@
 #include "presentation/Music.h"
 #include "presentation/ParalaxManager.h"
 #include "presentation/VizeSkin.h"
+#include "story/Dialog.h"
 #include "story/Tutorial.h"
+#include "town/MercHelper.h"
+#include "town/MercState.h"
 #include "training/ButtonTraining.h"
 #include "training/HeroMelee.h"
 #include "training/ProgressManager.h"
@@ -56,7 +59,10 @@ void MainTraining::Init(engine::Ref<TrainingMelee> melee, Tutorial& tutorial_, E
                         engine::Ref<resources::MoneySettings> prices_,
                         engine::Id<"SkinHero", AnimationArmature::VizeSkin&> heroSkin_, ProgressManager& progress_,
                         TrainingState& trainingState_, engine::Ref<RUzevivur::UI::PopupInstruction> instructions_,
-                        RUzevivur::IScenesManager<ScenesId>& scenes_) {
+                        RUzevivur::IScenesManager<ScenesId>& scenes_, Merc::MercState& mercState_,
+                        engine::Ref<Dialog> dialog_) {
+    mercState = &mercState_;
+    dialog = dialog_;
     tutorial = &tutorial_;
     equipmentState = &equipmentState_;
     prices = prices_;
@@ -106,7 +112,7 @@ void MainTraining::Start() {
         card->Clicked.Add(this, &MainTraining::start);
     }
     updatePrices();
-    // The end of finished mercenary contracts comes with the town's mercenaries.
+    if (mercState) Merc::MercHelper::CheckMercEnd(*mercState, dialog.Get());
 }
 
 void MainTraining::start(RUzevivur::UI::ZBButton* b) {

@@ -17,6 +17,10 @@
 
 class Tutorial;
 class EquipmentState;
+class Dialog;
+namespace Merc {
+class MercState;
+}
 namespace resources {
 class MoneySettings;
 }
@@ -58,7 +62,8 @@ public:
     void Init(engine::Ref<TrainingMelee> melee, Tutorial& tutorial, EquipmentState& equipmentState,
               engine::Ref<resources::MoneySettings> prices, engine::Id<"SkinHero", AnimationArmature::VizeSkin&> heroSkin,
               ProgressManager& progress, TrainingState& trainingState,
-              engine::Ref<RUzevivur::UI::PopupInstruction> instructions, RUzevivur::IScenesManager<ScenesId>& scenes);
+              engine::Ref<RUzevivur::UI::PopupInstruction> instructions, RUzevivur::IScenesManager<ScenesId>& scenes,
+              Merc::MercState& mercState, engine::Ref<Dialog> dialog);
 
     /// Frames the main camera for a drill (None: the lobby) over `duration` seconds.
     static void TweenCamera(MainStats type, float duration);
@@ -95,6 +100,8 @@ private:
     TrainingState* trainingState = nullptr;
     engine::Ref<RUzevivur::UI::PopupInstruction> instructions;
     RUzevivur::IScenesManager<ScenesId>* scenes = nullptr;
+    Merc::MercState* mercState = nullptr;
+    engine::Ref<Dialog> dialog;
     std::optional<engine::EventToken> closedToken_;
     std::set<MainStats> refusedLogged_;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "hero/HeroAvatar.h"
+#include "heromenu/HeroMenu.h"
 #include "presentation/ParticleId.h"
 #include "presentation/Particles.h"
 #include "presentation/ZBBlur.h"
@@ -53,11 +54,17 @@ void TrainingUI::Awake() {
 
 void TrainingUI::Start() {
     if (RUzevivur::UI::ZBUIElement* l = lobby_.Get()) l->Enable();
-    // The trainer character of the lobby and the hero menu's return come with the town and the
-    // hero menu.
+    // The lobby comes back whenever the hero menu closes over the training. The trainer
+    // character of the lobby comes with the town's residents.
+    if (HeroMenu* menu = HeroMenu::Instance())
+        menuToken_ = menu->Closed.Add(this, [this] { OpenLobby(false); });
 }
 
-void TrainingUI::OnDestroy() { ZBUIElement::OnDestroy(); }
+void TrainingUI::OnDestroy() {
+    if (menuToken_)
+        if (HeroMenu* menu = HeroMenu::Instance()) menu->Closed.Remove(*menuToken_);
+    ZBUIElement::OnDestroy();
+}
 
 std::vector<ButtonTraining*> TrainingUI::ButtonsTraining() const {
     std::vector<ButtonTraining*> out;

@@ -4,7 +4,10 @@
 // always there (back button, camp menu, the hero's portrait). The missions and medals panels come
 // with the missions and medals.
 
+#include <optional>
 #include <vector>
+
+#include "engine/core/Event.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -71,6 +74,7 @@ private:
     engine::Ref<Hero::HeroAvatar> avatarHero_;
     engine::Ref<RUzevivur::ZBBlur> blur_;
     std::vector<engine::Ref<ButtonTraining>> buttonsTraining_;
+    std::optional<engine::EventToken> menuToken_;
 };
 
 }  // namespace Training

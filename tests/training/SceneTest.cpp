@@ -55,6 +55,11 @@ TEST(TrainingShots, LobbyRunAndCamp) {
         s.W().FindObjectOfType<Training::TrainingCampView>()->UpdateViews();
         s.Seconds(1.5f);
         shot("lobby");
+        s.ui->TopMenu()->ButtonOpen()->OnPointerDown();
+        s.Seconds(1.f);
+        shot("camp");
+        s.ui->ButtonBack()->OnPointerDown();
+        s.Seconds(1.f);
         s.Buy(MainStats::Melee);
         s.Seconds(1.2f);
         shot("bought");
