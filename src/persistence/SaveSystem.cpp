@@ -326,21 +326,27 @@ bool SaveSystem::Push(int slot) {
     s.lastLoadedSlot = -1;
 
     // The file being replaced becomes the backup only when it is known to be a good save;
-    // anything else (damaged, or changed since it was read) leaves the backup as it is.
+    // anything else (damaged, or changed since it was read) leaves the backup as it is. The
+    // backup is that very file under a second name (no copy to write and sync), unless it is a
+    // plain record while encryption is on: then an encrypted copy is written first.
     std::filesystem::path file = SlotPath(slot);
-    if (std::optional<std::string> old = slot_files::Read(file)) {
-        auto good = s.goodBytes.find(slot);
-        if (good != s.goodBytes.end() && good->second == Hash(*old)) {
-            std::string fault;
-            std::optional<std::string> plain = PlainText(*old, &fault);
-            std::string kept = plain ? Reencrypted(*old, *plain).value_or(*old) : *old;
-            if (!slot_files::WriteAtomic(WithSuffix(slot, ".bak"), kept))
-                engine::Log::Warning("Save slot " + std::to_string(slot) + ": its backup could not be written");
-        }
-    }
-    s.goodBytes.erase(slot);
     std::string bytes = AtRest(record);
-    if (!slot_files::WriteAtomic(file, bytes)) {
+    std::optional<std::string> old = slot_files::Read(file);
+    auto good = s.goodBytes.find(slot);
+    bool keepOld = old && good != s.goodBytes.end() && good->second == Hash(*old);
+    s.goodBytes.erase(slot);
+    bool written = false;
+    bool backupKept = true;
+    if (keepOld && s.encrypt && !LooksEncrypted(*old)) {
+        backupKept = slot_files::WriteAtomic(WithSuffix(slot, ".bak"), AtRest(*old));
+        written = slot_files::WriteAtomic(file, bytes);
+    } else if (keepOld) {
+        written = slot_files::WriteKeepingBackup(file, bytes, WithSuffix(slot, ".bak"), *old, backupKept);
+    } else {
+        written = slot_files::WriteAtomic(file, bytes);
+    }
+    if (!backupKept) engine::Log::Warning("Save slot " + std::to_string(slot) + ": its backup could not be written");
+    if (!written) {
         engine::Log::Error("Save slot " + std::to_string(slot) + " could not be written; the previous save is kept");
         return false;
     }

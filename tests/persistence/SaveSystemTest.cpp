@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
+
+#include <sys/stat.h>
 
 #include "engine/storage/FileLayer.h"
 #include "engine/testing/Harness.h"
@@ -292,6 +295,71 @@ TEST_F(SaveSlots, ACrashAtAnyStepOfASaveLeavesThePreviousSaveLoadable) {
             EXPECT_TRUE(entry.path().filename().string().rfind("slot0", 0) == 0 ||
                         entry.path().filename().string()[0] == '.')
                 << entry.path();
+    }
+}
+
+TEST_F(SaveSlots, TheBackupIsThePreviousSlotFileItselfWithOneSyncASave) {
+    SaveSystem::Setup(1, true);
+    SaveSystem::Write("heroName", std::string("First"));
+    ASSERT_TRUE(SaveSystem::Push());
+    struct stat slotBefore {};
+    ASSERT_EQ(::stat(SaveSystem::SlotPath(0).c_str(), &slotBefore), 0);
+    engine::FaultInjectingFileLayer counting;  // armed for nothing: it only counts
+    {
+        engine::ScopedFileLayer scope(counting);
+        SaveSystem::Write("heroName", std::string("Second"));
+        ASSERT_TRUE(SaveSystem::Push());
+    }
+    // The backup was synced when it was written as the slot: it is no fresh copy a power cut
+    // could find empty.
+    struct stat bak {};
+    ASSERT_EQ(::stat((SaveSystem::SlotPath(0).string() + ".bak").c_str(), &bak), 0);
+    EXPECT_EQ(bak.st_ino, slotBefore.st_ino);
+    EXPECT_EQ(counting.Count(engine::FileStep::Sync), 1);
+    EXPECT_EQ(counting.Count(engine::FileStep::SyncFolder), 1);
+    EXPECT_EQ(SaveSystem::Load<std::string>("heroName", ""), "Second");
+}
+
+TEST_F(SaveSlots, ACrashAtAnyStepOfASaveWithABackupLeavesAWholeSaveUnderBothNames) {
+    auto nameIn = [&](const char* suffix) {
+        auto p = SaveSystem::SlotPath(0);
+        p += suffix;
+        std::ifstream in(p, std::ios::binary);
+        std::optional<std::string> plain = EncryptionSystem::Decrypt({std::istreambuf_iterator<char>(in), {}});
+        return plain ? *plain : std::string("(not a save)");
+    };
+    auto record = [](const char* name) { return std::string(R"({"heroName" : [{"Key" : ")") + name + R"("}]})"; };
+    for (engine::FileStep step : {engine::FileStep::Open, engine::FileStep::Write, engine::FileStep::Sync,
+                                  engine::FileStep::Close, engine::FileStep::Link, engine::FileStep::Rename,
+                                  engine::FileStep::SyncFolder}) {
+        for (int skip = 0; skip < 2; ++skip) {
+            SCOPED_TRACE(engine::Str(step) + " #" + std::to_string(skip + 1));
+            SaveSystem::ResetForTests();
+            SaveSystem::CleanSlot(0);
+            SaveSystem::Setup(1, true);
+            for (const char* name : {"First", "Kept"}) {
+                SaveSystem::Write("heroName", std::string(name));
+                ASSERT_TRUE(SaveSystem::Push());
+            }
+            engine::FaultInjectingFileLayer faults;
+            {
+                engine::ScopedFileLayer scope(faults);
+                faults.FailAt(step, true, skip);
+                SaveSystem::Write("heroName", std::string("Lost"));
+                SaveSystem::Push();
+            }
+            if (!faults.Crashed()) {
+                EXPECT_GT(skip, 0);  // the step does not happen that often
+                continue;
+            }
+            std::string slot = nameIn(""), backup = nameIn(".bak");
+            EXPECT_TRUE(slot == record("Kept") || slot == record("Lost")) << slot;
+            if (slot == record("Lost")) EXPECT_EQ(backup, record("Kept"));  // never beside a stale backup
+            else EXPECT_TRUE(backup == record("First") || backup == record("Kept")) << backup;
+            SaveSystem::ResetForTests();
+            SaveSystem::Setup(1, true);
+            EXPECT_FALSE(SaveSystem::CurrentSlotUnreadable());
+        }
     }
 }
 

@@ -91,12 +91,21 @@ bool FileLayer::Remove(const std::filesystem::path& path, std::string& error) {
     return true;
 }
 
+bool FileLayer::Link(const std::filesystem::path& existing, const std::filesystem::path& name, std::string& error) {
+    if (::link(existing.c_str(), name.c_str()) != 0) {
+        error = Describe("cannot give a second name", name);
+        return false;
+    }
+    return true;
+}
+
 // ---- fault injection ----
 
-void FaultInjectingFileLayer::FailAt(FileStep step, bool crash) {
+void FaultInjectingFileLayer::FailAt(FileStep step, bool crash, int skip) {
     armed_ = true;
     failStep_ = step;
     crashAfter_ = crash;
+    skip_ = skip;
 }
 
 void FaultInjectingFileLayer::Heal() {
@@ -110,7 +119,7 @@ bool FaultInjectingFileLayer::ShouldFail(FileStep step, std::string& error) {
         error = "the process is gone";
         return true;
     }
-    if (armed_ && step == failStep_) {
+    if (armed_ && step == failStep_ && skip_-- == 0) {
         armed_ = false;
         crashed_ = crashAfter_;
         error = "injected fault at " + Str(step);
@@ -164,6 +173,12 @@ bool FaultInjectingFileLayer::SyncFolder(const std::filesystem::path& folder, st
 bool FaultInjectingFileLayer::Remove(const std::filesystem::path& path, std::string& error) {
     if (ShouldFail(FileStep::Remove, error)) return false;
     return FileLayer::Remove(path, error);
+}
+
+bool FaultInjectingFileLayer::Link(const std::filesystem::path& existing, const std::filesystem::path& name,
+                                   std::string& error) {
+    if (ShouldFail(FileStep::Link, error)) return false;
+    return FileLayer::Link(existing, name, error);
 }
 
 }  // namespace engine

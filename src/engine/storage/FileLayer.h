@@ -11,9 +11,9 @@
 
 namespace engine {
 
-/// The steps of an atomic write, in the order they happen.
-enum class FileStep { Open, Write, Sync, Close, Rename, SyncFolder, Remove };
-ENGINE_ENUM_NAMES(FileStep, Open, Write, Sync, Close, Rename, SyncFolder, Remove)
+/// The steps of an atomic write, in the order they happen (Link: a second name for a file).
+enum class FileStep { Open, Write, Sync, Close, Rename, SyncFolder, Remove, Link };
+ENGINE_ENUM_NAMES(FileStep, Open, Write, Sync, Close, Rename, SyncFolder, Remove, Link)
 
 class FileLayer {
 public:
@@ -29,6 +29,9 @@ public:
     /// Makes a rename in the folder durable.
     virtual bool SyncFolder(const std::filesystem::path& folder, std::string& error);
     virtual bool Remove(const std::filesystem::path& path, std::string& error);
+    /// Gives the file `existing` the second name `name` (a hard link; fails when `name` exists or
+    /// the file system has no second names).
+    virtual bool Link(const std::filesystem::path& existing, const std::filesystem::path& name, std::string& error);
 
     /// The layer every write goes through (the real one unless a test installed another).
     static FileLayer& Current();
@@ -36,12 +39,13 @@ public:
     static void Install(FileLayer* layer);
 };
 
-/// A layer that fails chosen steps. `FailAt(step)` fails the next occurrence of that step; with
-/// `crash` every later operation fails too, as if the process had died there (no clean-up runs).
-/// A failing write first writes half of its bytes, as a torn write would.
+/// A layer that fails chosen steps. `FailAt(step)` fails the next occurrence of that step (or the
+/// one after `skip` more); with `crash` every later operation fails too, as if the process had
+/// died there (no clean-up runs). A failing write first writes half of its bytes, as a torn
+/// write would.
 class FaultInjectingFileLayer : public FileLayer {
 public:
-    void FailAt(FileStep step, bool crash = false);
+    void FailAt(FileStep step, bool crash = false, int skip = 0);
     void Heal();
     bool Crashed() const { return crashed_; }
     /// How many times each step ran (failed ones included).
@@ -54,6 +58,7 @@ public:
     bool Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) override;
     bool SyncFolder(const std::filesystem::path& folder, std::string& error) override;
     bool Remove(const std::filesystem::path& path, std::string& error) override;
+    bool Link(const std::filesystem::path& existing, const std::filesystem::path& name, std::string& error) override;
 
 private:
     bool ShouldFail(FileStep step, std::string& error);
@@ -61,7 +66,8 @@ private:
     bool crashAfter_ = false;
     bool crashed_ = false;
     FileStep failStep_ = FileStep::Open;
-    int counts_[7] = {};
+    int skip_ = 0;
+    int counts_[8] = {};
 };
 
 /// Installs a layer for the lifetime of a scope.

@@ -99,36 +99,84 @@ std::optional<std::string> Files::ReadText(const fs::path& path, std::string* er
     return ReadAll<std::string>(path, error);
 }
 
-FileResult Files::WriteBytes(const fs::path& path, std::span<const uint8_t> bytes) {
-    FileLayer& layer = FileLayer::Current();
-    fs::path folder = path.parent_path();
-    if (!folder.empty()) {
-        std::error_code ec;
-        fs::create_directories(folder, ec);
-    }
+namespace {
+
+void MakeFolderOf(const fs::path& path) {
+    if (path.parent_path().empty()) return;
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+}
+
+/// Writes the bytes to a new temporary file beside `path`, synced and closed: its name, or nothing
+/// (the reason in `error`; the temporary file is gone again).
+std::optional<fs::path> WriteTemporary(FileLayer& layer, const fs::path& path, std::span<const uint8_t> bytes,
+                                       std::string& error) {
     fs::path temp = TemporaryFor(path);
-    FileResult result;
-    int fd = layer.CreateExclusive(temp, result.error);
-    if (fd < 0) return result;
-    auto abandon = [&](bool open) {
+    int fd = layer.CreateExclusive(temp, error);
+    if (fd < 0) return std::nullopt;
+    auto abandon = [&](bool open) -> std::optional<fs::path> {
         std::string ignored;
         if (open) layer.Close(fd, ignored);
         layer.Remove(temp, ignored);
-        return result;
+        return std::nullopt;
     };
-    if (!layer.Write(fd, bytes.data(), bytes.size(), result.error)) return abandon(true);
-    if (!layer.Sync(fd, result.error)) return abandon(true);
-    if (!layer.Close(fd, result.error)) return abandon(false);
-    if (!layer.Rename(temp, path, result.error)) return abandon(false);
+    if (!layer.Write(fd, bytes.data(), bytes.size(), error)) return abandon(true);
+    if (!layer.Sync(fd, error)) return abandon(true);
+    if (!layer.Close(fd, error)) return abandon(false);
+    return temp;
+}
+
+/// Puts a written temporary file under the real name and makes that last: false (the reason in
+/// `error`, the temporary file gone) when the old file is still there.
+bool Publish(FileLayer& layer, const fs::path& temp, const fs::path& path, std::string& error) {
+    if (!layer.Rename(temp, path, error)) {
+        std::string ignored;
+        layer.Remove(temp, ignored);
+        return false;
+    }
     // The new file is in place; only its survival of a power cut is in doubt.
     std::string folderError;
-    if (!layer.SyncFolder(folder, folderError)) {
+    if (!layer.SyncFolder(path.parent_path(), folderError)) {
         std::string message = path.string();
         message += " was replaced but its folder could not be synced: ";
         message += folderError;
         Log::Warning(message);
     }
-    result.ok = true;
+    return true;
+}
+
+}  // namespace
+
+FileResult Files::WriteBytes(const fs::path& path, std::span<const uint8_t> bytes) {
+    FileLayer& layer = FileLayer::Current();
+    MakeFolderOf(path);
+    FileResult result;
+    std::optional<fs::path> temp = WriteTemporary(layer, path, bytes, result.error);
+    result.ok = temp && Publish(layer, *temp, path, result.error);
+    return result;
+}
+
+FileResult Files::WriteKeepingPrevious(const fs::path& path, std::span<const uint8_t> bytes, const fs::path& previous,
+                                       std::span<const uint8_t> previousBytes, FileResult* keptPrevious) {
+    FileLayer& layer = FileLayer::Current();
+    MakeFolderOf(path);
+    FileResult result;
+    std::optional<fs::path> temp = WriteTemporary(layer, path, bytes, result.error);
+    if (!temp) return result;
+    // The file being replaced gets `previous` as a second name, swapped in over the old one in one
+    // step: the very bytes already on the disk, with nothing to copy or sync. The folder sync of
+    // the new file below makes both names last.
+    FileResult kept;
+    fs::path second = TemporaryFor(previous);
+    std::string linkError;
+    if (layer.Link(path, second, linkError)) {
+        kept.ok = layer.Rename(second, previous, kept.error);
+        if (!kept.ok) layer.Remove(second, linkError);
+    } else {
+        kept = WriteBytes(previous, previousBytes);  // no second names here: a copy, synced
+    }
+    if (keptPrevious) *keptPrevious = std::move(kept);
+    result.ok = Publish(layer, *temp, path, result.error);
     return result;
 }
 

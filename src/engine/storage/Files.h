@@ -37,6 +37,15 @@ public:
     /// Replaces the file atomically (creating its folder when missing).
     static FileResult WriteBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes);
     static FileResult WriteText(const std::filesystem::path& path, std::string_view text);
+    /// Replaces `path` atomically as WriteBytes does, first keeping the file it replaces under the
+    /// name `previous` (replacing that one in one step too). The kept file is the replaced file
+    /// itself under a second name, as safe on the disk as it already was, with no copy and no
+    /// sync of its own; where the file system has no second names, `previousBytes` (the replaced
+    /// file's bytes) are written there as a synced copy. `keptPrevious` tells how that went.
+    /// `path` must exist.
+    static FileResult WriteKeepingPrevious(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                                           const std::filesystem::path& previous,
+                                           std::span<const uint8_t> previousBytes, FileResult* keptPrevious = nullptr);
     /// Removes a file; true when it is gone (also when it never was).
     static bool Remove(const std::filesystem::path& path);
     /// Copies a file over another, atomically. False when the source cannot be read.

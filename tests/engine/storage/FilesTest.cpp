@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <span>
+
+#include <sys/stat.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -139,6 +142,93 @@ TEST_F(FilesTest, AFolderThatCannotBeSyncedStillHasTheNewFile) {
     EXPECT_EQ(Files::ReadText(file), "new");
     EXPECT_TRUE(harness.Logs().Contains(LogLevel::Warning, "could not be synced"));
     EXPECT_TRUE(Others().empty());
+}
+
+std::span<const uint8_t> AsBytes(const std::string& text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+class KeepingPrevious : public FilesTest {
+protected:
+    fs::path previous = Files::DataPath("slot0.bak");
+    const std::string older = "older save", old = std::string(5000, 'o'), fresh = std::string(9000, 'n');
+
+    void Start() {
+        fs::remove_all(file.parent_path());
+        ASSERT_TRUE(Files::WriteText(previous, older));
+        ASSERT_TRUE(Files::WriteText(file, old));
+    }
+    FileResult Write(FileResult* kept = nullptr) {
+        return Files::WriteKeepingPrevious(file, AsBytes(fresh), previous, AsBytes(old), kept);
+    }
+};
+
+TEST_F(KeepingPrevious, TheReplacedFileItselfBecomesThePreviousWithOneSyncOfEach) {
+    Start();
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    FaultInjectingFileLayer counting;  // armed for nothing: it only counts
+    FileResult kept;
+    {
+        ScopedFileLayer use(counting);
+        ASSERT_TRUE(Write(&kept));
+    }
+    EXPECT_TRUE(kept) << kept.error;
+    EXPECT_EQ(Files::ReadText(file), fresh);
+    EXPECT_EQ(Files::ReadText(previous), old);
+    // No copy: the kept file is the one written (and synced) before, so it is as safe on the disk.
+    struct stat after {};
+    ASSERT_EQ(::stat(previous.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(counting.Count(FileStep::Sync), 1);
+    EXPECT_EQ(counting.Count(FileStep::SyncFolder), 1);
+    for (const fs::path& other : Others()) EXPECT_EQ(other, previous);
+}
+
+TEST_F(KeepingPrevious, WithoutSecondNamesThePreviousIsASyncedCopy) {
+    Start();
+    FaultInjectingFileLayer faults;
+    FileResult kept;
+    {
+        ScopedFileLayer use(faults);
+        faults.FailAt(FileStep::Link);  // as on a file system without hard links
+        ASSERT_TRUE(Write(&kept));
+    }
+    EXPECT_TRUE(kept) << kept.error;
+    EXPECT_EQ(Files::ReadText(file), fresh);
+    EXPECT_EQ(Files::ReadText(previous), old);
+    EXPECT_EQ(faults.Count(FileStep::Sync), 2);
+    for (const fs::path& other : Others()) EXPECT_EQ(other, previous);
+}
+
+TEST_F(KeepingPrevious, ACrashAtAnyStepLeavesBothNamesWhole) {
+    // Every step of the write, each occurrence in turn (a rename happens twice).
+    for (FileStep step : {FileStep::Open, FileStep::Write, FileStep::Sync, FileStep::Close, FileStep::Link,
+                          FileStep::Rename, FileStep::SyncFolder}) {
+        for (int skip = 0; skip < 2; ++skip) {
+            SCOPED_TRACE(Str(step) + " #" + std::to_string(skip + 1));
+            Start();
+            FaultInjectingFileLayer faults;
+            FileResult r;
+            {
+                ScopedFileLayer use(faults);
+                faults.FailAt(step, true, skip);
+                r = Write();
+            }
+            if (!faults.Crashed()) {
+                EXPECT_GT(skip, 0);  // the step does not happen that often
+                continue;
+            }
+            std::optional<std::string> now = Files::ReadText(file), kept = Files::ReadText(previous);
+            EXPECT_EQ(now, r ? fresh : old);
+            EXPECT_TRUE(kept == older || kept == old) << kept.value_or("(missing)").substr(0, 20);
+            if (now == fresh) EXPECT_EQ(kept, old);  // the new file never stands beside a stale backup
+            for (const fs::path& other : Others())
+                EXPECT_TRUE(other == previous || Files::IsTemporaryOf(other, file) ||
+                            Files::IsTemporaryOf(other, previous))
+                    << other;
+        }
+    }
 }
 
 }  // namespace
