@@ -22,6 +22,15 @@
 #include "ui/ButtonShowHide.h"
 #include "ui/TabSystem.h"
 #include "ui/ZBButton.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "hero/HeroStats.h"
+#include "hero/StatsHelper.h"
+#include "heromenu/ButtonStats.h"
+#include "heromenu/StatsView.h"
+#include "heromenu/TabStats.h"
+#include "training/TrainingState.h"
 
 namespace shell {
 namespace {
@@ -155,6 +164,66 @@ TEST_F(Menu, TheMarkersFollowThePointsAndNews) {
     xp.Increase(static_cast<float>(xp.GetNeededForLevel()) + 1);
     EXPECT_TRUE(alerts->statsTab->ActiveSelf()) << "a level-up brings points";
     EXPECT_TRUE(alerts->statsPoint->ActiveSelf());
+}
+
+TEST_F(Menu, StatsTabSpendsByTheLevelPreviewsAndRefusesLockedStats) {
+    auto& xp = Plain<resources::XpHero>();
+    xp.SetValue(xp.GetTotalXpFromLevel(10));
+    ASSERT_EQ(xp.Level(), 10);
+    auto& hero = Plain<HeroState>();
+    hero.SetStatsPoints(25);
+    auto& training = Plain<Training::TrainingState>();
+    training.Unlocked().At("Melee") = true;
+    training.Unlocked().At("Range") = false;
+    Tutorial::SetRunning(true);
+    Tutorial::SetStep(Tutorial::StepSpendStats);
+    OpenFully();
+    auto* tab = menu->GetComponentInChildren<TabStats>(true);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->StatsPoints()->GetText(), "25 pts");
+    ButtonStatsMain* melee = tab->Main("Melee");
+    ASSERT_NE(melee, nullptr);
+    const float before = hero.Stats().At("Melee");
+    engine::PointerEventData pointer;
+    for (auto [spent, left, preview] : {std::tuple{10.f, 15.f, "+10"}, std::tuple{10.f, 5.f, "+5"}, std::tuple{5.f, 0.f, ""}}) {
+        melee->OnPointerDown(pointer);
+        EXPECT_FLOAT_EQ(hero.StatsPoints(), left);
+        EXPECT_EQ(melee->View()->StatsValueAdd()->GetText(), preview) << "the next click's amount";
+    }
+    EXPECT_FLOAT_EQ(hero.Stats().At("Melee"), before + 25);
+    EXPECT_EQ(melee->View()->StatsValue()->GetText(), engine::format::Shortest(before + 25));
+    EXPECT_EQ(Tutorial::Step(), Tutorial::StepSpendStats + 1) << "the points are spent";
+    Tutorial::SetRunning(false);
+
+    hero.SetStatsPoints(4);
+    ButtonStatsMain* range = tab->Main("Range");
+    const float rangeBefore = hero.Stats().At("Range");
+    range->OnPointerDown(pointer);
+    EXPECT_FLOAT_EQ(hero.StatsPoints(), 4) << "a locked stat takes nothing";
+    EXPECT_FLOAT_EQ(hero.Stats().At("Range"), rangeBefore);
+    EXPECT_FALSE(engine::AudioSystem::Current().IsPlaying("Denied")) << "and is not even denied";
+
+    // Health is driven by Defense and Agility: it previews the hovered one's change.
+    training.Unlocked().At("Defense") = true;
+    training.Unlocked().At("Agility") = true;
+    menu->SetTab(1, -1, -1);
+    menu->SetTab(0, -1, -1);  // a refresh reads the unlocks
+    auto* health = tab->Derived("Health");
+    ASSERT_NE(health, nullptr);
+    auto& stats = *HeroStats::Instance();
+    for (const char* main : {"Defense", "Agility"}) {
+        tab->Main(main)->OnPointerEnter(pointer);
+        EXPECT_EQ(health->View()->StatsValueAdd()->GetText(),
+                  StatsHelper::Format("Health", stats.GetValueIncrease(main, "Health", stats.StatsPointPitch()), true))
+            << main;
+        EXPECT_TRUE(health->View()->Highlighted());
+        tab->Main(main)->OnPointerExit(pointer);
+        EXPECT_FALSE(health->View()->Highlighted());
+    }
+    // A locked stat highlights its rows without variations.
+    range->OnPointerEnter(pointer);
+    EXPECT_TRUE(tab->Derived("RangeDmg")->View()->Highlighted());
+    EXPECT_EQ(range->View()->StatsValueAdd()->GetText(), "");
 }
 
 }  // namespace
