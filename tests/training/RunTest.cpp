@@ -182,3 +182,35 @@ TEST_F(Music, RunsAlternateTheTracksAndTheLobbyStaysSilent) {
 
 }  // namespace
 }  // namespace trainingtest
+
+#include "training/DummyMelee.h"
+
+namespace trainingtest {
+namespace {
+
+TEST_F(Run, APracticeDummyIsNeverATrainerTwiceInARow) {
+    engine::SceneObject* o = engine::SceneObject::Create("Dummy");
+    auto* dummy = o->AddComponent<Training::DummyMelee>();
+    Step();
+    EXPECT_FALSE(o->ActiveSelf());
+    Training::DummyMelee::SetLastWasTrainer(false);
+    int trainers = 0;
+    bool last = false;
+    for (int i = 0; i < 400; ++i) {
+        dummy->Spawn(0.5f);
+        EXPECT_FALSE(last && dummy->IsTrainer()) << i;
+        last = dummy->IsTrainer();
+        trainers += last;
+    }
+    EXPECT_GT(trainers, 10);
+    // Standing in reach it takes one hit; a head hit is a star.
+    dummy->Set(nullptr, true);
+    o->GetTransform().SetPosition({0, -7.5f, 0});
+    EXPECT_TRUE(dummy->StarHit());
+    EXPECT_TRUE(dummy->TryHit());
+    EXPECT_FALSE(dummy->TryHit());
+    EXPECT_FLOAT_EQ(o->GetTransform().Position().y, -7.7f);
+}
+
+}  // namespace
+}  // namespace trainingtest
