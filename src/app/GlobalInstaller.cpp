@@ -46,6 +46,7 @@
 #include "story/Dialog.h"
 #include "story/DialogState.h"
 #include "story/Tutorial.h"
+#include "town/AlertTownState.h"
 #include "town/HomeState.h"
 #include "town/MercState.h"
 #include "town/PetData.h"
@@ -103,6 +104,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Training::MissionState>().AsSingle();
     c.Bind<Map::StagesState>().AsSingle();
     c.Bind<Town::TownState>().AsSingle();
+    c.Bind<Town::AlertTownState>().AsSingle();
     c.Bind<Training::TrainingState>().AsSingle();
     c.Bind<TrainingSettings>().FromTemplate(TrainingSettings::TemplatePath).AsSingle();
     c.Bind<resources::Money>().AsSingle();

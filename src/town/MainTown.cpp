@@ -1,37 +1,114 @@
 #include "town/MainTown.h"
 
 #include "app/EscapeMenu.h"
-#include "data/Money.h"
-#include "data/XpHero.h"
-#include "engine/core/NumberFormat.h"
+#include "data/GameStatsHelper.h"
+#include "engine/core/FieldTraits.h"
+#include "engine/core/SceneObject.h"
 #include "engine/di/Injection.h"
-#include "hero/HeroState.h"
-#include "library/TextFormat.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "library/ZBExtCameraOrtho.h"
+#include "map/StagesState.h"
+#include "persistence/SaveManager.h"
 #include "presentation/Ambient.h"
+#include "presentation/CameraShake.h"
 #include "presentation/Music.h"
+#include "presentation/ParalaxManager.h"
+#include "story/Dialog.h"
+#include "story/DialogState.h"
+#include "story/NpcTownId.h"
+#include "story/Tutorial.h"
+#include "town/ButtonBuilding.h"
+#include "town/MercHelper.h"
+#include "town/MercState.h"
+#include "town/PetState.h"
+#include "town/TownData.h"
+#include "town/TownState.h"
 #include "ui/ButtonShowHide.h"
 
 ENGINE_REGISTER(MainTown)
 ENGINE_INJECT(MainTown)
 
-void MainTown::Init(resources::XpHero& pXpHero, resources::Money& pMoney) {
-    xpHero = &pXpHero;
-    money = &pMoney;
+void MainTown::Reflect(engine::TypeBuilder<MainTown>& t) {
+    t.Field("boat", &MainTown::boat).Field("boatBroken", &MainTown::boatBroken);
+}
+
+void MainTown::Init(engine::Ref<Dialog> dialog, Town::TownState& townState, Map::StagesState& stagesState,
+                    Pet::PetState& petState, Merc::MercState& mercState, DialogState& dialogState) {
+    dialog_ = dialog;
+    townState_ = &townState;
+    stagesState_ = &stagesState;
+    petState_ = &petState;
+    mercState_ = &mercState;
+    dialogState_ = &dialogState;
+}
+
+void MainTown::OnDestroy() {
+    if (subscribed_ && townState_) townState_->BuildingUnlocked.Remove(this, &MainTown::onBuildingUnlocked);
+    subscribed_ = false;
+    MainBase::OnDestroy();
 }
 
 void MainTown::Start() {
     MainBase::Start();
-    if (EscapeMenu* menu = escapeMenu.Get())
-        if (RUzevivur::ButtonShowHide* b = menu->BtnEscapeMenu()) b->Enable();
-    if (auto* t = heroName.Get()) t->SetText(HeroState::Name());
-    if (auto* t = heroLevel.Get())
-        t->SetText(Loc::Get("Interface/Placeholder/Level") + " " + std::to_string(xpHero ? xpHero->Level() : 1));
-    if (auto* t = purse.Get())
-        t->SetText(Loc::Get("Interface/Placeholder/Purse") + " " +
-                   engine::format::Grouped(money ? static_cast<long long>(money->Value()) : 0));
-    // While the boot chain runs the scene is left at once: the sound starts when it comes back.
-    if (bootedFrom() != ScenesId::None) return;
+    // While the boot chain runs the scene is left at once: the arrival runs when it comes back.
+    if (bootedFrom() != ScenesId::None || !townState_ || !stagesState_) return;
+
+    stagesState_->SetLocation("Town");
     Music::Play(Music::Town, false);
     Music::Fade(1, 2);
     Ambient::Play(AmbientId::Town);
+
+    // The controller's children hold the town: its layers and its buildings.
+    paralax_ = Owner().GetComponentInChildren<RUzevivur::ParalaxManager>(true);
+    buildings_.clear();
+    for (Town::ButtonBuilding* b : Owner().GetComponentsInChildren<Town::ButtonBuilding>(true)) buildings_.emplace_back(b);
+    if (!subscribed_) {
+        townState_->BuildingUnlocked.Add(this, &MainTown::onBuildingUnlocked);
+        subscribed_ = true;
+    }
+
+    if (petState_ && petState_->OwnAPet() && !townState_->Get(ScenesId::PetsGarden))
+        townState_->Unlock(ScenesId::PetsGarden);
+    const int completed = stagesState_->TotalCombatCompleted();
+    for (const auto& [building, step] : TownData::BuildingUnlockStep())
+        if (!townState_->Get(building) && completed >= step) townState_->Unlock(building);
+    // The museum's completion joins here once the museum exists.
+    if (dialogState_) dialogState_->CheckNewInTown(completed, 0);
+
+    // The camera settles on the town while the layers scroll back from one screen down.
+    ZBExtCameraOrtho::Focus(engine::Camera::Main(),
+                                    {RUzevivur::CameraSetup::Default.x, RUzevivur::CameraSetup::Default.y}, 5.4f, 5,
+                                    5.1f, engine::Ease::InOutCubic);
+    if (RUzevivur::ParalaxManager* p = paralax_.Get()) p->ScrollAllToOrigin({0, -1}, 5, engine::Ease::InOutQuad);
+
+    if (EscapeMenu* menu = escapeMenu.Get())
+        if (RUzevivur::ButtonShowHide* b = menu->BtnEscapeMenu()) b->Enable();
+
+    if (GameStatsHelper::HasKilled(NpcId::Zaze) && dialogState_ && !dialogState_->HasAnyLineToSay(NpcTownId::Barman) &&
+        !townState_->Get(ScenesId::None)) {
+        townState_->Unlock(ScenesId::None);
+        if (Dialog* d = dialog_.Get()) d->Begin("Zaze", "EndlessIntro", 1.9f, nullptr, 0.5f, true, true);
+    }
+    if (mercState_) Merc::MercHelper::CheckMercEnd(*mercState_, dialog_.Get());
+
+    const bool boatOpen = townState_->Get(ScenesId::None);
+    if (engine::SceneObject* o = boat.Get()) o->SetActive(boatOpen);
+    if (engine::SceneObject* o = boatBroken.Get()) o->SetActive(!boatOpen);
+
+    if (saveManager) saveManager->Save();
+    for (const auto& ref : buildings_)
+        if (Town::ButtonBuilding* b = ref.Get()) b->UpdateState(townState_->Get(b->TargetScene()));
+}
+
+void MainTown::onBuildingUnlocked(ScenesId id) {
+    const float delay = Tutorial::Running() ? 0.1f : 0.5f;
+    for (const auto& ref : buildings_) {
+        Town::ButtonBuilding* b = ref.Get();
+        if (!b || b->TargetScene() != id) continue;
+        engine::Ref<Town::ButtonBuilding> weak(b);
+        engine::Tweens::DelayedCall(b, delay, [weak] {
+            if (Town::ButtonBuilding* building = weak.Get()) building->Unlock();
+        });
+    }
 }

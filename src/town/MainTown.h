@@ -1,32 +1,61 @@
 #pragma once
-// MainTown: the town scene's controller. For now the town shows the hero's name, level and purse,
-// with its track and ambient loop; its ways lead to the world map and the training camp.
+// MainTown: the town scene's controller. On arrival the map location becomes the town, the music
+// and ambient loop start, the buildings that progress has earned open (their animations play half
+// a second later), the characters' new lines are queued, the camera settles, the boat opens once
+// Zaze is beaten and the Barman is silent, a run-out mercenary contract ends with its dialog, the
+// game is saved and every building shows its state.
+
+#include <vector>
 
 #include "app/MainBase.h"
+#include "app/ScenesId.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Text.h"
 
-namespace resources {
-class Money;
-class XpHero;
-}  // namespace resources
+class Dialog;
+class DialogState;
+namespace Map {
+class StagesState;
+}
+namespace Merc {
+class MercState;
+}
+namespace Pet {
+class PetState;
+}
+namespace RUzevivur {
+class ParalaxManager;
+}
+namespace Town {
+class ButtonBuilding;
+class TownState;
+}  // namespace Town
 
 class MainTown : public MainBase {
     ENGINE_TYPE(MainTown, MainBase)
 public:
-    engine::Ref<engine::Text> heroName;
-    engine::Ref<engine::Text> heroLevel;
-    engine::Ref<engine::Text> purse;
-    static void Reflect(engine::TypeBuilder<MainTown>& t) {
-        t.Field("heroName", &MainTown::heroName).Field("heroLevel", &MainTown::heroLevel).Field("purse", &MainTown::purse);
-    }
+    engine::Ref<engine::SceneObject> boat;
+    engine::Ref<engine::SceneObject> boatBroken;
+    static void Reflect(engine::TypeBuilder<MainTown>& t);
 
-    void Init(resources::XpHero& xpHero, resources::Money& money);
+    void Init(engine::Ref<Dialog> dialog, Town::TownState& townState, Map::StagesState& stagesState,
+              Pet::PetState& petState, Merc::MercState& mercState, DialogState& dialogState);
+
+    const std::vector<engine::Ref<Town::ButtonBuilding>>& Buildings() const { return buildings_; }
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
-    resources::XpHero* xpHero = nullptr;
-    resources::Money* money = nullptr;
+    void onBuildingUnlocked(ScenesId id);
+
+    engine::Ref<Dialog> dialog_;
+    Town::TownState* townState_ = nullptr;
+    Map::StagesState* stagesState_ = nullptr;
+    Pet::PetState* petState_ = nullptr;
+    Merc::MercState* mercState_ = nullptr;
+    DialogState* dialogState_ = nullptr;
+    engine::Ref<RUzevivur::ParalaxManager> paralax_;
+    std::vector<engine::Ref<Town::ButtonBuilding>> buildings_;
+    bool subscribed_ = false;
 };

@@ -15,4 +15,15 @@ bool TownState::Get(ScenesId id) const {
     return open && *open;
 }
 
+void TownState::Unlock(ScenesId id) {
+    bool* open = state_.Find(engine::Str(id));
+    if (!open || *open) return;
+    *open = true;
+    BuildingUnlocked.Invoke(id);
+}
+
+void TownState::DebugUnlock() {
+    for (auto& [id, open] : state_) open = true;
+}
+
 }  // namespace Town

@@ -16,7 +16,7 @@ public:
     /// The callback of BuildingUnlocked: the building just opened.
     using BuildingHandler = void(ScenesId);
 
-    TownState() = default;
+    TownState() : state_(DefaultState()) {}
     TownState(const TownState&) = delete;
     TownState& operator=(const TownState&) = delete;
 
@@ -27,6 +27,10 @@ public:
     static engine::OrderedMap<std::string, bool> DefaultState();
 
     bool Get(ScenesId id) const;
+    /// Opens a closed building and raises BuildingUnlocked; nothing for an open one.
+    void Unlock(ScenesId id);
+    /// Opens all nine without an event (developer shortcut).
+    void DebugUnlock();
 
     engine::Event<ScenesId> BuildingUnlocked;
 

@@ -1,0 +1,167 @@
+// The town scene: buildings that open with progress, the arrival, the clicks, and its picture.
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "app/GlobalInstaller.h"
+#include "app/MainBase.h"
+#include "app/ScenesManager.h"
+#include "persistence/SaveManager.h"
+#include "presentation/Music.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/di/Contexts.h"
+#include "library/GameStats.h"
+#include "library/ZBGlobalInstaller.h"
+#include "map/StagesState.h"
+#include "story/Dialog.h"
+#include "story/DialogState.h"
+#include "town/ButtonBuilding.h"
+#include "town/MainTown.h"
+#include "town/PetState.h"
+#include "town/TownState.h"
+#include "ui/ZBButtonLite.h"
+
+namespace gametest {
+namespace {
+
+using Town::ButtonBuilding;
+using Town::TownState;
+
+TEST(TownStateRules, UnlockRaisesOncePerBuildingAndDebugUnlockNever) {
+    TownState town;
+    EXPECT_EQ(town.State().size(), 9u);
+    std::vector<ScenesId> opened;
+    town.BuildingUnlocked.Add([&](ScenesId id) { opened.push_back(id); });
+    town.Unlock(ScenesId::Tavern);
+    town.Unlock(ScenesId::Tavern);
+    EXPECT_EQ(opened, std::vector<ScenesId>{ScenesId::Tavern});
+    town.DebugUnlock();
+    EXPECT_EQ(opened.size(), 1u);
+    for (const auto& [id, open] : town.State()) EXPECT_TRUE(open) << id;
+}
+
+class TownScene : public GameTest {
+protected:
+    explicit TownScene(GameTestOptions o = GameTestOptions{"", false}) : GameTest(o) {
+        FreshShell();
+        auto& project = engine::ProjectContext::Get();
+        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
+        project.AddInstaller<GlobalInstaller>();
+        project.Install();
+        // The slot loads first, so that what a test prepares is what the town finds.
+        C().Resolve<System::SaveManager*>()->CheckMockUpLoad();
+        town = C().Resolve<TownState*>();
+        stages = C().Resolve<Map::StagesState*>();
+        dialogs = C().Resolve<DialogState*>();
+        box = Single<Dialog>();
+        town->BuildingUnlocked.Add([this](ScenesId id) { opened.push_back(id); });
+    }
+    ~TownScene() override { FreshShell(); }
+    static void FreshShell() {
+        MainBase::ResetForTests();
+        Music::ResetForTests();
+        ScenesManager::SetTransitioning(false);
+    }
+    /// Loads the town and waits for the arrival (after the boot of the persistent scenes).
+    void Arrive() {
+        ASSERT_TRUE(W().LoadSceneNow("Town"));
+        ASSERT_TRUE(H().RunUntil(
+            [&] { return MainBase::bootedFrom() == ScenesId::None && W().ActiveSceneName() == "Town"; }, 600));
+        Step();
+    }
+    ButtonBuilding* Building(ScenesId id) {
+        for (ButtonBuilding* b : W().FindObjectsOfType<ButtonBuilding>(true))
+            if (b->TargetScene() == id) return b;
+        return nullptr;
+    }
+    void CompleteCombats(int n) {
+        for (int i = 0; i < n; ++i) stages->SetState("Combat" + std::to_string(i), Map::StageState::Complete);
+    }
+    TownState* town = nullptr;
+    Map::StagesState* stages = nullptr;
+    DialogState* dialogs = nullptr;
+    Dialog* box = nullptr;
+    std::vector<ScenesId> opened;
+};
+
+TEST_F(TownScene, EighteenCombatsOpenFourBuildingsTogetherAndASecondArrivalNothing) {
+    CompleteCombats(18);
+    stages->SetLocation("Combat17");
+    Arrive();
+    EXPECT_EQ(opened, (std::vector<ScenesId>{ScenesId::Tavern, ScenesId::Museum, ScenesId::Home, ScenesId::Market}));
+    EXPECT_EQ(stages->Location(), "Town");
+    EXPECT_FALSE(ButtonBuilding::IsUnlocking());
+    Seconds(0.55f);
+    EXPECT_TRUE(ButtonBuilding::IsUnlocking()) << "the animations start half a second after the arrival";
+    Seconds(2);
+    EXPECT_FALSE(ButtonBuilding::IsUnlocking());
+    opened.clear();
+    Arrive();
+    Seconds(1);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(ButtonBuilding::IsUnlocking());
+}
+
+TEST_F(TownScene, APetOpensTheGardenAndBeatingZazeTheBoat) {
+    C().Resolve<Pet::PetState*>()->Catch(NpcId::Turtle, 10);
+    RUzevivur::GameStats::Set("ZazeKilled", 1);
+    Arrive();
+    EXPECT_EQ(opened, (std::vector<ScenesId>{ScenesId::PetsGarden, ScenesId::None}));
+    EXPECT_TRUE(Dialog::Running());
+    EXPECT_EQ(box->DialogId(), "EndlessIntro");
+}
+
+TEST_F(TownScene, ClicksOnTheBuildings) {
+    town->DebugUnlock();
+    dialogs->AddLine(NpcTownId::Barman, "Chapter1");
+    Arrive();
+    Seconds(0.3f);
+    // The training camp refuses while the Barman waits, but the visit counts.
+    ButtonBuilding* training = Building(ScenesId::Training);
+    ASSERT_NE(training, nullptr);
+    training->Button()->Click.Invoke(training->Owner());
+    EXPECT_EQ(RUzevivur::GameStats::Get("TrainingVisited"), 1);
+    EXPECT_TRUE(Dialog::Running());
+    EXPECT_EQ(box->DialogId(), "TrainingLock");
+    box->Close();
+    Seconds(1);
+    EXPECT_EQ(W().ActiveSceneName(), "Town");
+    // A building whose scene this build lacks only refuses.
+    ButtonBuilding* home = Building(ScenesId::Home);
+    home->Button()->Click.Invoke(home->Owner());
+    EXPECT_FALSE(RUzevivur::GameStats::Has("HomeVisited"));
+    EXPECT_TRUE(engine::AudioSystem::Current().IsPlaying("Denied"));
+    Seconds(1);
+    EXPECT_EQ(W().ActiveSceneName(), "Town");
+    // The map leads away.
+    ButtonBuilding* map = Building(ScenesId::Map);
+    map->Button()->Click.Invoke(map->Owner());
+    EXPECT_EQ(RUzevivur::GameStats::Get("MapVisited"), 1);
+    H().RunUntil([&] { return W().ActiveSceneName() == "Map"; }, 300);
+    EXPECT_EQ(W().ActiveSceneName(), "Map");
+}
+
+TEST_F(TownScene, AClosedBuildingTakesNoPointerEvents) {
+    Arrive();
+    ButtonBuilding* museum = Building(ScenesId::Museum);
+    ASSERT_NE(museum, nullptr);
+    EXPECT_FALSE(museum->Button()->Enabled());
+    EXPECT_FALSE(museum->_objTitle->ActiveSelf());
+    EXPECT_TRUE(Building(ScenesId::Map)->Button()->Enabled() == town->Get(ScenesId::Map));
+}
+
+class TownPicture : public TownScene {
+protected:
+    TownPicture() : TownScene(GameTestOptions{"", false, 1920, 1080}) {}
+};
+
+TEST_F(TownPicture, EveryBuildingOpen) {
+    town->DebugUnlock();
+    dialogs->AddLine(NpcTownId::Barman, "Chapter1");
+    Arrive();
+    Seconds(6);  // the camera and the layers settle
+    engine::testing::golden::Comparison c = MatchGolden("town/Town.png");
+    EXPECT_TRUE(c.matches) << c.message;
+}
+
+}  // namespace
+}  // namespace gametest
