@@ -16,6 +16,7 @@
 #include "heromenu/HeroMenuAlert.h"
 #include "heromenu/StatsMainView.h"
 #include "heromenu/TabAnimation.h"
+#include "persistence/SaveManager.h"
 #include "persistence/SaveSystem.h"
 #include "presentation/ZBBlur.h"
 #include "story/Tutorial.h"
@@ -84,9 +85,11 @@ TEST_F(Menu, ThePortraitOpensItOverTheTownAndBackClosesAndSaves) {
     EXPECT_TRUE(menu->Animation()->IsOpen());
     EXPECT_GT(menu->Blur()->Amount(), 0.9f);
 
-    EXPECT_FALSE(RUzevivur::SaveSystem::SlotExists(RUzevivur::SaveSystem::CurrentSlot()));
+    // The town saved on arrival; closing the menu saves once more.
+    int saves = 0;
+    C().Resolve<System::SaveManager*>()->OnGameSaved.Add([&] { ++saves; });
     menu->ButtonBack()->OnPointerDown();
-    EXPECT_TRUE(RUzevivur::SaveSystem::SlotExists(RUzevivur::SaveSystem::CurrentSlot())) << "closing saves";
+    EXPECT_EQ(saves, 1) << "closing saves";
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(townUi->ActiveSelf());
     EXPECT_TRUE(Pause().ActiveSelf());
