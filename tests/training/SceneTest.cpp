@@ -29,6 +29,8 @@
 #include "hero/EquipmentIds.h"
 #include "hero/SetId.h"
 #include "training/PartsId.h"
+#include "library/ZBDebug.h"
+#include "training/HeroMelee.h"
 #include "presentation/ZBAnimation.h"
 
 namespace trainingtest {
@@ -242,6 +244,62 @@ TEST_F(Golden, AMeleeRunMidWay) {
     Click(Card(MainStats::Melee));
     Seconds(2.5f);
     EXPECT_TRUE(MatchGolden("training/MeleeRun.png").matches) << "VIZE_UPDATE_GOLDEN=1 rewrites it";
+    AllowLogs();
+}
+
+}  // namespace
+}  // namespace trainingtest
+
+namespace trainingtest {
+namespace {
+
+TEST_F(Scene, AnAdRewardInTheLobbyIsIgnoredAndTheDevKeysNeedTheDeveloperBuild) {
+    Open();
+    Main()->Reward(5);
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "no drill to credit"));
+    Buy(MainStats::Melee);
+    RUzevivur::GameStats::Set("MeleeInstructionDone", 1);
+    Click(Card(MainStats::Melee));
+    TrainingMelee* m = Melee();
+    ASSERT_TRUE(m->Enabled());
+    m->Wave()->Stop();
+    Main()->Reward(5);
+    EXPECT_EQ(m->StatsGained, 5);
+    RUzevivur::ZBDebug::SetDebugMode(false);  // a build without the developer tools
+    H().TapKey(engine::KeyCode::F2);
+    Step(2);
+    EXPECT_EQ(m->Progress()->Combo(), 0);
+    RUzevivur::ZBDebug::SetDebugMode(true);
+    H().TapKey(engine::KeyCode::F2);
+    Step(2);
+    EXPECT_EQ(m->Progress()->Combo(), 25);
+    RUzevivur::ZBDebug::SetDebugMode(false);
+    AllowLogs();
+}
+
+TEST_F(Scene, LeavingDuringACampUpgradeOrARunLeavesNothingBehind) {
+    Open();
+    Buy(MainStats::Melee);
+    Training::TrainingTopMenu* menu = ui->TopMenu();
+    menu->ButtonOpen()->OnPointerDown();
+    Seconds(0.7f);
+    menu->ButtonUpgrade()->OnPointerDown();
+    Step();
+    ASSERT_EQ(State().CampLevel(), 1);
+    ASSERT_TRUE(W().LoadSceneNow("Town"));  // the camp's build is due 0.75 s later
+    Seconds(2);
+    ASSERT_TRUE(W().LoadSceneNow("Training"));
+    Step(5);
+    ui = MainTraining::UI();
+    RUzevivur::GameStats::Set("MeleeInstructionDone", 1);
+    Click(Card(MainStats::Melee));
+    Seconds(2);  // projectiles, tweens and a drill in flight
+    ASSERT_TRUE(W().LoadSceneNow("Town"));
+    Seconds(2);
+    EXPECT_EQ(MainTraining::UI(), nullptr);
+    EXPECT_FALSE(MainTraining::Running());
+    EXPECT_EQ(UIMeleeCtrl::Instance(), nullptr);
+    EXPECT_EQ(Training::TrainingManager::Paralax(), nullptr);
     AllowLogs();
 }
 
