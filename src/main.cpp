@@ -1,13 +1,15 @@
 // The game: opens the window, fills the project-wide container and runs from the splash scene
 // until closed.
 //
-//   vize [--dev-scene Name] [--dev-dialog Speaker DialogId] [--frames N]
-// --dev-scene Name starts in that scene instead of the splash; --dev-dialog shows that dialog in
-// the dialog box over an empty scene, again each time it closes. Only a build whose settings turn
-// the developer tools on accepts them. --frames N requests a quit after N frames (the start-up test).
+//   vize [--dev-scene Name] [--dev-spot N] [--dev-rod N] [--dev-dialog Speaker DialogId] [--frames N]
+// --dev-scene Name starts in that scene instead of the splash (--dev-spot and --dev-rod then fish
+// at that spot with that rod); --dev-dialog shows that dialog in the dialog box over an empty
+// scene, again each time it closes. Only a build whose settings turn the developer tools on
+// accepts them. --frames N requests a quit after N frames (the start-up test).
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -23,6 +25,7 @@
 #include "engine/core/Resources.h"
 #include "app/BuildSettings.h"
 #include "app/GlobalInstaller.h"
+#include "fishing/MainFishing.h"
 #include "library/ZBDebug.h"
 #include "library/ZBGlobalInstaller.h"
 #include "story/Dialog.h"
@@ -32,15 +35,19 @@ int main(int argc, char** argv) {
     std::string devScene;
     std::string devSpeaker, devDialog;
     long quitAfter = -1;
+    std::optional<int> devSpot, devRod;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--dev-scene") == 0 && i + 1 < argc) devScene = argv[++i];
         else if (std::strcmp(argv[i], "--dev-dialog") == 0 && i + 2 < argc) {
             devSpeaker = argv[++i];
             devDialog = argv[++i];
             devScene = "Empty";
-        } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) quitAfter = std::strtol(argv[++i], nullptr, 10);
+        } else if (std::strcmp(argv[i], "--dev-spot") == 0 && i + 1 < argc) devSpot = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--dev-rod") == 0 && i + 1 < argc) devRod = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) quitAfter = std::strtol(argv[++i], nullptr, 10);
         else {
-            engine::Log::Error(std::string("Unknown argument '") + argv[i] + "' (expected --dev-scene Name, --dev-dialog Speaker DialogId or --frames N)");
+            engine::Log::Error(std::string("Unknown argument '") + argv[i] +
+                               "' (expected --dev-scene Name, --dev-spot N, --dev-rod N, --dev-dialog Speaker DialogId or --frames N)");
             return 2;
         }
     }
@@ -64,6 +71,7 @@ int main(int argc, char** argv) {
         project.Container().Resolve<engine::Ref<BuildSettings>>();
         if (RUzevivur::ZBDebug::DebugOn()) {
             scene = devScene;
+            Fishing::MainFishing::SetDevOverrides(devSpot, devRod);
         } else {
             engine::Log::Error("--dev-scene and --dev-dialog need a build with the developer tools on: starting from the splash");
             devSpeaker.clear();

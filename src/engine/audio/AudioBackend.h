@@ -10,6 +10,15 @@
 
 namespace engine {
 
+/// A small room reverb on the mix: parallel damped comb filters into two all-pass filters.
+struct ReverbSettings {
+    float feedback = 0.7f;  // how long the tail rings, 0..1
+    float damping = 0.4f;   // how fast its highs die, 0..1
+    float wet = 0.2f;       // level of the reverb in the mix
+    float dry = 1.0f;       // level of the direct sound
+    bool operator==(const ReverbSettings&) const = default;
+};
+
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
@@ -25,6 +34,8 @@ public:
     virtual void Stop(int handle) = 0;
     /// The voice ended by itself; its slot may be reused.
     virtual void Release(int handle) = 0;
+    /// The reverb on the whole mix; nullptr switches it off.
+    virtual void SetReverb(const ReverbSettings* settings) { (void)settings; }
 };
 
 /// No device: every call is accepted and nothing sounds.

@@ -412,3 +412,26 @@ void PlaylistController::Advance(float dt, bool paused) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+const ReverbSettings* AudioSystem::FindReverbPreset(std::string_view name) {
+    // Open air has a faint tail; stone rings long and bright; trees and rooms swallow the highs.
+    static const std::pair<std::string_view, ReverbSettings> presets[] = {
+        {"Plain", {0.45f, 0.55f, 0.08f, 1.0f}},     {"Cave", {0.86f, 0.25f, 0.38f, 0.85f}},
+        {"Forest", {0.62f, 0.65f, 0.16f, 0.95f}},   {"Quarry", {0.78f, 0.2f, 0.3f, 0.9f}},
+        {"Mountains", {0.8f, 0.35f, 0.24f, 0.9f}},  {"Room", {0.55f, 0.7f, 0.2f, 0.95f}},
+    };
+    for (const auto& [n, s] : presets)
+        if (n == name) return &s;
+    return nullptr;
+}
+
+void AudioSystem::SetReverbPreset(std::string_view name) {
+    const ReverbSettings* settings = name.empty() ? nullptr : FindReverbPreset(name);
+    if (!name.empty() && !settings) Log::Warning("No reverb preset named '" + std::string(name) + "': reverb off");
+    reverbPreset_ = settings ? std::string(name) : std::string();
+    backend_->SetReverb(settings);
+}
+
+}  // namespace engine

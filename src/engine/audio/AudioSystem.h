@@ -157,6 +157,14 @@ public:
     /// Stops every sound and every controller's music.
     void StopAll();
 
+    // ---- reverb ----
+    /// The named reverb presets: "Plain", "Cave", "Forest", "Quarry", "Mountains", "Room".
+    static const ReverbSettings* FindReverbPreset(std::string_view name);
+    /// Puts a preset on the mix ("" takes it off). An unknown name is logged and takes it off.
+    /// Headless, only the name is kept.
+    void SetReverbPreset(std::string_view name);
+    const std::string& ReverbPreset() const { return reverbPreset_; }
+
     SoundLibrary& Library() { return library_; }
     AudioBackend& Backend() { return *backend_; }
     bool IsSilent() const { return !backend_->NeedsSamples(); }
@@ -198,6 +206,7 @@ private:
     uint64_t nextVoice_ = 1;
     float masterSounds_ = 1, masterPlaylists_ = 1;
     bool paused_ = false;
+    std::string reverbPreset_;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/Reverb.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -76,6 +77,7 @@ public:
         for (ChannelState& c : channels_)
             if (c.ownChunk) Mix_FreeChunk(c.ownChunk);
         for (auto& [pcm, converted] : converted_) Mix_FreeChunk(converted.chunk);
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -178,6 +180,8 @@ private:
         int channels = 0;
         Mix_QuerySpec(&frequency_, &format, &channels);
         Mix_AllocateChannels(ChannelCount);
+        reverb_ = std::make_unique<Reverb>(frequency_);
+        Mix_SetPostMix(ReverbPostMix, reverb_.get());
         open_ = true;
     }
 
@@ -208,7 +212,18 @@ private:
         return &it->second;
     }
 
+    static void ReverbPostMix(void* udata, Uint8* stream, int len) {
+        static_cast<Reverb*>(udata)->Process(reinterpret_cast<int16_t*>(stream), len / FrameBytes);
+    }
+
+public:
+    void SetReverb(const ReverbSettings* settings) {
+        if (reverb_) reverb_->SetSettings(settings);
+    }
+
+private:
     bool open_ = false;
+    std::unique_ptr<Reverb> reverb_;
     int frequency_ = Synth::SampleRate;
     ChannelState channels_[ChannelCount];
     std::unordered_map<const Pcm*, Converted> converted_;
@@ -235,6 +250,7 @@ public:
     void Release(int handle) override {
         if (int ch = device_->Channel(this, handle); ch >= 0) device_->Release(ch);
     }
+    void SetReverb(const ReverbSettings* settings) override { device_->SetReverb(settings); }
 
 private:
     std::shared_ptr<MixerDevice> device_;
