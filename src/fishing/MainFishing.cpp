@@ -15,6 +15,8 @@
 #include "fishing/FishDiscovered.h"
 #include "fishing/FishingHook.h"
 #include "fishing/HeroFishing.h"
+#include "data/Loot.h"
+#include "data/LootFactory.h"
 #include "hero/ItemState.h"
 #include "library/GameStats.h"
 #include "library/Maths.h"
@@ -59,13 +61,15 @@ void MainFishing::Reflect(engine::TypeBuilder<MainFishing>& t) {
 }
 
 void MainFishing::Init(engine::Ref<HeroFishing> hero, engine::Ref<Catch> fish, engine::Ref<RUzevivur::Timer> bite,
-                       engine::Ref<RUzevivur::Timer> bitePromptTimer, Map::StagesState& stages, ItemState& items) {
+                       engine::Ref<RUzevivur::Timer> bitePromptTimer, Map::StagesState& stages, ItemState& items,
+                       resources::LootFactory& loot) {
     heroFishing = hero;
     currCatch = fish;
     timerBite = bite;
     timerBitePrompt = bitePromptTimer;
     stagesState = &stages;
     itemState = &items;
+    lootFactory = &loot;
 }
 
 void MainFishing::SetDevOverrides(std::optional<int> spot, std::optional<int> rod) {
@@ -285,8 +289,14 @@ void MainFishing::onExitWater(bool withCatch, bool catchLost) {
     if (RUzevivur::Timer* t = timerBitePrompt.Get()) t->Stop();
     if (!withCatch) return;
     const CatchId id = catchID;
-    // A catch whose aquarium places are already full is sold (tested before the count rises);
-    // the money throw joins here with the loot factory.
+    // A catch whose aquarium places are already full is sold (tested before the count rises).
+    if (FishingHelper::OwnAll(id) && lootFactory) {
+        RUzevivur::ObjectSpawner* spawner = lootCatch.Get();
+        HeroFishing* hero = heroFishing.Get();
+        if (spawner && hero)
+            spawner->Spawn(lootFactory->CatchSold(id), hero->GetTransform().Position() + engine::Vector3{0, 1, 0}, 1,
+                           SoldThrowDelay);
+    }
     GameStats::Increase(FishingHelper::CaughtKey(id), 1);
     GameStats::Increase(GameStatsId::TotalFishCaught, 1);
     engine::Ref<FishDiscovered> strip = fishDiscovered;

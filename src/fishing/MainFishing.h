@@ -29,6 +29,9 @@ class ParalaxManager;
 class Timer;
 }  // namespace RUzevivur
 class ItemState;
+namespace resources {
+class LootFactory;
+}
 
 class FishingInstaller : public engine::Installer {
     ENGINE_TYPE(FishingInstaller, engine::Installer)
@@ -68,7 +71,7 @@ public:
 
     void Init(engine::Ref<HeroFishing> heroFishing, engine::Ref<Catch> currCatch,
               engine::Ref<RUzevivur::Timer> timerBite, engine::Ref<RUzevivur::Timer> timerBitePrompt,
-              Map::StagesState& stagesState, ItemState& itemState);
+              Map::StagesState& stagesState, ItemState& itemState, resources::LootFactory& lootFactory);
 
     /// The reflex level of a strike after `reaction` seconds of the window.
     static int ReflexLevel(float reaction);
@@ -110,6 +113,7 @@ private:
     engine::Ref<RUzevivur::Timer> timerBitePrompt;
     Map::StagesState* stagesState = nullptr;
     ItemState* itemState = nullptr;
+    resources::LootFactory* lootFactory = nullptr;
 
     std::string location;
     Map::StageDataStru* currStageData = nullptr;

@@ -18,7 +18,9 @@
 #include "fishing/FishingHook.h"
 #include "fishing/HeroFishing.h"
 #include "fishing/Line.h"
+#include "data/Money.h"
 #include "library/GameStats.h"
+#include "presentation/ObjectSpawner.h"
 #include "library/Timer.h"
 #include "map/StageData.h"
 #include "presentation/LineDrawer.h"
@@ -86,6 +88,8 @@ TEST_F(Fishing, ASeededCatchIsLandedAndItsCardTurnsFromBlurredToTheFish) {
 
     StrikeAndStruggle();
     const CatchId id = Main()->LastCatch();
+    ASSERT_NE(Fish()->Anim(), nullptr);
+    EXPECT_NE(Fish()->Anim()->Skeleton(), nullptr);  // "Animation/Fish/<name>/<name>_SkeletonData"
     FishCollectionDisplayer* card = CardOf(id);
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->Owner().FindChild("SpriteBlur")->ActiveSelf());
@@ -172,6 +176,7 @@ TEST_F(Fishing, TheSeventhRedIsKeptAndTheEighthSoldAndStillCounted) {
     GameStats::Set("RedCaught", 6);
     StrikeUntil(CatchId::Red);
     LandNow();
+    EXPECT_TRUE(Main()->lootCatch->IsEmpty());  // kept: nothing thrown
     EXPECT_EQ(Caught(CatchId::Red), 7);
     EXPECT_TRUE(FishingHelper::OwnAll(CatchId::Red));
     Seconds(2.6f);
@@ -180,10 +185,25 @@ TEST_F(Fishing, TheSeventhRedIsKeptAndTheEighthSoldAndStillCounted) {
     EXPECT_TRUE(card->Owner().FindChild("Done")->GetComponent<engine::Image>()->Enabled());
     ASSERT_TRUE(RunUntil([&] { return HeroAnim()->IsPlaying("fishingIdleOff"); }));
     StrikeUntil(CatchId::Red);
+    const float purse = C().Resolve<resources::Money*>()->Value();
     LandNow();
+    EXPECT_FALSE(Main()->lootCatch->IsEmpty());  // sold: its money is thrown after 2.5 s
     EXPECT_EQ(Caught(CatchId::Red), 8);
     Seconds(2.6f);
     EXPECT_EQ(card->Owner().FindChild("Objective")->GetComponent<engine::Text>()->GetText(), "7/7");  // capped
+    Seconds(4);  // thrown, then collected on its own
+    EXPECT_GT(C().Resolve<resources::Money*>()->Value(), purse);
+}
+
+TEST_F(Fishing, TheDesignerCurvesStayWithinZeroAndOne) {
+    Enter("Fishing1", 1);
+    for (const engine::AnimationCurve* curve : {&Main()->timerDuration, &Main()->reelPowerByTime}) {
+        for (int i = 0; i <= 100; ++i) {
+            const float v = curve->Evaluate(i / 100.f);
+            EXPECT_TRUE(v >= 0 && v <= 1) << i << " " << v;
+        }
+    }
+    EXPECT_FLOAT_EQ(Hero()->ReelPowerByTime.Evaluate(0.45f), Main()->reelPowerByTime.Evaluate(0.45f));
 }
 
 TEST_F(Fishing, StripsOfThreeAndFourCards) {
@@ -227,6 +247,29 @@ TEST_F(Fishing, ALocationThatIsNoSpotFishesAtSpotOne) {
     ASSERT_NE(Main()->Background(), nullptr);
     EXPECT_NE(Main()->Background()->GetLayer("Ground"), nullptr);
     EXPECT_EQ(Hero()->Owner().Parent()->Name(), "Ground");  // the hero moves with the ground
+}
+
+TEST_F(Fishing, ABrokenLineTakesTheHookOutOnceAndCountsNothing) {
+    Enter("Fishing1", 1);
+    CastAndLand(0.05f);
+    StrikeAndStruggle();
+    int exits = 0, lost = 0;
+    Hook()->ExitedWater.Add([&](bool withCatch, bool catchLost) {
+        ++exits;
+        lost += catchLost ? 1 : 0;
+        EXPECT_FALSE(withCatch);
+    });
+    Hook()->SetX(1.0f);  // where an empty hook would count as reeled in
+    Hero()->GetLine()->IncreaseTension(Hero()->GetLine()->RodData().TensionMax);
+    EXPECT_EQ(Hero()->GetLine()->tension, 0);
+    // The rest of the frame still drives the hook: it is already out, so nothing more happens.
+    Hook()->ManageMoveInWater(false, nullptr, 1.5f);
+    Hook()->ExitWater(true, false, Fish());
+    Step(2);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(lost, 1);
+    EXPECT_TRUE(HeroAnim()->IsPlaying("fishingOutLose"));
+    EXPECT_EQ(GameStats::Get(GameStatsId::TotalFishCaught), 0);
 }
 
 TEST_F(Fishing, LeavingMidStruggleOrBeforeTheLandingShowIsSafe) {

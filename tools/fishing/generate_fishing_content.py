@@ -15,12 +15,12 @@ OUTLINE = "#140C05"
 # The lake look of each environment a fishing spot uses: sky top/bottom, far hills, far outline
 # shape, water top/bottom, bank top/earth.
 LAKES = {
-    "Plain":       dict(sky=("#7FB8E6", "#DDEFF7"), far="#7DAA6A", shape="hills", water=("#3F8FB8", "#1F4F78"), bank=("#78B04F", "#7A5233")),
-    "Swamp":       dict(sky=("#8FA58A", "#D6DDB8"), far="#4F6B45", shape="hills", water=("#4F6E4A", "#26392A"), bank=("#5E7D3A", "#4F3B24")),
-    "MountainLow": dict(sky=("#8EB6D9", "#E4EEF2"), far="#6F8FA3", shape="peaks", water=("#3C7FA6", "#1D4666"), bank=("#6E9A4C", "#6B5A48")),
-    "Beach":       dict(sky=("#5FC0E8", "#FFF1C9"), far="#8CC7B0", shape="dunes", water=("#2FB3BF", "#15687D"), bank=("#F0D58C", "#C9A060")),
-    "Forest":      dict(sky=("#7DAEC9", "#D9EDD8"), far="#3F6E45", shape="trees", water=("#2F7A86", "#173F4F"), bank=("#4F8A3D", "#5A3E25")),
-    "MountainTop": dict(sky=("#9DB7D6", "#F4F6FA"), far="#C9D6E3", shape="peaks", water=("#5D95B8", "#2C5574"), bank=("#E8EEF3", "#8A8F99")),
+    "Plain":       dict(sky=("#3F8FD6", "#BFE3F2"), far="#7DAA6A", shape="hills", water=("#3F8FB8", "#1F4F78"), bank=("#78B04F", "#7A5233")),
+    "Swamp":       dict(sky=("#6F8A6A", "#C9D3A0"), far="#4F6B45", shape="hills", water=("#4F6E4A", "#26392A"), bank=("#5E7D3A", "#4F3B24")),
+    "MountainLow": dict(sky=("#4C86C2", "#CFE3EE"), far="#6F8FA3", shape="peaks", water=("#3C7FA6", "#1D4666"), bank=("#6E9A4C", "#6B5A48")),
+    "Beach":       dict(sky=("#2FA6E0", "#FFE9B0"), far="#8CC7B0", shape="dunes", water=("#2FB3BF", "#15687D"), bank=("#F0D58C", "#C9A060")),
+    "Forest":      dict(sky=("#4E8FBF", "#CDE7C9"), far="#3F6E45", shape="trees", water=("#2F7A86", "#173F4F"), bank=("#4F8A3D", "#5A3E25")),
+    "MountainTop": dict(sky=("#6F93C7", "#E9EEF6"), far="#C9D6E3", shape="peaks", water=("#5D95B8", "#2C5574"), bank=("#E8EEF3", "#8A8F99")),
 }
 
 written = []
@@ -117,7 +117,7 @@ def outline(d=2.5):
 
 def tuto_panel():
     return {"name": "TutoPanel", "active": False, "transform": {"position": [-6.0, 3.75, 0], "scale": [0.01, 0.01, 0.01]},
-            "components": [rect((0.5, 0.5), (0, 0), (640, 230)),
+            "components": [rect((0.5, 0.5), (-5.75, 3.55), (700, 230)),
                            {"type": "Canvas", "renderMode": "WorldSpace", "sortingLayerName": "Background",
                             "sortingOrder": 20},
                            {"type": "FishingTutoPanel"}],
@@ -127,7 +127,7 @@ def tuto_panel():
                     {"type": "Image", "sprite": "Sprites/Fishing/TutoPanel", "raycastTarget": False}]},
                 {"name": "Text", "components": [
                     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-44, -34]},
-                    text("", 27, "#FFF6DF", "MiddleLeft"), outline(2),
+                    text("", 26, "#FFF6DF", "MiddleLeft"), outline(2),
                     {"type": "Localize", "term": "Interface/Fishing/Tuto"}]}]}
 
 
@@ -186,9 +186,9 @@ def small_sprites():
     write("Resources/Sprites/Fishing/CardSlot.svg", svg(78, 104,
           f'  <rect x="3" y="3" width="72" height="98" rx="12" fill="#F4E6C4" stroke="{OUTLINE}" stroke-width="5"/>\n'
           f'  <rect x="9" y="9" width="60" height="56" rx="8" fill="#CFE6EE"/>\n'))
-    write("Resources/Sprites/Fishing/TutoPanel.svg", svg(640, 230,
-          f'  <rect x="4" y="4" width="632" height="222" rx="26" fill="#2A1C10" fill-opacity="0.72" stroke="{OUTLINE}" stroke-width="7"/>\n'
-          f'  <rect x="14" y="14" width="612" height="202" rx="18" fill="none" stroke="#F4D35E" stroke-width="3" stroke-opacity="0.8"/>\n'))
+    write("Resources/Sprites/Fishing/TutoPanel.svg", svg(700, 230,
+          f'  <rect x="4" y="4" width="692" height="222" rx="26" fill="#2A1C10" fill-opacity="0.72" stroke="{OUTLINE}" stroke-width="7"/>\n'
+          f'  <rect x="14" y="14" width="672" height="202" rx="18" fill="none" stroke="#F4D35E" stroke-width="3" stroke-opacity="0.8"/>\n'))
 
 
 def trail(name):
@@ -260,7 +260,7 @@ def scene():
         {"name": "LakeSwamp", "children": [
             sprite("ReedsBank", "Sprites/Fishing/LakeSwamp", "Default", 6, (-3.3, -2.35, 0), (0.9, 0.9, 1)),
             sprite("ReedsFar", "Sprites/Fishing/LakeSwamp", "Background", 3, (7.6, -2.2, 0), (0.75, 0.75, 1))]},
-        {"name": "LootCatch", "components": [{"type": "ObjectSpawner"}]},
+        {"name": "LootCatch", "template": "Resources/LootSpawner"},
         {"name": "TextPop", "active": False, "template": "Combat/UI/TextPop"},
         {"name": "UI", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingLayerName": "UI"}],
          "children": [{"name": "FishDiscovered",
