@@ -25,12 +25,12 @@ protected:
         for (int spot = 0; spot <= 5; ++spot) {
             Enter("Fishing" + std::to_string(spot), spot == 0 ? 1 : 3);
             Seconds(3.5f);
-            engine::testing::golden::SaveFrame(*Picture(), folder, "fishing" + std::to_string(spot) + "-wait");
+            engine::testing::golden::SaveFrame(Picture(), folder, "fishing" + std::to_string(spot) + "-wait");
             CastAndLand(spot % 2 ? 0.3f : -1);
             StrikeAndStruggle();
             H().PressKey(engine::KeyCode::Space);
             Seconds(0.8f);
-            engine::testing::golden::SaveFrame(*Picture(), folder, "fishing" + std::to_string(spot) + "-struggle");
+            engine::testing::golden::SaveFrame(Picture(), folder, "fishing" + std::to_string(spot) + "-struggle");
             H().ReleaseKey(engine::KeyCode::Space);
         }
     }

@@ -92,8 +92,6 @@ protected:
     std::string Unexpected() const;
     /// Lets every error and warning through (a test of faulty data that checks them otherwise).
     void AllowLogs() { allowLogs_ = true; }
-    /// The picture the world draws into (golden tests), or nullptr.
-    engine::testing::golden::Canvas* Picture() const { return picture_.get(); }
     /// The picture drawn so far against the golden image at `file` (under tests/golden).
     engine::testing::golden::Comparison MatchGolden(const std::string& file);
     /// The picture the world draws into (a test made with a picture size).
