@@ -39,23 +39,24 @@ void NullsToNaN(engine::Json& j) {
 }  // namespace
 
 engine::Json DecodeRecord(const std::string& text) {
+    // Each "**" stands for a quote mark (paired from the left): the runs between are copied whole.
     std::string json;
     json.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '*' && i + 1 < text.size() && text[i + 1] == '*') {
-            json += '"';
-            ++i;
-        } else {
-            json += text[i];
-        }
+    size_t from = 0;
+    for (size_t at = text.find("**"); at != std::string::npos; at = text.find("**", from)) {
+        json.append(text, from, at - from);
+        json += '"';
+        from = at + 2;
     }
+    json.append(text, from, std::string::npos);
     std::string fault;
     std::optional<engine::Json> parsed = engine::ParseJson(json, "a record value", engine::JsonKind::Save, &fault);
     if (!parsed) throw SaveRecordError(fault);
     engine::Json record = std::move(*parsed);
     // A float field that was not finite is written as null (JSON has no such numbers): it reads
-    // back as NaN, which the owner's checks replace, rather than failing the whole record.
-    NullsToNaN(record);
+    // back as NaN, which the owner's checks replace, rather than failing the whole record. A text
+    // without a null needs no walk.
+    if (json.find("null") != std::string::npos) NullsToNaN(record);
     return record;
 }
 

@@ -43,7 +43,7 @@ struct Codec<T> {
     static std::string Format(T v) { return "\"" + record::Format(v) + "\""; }
     static T Parse(const engine::Json& j) {
         T v = 0;
-        if (!j.is_string() || !record::Parse(j.get<std::string>(), v))
+        if (!j.is_string() || !record::Parse(j.get_ref<const std::string&>(), v))
             throw SaveRecordError(std::string(std::is_integral_v<T> ? "expected an integer text, found "
                                                                     : "expected a number text, found ") +
                                   engine::JsonExcerpt(j));
@@ -99,7 +99,7 @@ struct Codec<S> {
         S v{};
         engine::LoadContext ctx("save record");
         try {
-            engine::FieldTraits<S>::Read(DecodeRecord(j.get<std::string>()), v, ctx);
+            engine::FieldTraits<S>::Read(DecodeRecord(j.get_ref<const std::string&>()), v, ctx);
         } catch (const engine::ContentError& e) {
             throw SaveRecordError(e.what());
         }
@@ -180,8 +180,10 @@ public:
         const engine::Json& root = checkLoadedSlot();
         if (!root.contains(id)) return stateDefault;
         return Guarded([&] {
+            const engine::Json& entry = Entry(root, id);
             std::vector<T> out;
-            for (size_t i = 0; i < Entry(root, id).size(); ++i) out.push_back(parseData<T>(id, i, true, root));
+            out.reserve(entry.size());
+            for (size_t i = 0; i < entry.size(); ++i) out.push_back(ParseElement<T>(id, entry, i, true));
             return out;
         });
     }
@@ -233,7 +235,12 @@ public:
 
     template <save_detail::Saveable T>
     static T parseData(const std::string& id, size_t index, bool isValue, const engine::Json& root) {
-        const engine::Json& entry = Entry(root, id);
+        return ParseElement<T>(id, Entry(root, id), index, isValue);
+    }
+    /// One element of an entry already found in the record (lists and dictionaries look their
+    /// entry up once, not once per element).
+    template <save_detail::Saveable T>
+    static T ParseElement(const std::string& id, const engine::Json& entry, size_t index, bool isValue) {
         if (index >= entry.size() || !entry[index].is_object())
             throw SaveRecordError("entry '" + id + "' has no element " + std::to_string(index));
         const char* tag = isValue ? TagValue : TagKey;
@@ -281,10 +288,11 @@ private:
     }
     template <save_detail::Saveable V>
     static engine::OrderedMap<std::string, V> ReadPairs(const std::string& id, const engine::Json& root) {
+        const engine::Json& entry = Entry(root, id);
         engine::OrderedMap<std::string, V> saved;
-        for (size_t i = 0; i < Entry(root, id).size(); ++i) {
-            std::string key = parseData<std::string>(id, i, false, root);
-            if (!saved.TryAdd(key, parseData<V>(id, i, true, root)))
+        for (size_t i = 0; i < entry.size(); ++i) {
+            std::string key = ParseElement<std::string>(id, entry, i, false);
+            if (!saved.TryAdd(key, ParseElement<V>(id, entry, i, true)))
                 throw SaveRecordError("entry '" + id + "' repeats the key '" + key + "'");
         }
         return saved;

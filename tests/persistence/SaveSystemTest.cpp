@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <cmath>
 #include <iterator>
+#include <limits>
 #include <optional>
 
 #include <sys/stat.h>
@@ -127,6 +129,29 @@ TEST_F(SaveSlots, ValuesSurviveARoundTrip) {
     EXPECT_EQ(records.At("r").name, "Zed**Star*");
     EXPECT_EQ(records.At("r").level, 2.5f);
     EXPECT_EQ(SaveSystem::LoadList<std::string>("names", {}), (std::vector<std::string>{"x", "y"}));
+}
+
+TEST_F(SaveSlots, RecordTextsOfQuotesAsterisksAndNullsReadBackAsWritten) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const NamedRecord cases[] = {
+        {"***", 1}, {"****", 2}, {"*\"*", 3}, {"\"**\"", 4}, {"a*", 5}, {"null", 6},  // no null value
+        {"x", nan},                                                          // written as null
+        {"null*", std::numeric_limits<float>::infinity()},
+    };
+    SaveSystem::Setup(1, true);
+    std::vector<NamedRecord> list(std::begin(cases), std::end(cases));
+    OrderedMap<std::string, NamedRecord> table;
+    for (size_t i = 0; i < list.size(); ++i) table.Set(std::to_string(i), list[i]);
+    SaveSystem::WriteDictionary("records", table);
+    ASSERT_TRUE(SaveSystem::Push());
+    auto read = SaveSystem::LoadDictionary<NamedRecord>("records", {}, false);
+    ASSERT_EQ(read.size(), list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const NamedRecord& r = read.At(std::to_string(i));
+        EXPECT_EQ(r.name, list[i].name);
+        if (std::isfinite(list[i].level)) EXPECT_EQ(r.level, list[i].level) << r.name;
+        else EXPECT_TRUE(std::isnan(r.level)) << r.name;  // not finite: back as NaN for its owner's checks
+    }
 }
 
 TEST_F(SaveSlots, SoftMergeKeepsSavedPairsAndAddsMissingDefaults) {

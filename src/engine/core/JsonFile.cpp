@@ -45,14 +45,11 @@ std::string Position(std::string_view t, size_t at) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-/// The i-th member of an object (the ordered map hides its vector's indexing).
-Json::object_t::value_type& Member(Json::object_t& members, size_t i) {
-    return *(members.begin() + static_cast<std::ptrdiff_t>(i));
-}
-
-/// Builds the ordered document from the parser's events. An object's members go in at its end
-/// (a key seen again replaces the earlier value in place, as the library does), found through an
-/// index once the object grows, so large objects build in linear time.
+/// Builds the ordered document from the parser's events. An object's members gather in a list of
+/// its own (its keys movable, so growing it moves the members instead of copying them) and go
+/// into the object in one piece when it closes. A key seen again replaces the earlier value in
+/// place, as the library does; once an object grows, its keys are found through an index, so
+/// large objects build in linear time.
 class Builder {
 public:
     using string_t = Json::string_t;
@@ -60,6 +57,7 @@ public:
 
     Json root;
     std::string fault;
+    bool tooDeep = false;
 
     bool null() { return Put(Json(nullptr)); }
     bool boolean(bool v) { return Put(Json(v)); }
@@ -74,14 +72,13 @@ public:
     bool end_array() { return Close(); }
     bool key(string_t& k) {
         Level& level = stack_.back();
-        auto& members = level.value->get_ref<Json::object_t&>();
         size_t at = Find(level, k);
-        if (at == members.size()) {
-            members.emplace_back(k, nullptr);
-            if (level.index) level.index->emplace(k, at);
-            else if (members.size() > kIndexFrom) Index(level);
+        if (at == level.members.size()) {
+            level.members.emplace_back(std::move(k), nullptr);
+            if (level.index) level.index->emplace(level.members.back().first, at);
+            else if (level.members.size() > kIndexFrom) Index(level);
         } else {
-            Member(members, at).second = nullptr;
+            level.members[at].second = nullptr;
         }
         level.slot = at;
         return true;
@@ -95,25 +92,24 @@ private:
     static constexpr size_t kIndexFrom = 16;
     struct Level {
         Json* value;
+        std::vector<std::pair<std::string, Json>> members;  // of an object, until it closes
         size_t slot = 0;  // the member a value goes to, in objects
         std::unique_ptr<std::unordered_map<std::string, size_t>> index;
     };
     std::vector<Level> stack_;
 
-    static size_t Find(Level& level, const std::string& k) {
-        auto& members = level.value->get_ref<Json::object_t&>();
+    static size_t Find(const Level& level, const std::string& k) {
         if (level.index) {
             auto it = level.index->find(k);
-            return it == level.index->end() ? members.size() : it->second;
+            return it == level.index->end() ? level.members.size() : it->second;
         }
-        for (size_t i = 0; i < members.size(); ++i)
-            if (Member(members, i).first == k) return i;
-        return members.size();
+        for (size_t i = 0; i < level.members.size(); ++i)
+            if (level.members[i].first == k) return i;
+        return level.members.size();
     }
     static void Index(Level& level) {
-        auto& members = level.value->get_ref<Json::object_t&>();
         level.index = std::make_unique<std::unordered_map<std::string, size_t>>();
-        for (size_t i = 0; i < members.size(); ++i) level.index->emplace(Member(members, i).first, i);
+        for (size_t i = 0; i < level.members.size(); ++i) level.index->emplace(level.members[i].first, i);
     }
     /// Where the next value goes.
     Json* Target() {
@@ -123,26 +119,33 @@ private:
             level.value->get_ref<Json::array_t&>().emplace_back();
             return &level.value->back();
         }
-        return &Member(level.value->get_ref<Json::object_t&>(), level.slot).second;
+        return &level.members[level.slot].second;
     }
     bool Put(Json v) {
         *Target() = std::move(v);
         return true;
     }
     bool Open(Json v) {
-        // The text was checked before; this holds whatever calls the builder.
+        // The parser itself does not recurse: this limit is what keeps a deep text harmless.
         if (stack_.size() >= static_cast<size_t>(kJsonMaxDepth)) {
-            fault = "nested deeper than " + std::to_string(kJsonMaxDepth) + " levels";
+            tooDeep = true;
             return false;
         }
         Json* target = Target();
         *target = std::move(v);
         // Pointers into the containers stay valid: a container only grows while it is the
-        // innermost open one, and its children are closed by then.
-        stack_.push_back({target});
+        // innermost open one, and its children are closed by then (a level that moves keeps
+        // its members where they are).
+        stack_.push_back({target, {}});
         return true;
     }
     bool Close() {
+        Level& level = stack_.back();
+        if (level.value->is_object()) {
+            auto& object = level.value->get_ref<Json::object_t&>();
+            object.reserve(level.members.size());
+            for (auto& [k, v] : level.members) object.emplace_back(std::move(k), std::move(v));
+        }
         stack_.pop_back();
         return true;
     }
@@ -168,15 +171,20 @@ static std::optional<Json> Fail(std::string message, std::string* error) {
 }
 
 std::optional<Json> ParseJson(std::string_view text, std::string_view source, JsonKind kind, std::string* error) {
-    std::string prefix = std::string(source) + ": not valid JSON: ";
+    auto prefix = [&] { return std::string(source) + ": not valid JSON: "; };
     if (text.size() > JsonSizeLimit(kind))
-        return Fail(prefix + "larger than " + SizeText(JsonSizeLimit(kind)), error);
-    if (size_t at = FirstTooDeep(text, kJsonMaxDepth); at != std::string_view::npos)
-        return Fail(prefix + "nested deeper than " + std::to_string(kJsonMaxDepth) + " levels at " + Position(text, at),
-                    error);
+        return Fail(prefix() + "larger than " + SizeText(JsonSizeLimit(kind)), error);
     Builder builder;
-    bool ok = Json::sax_parse(text.begin(), text.end(), &builder);
-    if (!ok) return Fail(prefix + (builder.fault.empty() ? std::string("cannot be read") : builder.fault), error);
+    if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
+        if (builder.tooDeep) {
+            // Only now is the text walked for where it goes too deep.
+            std::string message = prefix() + "nested deeper than " + std::to_string(kJsonMaxDepth) + " levels";
+            if (size_t at = FirstTooDeep(text, kJsonMaxDepth); at != std::string_view::npos)
+                message += " at " + Position(text, at);
+            return Fail(std::move(message), error);
+        }
+        return Fail(prefix() + (builder.fault.empty() ? std::string("cannot be read") : builder.fault), error);
+    }
     return std::move(builder.root);
 }
 
