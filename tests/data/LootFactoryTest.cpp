@@ -5,6 +5,7 @@
 #include <set>
 
 #include "GameFixture.h"
+#include "LootBindings.h"
 #include "data/Loot.h"
 #include "data/LootData.h"
 #include "data/LootFactory.h"
@@ -42,29 +43,11 @@ protected:
     LootFactoryTest() {
         BindShared();
         engine::DiContainer& c = C();
-        c.Bind<Map::StageData>().AsSingle();
-        c.Bind<Map::StagesState>().AsSingle();
-        c.Bind<Town::TownState>().AsSingle();
-        c.Bind<Home::HomeState>().AsSingle();
-        c.Bind<EndlessState>().AsSingle();
-        c.Bind<ItemStats>().AsSingle();
-        c.Bind<resources::XpHero>().AsSingle();
-        c.Bind<resources::XpCoef>().AsSingle();
-        c.Bind<resources::LootData>().AsSingle();
-        c.Bind<LootFactory>().AsSingle();
-        c.Bind<resources::LootManager>().FromTemplate(resources::LootManager::TemplatePath).AsSingle();
-        c.Bind<resources::MoneySettings>().FromTemplate(resources::MoneySettings::TemplatePath).AsSingle();
-        c.Bind<resources::XPSettings>().FromTemplate(resources::XPSettings::TemplatePath).AsSingle();
-
-        stages = engine::Instantiate("Map/Stages");
+        stages = BindLootFactory(c);
         table = c.Resolve<Map::StageData*>();
-        table->StoreBehaviourData(stages->GetComponentsInChildren<Map::StageDataBehaviour>(true));
         stagesState = c.Resolve<Map::StagesState*>();
-        stagesState->SetState(Map::StagesState::DefaultStateClean());
         town = c.Resolve<Town::TownState*>();
-        town->SetState(Town::TownState::DefaultState());
         equipment = c.Resolve<EquipmentState*>();
-        equipment->SetState(EquipmentState::DefaultState());
         items = c.Resolve<ItemState*>();
         factory = c.Resolve<LootFactory*>();
         manager = Single<resources::LootManager>();

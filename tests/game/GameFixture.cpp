@@ -61,7 +61,9 @@ GameTest::GameTest(GameTestOptions options) : assets_(options.assets) {
     ResetRunState();
     if (options.pictureWidth > 0)
         picture_ = std::make_unique<engine::testing::golden::Canvas>(options.pictureWidth, options.pictureHeight);
-    harness_ = std::make_unique<engine::testing::Harness>();
+    engine::testing::HarnessOptions harnessOptions;
+    if (options.frameTime > 0) harnessOptions.frameTime = options.frameTime;
+    harness_ = std::make_unique<engine::testing::Harness>(harnessOptions);
     if (picture_) picture_->Attach(harness_->Platform());
     if (!options.screen) return;
     SceneObject* cam = SceneObject::Create("Main Camera");

@@ -46,6 +46,8 @@ struct GameTestOptions {
     bool screen = true;
     /// The size of the picture the world draws into (golden tests); 0 draws nothing.
     int pictureWidth = 0, pictureHeight = 0;
+    /// The harness's fixed frame time; 0 keeps its own.
+    float frameTime = 0;
 };
 
 class GameTest : public ::testing::Test {
