@@ -37,6 +37,17 @@ bool Loot::CanCollectByTime() const {
     return Alive() && autoCollectDelay != -1 && autoCollectDelay <= aliveTime;
 }
 
+void Loot::takeChildren() {
+    if (childrenTaken_) return;
+    childrenTaken_ = true;
+    for (const char* name : {"Money", "Item", "Xp"})
+        if (engine::SceneObject* c = Owner().FindChild(name))
+            for (auto* r : c->GetComponentsInChildren<engine::Renderer>(true)) risingRenderers_.emplace_back(r);
+    for (const char* name : {"Equipment", "Equipment2"})
+        if (engine::SceneObject* c = Owner().FindChild(name))
+            if (auto* r = c->GetComponent<engine::SpriteRenderer>()) equipmentRenderers_.emplace_back(r);
+}
+
 engine::SpriteRenderer* Loot::show(const char* child, engine::Sprite* sprite, const std::string& layer) {
     engine::SceneObject* o = Owner().FindChild(child);
     engine::SpriteRenderer* r = o ? o->GetComponent<engine::SpriteRenderer>() : nullptr;
@@ -53,6 +64,7 @@ engine::SpriteRenderer* Loot::show(const char* child, engine::Sprite* sprite, co
 
 void Loot::Set(LootType type, float value, float autoCollectDelay_, const std::string& layer,
                ::ItemId itemId) {
+    takeChildren();
     Kind = type;
     Value = value;
     autoCollectDelay = autoCollectDelay_;
@@ -102,19 +114,15 @@ void Loot::Set(LootType type, float value, float autoCollectDelay_, const std::s
 void Loot::Update() {
     if (autoCollectDelay != -1 && !RUzevivur::GlobalManager::GamePaused())
         aliveTime += RUzevivur::ZBTime::SmoothScaled();
+    takeChildren();
     RUzevivur::BouncingObject* b = bouncing_.Get();
     const bool rising = b && !b->IsFalling() && !b->HasHitGroundOnce();
-    for (const char* name : {"Money", "Item", "Xp"}) {
-        engine::SceneObject* c = Owner().FindChild(name);
-        if (!c) continue;
-        for (auto* r : c->GetComponentsInChildren<engine::Renderer>(true))
-            r->SetSortingOrder(rising || !b ? RisingSortingOrder : b->SortingOrder());
-    }
+    const int order = rising || !b ? RisingSortingOrder : b->SortingOrder();
+    for (const engine::Ref<engine::Renderer>& r : risingRenderers_)
+        if (engine::Renderer* renderer = r.Get()) renderer->SetSortingOrder(order);
     if (b && !rising && Kind == LootType::Equipment) b->ForceToFront();
-    for (const char* name : {"Equipment", "Equipment2"})
-        if (engine::SceneObject* c = Owner().FindChild(name))
-            if (auto* r = c->GetComponent<engine::SpriteRenderer>())
-                r->SetSortingOrder(EquipmentSortingOrder);
+    for (const engine::Ref<engine::SpriteRenderer>& r : equipmentRenderers_)
+        if (engine::SpriteRenderer* renderer = r.Get()) renderer->SetSortingOrder(EquipmentSortingOrder);
 }
 
 }  // namespace resources

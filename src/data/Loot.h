@@ -4,6 +4,7 @@
 // alive (enabled) until the loot manager starts collecting it.
 
 #include <string>
+#include <vector>
 
 #include "data/LootType.h"
 #include "engine/core/Ref.h"
@@ -12,6 +13,7 @@
 #include "library/ZBBehaviour.h"
 
 namespace engine {
+class Renderer;
 class SpriteRenderer;
 class Sprite;
 }  // namespace engine
@@ -55,10 +57,16 @@ protected:
 
 private:
     engine::SpriteRenderer* show(const char* child, engine::Sprite* sprite, const std::string& layer);
+    /// Finds the renderers the per-frame draw order changes, once.
+    void takeChildren();
 
     float autoCollectDelay = -1;
     float aliveTime = 0;
     engine::Ref<RUzevivur::BouncingObject> bouncing_;
+    bool childrenTaken_ = false;
+    /// Money, item and every xp renderer: in front while the piece rises.
+    std::vector<engine::Ref<engine::Renderer>> risingRenderers_;
+    std::vector<engine::Ref<engine::SpriteRenderer>> equipmentRenderers_;
 };
 
 }  // namespace resources

@@ -54,8 +54,8 @@ void LootManager::Update() {
     if (RUzevivur::GlobalManager::GamePaused()) return;
     prune();
     const engine::Vector3 mouse = ZBExtCameraOrtho::MousePos();
-    const std::vector<engine::Ref<Loot>> walk = lootPool;
-    for (const engine::Ref<Loot>& ref : walk) {
+    walk_.assign(lootPool.begin(), lootPool.end());
+    for (const engine::Ref<Loot>& ref : walk_) {
         Loot* loot = ref.Get();
         if (!loot) continue;
         const engine::Vector3 p = loot->GetTransform().Position();

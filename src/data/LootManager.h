@@ -63,6 +63,8 @@ private:
     void prune();
 
     std::vector<engine::Ref<Loot>> lootPool;
+    /// The pool as a walk began (kept to reuse its storage from frame to frame).
+    std::vector<engine::Ref<Loot>> walk_;
     engine::Ref<PopupEquipment> popupEquipment;
     EquipmentState* equipmentState = nullptr;
     LootData* lootData = nullptr;
