@@ -18,6 +18,13 @@
 #include "library/ZBDebug.h"
 #include "museum/Trophy.h"
 #include "presentation/ResourcePath.h"
+#include "presentation/Accesory.h"
+#include "presentation/Beard.h"
+#include "presentation/Eyes.h"
+#include "presentation/Hair.h"
+#include "presentation/Mouth.h"
+#include "presentation/Tattoo.h"
+#include "presentation/VizeArmature.h"
 #include "presentation/VizeSkin.h"
 #include "presentation/ZBSkin.h"
 
@@ -240,23 +247,68 @@ TEST(NpcSkins, EveryFigureFindsItsSkeletonAndAttachments) {
     EXPECT_EQ(ResourcePath::GetSkeleton(N::FoxHill), "Animation/Character/Fox/Fox_SkeletonData");
     EXPECT_EQ(ResourcePath::GetSkeleton(N::MoleMama), "Animation/Character/MoleMama/MoleMama_SkeletonData");
     EXPECT_EQ(ResourcePath::GetSkeleton(N::Zaze2), "Animation/Character/Zaze2/Zaze2_SkeletonData");
+    // A face or hair part is a number of its enumeration. A single-slot part (eyes, mouth, tattoo,
+    // accessory) must be drawn in its slot; a hair or beard style is drawn in the slots it uses
+    // only (a style without a crest has no HairTop), and the skin hides the others.
+    using namespace AnimationArmature;
+    using V = VizeArmature;
+    struct Group {
+        std::vector<std::string> slots;
+        size_t values;
+    };
+    const std::vector<Group> groups{
+        {{V::Hair, V::HairBack, V::HairBack2, V::HairTop, V::HairAccessory}, engine::EnumValues<Hair>().size()},
+        {{V::Beard, V::BeardBack}, engine::EnumValues<Beard>().size()},
+        {{V::Eyes}, engine::EnumValues<Eyes>().size()},
+        {{V::Mouth}, engine::EnumValues<Mouth>().size()},
+        {{V::Tattoo}, engine::EnumValues<Tattoo>().size()},
+        {{V::Accessory}, engine::EnumValues<Accesory>().size()},
+        {{V::Face}, 1},  // the one face, tinted by the skin colour
+    };
+    int numbers = 0, copies = 0;
     for (NpcId id : engine::EnumValues<NpcId>()) {
         if (id == N::None) continue;
         auto rig = engine::SkeletonJson::Load(ResourcePath::GetSkeleton(id));
         ASSERT_TRUE(rig) << engine::Str(id);
-        for (auto& [slot, state] : NpcSkinData::Get(id)->SlotState()) {
-            // Face and hair parts are numbers and copied slots follow their source: the Vize
-            // figure's own rules pick those; the pieces named here are armour and weapons.
-            const std::string& a = state.Attachment();
-            if (a.empty() || !state.SourceSlot().empty() || std::isdigit(static_cast<unsigned char>(a[0])))
-                continue;
+        auto has = [&](const std::string& slot, const std::string& attachment) {
             const int index = rig->FindSlotIndex(slot);
-            ASSERT_GE(index, 0) << engine::Str(id) << " " << slot;
             bool found = false;
-            for (auto& skin : rig->Skins()) found = found || skin->Find(index, state.Attachment());
-            EXPECT_TRUE(found) << engine::Str(id) << " " << slot << " " << state.Attachment();
+            if (index >= 0)
+                for (auto& skin : rig->Skins()) found = found || skin->Find(index, attachment);
+            return found;
+        };
+        RUzevivur::Animation::ZBSkin* npcSkin = NpcSkinData::Get(id);
+        for (auto& [slot, state] : npcSkin->SlotState()) {
+            const std::string& a = state.Attachment();
+            ASSERT_GE(rig->FindSlotIndex(slot), 0) << engine::Str(id) << " " << slot;
+            if (a.empty()) continue;
+            if (!state.SourceSlot().empty()) {
+                // A copied slot (a helmet's extent) shows its source's piece where the set has one.
+                const auto* source = npcSkin->SlotState().Find(state.SourceSlot());
+                ASSERT_NE(source, nullptr) << engine::Str(id) << " " << slot;
+                if (!source->Attachment().empty())
+                    EXPECT_TRUE(has(state.SourceSlot(), source->Attachment()))
+                        << engine::Str(id) << " " << state.SourceSlot() << " " << source->Attachment();
+                ++copies;
+                continue;
+            }
+            if (std::isdigit(static_cast<unsigned char>(a[0]))) {
+                auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& gr) {
+                    return std::find(gr.slots.begin(), gr.slots.end(), slot) != gr.slots.end();
+                });
+                ASSERT_NE(g, groups.end()) << engine::Str(id) << ": a number in " << slot;
+                EXPECT_LT(static_cast<size_t>(std::stoi(a)), g->values) << engine::Str(id) << " " << slot << " " << a;
+                bool drawn = false;
+                for (const std::string& s : g->slots) drawn = drawn || has(s, a);
+                EXPECT_TRUE(g->slots.size() == 1 ? has(slot, a) : drawn) << engine::Str(id) << " " << slot << " " << a;
+                ++numbers;
+                continue;
+            }
+            EXPECT_TRUE(has(slot, a)) << engine::Str(id) << " " << slot << " " << a;
         }
     }
+    EXPECT_GT(numbers, 250) << "the face and hair parts of the Vize NPCs";
+    EXPECT_GT(copies, 0);
 }
 
 }  // namespace
