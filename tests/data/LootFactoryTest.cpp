@@ -194,7 +194,9 @@ TEST_F(LootFactoryTest, ABattleChestsMoneyTiersEquipmentAndClovers) {
     const LootFactory::Pieces ring = factory->BattleChest(Stage(12, EquipmentLoot::Ring, 1, SetId::Pirate));
     ASSERT_EQ(Count(ring, LootType::Equipment), 1);
     for (Loot* l : ring)
-        if (l->Kind == LootType::Equipment) EXPECT_EQ(l->EquipId.Full, "RingAPirate");
+        if (l->Kind == LootType::Equipment) {
+            EXPECT_EQ(l->EquipId.Full, "RingAPirate");
+        }
 }
 
 TEST_F(LootFactoryTest, EnemyDropsShareOneDelayPerBundle) {

@@ -312,8 +312,8 @@ TEST_P(LootShowcase, ChestForgeDropAndLineup) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LootShowcase,
                          ::testing::Values(std::make_pair(1280, 720), std::make_pair(1920, 1080)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& size) {
+                             return std::to_string(size.param.first) + "x" + std::to_string(size.param.second);
                          });
 
 }  // namespace

@@ -76,7 +76,9 @@ TEST(NpcFighterTable, RowsDrawnFromTheTable) {
     EXPECT_EQ(trainer.Health, 3);
     EXPECT_EQ(trainer.Power, 3);
     for (NpcId id : engine::EnumValues<NpcId>())
-        if (NpcFighterData::Has(id)) EXPECT_EQ(NpcFighterData::Get(id).SfxAtk, SfxAtk::Fist);
+        if (NpcFighterData::Has(id)) {
+            EXPECT_EQ(NpcFighterData::Get(id).SfxAtk, SfxAtk::Fist);
+        }
 }
 
 TEST(NpcFighterTable, NoneAndBadModifiersAreReported) {
@@ -286,9 +288,10 @@ TEST(NpcSkins, EveryFigureFindsItsSkeletonAndAttachments) {
                 // A copied slot (a helmet's extent) shows its source's piece where the set has one.
                 const auto* source = npcSkin->SlotState().Find(state.SourceSlot());
                 ASSERT_NE(source, nullptr) << engine::Str(id) << " " << slot;
-                if (!source->Attachment().empty())
+                if (!source->Attachment().empty()) {
                     EXPECT_TRUE(has(state.SourceSlot(), source->Attachment()))
                         << engine::Str(id) << " " << state.SourceSlot() << " " << source->Attachment();
+                }
                 ++copies;
                 continue;
             }
