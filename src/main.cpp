@@ -1,11 +1,13 @@
 // The game: opens the window, fills the project-wide container and runs from the splash scene
 // until closed.
 //
-//   vize [--dev-scene Name] [--dev-spot N] [--dev-rod N] [--dev-dialog Speaker DialogId] [--frames N]
+//   vize [--dev-scene Name] [--dev-spot N] [--dev-rod N] [--dev-dialog Speaker DialogId] [--dev-town-open]
+//        [--frames N]
 // --dev-scene Name starts in that scene instead of the splash (--dev-spot and --dev-rod then fish
 // at that spot with that rod); --dev-dialog shows that dialog in the dialog box over an empty
-// scene, again each time it closes. Only a build whose settings turn the developer tools on
-// accepts them. --frames N requests a quit after N frames (the start-up test).
+// scene, again each time it closes; --dev-town-open opens the map, the training camp and the
+// blacksmith at each arrival in the town, as the tutorial does. Only a build whose settings turn
+// the developer tools on accepts them. --frames N requests a quit after N frames (the start-up test).
 
 #include <cstdlib>
 #include <cstring>
@@ -29,11 +31,13 @@
 #include "library/ZBDebug.h"
 #include "library/ZBGlobalInstaller.h"
 #include "story/Dialog.h"
+#include "town/MainTown.h"
 
 int main(int argc, char** argv) {
     std::string scene = "Splash";
     std::string devScene;
     std::string devSpeaker, devDialog;
+    bool devTownOpen = false;
     long quitAfter = -1;
     std::optional<int> devSpot, devRod;
     for (int i = 1; i < argc; ++i) {
@@ -44,10 +48,12 @@ int main(int argc, char** argv) {
             devScene = "Empty";
         } else if (std::strcmp(argv[i], "--dev-spot") == 0 && i + 1 < argc) devSpot = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--dev-rod") == 0 && i + 1 < argc) devRod = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--dev-town-open") == 0) devTownOpen = true;
         else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) quitAfter = std::strtol(argv[++i], nullptr, 10);
         else {
             engine::Log::Error(std::string("Unknown argument '") + argv[i] +
-                               "' (expected --dev-scene Name, --dev-spot N, --dev-rod N, --dev-dialog Speaker DialogId or --frames N)");
+                               "' (expected --dev-scene Name, --dev-spot N, --dev-rod N, --dev-dialog Speaker DialogId, "
+                               "--dev-town-open or --frames N)");
             return 2;
         }
     }
@@ -66,14 +72,15 @@ int main(int argc, char** argv) {
     project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
     project.AddInstaller<GlobalInstaller>();
     project.Install();
-    if (!devScene.empty()) {
+    if (!devScene.empty() || devTownOpen) {
         // The build settings say whether the developer tools are on.
         project.Container().Resolve<engine::Ref<BuildSettings>>();
         if (RUzevivur::ZBDebug::DebugOn()) {
-            scene = devScene;
+            if (!devScene.empty()) scene = devScene;
             Fishing::MainFishing::SetDevOverrides(devSpot, devRod);
+            MainTown::SetDevTownOpen(devTownOpen);
         } else {
-            engine::Log::Error("--dev-scene and --dev-dialog need a build with the developer tools on: starting from the splash");
+            engine::Log::Error("--dev-scene, --dev-dialog and --dev-town-open need a build with the developer tools on: starting from the splash");
             devSpeaker.clear();
         }
     }

@@ -55,6 +55,9 @@ void MainTown::Start() {
     if (bootedFrom() != ScenesId::None || !townState_ || !stagesState_) return;
 
     stagesState_->SetLocation("Town");
+    if (devTownOpen_)
+        for (ScenesId building : {ScenesId::Map, ScenesId::Training, ScenesId::Blacksmith})
+            townState_->State().Set(std::string(engine::Str(building)), true);
     Music::Play(Music::Town, false);
     Music::Fade(1, 2);
     Ambient::Play(AmbientId::Town);

@@ -42,6 +42,10 @@ public:
 
     const std::vector<engine::Ref<Town::ButtonBuilding>>& Buildings() const { return buildings_; }
 
+    /// Developer switch (--dev-town-open): each arrival opens the map, the training camp and the
+    /// blacksmith, as the tutorial's end does.
+    static void SetDevTownOpen(bool open) { devTownOpen_ = open; }
+
 protected:
     void Start() override;
     void OnDestroy() override;
@@ -58,4 +62,6 @@ private:
     engine::Ref<RUzevivur::ParalaxManager> paralax_;
     std::vector<engine::Ref<Town::ButtonBuilding>> buildings_;
     bool subscribed_ = false;
+
+    static inline bool devTownOpen_ = false;
 };
