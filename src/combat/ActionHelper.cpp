@@ -1,5 +1,8 @@
 #include "combat/ActionHelper.h"
 
+#include "combat/Fighter.h"
+#include "combat/FighterAction.h"
+
 #include <algorithm>
 #include <string>
 
@@ -41,6 +44,15 @@ bool ActionHelper::IsDeflectable(ActionId id) { return id != ActionId::BlueFlame
 
 bool ActionHelper::IsNotProjectile(ActionId id) {
     return id == ActionId::BlueFlame || startsWith(engine::Str(id), "Thunder");
+}
+
+DmgText ActionHelper::GetDamageText(const Fighter& attacker) {
+    const FighterAction& a = attacker.ActionManager();
+    const std::string name = engine::Str(a.CurrId);
+    if (name.ends_with("Critic")) return a.SuperCritical ? DmgText::SuperCritic : DmgText::Critic;
+    if (name.ends_with("Super")) return DmgText::Critic;
+    if (name.ends_with("Mega")) return DmgText::SuperCritic;
+    return DmgText::Normal;
 }
 
 }  // namespace Combat

@@ -5,10 +5,13 @@
 #include <initializer_list>
 
 #include "combat/ActionId.h"
+#include "combat/DmgText.h"
 #include "hero/SkillEvolution.h"
 #include "hero/SkillId.h"
 
 namespace Combat {
+
+class Fighter;
 
 class ActionHelper {
 public:
@@ -22,6 +25,10 @@ public:
     static bool IsPotion(ActionId id);
     static bool IsDeflectable(ActionId id);
     static bool IsNotProjectile(ActionId id);
+    /// The damage-number kind of a blow by the attacker's current action: a Critic action gives
+    /// SuperCritic when the strike was super-critical, else Critic; Super gives Critic; Mega
+    /// SuperCritic; anything else Normal.
+    static DmgText GetDamageText(const Fighter& attacker);
 };
 
 }  // namespace Combat

@@ -22,4 +22,7 @@ public:
     /// A lost child's picture: "LostChildBoy" for an even number, "LostChildGirl" for an odd
     /// one; any other trophy gives its own name.
     static std::string ToChildGender(TrophyId id);
+    /// Unlocks each boss achievement whose boss has been killed; no storefront is connected in
+    /// this build, so nothing happens (the kill statistics are kept).
+    static void SubmitBoss() {}
 };

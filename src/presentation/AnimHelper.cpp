@@ -24,5 +24,5 @@ void AnimationRandTime::Start() {
     engine::AnimationState* state = figure ? figure->GetAnimationState() : nullptr;
     auto entry = state ? state->GetCurrent(0) : nullptr;
     if (!entry) return;
-    entry->SetTrackTime(entry->Duration() * engine::Random::Range(0.f, 1.f));
+    entry->SetTrackTime(entry->Duration() * engine::Random::CosmeticRange(0.f, 1.f));
 }

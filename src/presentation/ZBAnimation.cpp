@@ -179,7 +179,7 @@ void ZBAnimation::GoToTime(float time, bool andStop) {
 }
 
 void ZBAnimation::GoToTimeRandom() {
-    if (const engine::Animation* a = GetAnimation(CurrAnimID())) GoToTime(engine::Random::Range(0.f, a->Duration()));
+    if (const engine::Animation* a = GetAnimation(CurrAnimID())) GoToTime(engine::Random::CosmeticRange(0.f, a->Duration()));
 }
 
 void ZBAnimation::ResetPose() {

@@ -11,6 +11,9 @@
 namespace Hero {
 class HeroDisplay;
 }
+namespace AnimationArmature {
+class VizeSkin;
+}
 
 class Tutorial {
 public:
@@ -54,7 +57,14 @@ public:
     /// the tutorial's steps.
     void Stop() { running_ = false; }
 
+    /// The health coefficient of a boss: 0.9 while the tutorial runs and the hero fights with a
+    /// staff (the magic start is the weakest), else 1.
+    float BossHpCoef() const;
+    /// The hero's skin, whose weapon the boss coefficient reads (the combat scene hands it over).
+    void SetHeroSkin(AnimationArmature::VizeSkin* skin) { heroSkin_ = skin; }
+
 private:
+    AnimationArmature::VizeSkin* heroSkin_ = nullptr;  // the whole-run hero skin
     static inline bool running_ = false;
     static inline int step_ = 0;
 };

@@ -121,7 +121,7 @@ SoundPlayResult AudioSystem::Play(std::string_view group, float volume, std::opt
         return {};
     }
     const SoundRecipe& recipe = asset->Recipe();
-    int index = variation.empty() ? Random::Range(0, static_cast<int>(asset->VariationCount()))
+    int index = variation.empty() ? Random::CosmeticRange(0, static_cast<int>(asset->VariationCount()))
                                   : recipe.FindVariation(variation);
     if (index < 0) {
         Log::Warning(std::string(group) + " sound group has no variation " + std::string(variation));

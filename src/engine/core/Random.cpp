@@ -58,7 +58,14 @@ RandomGenerator& Random::Shared() {
     static RandomGenerator shared;
     return shared;
 }
-void Random::InitState(uint32_t seed) { Shared().Seed(seed); }
+RandomGenerator& Random::Cosmetic() {
+    static RandomGenerator cosmetic(0xc05e71c5u);
+    return cosmetic;
+}
+void Random::InitState(uint32_t seed) {
+    Shared().Seed(seed);
+    Cosmetic().Seed(seed ^ 0xc05e71c5u);
+}
 float Random::Value() { return Shared().Value(); }
 float Random::Range(float a, float b) { return Shared().Range(a, b); }
 int Random::Range(int a, int b) { return Shared().Range(a, b); }

@@ -1,5 +1,8 @@
 #pragma once
-// Random numbers. `Random` is the engine's shared generator (seedable); `RandomGenerator` is an
+// Random numbers. `Random` is the engine's shared generator (seedable) for every draw that can
+// change an outcome; `Random::Cosmetic` is a second stream, seeded with it, for draws that only
+// change how things look or sound (shakes, sound variations, the launch of a floating text, the
+// start time of an idle), so that extra visuals never shift a rule. `RandomGenerator` is an
 // independent stream with the same draws; `SubtractiveRandom` is the subtractive generator
 // (Knuth's, seed constant 161803398) whose exact sequence some content depends on.
 
@@ -31,6 +34,10 @@ public:
     static float Range(float a, float b);
     static int Range(int a, int b);
     static RandomGenerator& Shared();
+    /// The cosmetic stream; InitState seeds it too (from the same seed, as a different stream).
+    static RandomGenerator& Cosmetic();
+    static float CosmeticRange(float a, float b) { return Cosmetic().Range(a, b); }
+    static int CosmeticRange(int a, int b) { return Cosmetic().Range(a, b); }
 };
 
 /// The subtractive generator: Next() in [0, 2^31 - 1), NextDouble() in [0, 1).

@@ -276,7 +276,7 @@ std::vector<Vector3> Tweens::PunchOffsets(Vector3 punch, float duration, int vib
 std::vector<Vector3> Tweens::ShakeOffsets(Vector3 strength, float duration, int vibrato, float randomness, bool fadeOut) {
     int n = Steps(duration, vibrato);
     randomness = std::clamp(randomness, 0.f, 180.f);
-    RandomGenerator& rng = Random::Shared();
+    RandomGenerator& rng = Random::Cosmetic();  // a look, never a rule
     bool zOnly = strength.x == 0 && strength.y == 0;
     float angle = zOnly ? rng.Range(-randomness, randomness) * 0.5f : rng.Range(0.f, 360.f);
     std::vector<Vector3> out;

@@ -1,0 +1,107 @@
+// The rules of combat at the pace of a busy fight: melee blows with burn and poison, area blows on
+// three targets and the statuses' ticks, on pooled headless fighters (real NPC figures, texts
+// drawn from their pool), with the heap allocations per hit after warm-up (the target is none),
+// against a loop that reads the same action rows and computes the same damage in the same run.
+#include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
+
+#include <vector>
+
+#include "Arena.h"
+#include "engine/testing/Harness.h"
+#include "ui/TextPop.h"
+
+using namespace Combat;
+
+namespace {
+
+struct Field {
+    engine::testing::Harness harness;
+    combattest::Arena arena;
+    FighterEnemy* attacker = nullptr;
+    std::vector<Fighter*> side;
+    std::vector<Fighter*> current;
+
+    Field() {
+        attacker = arena.Enemy(NpcId::OrcSword, 40, false, false, 0);
+        for (int i = 0; i < 3; ++i) side.push_back(arena.Enemy(NpcId::GoblinSword, 60, false, false, i));
+        attacker->ActionManager().TargetsFor = [this](Fighter&, const ActionDataStru&, std::vector<Fighter*>& out) {
+            out.insert(out.end(), current.begin(), current.end());
+        };
+    }
+
+    /// One blow of `id` on the current targets at a fixed power; the number of hits resolved.
+    int blow(ActionId id) {
+        attacker->ActionManager().Do(id);
+        attacker->ActionManager().CurrPower = 6;
+        attacker->ActionManager().tryHit();
+        return static_cast<int>(current.size());
+    }
+
+    /// A round: two melee blows with burn and poison, an area blow, every target's tick; then the
+    /// targets are made whole and their texts put back in the pool (as their life would).
+    int round() {
+        int hits = 0;
+        current.assign(1, side[0]);
+        hits += blow(ActionId::AtkMeleeFire);
+        current.assign(1, side[1]);
+        hits += blow(ActionId::AtkMeleePoison);
+        current.assign(side.begin(), side.end());
+        hits += blow(ActionId::FireballMega);
+        for (Fighter* f : side) {
+            f->Status().CountTurn();
+            f->HealthPool().Set(f->HealthPool().Max());
+        }
+        for (auto& ref : arena.texts->TextPool().Items())
+            if (RUzevivur::TextPop* t = ref.Get(); t && t->Owner().ActiveSelf()) t->Sleep();
+        return hits;
+    }
+};
+
+void BM_ResolveHits(benchmark::State& state) {
+    Field field;
+    for (int i = 0; i < 50; ++i) field.round();  // warm-up: pools, hooks and vectors at their size
+    long hits = 0;
+    const long before = bench::AllocationCount();
+    for (auto _ : state) {
+        int n = 0;
+        while (n < 10000) n += field.round();
+        hits += n;
+    }
+    state.counters["allocs_per_hit"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(hits));
+    state.counters["ns_per_hit"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kIsRate |
+                                                                                     benchmark::Counter::kInvert);
+    state.SetItemsProcessed(hits);
+}
+BENCHMARK(BM_ResolveHits)->Unit(benchmark::kMillisecond);
+
+// The reference: the same rows read and the same damage formula computed, no fighter involved.
+void BM_ReadRows(benchmark::State& state) {
+    engine::testing::Harness harness;
+    combattest::Arena arena;
+    const ActionId ids[] = {ActionId::AtkMeleeFire, ActionId::AtkMeleePoison, ActionId::FireballMega};
+    const int targets[] = {1, 1, 3};
+    long hits = 0;
+    for (auto _ : state) {
+        int n = 0;
+        float sum = 0;
+        while (n < 10000)
+            for (int k = 0; k < 3; ++k) {
+                const ActionDataStru& row = arena.table->Get(ids[k]);
+                for (int t = 0; t < targets[k]; ++t) {
+                    sum += (6.f * 1.f - 0.f) * (1 - 0.f) * 1.f + (row.Status() ? row.Status()->size() : 0);
+                    ++n;
+                }
+            }
+        benchmark::DoNotOptimize(sum);
+        hits += n;
+    }
+    state.counters["ns_per_hit"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kIsRate |
+                                                                                     benchmark::Counter::kInvert);
+    state.SetItemsProcessed(hits);
+}
+BENCHMARK(BM_ReadRows)->Unit(benchmark::kMillisecond);
+
+}  // namespace

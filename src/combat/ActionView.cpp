@@ -1,0 +1,3 @@
+#include "combat/ActionView.h"
+
+ENGINE_REGISTER(Combat::ActionView)
