@@ -105,3 +105,5 @@ void BM_ReadRows(benchmark::State& state) {
 BENCHMARK(BM_ReadRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
