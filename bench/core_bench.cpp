@@ -21,6 +21,7 @@ class Spinner : public engine::Component {
 protected:
     void Update() override { angle += engine::Time::DeltaTime() * 90.f; }
 };
+ENGINE_REGISTER(Spinner)
 
 void Populate(int objects, int perObject) {
     for (int i = 0; i < objects; ++i) {

@@ -54,6 +54,8 @@ function(vize_module name)
   vize_check_listed(${CMAKE_CURRENT_SOURCE_DIR} ${ARG_SOURCES})
   add_library(${name} SHARED ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_LIBS})
+  # Types it registers are marked as the engine's (the game's own component lookups skip them).
+  target_compile_definitions(${name} PRIVATE VIZE_ENGINE_MODULE)
   vize_library_options(${name})
 endfunction()
 

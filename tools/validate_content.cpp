@@ -11,6 +11,7 @@
 #include "engine/core/Core.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/ObjectBuilder.h"
+#include "engine/core/FieldTraits.h"
 
 namespace fs = std::filesystem;
 using namespace engine;

@@ -1,8 +1,16 @@
 #include "app/BuildSettings.h"
 
+#include "engine/core/Reflect.h"
 #include "library/ZBDebug.h"
 
 ENGINE_REGISTER(BuildSettings)
+
+void BuildSettings::Reflect(engine::TypeBuilder<BuildSettings>& t) {
+    t.Field("gameStore", &BuildSettings::gameStore)
+        .Field("debugOn", &BuildSettings::debugOn)
+        .Field("version", &BuildSettings::version)
+        .Field("oldestCompatibleVersion", &BuildSettings::oldestCompatibleVersion);
+}
 
 void BuildSettings::Awake() {
     engine::Component::Awake();

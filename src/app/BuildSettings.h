@@ -22,12 +22,7 @@ public:
     float version = 0.882f;
     float oldestCompatibleVersion = 0.8382f;
 
-    static void Reflect(engine::TypeBuilder<BuildSettings>& t) {
-        t.Field("gameStore", &BuildSettings::gameStore)
-            .Field("debugOn", &BuildSettings::debugOn)
-            .Field("version", &BuildSettings::version)
-            .Field("oldestCompatibleVersion", &BuildSettings::oldestCompatibleVersion);
-    }
+    static void Reflect(engine::TypeBuilder<BuildSettings>& t);
 
     static ::GameStore GameStore() { return gameStore_; }
     static void SetGameStore(::GameStore store) { gameStore_ = store; }

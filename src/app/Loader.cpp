@@ -1,12 +1,17 @@
 #include "app/Loader.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "presentation/Sfx.h"
 
 ENGINE_REGISTER(Loader)
+
+void Loader::Reflect(engine::TypeBuilder<Loader>& t) {
+    t.Field("logoZB", &Loader::logoZB).Field("loading", &Loader::loading).Field("logoZBSfx", &Loader::logoZBSfx);
+}
 
 using engine::Tweens;
 

@@ -19,9 +19,7 @@ public:
     /// The sound group of the logo.
     std::string logoZBSfx = "Logo";
 
-    static void Reflect(engine::TypeBuilder<Loader>& t) {
-        t.Field("logoZB", &Loader::logoZB).Field("loading", &Loader::loading).Field("logoZBSfx", &Loader::logoZBSfx);
-    }
+    static void Reflect(engine::TypeBuilder<Loader>& t);
 
     /// Fades the loading picture in, then loads the title; the Escape check ends.
     void load();

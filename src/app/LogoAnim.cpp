@@ -1,5 +1,6 @@
 #include "app/LogoAnim.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"

@@ -2,6 +2,7 @@
 
 #include "app/BuildSettings.h"
 #include "app/EscapeMenu.h"
+#include "engine/core/Reflect.h"
 #include "ui/ButtonShowHide.h"
 #include "app/ScenesManager.h"
 #include "data/XpHero.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "persistence/UserSettings.h"
 #include "ui/ZBButtonGroup.h"

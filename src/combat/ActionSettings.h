@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/FieldTraitsFwd.h"
 #include "engine/core/Math.h"
 
 namespace Combat {
@@ -17,9 +17,7 @@ struct FlashColorDataStru {
     FlashColorDataStru() = default;
     FlashColorDataStru(engine::Color pColor, float pDuration) : color(pColor), duration(pDuration) {}
 
-    static void Reflect(engine::StructFields<FlashColorDataStru>& f) {
-        f.Field("color", &FlashColorDataStru::color).Field("duration", &FlashColorDataStru::duration);
-    }
+    static void Reflect(engine::StructFields<FlashColorDataStru>& f);
 };
 
 /// A shake: its strength, length in seconds, vibrato and elasticity.
@@ -33,12 +31,7 @@ struct ScreenShakeData {
     ScreenShakeData(float pValue, float pDuration, int pVibrato, float pElasticity)
         : value(pValue), duration(pDuration), vibrato(pVibrato), elasticity(pElasticity) {}
 
-    static void Reflect(engine::StructFields<ScreenShakeData>& f) {
-        f.Field("value", &ScreenShakeData::value)
-            .Field("duration", &ScreenShakeData::duration)
-            .Field("vibrato", &ScreenShakeData::vibrato)
-            .Field("elasticity", &ScreenShakeData::elasticity);
-    }
+    static void Reflect(engine::StructFields<ScreenShakeData>& f);
 };
 
 /// The feedback of one hit power: camera roll and the flashes of the target and of the screen.
@@ -49,12 +42,7 @@ struct HitFXData {
     FlashColorDataStru targetColorFlash;
     FlashColorDataStru screenColorFlash;
 
-    static void Reflect(engine::StructFields<HitFXData>& f) {
-        f.Field("backgroundParalax", &HitFXData::backgroundParalax)
-            .Field("cameraRotation", &HitFXData::cameraRotation)
-            .Field("targetColorFlash", &HitFXData::targetColorFlash)
-            .Field("screenColorFlash", &HitFXData::screenColorFlash);
-    }
+    static void Reflect(engine::StructFields<HitFXData>& f);
 };
 
 class ActionSettings {
@@ -76,16 +64,7 @@ public:
     engine::Color poisonColor{1, 1, 1, 1};
     engine::Color confusedColor{1, 1, 1, 1};
 
-    static void Reflect(engine::StructFields<ActionSettings>& f) {
-        f.Field("hitFX", &ActionSettings::hitFX)
-            .Field("dgmColor", &ActionSettings::dgmColor)
-            .Field("dmgCriticColor", &ActionSettings::dmgCriticColor)
-            .Field("blockedDmgColor", &ActionSettings::blockedDmgColor)
-            .Field("healColor", &ActionSettings::healColor)
-            .Field("burnColor", &ActionSettings::burnColor)
-            .Field("poisonColor", &ActionSettings::poisonColor)
-            .Field("confusedColor", &ActionSettings::confusedColor);
-    }
+    static void Reflect(engine::StructFields<ActionSettings>& f);
 };
 
 }  // namespace Combat

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include "engine/core/Reflect.h"
 
 ENGINE_REGISTER(Combat::CombatSettings)
 
@@ -54,3 +55,21 @@ Vector3 CombatSettings::ImpactSpot(Direction direction) {
 }
 
 }  // namespace Combat
+
+void Combat::CombatSettings::Reflect(engine::TypeBuilder<Combat::CombatSettings>& t) {
+    t.Field("atkDistance", &CombatSettings::atkDistance)
+        .Field("atkReachSpeed", &CombatSettings::atkReachSpeed)
+        .Field("preAttackDuration", &CombatSettings::preAttackDuration)
+        .Field("combatStartDelay", &CombatSettings::combatStartDelay)
+        .Field("firstWaveTurnDelay", &CombatSettings::firstWaveTurnDelay)
+        .Field("turnIntervalDelay", &CombatSettings::turnIntervalDelay)
+        .Field("disappearDuration", &CombatSettings::disappearDuration)
+        .Field("spawnDelay", &CombatSettings::spawnDelay)
+        .Field("spawnDuration", &CombatSettings::spawnDuration)
+        .Field("actions", &CombatSettings::actions)
+        .Field("counterColor", &CombatSettings::counterColor)
+        .Field("skillColor", &CombatSettings::skillColor)
+        .Field("malusColor", &CombatSettings::malusColor)
+        .Field("bonusColor", &CombatSettings::bonusColor)
+        .Field("ringColor", &CombatSettings::ringColor);
+}

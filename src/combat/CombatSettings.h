@@ -67,23 +67,7 @@ public:
     engine::Color bonusColor{1, 1, 1, 1};
     engine::Color ringColor{1, 1, 1, 1};
 
-    static void Reflect(engine::TypeBuilder<CombatSettings>& t) {
-        t.Field("atkDistance", &CombatSettings::atkDistance)
-            .Field("atkReachSpeed", &CombatSettings::atkReachSpeed)
-            .Field("preAttackDuration", &CombatSettings::preAttackDuration)
-            .Field("combatStartDelay", &CombatSettings::combatStartDelay)
-            .Field("firstWaveTurnDelay", &CombatSettings::firstWaveTurnDelay)
-            .Field("turnIntervalDelay", &CombatSettings::turnIntervalDelay)
-            .Field("disappearDuration", &CombatSettings::disappearDuration)
-            .Field("spawnDelay", &CombatSettings::spawnDelay)
-            .Field("spawnDuration", &CombatSettings::spawnDuration)
-            .Field("actions", &CombatSettings::actions)
-            .Field("counterColor", &CombatSettings::counterColor)
-            .Field("skillColor", &CombatSettings::skillColor)
-            .Field("malusColor", &CombatSettings::malusColor)
-            .Field("bonusColor", &CombatSettings::bonusColor)
-            .Field("ringColor", &CombatSettings::ringColor);
-    }
+    static void Reflect(engine::TypeBuilder<CombatSettings>& t);
 };
 
 }  // namespace Combat

@@ -1,6 +1,7 @@
 #include "data/Loot.h"
 
 #include "data/MoneyHelper.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"

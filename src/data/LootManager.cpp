@@ -4,6 +4,7 @@
 
 #include "data/Loot.h"
 #include "data/LootData.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"

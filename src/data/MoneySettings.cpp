@@ -1,11 +1,27 @@
 #include "data/MoneySettings.h"
 
 #include "data/Currency.h"
+#include "engine/core/Reflect.h"
 #include "library/ZBExtCollection.h"
 #include "town/MercHelper.h"
 #include "town/MercState.h"
 
 ENGINE_REGISTER(resources::MoneySettings)
+
+void resources::MoneySettings::Reflect(engine::TypeBuilder<resources::MoneySettings>& t) {
+    t.Field("battleWon", &MoneySettings::battleWon)
+        .Field("enemyKill", &MoneySettings::enemyKill)
+        .Field("museumIncome", &MoneySettings::museumIncome)
+        .Field("hireMerc", &MoneySettings::hireMerc)
+        .Field("mercCoef", &MoneySettings::mercCoef)
+        .Field("homeUpgrade", &MoneySettings::homeUpgrade)
+        .Field("museumUpgradeShare", &MoneySettings::museumUpgradeShare)
+        .Field("trainingUpgrade", &MoneySettings::trainingUpgrade)
+        .Field("equipmentUpgrade", &MoneySettings::equipmentUpgrade)
+        .Field("equipmentMelee", &MoneySettings::equipmentMelee)
+        .Field("equipmentRange", &MoneySettings::equipmentRange)
+        .Field("marketItem", &MoneySettings::marketItem);
+}
 
 namespace resources {
 

@@ -62,20 +62,7 @@ public:
     /// (at most 20) out of 20, times the coefficient of this mercenary's relation level.
     float GetHireMerc(NpcId mercId, const Merc::MercState& mercState) const;
 
-    static void Reflect(engine::TypeBuilder<MoneySettings>& t) {
-        t.Field("battleWon", &MoneySettings::battleWon)
-            .Field("enemyKill", &MoneySettings::enemyKill)
-            .Field("museumIncome", &MoneySettings::museumIncome)
-            .Field("hireMerc", &MoneySettings::hireMerc)
-            .Field("mercCoef", &MoneySettings::mercCoef)
-            .Field("homeUpgrade", &MoneySettings::homeUpgrade)
-            .Field("museumUpgradeShare", &MoneySettings::museumUpgradeShare)
-            .Field("trainingUpgrade", &MoneySettings::trainingUpgrade)
-            .Field("equipmentUpgrade", &MoneySettings::equipmentUpgrade)
-            .Field("equipmentMelee", &MoneySettings::equipmentMelee)
-            .Field("equipmentRange", &MoneySettings::equipmentRange)
-            .Field("marketItem", &MoneySettings::marketItem);
-    }
+    static void Reflect(engine::TypeBuilder<MoneySettings>& t);
 };
 
 }  // namespace resources

@@ -5,6 +5,7 @@
 
 #include "data/MoneyHelper.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/core/Reflect.h"
 
 namespace resources {
 
@@ -29,3 +30,10 @@ float PriceDataStru::Get(float step, float stepTotal, float coef) const {
 }
 
 }  // namespace resources
+
+void resources::PriceDataStru::Reflect(engine::StructFields<resources::PriceDataStru>& f) {
+    f.Field("priceMin", &PriceDataStru::priceMin)
+        .Field("priceMinCurrency", &PriceDataStru::priceMinCurrency)
+        .Field("priceMax", &PriceDataStru::priceMax)
+        .Field("priceMaxCurrency", &PriceDataStru::priceMaxCurrency);
+}

@@ -4,7 +4,7 @@
 // own tier and kept within the curve's bounds.
 
 #include "data/CurrencyId.h"
-#include "engine/core/FieldTraits.h"
+#include "engine/core/FieldTraitsFwd.h"
 #include "library/Couple.h"
 
 namespace resources {
@@ -25,12 +25,7 @@ struct PriceDataStru {
     float Min() const;
     float Max() const;
 
-    static void Reflect(engine::StructFields<PriceDataStru>& f) {
-        f.Field("priceMin", &PriceDataStru::priceMin)
-            .Field("priceMinCurrency", &PriceDataStru::priceMinCurrency)
-            .Field("priceMax", &PriceDataStru::priceMax)
-            .Field("priceMaxCurrency", &PriceDataStru::priceMaxCurrency);
-    }
+    static void Reflect(engine::StructFields<PriceDataStru>& f);
 };
 
 }  // namespace resources

@@ -1,10 +1,22 @@
 #include "data/XPSettings.h"
 
+#include "engine/core/Reflect.h"
 #include "library/ZBExtAnimationCurve.h"
 #include "map/EndlessState.h"
 #include "town/HomeState.h"
 
 ENGINE_REGISTER(resources::XPSettings)
+
+void resources::XPSettings::Reflect(engine::TypeBuilder<resources::XPSettings>& t) {
+    t.Field("xpNeededCurve", &XPSettings::xpNeededCurve)
+        .Field("enemyKilled", &XPSettings::enemyKilled)
+        .Field("training", &XPSettings::training);
+}
+
+void resources::XpGainDataStru::Reflect(engine::StructFields<resources::XpGainDataStru>& f) {
+    f.Field("gainLimits", &XpGainDataStru::gainLimits)
+        .Field("gainEvolution", &XpGainDataStru::gainEvolution);
+}
 
 namespace resources {
 

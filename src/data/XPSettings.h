@@ -20,10 +20,7 @@ struct XpGainDataStru {
 
     float Get(float step, float steptotal) const;
 
-    static void Reflect(engine::StructFields<XpGainDataStru>& f) {
-        f.Field("gainLimits", &XpGainDataStru::gainLimits)
-            .Field("gainEvolution", &XpGainDataStru::gainEvolution);
-    }
+    static void Reflect(engine::StructFields<XpGainDataStru>& f);
 };
 
 class XPSettings : public RUzevivur::ZBBehaviour {
@@ -47,11 +44,7 @@ public:
     const XpGainDataStru& EnemyKilled() const { return enemyKilled; }
     const XpGainDataStru& Training() const { return training; }
 
-    static void Reflect(engine::TypeBuilder<XPSettings>& t) {
-        t.Field("xpNeededCurve", &XPSettings::xpNeededCurve)
-            .Field("enemyKilled", &XPSettings::enemyKilled)
-            .Field("training", &XPSettings::training);
-    }
+    static void Reflect(engine::TypeBuilder<XPSettings>& t);
 };
 
 class XpCoef {

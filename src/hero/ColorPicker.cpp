@@ -1,6 +1,7 @@
 #include "hero/ColorPicker.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "presentation/ColorPalette.h"
@@ -8,6 +9,8 @@
 ENGINE_REGISTER(Hero::ButtonColor)
 ENGINE_REGISTER(Hero::ColorPicker)
 ENGINE_REGISTER(Hero::ColorSwatch)
+
+void Hero::ColorSwatch::Reflect(engine::TypeBuilder<Hero::ColorSwatch>& t) { t.Field("colorSlot", &ColorSwatch::colorSlot); }
 
 namespace Hero {
 

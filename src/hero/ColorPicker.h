@@ -58,7 +58,7 @@ private:
 class ColorSwatch : public RUzevivur::ZBBehaviour {
     ENGINE_TYPE(ColorSwatch, RUzevivur::ZBBehaviour)
 public:
-    static void Reflect(engine::TypeBuilder<ColorSwatch>& t) { t.Field("colorSlot", &ColorSwatch::colorSlot); }
+    static void Reflect(engine::TypeBuilder<ColorSwatch>& t);
     engine::Color Color() const;
     void SetColor(engine::Color color);
     engine::Ref<engine::Image> colorSlot;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/FieldTraitsFwd.h"
 
 class EquipmentPieceState {
 public:
@@ -24,12 +24,7 @@ public:
                ", new=" + (isNew ? "True" : "False");
     }
 
-    static void Reflect(engine::StructFields<EquipmentPieceState>& f) {
-        f.Field("level", &EquipmentPieceState::level)
-            .Field("isNew", &EquipmentPieceState::isNew)
-            .Field("owned", &EquipmentPieceState::owned)
-            .Field("rarity", &EquipmentPieceState::rarity);
-    }
+    static void Reflect(engine::StructFields<EquipmentPieceState>& f);
     bool operator==(const EquipmentPieceState&) const = default;
 
     int level = 0;

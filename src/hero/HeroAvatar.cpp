@@ -1,6 +1,7 @@
 #include "hero/HeroAvatar.h"
 
 #include "data/XpHero.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/skeleton/ScreenSkeleton.h"
 #include "engine/tween/Tweens.h"
@@ -177,3 +178,9 @@ void HeroAvatar::onEarnedPoints() {
 }
 
 }  // namespace Hero
+
+void Hero::HeroAvatar::Reflect(engine::TypeBuilder<Hero::HeroAvatar>& t) {
+    t.Field("alertStats", &HeroAvatar::alertStats)
+        .Field("alertInventory", &HeroAvatar::alertInventory)
+        .Field("alertSkill", &HeroAvatar::alertSkill);
+}

@@ -38,11 +38,7 @@ public:
     engine::Ref<RUzevivur::UI::ZBButton> alertInventory;
     engine::Ref<RUzevivur::UI::ZBButton> alertSkill;
 
-    static void Reflect(engine::TypeBuilder<HeroAvatar>& t) {
-        t.Field("alertStats", &HeroAvatar::alertStats)
-            .Field("alertInventory", &HeroAvatar::alertInventory)
-            .Field("alertSkill", &HeroAvatar::alertSkill);
-    }
+    static void Reflect(engine::TypeBuilder<HeroAvatar>& t);
 
     void Init(engine::Id<"SkinHero", AnimationArmature::VizeSkin&> skin, EquipmentState& equipmentState,
               ItemState& itemState, resources::XpHero& xpHero, AlertHeroState& alertState, SkillState& skillState);

@@ -23,8 +23,5 @@ public:
     engine::AnimationCurve statsEvolution = engine::AnimationCurve::Linear(0, 0, 1, 1);
     engine::AnimationCurve magicCoefStatsEvolutionCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
 
-    static void Reflect(engine::TypeBuilder<HeroSettings>& t) {
-        t.Field("statsEvolution", &HeroSettings::statsEvolution)
-            .Field("magicCoefStatsEvolutionCurve", &HeroSettings::magicCoefStatsEvolutionCurve);
-    }
+    static void Reflect(engine::TypeBuilder<HeroSettings>& t);
 };

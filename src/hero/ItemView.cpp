@@ -1,6 +1,7 @@
 #include "hero/ItemView.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Injection.h"
 #include "engine/loc/Localization.h"
@@ -19,6 +20,14 @@
 #include "ui/ZBButton.h"
 
 ENGINE_REGISTER(ItemView)
+
+void ItemView::Reflect(engine::TypeBuilder<ItemView>& t) {
+    t.Field("hideIfNone", &ItemView::hideIfNone)
+        .Field("showMax", &ItemView::showMax)
+        .Field("usable", &ItemView::usable)
+        .Field("displayDenied", &ItemView::displayDenied)
+        .Field("hideXNb", &ItemView::hideXNb);
+}
 ENGINE_INJECT(ItemView)
 
 using RUzevivur::ZBExtWorldObject;

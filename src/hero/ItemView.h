@@ -36,13 +36,7 @@ public:
     /// The count without the "x".
     bool hideXNb = false;
 
-    static void Reflect(engine::TypeBuilder<ItemView>& t) {
-        t.Field("hideIfNone", &ItemView::hideIfNone)
-            .Field("showMax", &ItemView::showMax)
-            .Field("usable", &ItemView::usable)
-            .Field("displayDenied", &ItemView::displayDenied)
-            .Field("hideXNb", &ItemView::hideXNb);
-    }
+    static void Reflect(engine::TypeBuilder<ItemView>& t);
 
     void Init(ItemState& itemState) { itemState_ = &itemState; }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The saved level of one skill ("skillState_v0.8").
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/FieldTraitsFwd.h"
 
 class SkillStateStru {
 public:
@@ -11,7 +11,7 @@ public:
     int Level() const { return level; }
     void SetLevel(int v) { level = v; }
 
-    static void Reflect(engine::StructFields<SkillStateStru>& f) { f.Field("level", &SkillStateStru::level); }
+    static void Reflect(engine::StructFields<SkillStateStru>& f);
     bool operator==(const SkillStateStru&) const = default;
 
     int level = 0;

@@ -1,5 +1,6 @@
 #include "hero/SkillStatsView.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "hero/StatsHelper.h"

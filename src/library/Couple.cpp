@@ -4,6 +4,7 @@
 
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Random.h"
+#include "engine/core/FieldTraits.h"
 
 namespace RUzevivur {
 
@@ -41,3 +42,22 @@ std::string Completion::ToString() const {
 }
 
 }  // namespace RUzevivur
+
+namespace engine {
+
+void FieldTraits<RUzevivur::Couple>::Read(const Json& j, RUzevivur::Couple& v, LoadContext& ctx) {
+    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
+        v = {j[0].get<float>(), j[1].get<float>()};
+    } else if (j.is_object()) {
+        if (j.contains("min")) FieldTraits<float>::Read(j["min"], v.min, ctx);
+        if (j.contains("max")) FieldTraits<float>::Read(j["max"], v.max, ctx);
+    } else {
+        detail::FieldFail(ctx, "a range {\"min\", \"max\"}", j);
+    }
+}
+
+Json FieldTraits<RUzevivur::Couple>::Write(const RUzevivur::Couple& v, SaveContext&) {
+    return Json{{"min", v.min}, {"max", v.max}};
+}
+
+}  // namespace engine

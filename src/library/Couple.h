@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/FieldTraitsFwd.h"
 #include "engine/core/Math.h"
 
 namespace RUzevivur {
@@ -84,16 +84,7 @@ namespace engine {
 /// A range is written as {"min": a, "max": b} or [a, b].
 template <>
 struct FieldTraits<RUzevivur::Couple> {
-    static void Read(const Json& j, RUzevivur::Couple& v, LoadContext& ctx) {
-        if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
-            v = {j[0].get<float>(), j[1].get<float>()};
-        } else if (j.is_object()) {
-            if (j.contains("min")) FieldTraits<float>::Read(j["min"], v.min, ctx);
-            if (j.contains("max")) FieldTraits<float>::Read(j["max"], v.max, ctx);
-        } else {
-            detail::FieldFail(ctx, "a range {\"min\", \"max\"}", j);
-        }
-    }
-    static Json Write(const RUzevivur::Couple& v, SaveContext&) { return Json{{"min", v.min}, {"max", v.max}}; }
+    static void Read(const Json& j, RUzevivur::Couple& v, LoadContext& ctx);
+    static Json Write(const RUzevivur::Couple& v, SaveContext&);
 };
 }  // namespace engine

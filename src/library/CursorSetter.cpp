@@ -1,6 +1,7 @@
 #include "library/CursorSetter.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/Reflect.h"
 #include "engine/render/Sprite.h"
 
 ENGINE_REGISTER(RUzevivur::CursorSetter)

@@ -1,6 +1,7 @@
 #include "library/FollowMouse.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "library/Maths.h"
@@ -8,6 +9,13 @@
 
 ENGINE_REGISTER(RUzevivur::FollowMouse)
 ENGINE_REGISTER(BaseControl)
+
+void RUzevivur::FollowMouse::Reflect(engine::TypeBuilder<RUzevivur::FollowMouse>& t) {
+    t.Field("intertia", &FollowMouse::intertia)
+        .Field("lookAtMouse", &FollowMouse::lookAtMouse)
+        .Field("offset", &FollowMouse::offset)
+        .Field("fixedUpdate", &FollowMouse::fixedUpdate);
+}
 
 namespace RUzevivur {
 

@@ -17,12 +17,7 @@ public:
     engine::Vector3 offset{};
     bool fixedUpdate = false;
 
-    static void Reflect(engine::TypeBuilder<FollowMouse>& t) {
-        t.Field("intertia", &FollowMouse::intertia)
-            .Field("lookAtMouse", &FollowMouse::lookAtMouse)
-            .Field("offset", &FollowMouse::offset)
-            .Field("fixedUpdate", &FollowMouse::fixedUpdate);
-    }
+    static void Reflect(engine::TypeBuilder<FollowMouse>& t);
 
     /// One step towards the mouse.
     void Follow();

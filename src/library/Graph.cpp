@@ -5,11 +5,19 @@
 #include <unordered_map>
 
 #include "engine/core/NumberFormat.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Resources.h"
 #include "library/Maths.h"
 #include "library/ZBExtWorldObject.h"
 
 ENGINE_REGISTER(RUzevivur::GraphEditor::Vertex)
+
+void RUzevivur::GraphEditor::Vertex::Reflect(engine::TypeBuilder<RUzevivur::GraphEditor::Vertex>& t) {
+    t.Field("centerPoint", &Vertex::centerPoint)
+        .Field("linkPrefab", &Vertex::linkPrefab)
+        .Field("neighbors", &Vertex::neighbors_)
+        .Field("linkDrawnAtRuntime", &Vertex::linkDrawnAtRuntime);
+}
 
 namespace RUzevivur::Dijkstras {
 

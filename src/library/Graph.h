@@ -45,12 +45,7 @@ public:
     engine::Template* linkPrefab = nullptr;
     bool linkDrawnAtRuntime = false;
 
-    static void Reflect(engine::TypeBuilder<Vertex>& t) {
-        t.Field("centerPoint", &Vertex::centerPoint)
-            .Field("linkPrefab", &Vertex::linkPrefab)
-            .Field("neighbors", &Vertex::neighbors_)
-            .Field("linkDrawnAtRuntime", &Vertex::linkDrawnAtRuntime);
-    }
+    static void Reflect(engine::TypeBuilder<Vertex>& t);
 
     /// The linked vertices (a neighbour destroyed since reads empty).
     const std::vector<engine::Ref<Vertex>>& Neighbors() const { return neighbors_; }

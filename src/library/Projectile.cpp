@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "engine/core/Reflect.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -15,6 +16,10 @@
 #include "library/ZBTime.h"
 
 ENGINE_REGISTER(RUzevivur::Projectile)
+
+void RUzevivur::Projectile::Reflect(engine::TypeBuilder<RUzevivur::Projectile>& t) {
+    t.Field("externalSprites", &Projectile::externalSprites);
+}
 
 namespace RUzevivur {
 

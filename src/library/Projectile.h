@@ -75,9 +75,7 @@ public:
 
     /// Set by the designers on the projectile's template; nothing here reads them.
     std::vector<engine::Sprite*> externalSprites;
-    static void Reflect(engine::TypeBuilder<Projectile>& t) {
-        t.Field("externalSprites", &Projectile::externalSprites);
-    }
+    static void Reflect(engine::TypeBuilder<Projectile>& t);
 
     engine::Event<Projectile&> OnCollide;
     engine::Event<Projectile&> OnHitTarget;

@@ -8,6 +8,7 @@
 #include "engine/loc/Localization.h"
 #include "library/Maths.h"
 #include "library/ZBExtString.h"
+#include "engine/core/Json.h"
 
 namespace RUzevivur {
 

@@ -1,10 +1,15 @@
 #include "library/ZBBehaviour.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 
 ENGINE_REGISTER(RUzevivur::ZBBehaviour)
 ENGINE_REGISTER(RUzevivur::DesactiveOnAwake)
 ENGINE_REGISTER(RUzevivur::SelfDestruct)
+
+void RUzevivur::SelfDestruct::Reflect(engine::TypeBuilder<RUzevivur::SelfDestruct>& t) {
+    t.Field("selfdestruct_in", &SelfDestruct::selfdestruct_in);
+}
 
 namespace RUzevivur {
 

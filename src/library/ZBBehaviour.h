@@ -30,15 +30,17 @@ public:
     /// Runs the creation set-up (the subclass's override) when Awaken is false.
     void ForceAwake();
 
-    /// For every scripted component of the loaded scenes, the I component of its object (an
-    /// object is visited once per component it carries).
+    /// For every scripted component of the loaded scenes (the game's own components, not the
+    /// engine's renderers, colliders or layout), the I component of its object: an object is
+    /// visited once per scripted component it carries.
     template <typename I>
     static std::vector<I*> FindObjectsOfInterface() {
         std::vector<I*> out;
         engine::World* world = engine::World::TryCurrent();
         if (!world) return out;
         for (engine::Component* c : world->FindObjectsOfType<engine::Component>(false))
-            if (I* i = c->Owner().GetComponent<I>()) out.push_back(i);
+            if (!c->Type().engineType)
+                if (I* i = c->Owner().GetComponent<I>()) out.push_back(i);
         return out;
     }
     /// The I component of this component's object, or nullptr.
@@ -69,7 +71,7 @@ protected:
 class SelfDestruct : public engine::Component {
     ENGINE_TYPE(SelfDestruct, engine::Component)
     float selfdestruct_in = 4;
-    static void Reflect(engine::TypeBuilder<SelfDestruct>& t) { t.Field("selfdestruct_in", &SelfDestruct::selfdestruct_in); }
+    static void Reflect(engine::TypeBuilder<SelfDestruct>& t);
 
 protected:
     void Start() override;

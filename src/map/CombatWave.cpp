@@ -1,6 +1,7 @@
 #include "map/CombatWave.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 
 namespace Map {
 
@@ -20,3 +21,5 @@ const std::vector<NpcId>& CombatWave::Enemies(std::string_view stageId) {
 }
 
 }  // namespace Map
+
+void Map::CombatWave::Reflect(engine::StructFields<Map::CombatWave>& f) { f.Field("EnemiesString", &CombatWave::EnemiesString); }

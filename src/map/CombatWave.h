@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/NpcId.h"
-#include "engine/core/FieldTraits.h"
+#include "engine/core/FieldTraitsFwd.h"
 
 namespace Map {
 
@@ -24,7 +24,7 @@ public:
         parsed_ = true;
     }
 
-    static void Reflect(engine::StructFields<CombatWave>& f) { f.Field("EnemiesString", &CombatWave::EnemiesString); }
+    static void Reflect(engine::StructFields<CombatWave>& f);
 
     std::vector<std::string> EnemiesString;
 

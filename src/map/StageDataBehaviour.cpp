@@ -1,5 +1,7 @@
 #include "map/StageDataBehaviour.h"
 
+#include "engine/core/Reflect.h"
+
 ENGINE_REGISTER(Map::StageDataBehaviour)
 
 namespace Map {

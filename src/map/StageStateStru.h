@@ -10,7 +10,7 @@ public:
     StageStateStru() = default;
     explicit StageStateStru(StageState state) : State(state) {}
 
-    static void Reflect(engine::StructFields<StageStateStru>& f) { f.Field("State", &StageStateStru::State); }
+    static void Reflect(engine::StructFields<StageStateStru>& f);
     bool operator==(const StageStateStru&) const = default;
 
     StageState State = StageState::Locked;

@@ -1,6 +1,7 @@
 #include "museum/MuseumStashState.h"
 
 #include "engine/core/NumberFormat.h"
+#include "engine/core/Reflect.h"
 
 namespace Museum {
 
@@ -23,3 +24,9 @@ std::string MuseumStashState::ToString() const {
 }
 
 }  // namespace Museum
+
+void Museum::MuseumStashState::Reflect(engine::StructFields<Museum::MuseumStashState>& f) {
+    f.Field("value", &MuseumStashState::value)
+        .Field("dayStocked", &MuseumStashState::dayStocked)
+        .Field("sharePercent", &MuseumStashState::sharePercent);
+}

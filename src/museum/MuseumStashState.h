@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "engine/core/FieldTraits.h"
+#include "engine/core/FieldTraitsFwd.h"
 
 namespace Museum {
 
@@ -31,11 +31,7 @@ public:
     void Copy(const MuseumStashState& source);
     std::string ToString() const;
 
-    static void Reflect(engine::StructFields<MuseumStashState>& f) {
-        f.Field("value", &MuseumStashState::value)
-            .Field("dayStocked", &MuseumStashState::dayStocked)
-            .Field("sharePercent", &MuseumStashState::sharePercent);
-    }
+    static void Reflect(engine::StructFields<MuseumStashState>& f);
 
     engine::Event<> Changed;
 

@@ -1,9 +1,12 @@
 #include "persistence/SavePopup.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 
 ENGINE_REGISTER(SavePopup)
+
+void SavePopup::Reflect(engine::TypeBuilder<SavePopup>& t) { t.Field("particle", &SavePopup::particle); }
 
 void SavePopup::Awake() {
     if (Awaken()) return;

@@ -12,7 +12,7 @@ class SavePopup : public RUzevivur::UI::ZBUIElement, public ISavePopup {
     ENGINE_TYPE(SavePopup, RUzevivur::UI::ZBUIElement)
     engine::Ref<engine::ParticleSystem> particle;
 
-    static void Reflect(engine::TypeBuilder<SavePopup>& t) { t.Field("particle", &SavePopup::particle); }
+    static void Reflect(engine::TypeBuilder<SavePopup>& t);
 
     void Appear() override;
 

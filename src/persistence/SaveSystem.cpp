@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "persistence/EncryptionSystem.h"
 #include "persistence/SlotFiles.h"
+#include "engine/core/Json.h"
 
 namespace RUzevivur {
 

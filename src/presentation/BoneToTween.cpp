@@ -1,9 +1,14 @@
 #include "presentation/BoneToTween.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "presentation/ZBAnimation.h"
 
 ENGINE_REGISTER(BoneTracker)
+
+void BoneTracker::Reflect(engine::TypeBuilder<BoneTracker>& t) {
+    t.Field("particleHand", &BoneTracker::particleHand).Field("particleHead", &BoneTracker::particleHead);
+}
 
 namespace RUzevivur {
 

@@ -40,9 +40,7 @@ private:
 class BoneTracker : public engine::Component {
     ENGINE_TYPE(BoneTracker, engine::Component)
 public:
-    static void Reflect(engine::TypeBuilder<BoneTracker>& t) {
-        t.Field("particleHand", &BoneTracker::particleHand).Field("particleHead", &BoneTracker::particleHead);
-    }
+    static void Reflect(engine::TypeBuilder<BoneTracker>& t);
     engine::Ref<engine::ParticleSystem> particleHand;
     engine::Ref<engine::ParticleSystem> particleHead;
 

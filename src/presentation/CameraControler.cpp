@@ -5,6 +5,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "heromenu/HeroMenu.h"
@@ -177,3 +178,12 @@ void CameraControler::Update() {
 }
 
 }  // namespace RUzevivur
+
+void KineticMove::Reflect(engine::StructFields<KineticMove>& f) {
+    f.Field("transformToMove", &KineticMove::transformToMove)
+        .Field("speedMax", &KineticMove::speedMax)
+        .Field("acceleration", &KineticMove::acceleration)
+        .Field("decelarationFactor", &KineticMove::decelarationFactor)
+        .Field("freezeAxisX", &KineticMove::freezeAxisX)
+        .Field("freezeAxisY", &KineticMove::freezeAxisY);
+}

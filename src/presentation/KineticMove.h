@@ -2,7 +2,7 @@
 // KineticMove: moves a transform by key presses with acceleration, a top speed and a decay once
 // the keys are released. Speeds are world units per frame; the time scale is not applied.
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/FieldTraitsFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -17,14 +17,7 @@ public:
     float currSpeedX = 0;
     float currSpeedY = 0;
 
-    static void Reflect(engine::StructFields<KineticMove>& f) {
-        f.Field("transformToMove", &KineticMove::transformToMove)
-            .Field("speedMax", &KineticMove::speedMax)
-            .Field("acceleration", &KineticMove::acceleration)
-            .Field("decelarationFactor", &KineticMove::decelarationFactor)
-            .Field("freezeAxisX", &KineticMove::freezeAxisX)
-            .Field("freezeAxisY", &KineticMove::freezeAxisY);
-    }
+    static void Reflect(engine::StructFields<KineticMove>& f);
 
     void set(engine::SceneObject* pTransform, float pSpeedMax, float pAcceleration, float pDecelerationFactor);
     void init() { currSpeedX = currSpeedY = 0; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Input.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -13,6 +14,10 @@
 #include "persistence/UserSettings.h"
 
 ENGINE_REGISTER(RUzevivur::ParalaxManager)
+
+void RUzevivur::ParalaxManager::LayerData::Reflect(engine::StructFields<RUzevivur::ParalaxManager::LayerData>& f) {
+            f.Field("moveRatio", &LayerData::moveRatio).Field("obj", &LayerData::obj);
+        }
 
 namespace RUzevivur {
 

@@ -26,9 +26,7 @@ public:
         engine::Ref<ZBBehaviour> obj;
         LayerData() = default;
         LayerData(float ratio, ZBBehaviour* o) : moveRatio(ratio), obj(o) {}
-        static void Reflect(engine::StructFields<LayerData>& f) {
-            f.Field("moveRatio", &LayerData::moveRatio).Field("obj", &LayerData::obj);
-        }
+        static void Reflect(engine::StructFields<LayerData>& f);
     };
 
     static void Reflect(engine::TypeBuilder<ParalaxManager>& t);

@@ -1,6 +1,7 @@
 #include "presentation/ParticleSelfManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "library/ZBDebug.h"

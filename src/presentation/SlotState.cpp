@@ -1,5 +1,7 @@
 #include "presentation/SlotState.h"
 
+#include "engine/core/Reflect.h"
+
 namespace RUzevivur::Animation {
 
 SlotState::SlotState(std::string attachment_, std::string source) : defaultAttachment(attachment_) {
@@ -24,3 +26,18 @@ std::string SlotState::ToString() const {
 }
 
 }  // namespace RUzevivur::Animation
+
+void RUzevivur::Animation::SlotState::Rgba::Reflect(engine::StructFields<RUzevivur::Animation::SlotState::Rgba>& f) {
+        f.Field("r", &Rgba::r).Field("g", &Rgba::g).Field("b", &Rgba::b).Field("a", &Rgba::a);
+    }
+
+void RUzevivur::Animation::SlotState::Reflect(engine::StructFields<RUzevivur::Animation::SlotState>& f) {
+    f.Field("attachment", &SlotState::attachment)
+        .Field("defaultAttachment", &SlotState::defaultAttachment)
+        .Field("previousAttachment", &SlotState::previousAttachment)
+        .Field("sourceSlot", &SlotState::sourceSlot)
+        .Field("color", &SlotState::color)
+        .Field("hidden", &SlotState::hidden)
+        .Field("overHide", &SlotState::overHide)
+        .Field("overShow", &SlotState::overShow);
+}

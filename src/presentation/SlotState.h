@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/FieldTraitsFwd.h"
 #include "engine/core/Math.h"
 
 namespace RUzevivur::Animation {
@@ -18,9 +18,7 @@ public:
         Rgba() = default;
         Rgba(engine::Color c) : r(c.r), g(c.g), b(c.b), a(c.a) {}  // NOLINT: a tint is a colour
         operator engine::Color() const { return {r, g, b, a}; }    // NOLINT
-        static void Reflect(engine::StructFields<Rgba>& f) {
-            f.Field("r", &Rgba::r).Field("g", &Rgba::g).Field("b", &Rgba::b).Field("a", &Rgba::a);
-        }
+        static void Reflect(engine::StructFields<Rgba>& f);
         bool operator==(const Rgba&) const = default;
     };
 
@@ -49,16 +47,7 @@ public:
 
     std::string ToString() const;
 
-    static void Reflect(engine::StructFields<SlotState>& f) {
-        f.Field("attachment", &SlotState::attachment)
-            .Field("defaultAttachment", &SlotState::defaultAttachment)
-            .Field("previousAttachment", &SlotState::previousAttachment)
-            .Field("sourceSlot", &SlotState::sourceSlot)
-            .Field("color", &SlotState::color)
-            .Field("hidden", &SlotState::hidden)
-            .Field("overHide", &SlotState::overHide)
-            .Field("overShow", &SlotState::overShow);
-    }
+    static void Reflect(engine::StructFields<SlotState>& f);
     bool operator==(const SlotState&) const = default;
 
     std::string attachment;

@@ -1,5 +1,6 @@
 #include "presentation/SpriteFlasher.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "library/ZBTime.h"
@@ -8,6 +9,16 @@
 ENGINE_REGISTER(OutlineConsistency)
 ENGINE_REGISTER(SpriteFlasher)
 ENGINE_REGISTER(BlinkWorldObject)
+
+void BlinkWorldObject::Reflect(engine::TypeBuilder<BlinkWorldObject>& t) {
+    t.Field("interval", &BlinkWorldObject::interval)
+        .Field("delayInit", &BlinkWorldObject::delayInit)
+        .Field("target", &BlinkWorldObject::target);
+}
+
+void OutlineConsistency::Reflect(engine::TypeBuilder<OutlineConsistency>& t) {
+    t.Field("outlines", &OutlineConsistency::outlines);
+}
 
 void OutlineConsistency::setup() {
     valueOrigin.clear();

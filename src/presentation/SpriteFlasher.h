@@ -15,9 +15,7 @@
 class OutlineConsistency : public engine::Component {
     ENGINE_TYPE(OutlineConsistency, engine::Component)
 public:
-    static void Reflect(engine::TypeBuilder<OutlineConsistency>& t) {
-        t.Field("outlines", &OutlineConsistency::outlines);
-    }
+    static void Reflect(engine::TypeBuilder<OutlineConsistency>& t);
     /// Records the outlines' current distances.
     void setup();
     std::vector<engine::Ref<engine::Shadow>> outlines;
@@ -47,11 +45,7 @@ private:
 class BlinkWorldObject : public engine::Component {
     ENGINE_TYPE(BlinkWorldObject, engine::Component)
 public:
-    static void Reflect(engine::TypeBuilder<BlinkWorldObject>& t) {
-        t.Field("interval", &BlinkWorldObject::interval)
-            .Field("delayInit", &BlinkWorldObject::delayInit)
-            .Field("target", &BlinkWorldObject::target);
-    }
+    static void Reflect(engine::TypeBuilder<BlinkWorldObject>& t);
     float interval = 1;
     float delayInit = 0;
     engine::Ref<engine::SceneObject> target;

@@ -1,6 +1,7 @@
 #include "presentation/ZBBlur.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "library/ZBColors.h"
@@ -8,6 +9,8 @@
 #include "presentation/EffectHelper.h"
 
 ENGINE_REGISTER(RUzevivur::ZBBlur)
+
+void RUzevivur::ZBBlur::Reflect(engine::TypeBuilder<RUzevivur::ZBBlur>& t) { t.Field("duration", &ZBBlur::duration); }
 
 namespace RUzevivur {
 

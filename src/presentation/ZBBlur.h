@@ -18,7 +18,7 @@ public:
     static constexpr float DefaultDuration = 0.3f;
     float duration = DefaultDuration;
 
-    static void Reflect(engine::TypeBuilder<ZBBlur>& t) { t.Field("duration", &ZBBlur::duration); }
+    static void Reflect(engine::TypeBuilder<ZBBlur>& t);
 
     /// Whether the blur draws.
     bool Enabled() const;

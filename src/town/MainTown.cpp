@@ -2,7 +2,7 @@
 
 #include "app/EscapeMenu.h"
 #include "data/GameStatsHelper.h"
-#include "engine/core/FieldTraits.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Injection.h"
 #include "engine/render/Camera.h"

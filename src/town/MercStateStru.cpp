@@ -1,6 +1,7 @@
 #include "town/MercStateStru.h"
 
 #include "engine/core/NumberFormat.h"
+#include "engine/core/Reflect.h"
 
 namespace Merc {
 
@@ -12,3 +13,10 @@ std::string MercStateStru::ToString() const {
 }
 
 }  // namespace Merc
+
+void Merc::MercStateStru::Reflect(engine::StructFields<Merc::MercStateStru>& f) {
+    f.Field("restCnt", &MercStateStru::restCnt)
+        .Field("contractCnt", &MercStateStru::contractCnt)
+        .Field("nbContractDone", &MercStateStru::nbContractDone)
+        .Field("unlocked", &MercStateStru::unlocked);
+}

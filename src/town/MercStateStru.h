@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/FieldTraitsFwd.h"
 
 namespace Merc {
 
@@ -23,12 +23,7 @@ public:
 
     std::string ToString() const;
 
-    static void Reflect(engine::StructFields<MercStateStru>& f) {
-        f.Field("restCnt", &MercStateStru::restCnt)
-            .Field("contractCnt", &MercStateStru::contractCnt)
-            .Field("nbContractDone", &MercStateStru::nbContractDone)
-            .Field("unlocked", &MercStateStru::unlocked);
-    }
+    static void Reflect(engine::StructFields<MercStateStru>& f);
     bool operator==(const MercStateStru&) const = default;
 
     float restCnt = 0;

@@ -1,6 +1,7 @@
 #include "town/PetStateStru.h"
 
 #include "engine/core/NumberFormat.h"
+#include "engine/core/Reflect.h"
 
 namespace Pet {
 
@@ -10,3 +11,10 @@ std::string PetStateStru::ToString() const {
 }
 
 }  // namespace Pet
+
+void Pet::PetStateStru::Reflect(engine::StructFields<Pet::PetStateStru>& f) {
+    f.Field("name", &PetStateStru::name)
+        .Field("isNew", &PetStateStru::isNew)
+        .Field("owned", &PetStateStru::owned)
+        .Field("totalXp", &PetStateStru::totalXp);
+}

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/FieldTraitsFwd.h"
 
 namespace Pet {
 
@@ -22,12 +22,7 @@ public:
 
     std::string ToString() const;
 
-    static void Reflect(engine::StructFields<PetStateStru>& f) {
-        f.Field("name", &PetStateStru::name)
-            .Field("isNew", &PetStateStru::isNew)
-            .Field("owned", &PetStateStru::owned)
-            .Field("totalXp", &PetStateStru::totalXp);
-    }
+    static void Reflect(engine::StructFields<PetStateStru>& f);
     bool operator==(const PetStateStru&) const = default;
 
     std::string name = "Unnamed";

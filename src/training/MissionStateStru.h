@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/FieldTraitsFwd.h"
 
 namespace Training {
 
@@ -16,9 +16,7 @@ public:
         return "Mission num " + std::to_string(num) + ", curr = " + std::to_string(curr);
     }
 
-    static void Reflect(engine::StructFields<MissionStateStru>& f) {
-        f.Field("num", &MissionStateStru::num).Field("curr", &MissionStateStru::curr);
-    }
+    static void Reflect(engine::StructFields<MissionStateStru>& f);
     bool operator==(const MissionStateStru&) const = default;
 
     int num = 0;

@@ -1,11 +1,24 @@
 #include "ui/AlertIcon.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 
 ENGINE_REGISTER(RUzevivur::UI::AlertIcon)
+
+void RUzevivur::UI::AlertIcon::Reflect(engine::TypeBuilder<RUzevivur::UI::AlertIcon>& t) {
+    t.Field("normal", &AlertIcon::normal)
+        .Field("quest", &AlertIcon::quest)
+        .Field("big", &AlertIcon::big)
+        .Field("compensateCameraZoom", &AlertIcon::compensateCameraZoom)
+        .Field("icon", &AlertIcon::icon)
+        .Field("frame", &AlertIcon::frame)
+        .Field("anim", &AlertIcon::anim)
+        .Field("offsetFromAnim", &AlertIcon::offsetFromAnim)
+        .Field("tweenTarget", &AlertIcon::tweenTarget);
+}
 
 namespace RUzevivur::UI {
 

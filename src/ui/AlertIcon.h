@@ -29,17 +29,7 @@ public:
     engine::Vector3 offsetFromAnim{};
     engine::Ref<engine::SceneObject> tweenTarget;
 
-    static void Reflect(engine::TypeBuilder<AlertIcon>& t) {
-        t.Field("normal", &AlertIcon::normal)
-            .Field("quest", &AlertIcon::quest)
-            .Field("big", &AlertIcon::big)
-            .Field("compensateCameraZoom", &AlertIcon::compensateCameraZoom)
-            .Field("icon", &AlertIcon::icon)
-            .Field("frame", &AlertIcon::frame)
-            .Field("anim", &AlertIcon::anim)
-            .Field("offsetFromAnim", &AlertIcon::offsetFromAnim)
-            .Field("tweenTarget", &AlertIcon::tweenTarget);
-    }
+    static void Reflect(engine::TypeBuilder<AlertIcon>& t);
 
     /// Shows the icon of the kind; `index` is the icon's place in its row (the fourth and later
     /// ones have a mirrored frame).

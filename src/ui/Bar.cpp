@@ -1,6 +1,7 @@
 #include "ui/Bar.h"
 
 #include "engine/core/NumberFormat.h"
+#include "engine/core/Reflect.h"
 #include "engine/tween/Tweens.h"
 #include "library/Maths.h"
 #include "library/TextFormat.h"

@@ -1,11 +1,18 @@
 #include "ui/ButtonBuy.h"
 #include "engine/di/DiContainer.h"
 
+#include "engine/core/Reflect.h"
 #include "library/ZBColors.h"
 #include "library/ZBExtWorldObject.h"
 #include "presentation/Sfx.h"
 
 ENGINE_REGISTER(RUzevivur::ButtonBuy)
+
+void RUzevivur::ButtonBuy::Reflect(engine::TypeBuilder<RUzevivur::ButtonBuy>& t) {
+    t.Field("hideWhenSoldOut", &ButtonBuy::hideWhenSoldOut)
+        .Field("price", &ButtonBuy::price_)
+        .Field("prerequisit", &ButtonBuy::prerequisit_);
+}
 ENGINE_INJECT(RUzevivur::ButtonBuy)
 
 namespace RUzevivur {

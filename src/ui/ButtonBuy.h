@@ -18,11 +18,7 @@ public:
 
     bool hideWhenSoldOut = false;
 
-    static void Reflect(engine::TypeBuilder<ButtonBuy>& t) {
-        t.Field("hideWhenSoldOut", &ButtonBuy::hideWhenSoldOut)
-            .Field("price", &ButtonBuy::price_)
-            .Field("prerequisit", &ButtonBuy::prerequisit_);
-    }
+    static void Reflect(engine::TypeBuilder<ButtonBuy>& t);
 
     /// Injection: the purse and this button's own price box (placed under the button).
     void Init(resources::Money& money, engine::Ref<resources::MoneyBox> moneyBox);

@@ -1,9 +1,17 @@
 #include "ui/ButtonNavigate.h"
 #include "engine/di/DiContainer.h"
 
+#include "engine/core/Reflect.h"
 #include "map/ChapterManager.h"
 
 ENGINE_REGISTER(RUzevivur::UI::ButtonNavigate)
+
+void RUzevivur::UI::ButtonNavigate::Reflect(engine::TypeBuilder<RUzevivur::UI::ButtonNavigate>& t) {
+    t.Field("targetScene", &ButtonNavigate::targetScene)
+        .Field("transition", &ButtonNavigate::transition)
+        .Field("transitionDelay", &ButtonNavigate::transitionDelay)
+        .Field("transitionDuration", &ButtonNavigate::transitionDuration);
+}
 ENGINE_INJECT(RUzevivur::UI::ButtonNavigate)
 
 namespace RUzevivur::UI {

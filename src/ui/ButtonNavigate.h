@@ -19,12 +19,7 @@ public:
     float transitionDelay = -1;
     float transitionDuration = -1;
 
-    static void Reflect(engine::TypeBuilder<ButtonNavigate>& t) {
-        t.Field("targetScene", &ButtonNavigate::targetScene)
-            .Field("transition", &ButtonNavigate::transition)
-            .Field("transitionDelay", &ButtonNavigate::transitionDelay)
-            .Field("transitionDuration", &ButtonNavigate::transitionDuration);
-    }
+    static void Reflect(engine::TypeBuilder<ButtonNavigate>& t);
 
     /// Injection: the scene navigator.
     void Init(ScenesManagerType* gameManager) { gameManager_ = gameManager; }

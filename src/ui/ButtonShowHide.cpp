@@ -1,10 +1,23 @@
 #include "ui/ButtonShowHide.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 
 ENGINE_REGISTER(RUzevivur::ButtonShowHide)
+
+void RUzevivur::ButtonShowHide::Reflect(engine::TypeBuilder<RUzevivur::ButtonShowHide>& t) {
+    t.Field("UIElement", &ButtonShowHide::UIElement)
+        .Field("onlyHide", &ButtonShowHide::onlyHide)
+        .Field("showOnEnter", &ButtonShowHide::showOnEnter)
+        .Field("animDelay", &ButtonShowHide::animDelay)
+        .Field("animDuration", &ButtonShowHide::animDuration)
+        .Field("easeIn", &ButtonShowHide::easeIn)
+        .Field("easeOut", &ButtonShowHide::easeOut)
+        .Field("tweenAlpha", &ButtonShowHide::tweenAlpha)
+        .Field("offscreen", &ButtonShowHide::offscreen);
+}
 
 namespace RUzevivur {
 

@@ -24,17 +24,7 @@ public:
     bool tweenAlpha = false;
     engine::Vector3 offscreen{};
 
-    static void Reflect(engine::TypeBuilder<ButtonShowHide>& t) {
-        t.Field("UIElement", &ButtonShowHide::UIElement)
-            .Field("onlyHide", &ButtonShowHide::onlyHide)
-            .Field("showOnEnter", &ButtonShowHide::showOnEnter)
-            .Field("animDelay", &ButtonShowHide::animDelay)
-            .Field("animDuration", &ButtonShowHide::animDuration)
-            .Field("easeIn", &ButtonShowHide::easeIn)
-            .Field("easeOut", &ButtonShowHide::easeOut)
-            .Field("tweenAlpha", &ButtonShowHide::tweenAlpha)
-            .Field("offscreen", &ButtonShowHide::offscreen);
-    }
+    static void Reflect(engine::TypeBuilder<ButtonShowHide>& t);
 
     engine::Vector3 OffScreen() const { return offscreen; }
 

@@ -3,9 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Reflect.h"
 #include "library/ZBExtRectTransform.h"
 
 ENGINE_REGISTER(RUzevivur::UI::CardBackSetter)
+
+void RUzevivur::UI::CardBackSetter::Reflect(engine::TypeBuilder<RUzevivur::UI::CardBackSetter>& t) {
+    t.Field("orientation", &CardBackSetter::orientation).Field("cardBack", &CardBackSetter::cardBack);
+}
 
 namespace RUzevivur::UI {
 

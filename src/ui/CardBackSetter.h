@@ -21,9 +21,7 @@ public:
     Orientation orientation = Orientation::Auto;
     engine::Ref<engine::Image> cardBack;
 
-    static void Reflect(engine::TypeBuilder<CardBackSetter>& t) {
-        t.Field("orientation", &CardBackSetter::orientation).Field("cardBack", &CardBackSetter::cardBack);
-    }
+    static void Reflect(engine::TypeBuilder<CardBackSetter>& t);
 
     /// The side an Auto card takes at a world x: Center below 1 in absolute value, else Right on
     /// the right and Left on the left.

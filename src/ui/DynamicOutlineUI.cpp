@@ -1,8 +1,16 @@
 #include "ui/DynamicOutlineUI.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/tween/Tweens.h"
 
 ENGINE_REGISTER(RUzevivur::DynamicOutlineUI)
+
+void RUzevivur::DynamicOutlineUI::Reflect(engine::TypeBuilder<RUzevivur::DynamicOutlineUI>& t) {
+    t.Field("outlineLimit", &DynamicOutlineUI::outlineLimit)
+        .Field("shadowLimit", &DynamicOutlineUI::shadowLimit)
+        .Field("affectDistanceX", &DynamicOutlineUI::affectDistanceX)
+        .Field("affectDistanceY", &DynamicOutlineUI::affectDistanceY);
+}
 
 namespace RUzevivur {
 

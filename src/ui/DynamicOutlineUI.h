@@ -20,12 +20,7 @@ public:
     bool affectDistanceX = false;
     bool affectDistanceY = false;
 
-    static void Reflect(engine::TypeBuilder<DynamicOutlineUI>& t) {
-        t.Field("outlineLimit", &DynamicOutlineUI::outlineLimit)
-            .Field("shadowLimit", &DynamicOutlineUI::shadowLimit)
-            .Field("affectDistanceX", &DynamicOutlineUI::affectDistanceX)
-            .Field("affectDistanceY", &DynamicOutlineUI::affectDistanceY);
-    }
+    static void Reflect(engine::TypeBuilder<DynamicOutlineUI>& t);
 
     /// Distances at the ratio between the limits (the ratio clamped to 0..1); the best-fit
     /// outline keeps its distance.

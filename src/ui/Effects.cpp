@@ -1,6 +1,7 @@
 #include "ui/Effects.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/tween/Tweens.h"
 
 namespace RUzevivur::UI {
@@ -100,3 +101,12 @@ void Effects::PlayFlash(EffectData::FlashType type) {
 }
 
 }  // namespace RUzevivur::UI
+
+void RUzevivur::UI::Effects::Reflect(engine::StructFields<RUzevivur::UI::Effects>& f) {
+    f.Field("flashDown", &Effects::flashDown)
+        .Field("flashEnter", &Effects::flashEnter)
+        .Field("tweenDown", &Effects::tweenDown)
+        .Field("tweenUp", &Effects::tweenUp)
+        .Field("tweenEnter", &Effects::tweenEnter)
+        .Field("tweenExit", &Effects::tweenExit);
+}

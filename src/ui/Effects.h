@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/FieldTraitsFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
@@ -39,14 +39,7 @@ public:
     EffectData::TweenType tweenEnter = EffectData::TweenType::None;
     EffectData::TweenType tweenExit = EffectData::TweenType::None;
 
-    static void Reflect(engine::StructFields<Effects>& f) {
-        f.Field("flashDown", &Effects::flashDown)
-            .Field("flashEnter", &Effects::flashEnter)
-            .Field("tweenDown", &Effects::tweenDown)
-            .Field("tweenUp", &Effects::tweenUp)
-            .Field("tweenEnter", &Effects::tweenEnter)
-            .Field("tweenExit", &Effects::tweenExit);
-    }
+    static void Reflect(engine::StructFields<Effects>& f);
 
     /// How many effect sets took an id so far in this run (never reset).
     static int Nb() { return nb; }

@@ -1,10 +1,15 @@
 #include "ui/FontChecker.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "persistence/UserSettings.h"
 #include "ui/UISettings.h"
 
 ENGINE_REGISTER(RUzevivur::UI::FontChecker)
+
+void RUzevivur::UI::FontChecker::Reflect(engine::TypeBuilder<RUzevivur::UI::FontChecker>& t) {
+    t.Field("font", &FontChecker::font).Field("text", &FontChecker::text);
+}
 
 namespace RUzevivur::UI {
 

@@ -16,9 +16,7 @@ public:
     std::string font;
     engine::Ref<engine::Text> text;
 
-    static void Reflect(engine::TypeBuilder<FontChecker>& t) {
-        t.Field("font", &FontChecker::font).Field("text", &FontChecker::text);
-    }
+    static void Reflect(engine::TypeBuilder<FontChecker>& t);
 
 protected:
     void OnEnable() override;

@@ -1,10 +1,13 @@
 #include "ui/MoneyBox.h"
 
 #include "data/MoneyHelper.h"
+#include "engine/core/Reflect.h"
 #include "library/ZBExtWorldObject.h"
 #include "ui/UIAnimation.h"
 
 ENGINE_REGISTER(resources::MoneyBox)
+
+void resources::MoneyBox::Reflect(engine::TypeBuilder<resources::MoneyBox>& t) { t.Field("nbDecimal", &MoneyBox::nbDecimal); }
 
 namespace resources {
 

@@ -16,7 +16,7 @@ public:
 
     int nbDecimal = 2;
 
-    static void Reflect(engine::TypeBuilder<MoneyBox>& t) { t.Field("nbDecimal", &MoneyBox::nbDecimal); }
+    static void Reflect(engine::TypeBuilder<MoneyBox>& t);
 
     void SetValue(float value);
     float Value() const { return value_; }

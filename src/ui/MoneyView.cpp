@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/MoneyHelper.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "engine/di/DiContainer.h"
 #include "engine/render/Camera.h"
@@ -10,6 +11,10 @@
 #include "ui/UIAnimation.h"
 
 ENGINE_REGISTER(resources::MoneyView)
+
+void resources::MoneyView::Reflect(engine::TypeBuilder<resources::MoneyView>& t) {
+    t.Field("showInScenes", &MoneyView::showInScenes);
+}
 ENGINE_INJECT(resources::MoneyView)
 
 namespace resources {

@@ -22,9 +22,7 @@ public:
         ScenesId::Blacksmith, ScenesId::Combat, ScenesId::Fishing, ScenesId::Home,     ScenesId::Market,
         ScenesId::Museum,     ScenesId::Tavern, ScenesId::Town,    ScenesId::Training, ScenesId::Map};
 
-    static void Reflect(engine::TypeBuilder<MoneyView>& t) {
-        t.Field("showInScenes", &MoneyView::showInScenes);
-    }
+    static void Reflect(engine::TypeBuilder<MoneyView>& t);
 
     /// Injection: the purse. The view becomes the Instance and starts hidden.
     void Init(Money& money);

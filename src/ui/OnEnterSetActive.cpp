@@ -1,8 +1,13 @@
 #include "ui/OnEnterSetActive.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 
 ENGINE_REGISTER(RUzevivur::UI::OnEnterSetActive)
+
+void RUzevivur::UI::OnEnterSetActive::Reflect(engine::TypeBuilder<RUzevivur::UI::OnEnterSetActive>& t) {
+    t.Field("go", &OnEnterSetActive::go).Field("startActive", &OnEnterSetActive::startActive);
+}
 
 namespace RUzevivur::UI {
 

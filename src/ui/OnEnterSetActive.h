@@ -15,9 +15,7 @@ public:
     engine::Ref<engine::SceneObject> go;
     bool startActive = false;
 
-    static void Reflect(engine::TypeBuilder<OnEnterSetActive>& t) {
-        t.Field("go", &OnEnterSetActive::go).Field("startActive", &OnEnterSetActive::startActive);
-    }
+    static void Reflect(engine::TypeBuilder<OnEnterSetActive>& t);
 
     void OnPointerEnter(engine::PointerEventData& data) override;
     void OnPointerExit(engine::PointerEventData& data) override;

@@ -2,6 +2,7 @@
 #include "engine/di/DiContainer.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -12,6 +13,10 @@
 #include "ui/UIGateFlags.h"
 
 ENGINE_REGISTER(RUzevivur::UI::Popup)
+
+void RUzevivur::UI::Popup::Reflect(engine::TypeBuilder<RUzevivur::UI::Popup>& t) {
+    t.Field("particle", &Popup::particle).Field("closableByAnyClick", &Popup::closableByAnyClick);
+}
 ENGINE_INJECT(RUzevivur::UI::Popup)
 
 namespace {

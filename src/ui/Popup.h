@@ -29,9 +29,7 @@ public:
     engine::Ref<engine::ParticleSystem> particle;
     bool closableByAnyClick = true;
 
-    static void Reflect(engine::TypeBuilder<Popup>& t) {
-        t.Field("particle", &Popup::particle).Field("closableByAnyClick", &Popup::closableByAnyClick);
-    }
+    static void Reflect(engine::TypeBuilder<Popup>& t);
 
     /// Injection: the tutorial, which content popups advance as they close.
     void Init(Tutorial* tutorial) { tutorial_ = tutorial; }

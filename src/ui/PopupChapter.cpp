@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -13,6 +14,18 @@
 #include "ui/UIGateFlags.h"
 
 ENGINE_REGISTER(RUzevivur::UI::PopupChapter)
+
+void RUzevivur::UI::PopupChapter::Reflect(engine::TypeBuilder<RUzevivur::UI::PopupChapter>& t) {
+    t.Field("chapter", &PopupChapter::chapter)
+        .Field("title", &PopupChapter::title)
+        .Field("startColor", &PopupChapter::startColor)
+        .Field("line1", &PopupChapter::line1)
+        .Field("line2", &PopupChapter::line2)
+        .Field("mask", &PopupChapter::mask)
+        .Field("particleChapter", &PopupChapter::particleChapter)
+        .Field("outlineChapter", &PopupChapter::outlineChapter)
+        .Field("outlineTitle", &PopupChapter::outlineTitle);
+}
 
 namespace {
 // The flag closes the UI input gate.

@@ -30,17 +30,7 @@ public:
     engine::Ref<DynamicOutlineUI> outlineChapter;
     engine::Ref<DynamicOutlineUI> outlineTitle;
 
-    static void Reflect(engine::TypeBuilder<PopupChapter>& t) {
-        t.Field("chapter", &PopupChapter::chapter)
-            .Field("title", &PopupChapter::title)
-            .Field("startColor", &PopupChapter::startColor)
-            .Field("line1", &PopupChapter::line1)
-            .Field("line2", &PopupChapter::line2)
-            .Field("mask", &PopupChapter::mask)
-            .Field("particleChapter", &PopupChapter::particleChapter)
-            .Field("outlineChapter", &PopupChapter::outlineChapter)
-            .Field("outlineTitle", &PopupChapter::outlineTitle);
-    }
+    static void Reflect(engine::TypeBuilder<PopupChapter>& t);
 
     /// Plays the card of chapter `num`.
     void Pop(int num);

@@ -1,8 +1,15 @@
 #include "ui/PopupConfirmation.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 
 ENGINE_REGISTER(RUzevivur::UI::PopupConfirmation)
+
+void RUzevivur::UI::PopupConfirmation::Reflect(engine::TypeBuilder<RUzevivur::UI::PopupConfirmation>& t) {
+    t.Field("confirm", &PopupConfirmation::confirm)
+        .Field("cancel", &PopupConfirmation::cancel)
+        .Field("confirmLoc", &PopupConfirmation::confirmLoc);
+}
 
 namespace RUzevivur::UI {
 

@@ -26,11 +26,7 @@ public:
     engine::Ref<ZBButton> cancel;
     engine::Ref<engine::Localize> confirmLoc;
 
-    static void Reflect(engine::TypeBuilder<PopupConfirmation>& t) {
-        t.Field("confirm", &PopupConfirmation::confirm)
-            .Field("cancel", &PopupConfirmation::cancel)
-            .Field("confirmLoc", &PopupConfirmation::confirmLoc);
-    }
+    static void Reflect(engine::TypeBuilder<PopupConfirmation>& t);
 
     /// Opens with the type's title and confirm label; `confirmCallback` runs on confirmation.
     void Pop(PopupType type, std::function<void()> confirmCallback);

@@ -1,9 +1,17 @@
 #include "ui/PopupEndless.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/tween/Tweens.h"
 #include "map/EndlessView.h"
 
 ENGINE_REGISTER(RUzevivur::UI::PopupEndless)
+
+void RUzevivur::UI::PopupEndless::Reflect(engine::TypeBuilder<RUzevivur::UI::PopupEndless>& t) {
+    t.Field("confirm", &PopupEndless::confirm)
+        .Field("buttonOut", &PopupEndless::buttonOut)
+        .Field("buttonBack", &PopupEndless::buttonBack)
+        .Field("zaze", &PopupEndless::zaze);
+}
 
 namespace RUzevivur::UI {
 

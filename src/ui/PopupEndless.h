@@ -18,12 +18,7 @@ public:
     engine::Ref<ZBButton> buttonBack;
     engine::Ref<engine::ScreenSkeleton> zaze;
 
-    static void Reflect(engine::TypeBuilder<PopupEndless>& t) {
-        t.Field("confirm", &PopupEndless::confirm)
-            .Field("buttonOut", &PopupEndless::buttonOut)
-            .Field("buttonBack", &PopupEndless::buttonBack)
-            .Field("zaze", &PopupEndless::zaze);
-    }
+    static void Reflect(engine::TypeBuilder<PopupEndless>& t);
 
     void Pop();
 

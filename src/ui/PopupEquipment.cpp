@@ -1,6 +1,7 @@
 #include "ui/PopupEquipment.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "hero/EquipmentHelper.h"
 #include "library/TextFormat.h"
@@ -10,6 +11,13 @@
 #include "ui/UISettings.h"
 
 ENGINE_REGISTER(RUzevivur::UI::PopupEquipment)
+
+void RUzevivur::UI::PopupEquipment::Reflect(engine::TypeBuilder<RUzevivur::UI::PopupEquipment>& t) {
+    t.Field("iconFrames", &PopupEquipment::iconFrames)
+        .Field("level", &PopupEquipment::level)
+        .Field("levelFrame", &PopupEquipment::levelFrame)
+        .Field("icons", &PopupEquipment::icons);
+}
 
 namespace RUzevivur::UI {
 

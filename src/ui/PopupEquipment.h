@@ -19,12 +19,7 @@ public:
     engine::Ref<engine::Image> levelFrame;
     std::vector<engine::Ref<engine::Image>> icons;
 
-    static void Reflect(engine::TypeBuilder<PopupEquipment>& t) {
-        t.Field("iconFrames", &PopupEquipment::iconFrames)
-            .Field("level", &PopupEquipment::level)
-            .Field("levelFrame", &PopupEquipment::levelFrame)
-            .Field("icons", &PopupEquipment::icons);
-    }
+    static void Reflect(engine::TypeBuilder<PopupEquipment>& t);
 
     /// Shows the pieces: ids of one set, or one ring. An empty list shows nothing; ids beyond the
     /// template's frames are left out.

@@ -1,6 +1,7 @@
 #include "ui/PopupInstruction.h"
 
 #include "data/Icons.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "library/GameStats.h"
 #include "library/TextFormat.h"
@@ -8,6 +9,18 @@
 #include "library/ZBInput.h"
 
 ENGINE_REGISTER(RUzevivur::UI::PopupInstruction)
+
+void RUzevivur::UI::PopupInstruction::Reflect(engine::TypeBuilder<RUzevivur::UI::PopupInstruction>& t) {
+    t.Field("controls", &PopupInstruction::controls)
+        .Field("inputKeys", &PopupInstruction::inputKeys)
+        .Field("inputMouse", &PopupInstruction::inputMouse)
+        .Field("rangeInstruction1", &PopupInstruction::rangeInstruction1)
+        .Field("rangeInstruction2", &PopupInstruction::rangeInstruction2)
+        .Field("keyLeft", &PopupInstruction::keyLeft)
+        .Field("keyDown", &PopupInstruction::keyDown)
+        .Field("keyUp", &PopupInstruction::keyUp)
+        .Field("keyRight", &PopupInstruction::keyRight);
+}
 
 namespace RUzevivur::UI {
 

@@ -22,17 +22,7 @@ public:
     engine::Ref<engine::Text> keyUp;
     engine::Ref<engine::Text> keyRight;
 
-    static void Reflect(engine::TypeBuilder<PopupInstruction>& t) {
-        t.Field("controls", &PopupInstruction::controls)
-            .Field("inputKeys", &PopupInstruction::inputKeys)
-            .Field("inputMouse", &PopupInstruction::inputMouse)
-            .Field("rangeInstruction1", &PopupInstruction::rangeInstruction1)
-            .Field("rangeInstruction2", &PopupInstruction::rangeInstruction2)
-            .Field("keyLeft", &PopupInstruction::keyLeft)
-            .Field("keyDown", &PopupInstruction::keyDown)
-            .Field("keyUp", &PopupInstruction::keyUp)
-            .Field("keyRight", &PopupInstruction::keyRight);
-    }
+    static void Reflect(engine::TypeBuilder<PopupInstruction>& t);
 
     /// The statistic that records the discipline's instruction as shown.
     static std::string StatKey(MainStats stats);

@@ -1,11 +1,14 @@
 #include "ui/PopupItem.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "hero/ItemHelper.h"
 #include "library/TextFormat.h"
 #include "presentation/Sfx.h"
 
 ENGINE_REGISTER(RUzevivur::UI::PopupItem)
+
+void RUzevivur::UI::PopupItem::Reflect(engine::TypeBuilder<RUzevivur::UI::PopupItem>& t) { t.Field("items", &PopupItem::items); }
 
 namespace RUzevivur::UI {
 

@@ -16,7 +16,7 @@ public:
 
     std::vector<engine::Ref<engine::SceneObject>> items;
 
-    static void Reflect(engine::TypeBuilder<PopupItem>& t) { t.Field("items", &PopupItem::items); }
+    static void Reflect(engine::TypeBuilder<PopupItem>& t);
 
     void Pop(ItemId id);
 };

@@ -1,6 +1,7 @@
 #include "ui/Prompt.h"
 #include "engine/di/DiContainer.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
@@ -12,6 +13,14 @@
 #include "presentation/Sfx.h"
 
 ENGINE_REGISTER(RUzevivur::Prompt)
+
+void RUzevivur::Prompt::Reflect(engine::TypeBuilder<RUzevivur::Prompt>& t) {
+    t.Field("alertText", &Prompt::alertText)
+        .Field("useInputAsText", &Prompt::useInputAsText)
+        .Field("inputColorBase", &Prompt::inputColorBase)
+        .Field("soundFail", &Prompt::soundFail)
+        .Field("soundSucces", &Prompt::soundSucces);
+}
 ENGINE_INJECT(RUzevivur::Prompt)
 
 namespace RUzevivur {

@@ -30,13 +30,7 @@ public:
     std::string soundFail;
     std::string soundSucces;
 
-    static void Reflect(engine::TypeBuilder<Prompt>& t) {
-        t.Field("alertText", &Prompt::alertText)
-            .Field("useInputAsText", &Prompt::useInputAsText)
-            .Field("inputColorBase", &Prompt::inputColorBase)
-            .Field("soundFail", &Prompt::soundFail)
-            .Field("soundSucces", &Prompt::soundSucces);
-    }
+    static void Reflect(engine::TypeBuilder<Prompt>& t);
 
     /// Injection: keeps the timer as a child of the prompt, one loop of no length and no delay.
     void Init(engine::Ref<Timer> timer);

@@ -1,11 +1,23 @@
 #include "ui/SaveSlot.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
 #include "library/TextFormat.h"
 #include "persistence/SaveSystem.h"
 
 ENGINE_REGISTER(RUzevivur::SaveSlot)
+
+void RUzevivur::SaveSlot::Reflect(engine::TypeBuilder<RUzevivur::SaveSlot>& t) {
+    t.Field("slotIndex", &SaveSlot::slotIndex)
+        .Field("heroName", &SaveSlot::heroName)
+        .Field("heroLevel", &SaveSlot::heroLevel)
+        .Field("timePlayed", &SaveSlot::timePlayed)
+        .Field("anim", &SaveSlot::anim)
+        .Field("btnDelete", &SaveSlot::btnDelete)
+        .Field("empty", &SaveSlot::empty)
+        .Field("content", &SaveSlot::content);
+}
 ENGINE_INJECT(RUzevivur::SaveSlot)
 
 namespace RUzevivur {

@@ -26,16 +26,7 @@ public:
     engine::Ref<engine::SceneObject> empty;
     engine::Ref<engine::SceneObject> content;
 
-    static void Reflect(engine::TypeBuilder<SaveSlot>& t) {
-        t.Field("slotIndex", &SaveSlot::slotIndex)
-            .Field("heroName", &SaveSlot::heroName)
-            .Field("heroLevel", &SaveSlot::heroLevel)
-            .Field("timePlayed", &SaveSlot::timePlayed)
-            .Field("anim", &SaveSlot::anim)
-            .Field("btnDelete", &SaveSlot::btnDelete)
-            .Field("empty", &SaveSlot::empty)
-            .Field("content", &SaveSlot::content);
-    }
+    static void Reflect(engine::TypeBuilder<SaveSlot>& t);
 
     /// Injection: the shared confirmation popup.
     void Init(engine::Ref<UI::PopupConfirmation> popupConfirmation) {

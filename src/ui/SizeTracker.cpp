@@ -1,6 +1,16 @@
 #include "ui/SizeTracker.h"
 
+#include "engine/core/Reflect.h"
+
 ENGINE_REGISTER(RUzevivur::UI::SizeTracker)
+
+void RUzevivur::UI::SizeTracker::Reflect(engine::TypeBuilder<RUzevivur::UI::SizeTracker>& t) {
+    t.Field("source", &SizeTracker::source)
+        .Field("offsetLeft", &SizeTracker::offsetLeft)
+        .Field("offsetRight", &SizeTracker::offsetRight)
+        .Field("offsetTop", &SizeTracker::offsetTop)
+        .Field("offsetBottom", &SizeTracker::offsetBottom);
+}
 
 namespace RUzevivur::UI {
 

@@ -16,13 +16,7 @@ public:
     float offsetTop = 0;
     float offsetBottom = 0;
 
-    static void Reflect(engine::TypeBuilder<SizeTracker>& t) {
-        t.Field("source", &SizeTracker::source)
-            .Field("offsetLeft", &SizeTracker::offsetLeft)
-            .Field("offsetRight", &SizeTracker::offsetRight)
-            .Field("offsetTop", &SizeTracker::offsetTop)
-            .Field("offsetBottom", &SizeTracker::offsetBottom);
-    }
+    static void Reflect(engine::TypeBuilder<SizeTracker>& t);
 
 protected:
     void Awake() override { updateView(); }

@@ -2,12 +2,17 @@
 
 #include "data/Icons.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/core/Reflect.h"
 #include "engine/tween/Tweens.h"
 #include "library/ZBColors.h"
 #include "library/ZBExtWorldObject.h"
 #include "presentation/Particles.h"
 
 ENGINE_REGISTER(RUzevivur::UI::StatsGainPopUp)
+
+void RUzevivur::UI::StatsGainPopUp::Reflect(engine::TypeBuilder<RUzevivur::UI::StatsGainPopUp>& t) {
+    t.Field("permanent", &StatsGainPopUp::permanent);
+}
 
 namespace RUzevivur::UI {
 

@@ -14,9 +14,7 @@ class StatsGainPopUp : public ZBUIElement {
 public:
     bool permanent = false;
 
-    static void Reflect(engine::TypeBuilder<StatsGainPopUp>& t) {
-        t.Field("permanent", &StatsGainPopUp::permanent);
-    }
+    static void Reflect(engine::TypeBuilder<StatsGainPopUp>& t);
 
     void Pop(float value, MainStats stats);
     /// Shows the stat's icon and "+" followed by the value, at once.

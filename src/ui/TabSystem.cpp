@@ -1,6 +1,12 @@
 #include "ui/TabSystem.h"
 
+#include "engine/core/Reflect.h"
+
 ENGINE_REGISTER(RUzevivur::UI::TabSystem)
+
+void RUzevivur::UI::ButtonTabStru::Reflect(engine::StructFields<RUzevivur::UI::ButtonTabStru>& f) {
+    f.Field("btn", &ButtonTabStru::btn).Field("tab", &ButtonTabStru::tab);
+}
 
 namespace RUzevivur::UI {
 

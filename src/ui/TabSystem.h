@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/FieldTraits.h"
+#include "engine/core/FieldTraitsFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "library/ZBBehaviour.h"
@@ -19,9 +19,7 @@ struct ButtonTabStru {
     engine::Ref<ZBButton> btn;
     engine::Ref<engine::SceneObject> tab;
 
-    static void Reflect(engine::StructFields<ButtonTabStru>& f) {
-        f.Field("btn", &ButtonTabStru::btn).Field("tab", &ButtonTabStru::tab);
-    }
+    static void Reflect(engine::StructFields<ButtonTabStru>& f);
     /// The button's on or off look and the content's active state (a missing part is skipped).
     void SetActive(bool active) const;
     bool operator==(const ButtonTabStru& o) const { return btn == o.btn && tab == o.tab; }

@@ -1,10 +1,17 @@
 #include "ui/TextPop.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "library/ZBExtWorldObject.h"
 
 ENGINE_REGISTER(RUzevivur::TextPop)
+
+void RUzevivur::TextPop::Reflect(engine::TypeBuilder<RUzevivur::TextPop>& t) {
+    t.Field("outline1", &TextPop::outline1)
+        .Field("outline2", &TextPop::outline2)
+        .Field("fadeDuration", &TextPop::fadeDuration);
+}
 
 namespace RUzevivur {
 

@@ -29,11 +29,7 @@ public:
     engine::Ref<engine::Outline> outline2;
     float fadeDuration = 0.1f;
 
-    static void Reflect(engine::TypeBuilder<TextPop>& t) {
-        t.Field("outline1", &TextPop::outline1)
-            .Field("outline2", &TextPop::outline2)
-            .Field("fadeDuration", &TextPop::fadeDuration);
-    }
+    static void Reflect(engine::TypeBuilder<TextPop>& t);
 
     bool PreventOverlap() const { return preventOverlap_; }
     void SetPreventOverlap(bool v) { preventOverlap_ = v; }

@@ -1,11 +1,18 @@
 #include "ui/TitlePopup.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TextCase.h"
 #include "ui/UIAnimation.h"
 
 ENGINE_REGISTER(RUzevivur::UI::TitlePopup)
+
+void RUzevivur::UI::TitlePopup::Reflect(engine::TypeBuilder<RUzevivur::UI::TitlePopup>& t) {
+    t.Field("title", &TitlePopup::title)
+        .Field("frame", &TitlePopup::frame)
+        .Field("loc", &TitlePopup::loc);
+}
 
 namespace RUzevivur::UI {
 

@@ -22,11 +22,7 @@ public:
     engine::Ref<engine::Image> frame;
     engine::Ref<engine::Localize> loc;
 
-    static void Reflect(engine::TypeBuilder<TitlePopup>& t) {
-        t.Field("title", &TitlePopup::title)
-            .Field("frame", &TitlePopup::frame)
-            .Field("loc", &TitlePopup::loc);
-    }
+    static void Reflect(engine::TypeBuilder<TitlePopup>& t);
 
     /// Fades the title in, rising a little into place.
     void Appear();

@@ -1,5 +1,6 @@
 #include "ui/TopMenu.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "library/ZBExtWorldObject.h"
@@ -7,6 +8,10 @@
 #include "ui/UIGateFlags.h"
 
 ENGINE_REGISTER(RUzevivur::UI::TopMenu)
+
+void RUzevivur::UI::TopMenu::Reflect(engine::TypeBuilder<RUzevivur::UI::TopMenu>& t) {
+    t.Field("upgradingDuration", &TopMenu::upgradingDuration).Field("blur", &TopMenu::blur);
+}
 
 namespace {
 // The flag closes the UI input gate.

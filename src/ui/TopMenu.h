@@ -18,9 +18,7 @@ public:
     float upgradingDuration = 1.65f;
     engine::Ref<ZBBlur> blur;
 
-    static void Reflect(engine::TypeBuilder<TopMenu>& t) {
-        t.Field("upgradingDuration", &TopMenu::upgradingDuration).Field("blur", &TopMenu::blur);
-    }
+    static void Reflect(engine::TypeBuilder<TopMenu>& t);
 
     bool IsOpen() const { return isOpen_; }
     void SetIsOpen(bool v) { isOpen_ = v; }

@@ -1,11 +1,21 @@
 #include "ui/UISettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "library/GlobalManager.h"
 #include "ui/UIAnimation.h"
 #include "ui/UIGateFlags.h"
 
 ENGINE_REGISTER(RUzevivur::UI::UISettings)
+
+void RUzevivur::UI::UISettings::Reflect(engine::TypeBuilder<RUzevivur::UI::UISettings>& t) {
+    t.Field("cardFanLayoutY", &UISettings::cardFanLayoutY)
+        .Field("russianFont", &UISettings::russianFont)
+        .Field("discreet", &UISettings::discreet)
+        .Field("inDiscreet", &UISettings::inDiscreet)
+        .Field("smooth", &UISettings::smooth)
+        .Field("strong", &UISettings::strong);
+}
 
 namespace RUzevivur::UI {
 

@@ -22,14 +22,7 @@ public:
     engine::AnimationCurve smooth;
     engine::AnimationCurve strong;
 
-    static void Reflect(engine::TypeBuilder<UISettings>& t) {
-        t.Field("cardFanLayoutY", &UISettings::cardFanLayoutY)
-            .Field("russianFont", &UISettings::russianFont)
-            .Field("discreet", &UISettings::discreet)
-            .Field("inDiscreet", &UISettings::inDiscreet)
-            .Field("smooth", &UISettings::smooth)
-            .Field("strong", &UISettings::strong);
-    }
+    static void Reflect(engine::TypeBuilder<UISettings>& t);
 
     /// The values of the last UISettings created (empty before the first).
     static const std::string& RussianFont() { return russianFont_; }

@@ -1,5 +1,6 @@
 #include "ui/ZBButton.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/di/Injection.h"
 #include "engine/tween/Tweens.h"
 #include "library/ZBExtWorldObject.h"

@@ -1,6 +1,15 @@
 #include "ui/ZBButtonGroup.h"
 
+#include "engine/core/Reflect.h"
+
 ENGINE_REGISTER(RUzevivur::UI::ZBButtonGroup)
+
+void RUzevivur::UI::ZBButtonGroup::Reflect(engine::TypeBuilder<RUzevivur::UI::ZBButtonGroup>& t) {
+    t.Field("buttons", &ZBButtonGroup::buttons)
+        .Field("currSelection", &ZBButtonGroup::currSelection)
+        .Field("autoFindButtonChild", &ZBButtonGroup::autoFindButtonChild)
+        .Field("buttonEffectSetting", &ZBButtonGroup::buttonEffectSetting);
+}
 
 namespace RUzevivur::UI {
 

@@ -19,12 +19,7 @@ public:
     using OnSelectHandler = engine::Event<ZBButton*>;
     OnSelectHandler OnSelect;
 
-    static void Reflect(engine::TypeBuilder<ZBButtonGroup>& t) {
-        t.Field("buttons", &ZBButtonGroup::buttons)
-            .Field("currSelection", &ZBButtonGroup::currSelection)
-            .Field("autoFindButtonChild", &ZBButtonGroup::autoFindButtonChild)
-            .Field("buttonEffectSetting", &ZBButtonGroup::buttonEffectSetting);
-    }
+    static void Reflect(engine::TypeBuilder<ZBButtonGroup>& t);
 
     /// Prepares the group once: members (found among its children when autoFindButtonChild),
     /// their look, the first selection.

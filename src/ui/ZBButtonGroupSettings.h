@@ -2,7 +2,7 @@
 // ZBButtonGroupSettings: the selection look a button group gives every member.
 
 #include "engine/core/Enum.h"
-#include "engine/core/FieldTraits.h"
+#include "engine/core/FieldTraitsFwd.h"
 #include "engine/core/Math.h"
 
 namespace RUzevivur::UI {
@@ -25,13 +25,7 @@ public:
     bool UseColorUnselected() const { return useColorUnselected; }
     Mode SelectEffectMode() const { return selectEffectMode; }
 
-    static void Reflect(engine::StructFields<ZBButtonGroupSettings>& f) {
-        f.Field("colorSelected", &ZBButtonGroupSettings::colorSelected)
-            .Field("colorUnselected", &ZBButtonGroupSettings::colorUnselected)
-            .Field("useColorSelected", &ZBButtonGroupSettings::useColorSelected)
-            .Field("useColorUnselected", &ZBButtonGroupSettings::useColorUnselected)
-            .Field("selectEffectMode", &ZBButtonGroupSettings::selectEffectMode);
-    }
+    static void Reflect(engine::StructFields<ZBButtonGroupSettings>& f);
 };
 
 }  // namespace RUzevivur::UI

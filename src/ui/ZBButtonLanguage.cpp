@@ -1,8 +1,13 @@
 #include "ui/ZBButtonLanguage.h"
 
+#include "engine/core/Reflect.h"
 #include "persistence/UserSettings.h"
 
 ENGINE_REGISTER(RUzevivur::UI::ZBButtonLanguage)
+
+void RUzevivur::UI::ZBButtonLanguage::Reflect(engine::TypeBuilder<RUzevivur::UI::ZBButtonLanguage>& t) {
+    t.Field("language", &ZBButtonLanguage::language);
+}
 
 namespace RUzevivur::UI {
 

@@ -14,9 +14,7 @@ class ZBButtonLanguage : public ZBButton {
 public:
     /// A language name the localisation package knows ("English").
     std::string language;
-    static void Reflect(engine::TypeBuilder<ZBButtonLanguage>& t) {
-        t.Field("language", &ZBButtonLanguage::language);
-    }
+    static void Reflect(engine::TypeBuilder<ZBButtonLanguage>& t);
 
 protected:
     void Awake() override;

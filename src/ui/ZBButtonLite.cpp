@@ -1,10 +1,18 @@
 #include "ui/ZBButtonLite.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "library/ZBExtWorldObject.h"
 #include "presentation/Sfx.h"
 
 ENGINE_REGISTER(RUzevivur::UI::ZBButtonLite)
+
+void RUzevivur::UI::ZBButtonLite::Reflect(engine::TypeBuilder<RUzevivur::UI::ZBButtonLite>& t) {
+    t.Field("transformTarget", &ZBButtonLite::transformTarget)
+        .Field("type", &ZBButtonLite::type)
+        .Field("effects", &ZBButtonLite::effects)
+        .Field("mouseCollider", &ZBButtonLite::mouseCollider_);
+}
 
 namespace RUzevivur::UI {
 

@@ -19,12 +19,7 @@ public:
     ButtonType type = ButtonType::Base;
     Effects effects;
 
-    static void Reflect(engine::TypeBuilder<ZBButtonLite>& t) {
-        t.Field("transformTarget", &ZBButtonLite::transformTarget)
-            .Field("type", &ZBButtonLite::type)
-            .Field("effects", &ZBButtonLite::effects)
-            .Field("mouseCollider", &ZBButtonLite::mouseCollider_);
-    }
+    static void Reflect(engine::TypeBuilder<ZBButtonLite>& t);
 
     engine::Collider2D* MouseCollider() const { return mouseCollider_.Get(); }
     /// Tests this collider from now on.

@@ -1,8 +1,13 @@
 #include "ui/ZBButtonSwitch.h"
 
+#include "engine/core/Reflect.h"
 #include "library/ZBExtWorldObject.h"
 
 ENGINE_REGISTER(RUzevivur::UI::ZBButtonSwitch)
+
+void RUzevivur::UI::ZBButtonSwitch::Reflect(engine::TypeBuilder<RUzevivur::UI::ZBButtonSwitch>& t) {
+    t.Field("switchOn", &ZBButtonSwitch::switchOn);
+}
 
 namespace RUzevivur::UI {
 

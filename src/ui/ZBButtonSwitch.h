@@ -14,9 +14,7 @@ public:
     OnSwitchHandler OnSwitch;
 
     bool switchOn = false;
-    static void Reflect(engine::TypeBuilder<ZBButtonSwitch>& t) {
-        t.Field("switchOn", &ZBButtonSwitch::switchOn);
-    }
+    static void Reflect(engine::TypeBuilder<ZBButtonSwitch>& t);
 
     bool On() const { return switchOn; }
     /// Stores the state and shows it, without raising OnSwitch.

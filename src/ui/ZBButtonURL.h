@@ -11,7 +11,7 @@ class ZBButtonURL : public ZBButton {
     ENGINE_TYPE(ZBButtonURL, ZBButton)
 public:
     std::string url;
-    static void Reflect(engine::TypeBuilder<ZBButtonURL>& t) { t.Field("url", &ZBButtonURL::url); }
+    static void Reflect(engine::TypeBuilder<ZBButtonURL>& t);
 
 protected:
     void Click() override;

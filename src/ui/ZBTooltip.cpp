@@ -1,6 +1,15 @@
 #include "ui/ZBTooltip.h"
 
+#include "engine/core/Reflect.h"
+
 ENGINE_REGISTER(RUzevivur::UI::ZBTooltip)
+
+void RUzevivur::UI::ZBTooltip::Reflect(engine::TypeBuilder<RUzevivur::UI::ZBTooltip>& t) {
+    t.Field("offset", &ZBTooltip::offset)
+        .Field("free", &ZBTooltip::free)
+        .Field("marginX", &ZBTooltip::marginX)
+        .Field("marginY", &ZBTooltip::marginY);
+}
 
 namespace RUzevivur::UI {
 

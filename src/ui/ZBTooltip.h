@@ -17,12 +17,7 @@ public:
     float marginX = 2;
     float marginY = 1.2f;
 
-    static void Reflect(engine::TypeBuilder<ZBTooltip>& t) {
-        t.Field("offset", &ZBTooltip::offset)
-            .Field("free", &ZBTooltip::free)
-            .Field("marginX", &ZBTooltip::marginX)
-            .Field("marginY", &ZBTooltip::marginY);
-    }
+    static void Reflect(engine::TypeBuilder<ZBTooltip>& t);
 
     /// The string of its Text ("" without one).
     std::string Message() const;

@@ -9,6 +9,7 @@
 #include "app/MainBase.h"
 #include "app/ScenesManager.h"
 #include "engine/core/Resources.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/loc/Localization.h"
@@ -24,21 +25,7 @@
 
 namespace shell {
 
-void ResetRunState() {
-    ScenesManager::SetTransitioning(false);
-    MainBase::ResetForTests();
-    BuildSettings::ResetForTests();
-    Music::ResetForTests();
-    RUzevivur::GlobalManager::SetGamePaused(false);
-    RUzevivur::ZBDebug::SetDebugMode(false);
-    RUzevivur::ZBInput::ClearBindings();
-    RUzevivur::UI::Popup::ResetForTests();
-    RUzevivur::SaveSystem::ResetForTests();
-    RUzevivur::UserSettings::ResetForTests();
-    Tutorial::SetRunning(false);
-    Tutorial::SetStep(0);
-    engine::Localization::Reset();
-}
+void ResetRunState() { engine::ResetRunState(); }
 
 void InstallRoot() {
     auto& project = engine::ProjectContext::Get();

@@ -2,6 +2,7 @@
 
 #include "data/Money.h"
 #include "engine/core/Resources.h"
+#include "engine/core/RunState.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/RenderSystem.h"
 #include "hero/SkillState.h"
@@ -37,24 +38,7 @@ namespace gametest {
 
 using namespace engine;
 
-void ResetRunState() {
-    RUzevivur::GlobalManager::SetGamePaused(false);
-    RUzevivur::ZBDebug::SetDebugMode(false);
-    RUzevivur::ZBInput::ClearBindings();
-    RUzevivur::GameStats::ClearState();
-    RUzevivur::UI::Popup::ResetForTests();
-    RUzevivur::UI::PopupChapter::SetRunning(false);
-    RUzevivur::UI::TopMenu::SetUpgrading(false);
-    RUzevivur::Prompt::ResetForTests();
-    RUzevivur::SaveSystem::ResetForTests();
-    RUzevivur::UserSettings::ResetForTests();
-    EndlessView::SetRankingUp(false);
-    Map::ChapterManager::SetObjectiveTraveling(false);
-    Tutorial::SetRunning(false);
-    Tutorial::SetStep(0);
-    Dialog::ResetForTests();
-    Localization::Reset();
-}
+void ResetRunState() { engine::ResetRunState(); }
 
 GameTest::GameTest(GameTestOptions options) : assets_(options.assets) {
     if (!assets_.empty()) Paths::SetAssetsRoot(assets_);

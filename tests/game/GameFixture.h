@@ -112,7 +112,7 @@ protected:
     RecordingNavigator navigator;
 };
 
-/// Resets every run flag and class-wide state of the game.
+/// Puts every run flag and class-wide state of the game back to the start of a run.
 void ResetRunState();
 
 }  // namespace gametest

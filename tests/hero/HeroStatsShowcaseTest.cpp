@@ -6,6 +6,7 @@
 
 #include "HeroFixture.h"
 #include "engine/core/Input.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GoldenImage.h"

@@ -28,6 +28,7 @@ class LibraryAssets : public LibraryTest {};
 class Plain : public ZBBehaviour {
     ENGINE_TYPE(Plain, ZBBehaviour)
 };
+ENGINE_REGISTER(Plain)
 
 TEST_F(LibraryAssets, SpriteSetsKeepMissingNamesWithoutASprite) {
     SpritePool medals("Sprites/Medals/", {"Gold", "Silver"});

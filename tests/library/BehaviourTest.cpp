@@ -2,6 +2,7 @@
 // two tiny components.
 
 #include "LibraryFixture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "library/ZBBehaviour.h"
 
 using namespace RUzevivur;
@@ -21,6 +22,7 @@ protected:
         ++setUps;
     }
 };
+ENGINE_REGISTER(CountingBehaviour)
 
 class ITalks {
 public:
@@ -31,9 +33,11 @@ class Talker : public ZBBehaviour, public ITalks {
     ENGINE_TYPE(Talker, ZBBehaviour)
     int Word() const override { return 7; }
 };
+ENGINE_REGISTER(Talker)
 class Quiet : public ZBBehaviour {
     ENGINE_TYPE(Quiet, ZBBehaviour)
 };
+ENGINE_REGISTER(Quiet)
 
 bool Near(Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-4f; }
 float AngleZ(SceneObject& o) { return o.GetTransform().LocalEulerAngles().z; }
@@ -150,16 +154,21 @@ TEST_F(LibraryDisplay, AHandleReadBeforeTheSetUpIsKeptAndForceAwakeRunsTheSubcla
     EXPECT_EQ(&b->Display(), early);
 }
 
-TEST_F(LibraryDisplay, FindObjectsOfInterfaceVisitsAnObjectOncePerComponent) {
+TEST_F(LibraryDisplay, FindObjectsOfInterfaceVisitsAnObjectOncePerScriptedComponent) {
     SceneObject* o = SceneObject::Create("Three");
     o->AddComponent<Quiet>();
     auto* talker = o->AddComponent<Talker>();
     o->AddComponent<Quiet>();
+    o->AddComponent<engine::SpriteRenderer>();  // the engine's components are not visited
     SceneObject::Create("Other")->AddComponent<Quiet>();
+    SceneObject* drawn = SceneObject::Create("Drawn");
+    drawn->AddComponent<Talker>();
+    drawn->AddComponent<engine::SpriteRenderer>();
 
     auto found = ZBBehaviour::FindObjectsOfInterface<ITalks>();
-    ASSERT_EQ(found.size(), 3u);
-    for (ITalks* t : found) EXPECT_EQ(t, static_cast<ITalks*>(talker));
+    ASSERT_EQ(found.size(), 4u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(found[i], static_cast<ITalks*>(talker));
+    EXPECT_EQ(found[3], static_cast<ITalks*>(drawn->GetComponent<Talker>()));
     EXPECT_EQ(o->GetComponent<Quiet>()->GetInterfaceComponent<ITalks>(), static_cast<ITalks*>(talker));
 }
 

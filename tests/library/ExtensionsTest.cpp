@@ -22,6 +22,7 @@ ENGINE_ENUM_NAMES(Status, Burn, Confused, Poison)
 class Marker : public engine::Component {
     ENGINE_TYPE(Marker, engine::Component)
 };
+ENGINE_REGISTER(Marker)
 
 class LibraryExtensions : public LibraryTest {};
 

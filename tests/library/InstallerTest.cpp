@@ -20,8 +20,9 @@ namespace {
 class LibraryInstaller : public LibraryTest {};
 
 class Marker : public engine::Component {
-    ENGINE_TYPE(Marker, engine::Component)
+    ENGINE_TYPE_NAMED(Marker, engine::Component, "InstallerMarker")
 };
+ENGINE_REGISTER(Marker)
 
 TEST_F(LibraryInstaller, BindsTheLibrarysObjectsWithoutMakingAny) {
     engine::DiContainer c;
@@ -64,6 +65,7 @@ class Switch : public BaseControl {
     void Submit() override { ++submits; }
     void Refresh() override {}
 };
+ENGINE_REGISTER(Switch)
 
 TEST_F(LibraryInstaller, ControlsArePressedAndReleasedUnderTheMouse) {
     SceneObject* cam = SceneObject::Create("Main Camera");

@@ -23,6 +23,7 @@ class Pebble : public ZBBehaviour, public IPoolable {
     }
     void Sleep() override { Owner().SetActive(false); }
 };
+ENGINE_REGISTER(Pebble)
 
 class LibraryPools : public LibraryTest {
 protected:
@@ -132,6 +133,7 @@ class RecordingBar : public engine::Component, public IBar {
     float lastMax = 0;
     bool skipped = true;
 };
+ENGINE_REGISTER(RecordingBar)
 
 TEST_F(LibraryPools, BoundedPoolEventsComeBeforeTheBarAndReadTheBoundedValue) {
     ResourcePool health;

@@ -43,6 +43,7 @@
 #include "town/TownState.h"
 #include "training/MissionState.h"
 #include "training/TrainingState.h"
+#include "engine/core/FieldTraits.h"
 
 using engine::LogLevel;
 using engine::OrderedMap;

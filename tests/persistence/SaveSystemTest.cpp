@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include "engine/core/Reflect.h"
 #include "engine/storage/FileLayer.h"
 #include "engine/testing/Harness.h"
 #include "persistence/EncryptionSystem.h"

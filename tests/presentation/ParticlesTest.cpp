@@ -8,6 +8,7 @@
 #include "PresentationFixture.h"
 #include "engine/core/Resources.h"
 #include "presentation/Particles.h"
+#include "engine/core/Json.h"
 
 using namespace presentation_test;
 using RUzevivur::Particles;

@@ -1,6 +1,7 @@
 #include "PresentationFixture.h"
 
 #include "engine/skeleton/SkeletonJson.h"
+#include "engine/core/Json.h"
 
 namespace presentation_test {
 

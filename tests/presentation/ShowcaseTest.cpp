@@ -12,6 +12,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Input.h"
 #include "engine/core/Json.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

@@ -223,6 +223,7 @@ public:
     void Open() { open(0); }
     void Close() { close(); }
 };
+ENGINE_REGISTER(CountedPopup)
 
 TEST_F(Gate, TheGateStaysClosedWhileAnyPopupIsOpen) {
     auto* a = Make<CountedPopup>("PopupA", true);

@@ -14,6 +14,7 @@
 #include "ui/UISettings.h"
 #include "ui/ZBButtonSwitch.h"
 #include "ui/ZBTooltip.h"
+#include "engine/core/Json.h"
 
 using namespace engine;
 using namespace RUzevivur;

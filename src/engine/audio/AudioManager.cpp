@@ -1,9 +1,14 @@
 #include "engine/audio/AudioManager.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 
 ENGINE_REGISTER(engine::AudioManager)
+
+void engine::AudioManager::Reflect(engine::TypeBuilder<engine::AudioManager>& t) {
+    t.Field("playlistControllers", &AudioManager::playlistControllers);
+}
 
 namespace engine {
 

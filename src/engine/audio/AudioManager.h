@@ -16,9 +16,7 @@ class AudioManager : public Component {
     ENGINE_TYPE(AudioManager, Component)
 public:
     std::vector<std::string> playlistControllers;
-    static void Reflect(TypeBuilder<AudioManager>& t) {
-        t.Field("playlistControllers", &AudioManager::playlistControllers);
-    }
+    static void Reflect(engine::TypeBuilder<AudioManager>& t);
 
     /// The first manager that came up; nullptr before any.
     static AudioManager* Instance() { return instance_.Get(); }

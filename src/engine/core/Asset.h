@@ -3,9 +3,10 @@
 // write it as {"type": "HeroSettings", <fields>} under assets/Resources/. Template: an object tree
 // file under assets/Resources/ that Instantiate copies.
 
+#include <memory>
 #include <string>
 
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -28,19 +29,16 @@ private:
 class Template final : public Asset {
     ENGINE_TYPE(Template, Asset)
 public:
-    Template() = default;
-    Template(std::string file, Json root) : file_(std::move(file)), root_(std::move(root)) {}
-    const Json& Document() const { return root_; }
+    Template();
+    Template(std::string file, Json root);
+    ~Template() override;
+    const Json& Document() const { return *root_; }
     const std::string& File() const { return file_; }
 
 private:
     std::string file_;
-    Json root_;
+    std::unique_ptr<Json> root_;  // never null
 };
 
-template <typename T>
-Json FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>>::Write(T* v, SaveContext&) {
-    return v ? Json(v->ResourcePath()) : Json(nullptr);
-}
 
 }  // namespace engine

@@ -18,11 +18,13 @@
 
 #include "engine/core/ContentError.h"
 #include "engine/core/Enum.h"
+#include "engine/core/FieldTraitsFwd.h"
 #include "engine/core/Json.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
@@ -70,8 +72,6 @@ public:
     std::function<std::optional<std::string>(const SceneObject*)> pathOf;
 };
 
-template <typename T, typename Enable = void>
-struct FieldTraits;  // no designer field of this type: add a specialisation
 
 namespace detail {
 [[noreturn]] void FieldFail(LoadContext& ctx, const char* expected, const Json& got);
@@ -339,5 +339,21 @@ struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
     }
     static Json Write(T* v, SaveContext&);
 };
+
+template <typename T>
+Json FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>>::Write(T* v, SaveContext&) {
+    return v ? Json(v->ResourcePath()) : Json(nullptr);
+}
+
+template <typename T>
+T* FieldTraits<Ref<T>, std::enable_if_t<!std::is_base_of_v<Asset, T>>>::Resolve(Object* target) {
+    if (T* t = dynamic_cast<T*>(target)) return t;
+    if constexpr (!std::is_same_v<T, SceneObject>) {
+        if (auto* o = dynamic_cast<SceneObject*>(target)) return o->GetComponent<T>();
+    } else {
+        if (auto* c = dynamic_cast<Component*>(target)) return &c->Owner();
+    }
+    return nullptr;
+}
 
 }  // namespace engine

@@ -66,8 +66,7 @@ float InputState::Axis(std::string_view name) const {
     if (name == "Mouse ScrollWheel") return wheel_.y * 0.1f;
     if (name == "Horizontal") return keys(KeyCode::RightArrow, KeyCode::D, KeyCode::LeftArrow, KeyCode::A);
     if (name == "Vertical") return keys(KeyCode::UpArrow, KeyCode::W, KeyCode::DownArrow, KeyCode::S);
-    static std::set<std::string, std::less<>> reported;
-    if (reported.insert(std::string(name)).second) Log::Error("Input axis '" + std::string(name) + "' is not set up");
+    if (unknownAxesReported_.insert(std::string(name)).second) Log::Error("Input axis '" + std::string(name) + "' is not set up");
     return 0;
 }
 

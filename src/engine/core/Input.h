@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -104,6 +105,7 @@ public:
     static KeyCode MouseKey(int button) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button); }
 
 private:
+    mutable std::set<std::string, std::less<>> unknownAxesReported_;  // each reported once per world
     static int Index(KeyCode k) {
         int i = static_cast<int>(k);
         return i > 0 && i < kMaxKeys ? i : -1;

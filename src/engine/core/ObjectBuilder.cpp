@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/core/Json.h"
+#include "engine/core/FieldTraits.h"
 
 namespace engine {
 

@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/FieldTraits.h"
-#include "engine/core/Json.h"
+#include "engine/core/FieldTraitsFwd.h"
+#include "engine/core/JsonFwd.h"
 
 namespace engine {
 

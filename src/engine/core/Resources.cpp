@@ -8,11 +8,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
+#include "engine/core/Json.h"
+#include "engine/core/FieldTraits.h"
 
 namespace engine {
 
 ENGINE_REGISTER(Asset)
 ENGINE_REGISTER(Template)
+
+Template::Template() : root_(std::make_unique<Json>()) {}
+Template::Template(std::string file, Json root)
+    : file_(std::move(file)), root_(std::make_unique<Json>(std::move(root))) {}
+Template::~Template() = default;
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 
 namespace engine {
 

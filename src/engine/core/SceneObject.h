@@ -185,15 +185,4 @@ T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner_->GetComponentInChildren<T>(includeInactive);
 }
 
-template <typename T>
-T* FieldTraits<Ref<T>, std::enable_if_t<!std::is_base_of_v<Asset, T>>>::Resolve(Object* target) {
-    if (T* t = dynamic_cast<T*>(target)) return t;
-    if constexpr (!std::is_same_v<T, SceneObject>) {
-        if (auto* o = dynamic_cast<SceneObject*>(target)) return o->GetComponent<T>();
-    } else {
-        if (auto* c = dynamic_cast<Component*>(target)) return &c->Owner();
-    }
-    return nullptr;
-}
-
 }  // namespace engine

@@ -2,15 +2,23 @@
 // The type registry: every component and settings type registers its name, a factory and its
 // designer fields, so that scene and template files can name them.
 //
+//   // Mover.h
 //   class Mover : public engine::Component {
 //       ENGINE_TYPE(Mover, engine::Component)
 //       float speed = 2;
 //       engine::Ref<engine::SceneObject> target;
-//       static void Reflect(engine::TypeBuilder<Mover>& t) {
-//           t.Field("speed", &Mover::speed).Field("target", &Mover::target);
-//       }
+//       static void Reflect(engine::TypeBuilder<Mover>& t);
 //   };
-//   ENGINE_REGISTER(Mover)   // in the .cpp, so that files can name the type
+//
+//   // Mover.cpp
+//   #include "engine/core/Reflect.h"
+//   ENGINE_REGISTER(Mover)   // defines Mover::StaticType and registers it at start-up
+//   void Mover::Reflect(engine::TypeBuilder<Mover>& t) {
+//       t.Field("speed", &Mover::speed).Field("target", &Mover::target);
+//   }
+//
+// This header is light (the JSON library's forward header only), so every header that declares a
+// type can include it; only the .cpp that lists a type's fields includes engine/core/Reflect.h.
 
 #include <functional>
 #include <memory>
@@ -19,7 +27,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "engine/core/FieldTraitsFwd.h"
 
 namespace engine {
 
@@ -39,6 +47,7 @@ struct TypeInfo {
     std::type_index cppType = typeid(void);
     std::function<std::unique_ptr<Object>()> factory;  // empty for abstract types
     std::vector<FieldInfo> fields;                     // base fields first
+    bool engineType = false;                           // registered by an engine module
 
     const FieldInfo* FindField(std::string_view fieldName) const;
     bool IsA(const TypeInfo& other) const;
@@ -51,8 +60,9 @@ public:
     static const TypeInfo* Find(std::string_view name);
     static std::vector<const TypeInfo*> All();
 
+    /// ENGINE_REGISTER calls it.
     template <typename T>
-    static const TypeInfo& Register(std::string_view name);
+    static const TypeInfo& Register(std::string_view name, bool engineType);
 
 private:
     static const TypeInfo& Add(std::unique_ptr<TypeInfo> info);
@@ -60,59 +70,11 @@ private:
 
 template <typename T>
 class TypeBuilder;
-
-}  // namespace engine
-
-#include "engine/core/FieldTraits.h"
-
-namespace engine {
-
+/// Runs T::Reflect (defined in engine/core/Reflect.h, which the file holding T::Reflect includes).
 template <typename T>
-class TypeBuilder {
-public:
-    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
-
-    /// A designer field stored in a member (of T or of one of its bases).
-    template <typename C, typename M>
-    TypeBuilder& Field(std::string name, M C::*member) {
-        static_assert(std::is_base_of_v<C, T>);
-        Replace(FieldInfo{
-            std::move(name),
-            [member](Object& o, const Json& j, LoadContext& ctx) {
-                FieldTraits<M>::Read(j, static_cast<T&>(o).*member, ctx);
-            },
-            [member](const Object& o, SaveContext& ctx) {
-                return FieldTraits<M>::Write(static_cast<const T&>(o).*member, ctx);
-            }});
-        return *this;
-    }
-
-    /// A designer field reached through a getter and a setter.
-    template <typename V>
-    TypeBuilder& Property(std::string name, std::function<V(const T&)> get, std::function<void(T&, V)> set) {
-        Replace(FieldInfo{std::move(name),
-                          [set](Object& o, const Json& j, LoadContext& ctx) {
-                              V v{};
-                              FieldTraits<V>::Read(j, v, ctx);
-                              set(static_cast<T&>(o), std::move(v));
-                          },
-                          [get](const Object& o, SaveContext& ctx) {
-                              return FieldTraits<V>::Write(get(static_cast<const T&>(o)), ctx);
-                          }});
-        return *this;
-    }
-
-private:
-    void Replace(FieldInfo f) {
-        for (auto& existing : info_.fields)
-            if (existing.name == f.name) {
-                existing = std::move(f);
-                return;
-            }
-        info_.fields.push_back(std::move(f));
-    }
-    TypeInfo& info_;
-};
+void ApplyReflect(TypeInfo& info);
+template <typename S>
+class StructFields;
 
 namespace detail {
 template <typename T>
@@ -122,9 +84,10 @@ concept HasStaticType = requires { T::StaticType(); };
 }  // namespace detail
 
 template <typename T>
-const TypeInfo& TypeRegistry::Register(std::string_view name) {
+const TypeInfo& TypeRegistry::Register(std::string_view name, bool engineType) {
     auto info = std::make_unique<TypeInfo>();
     info->name = std::string(name);
+    info->engineType = engineType;
     info->cppType = typeid(T);
     if constexpr (detail::HasStaticType<typename T::Super>) {
         info->base = &T::Super::StaticType();
@@ -133,34 +96,40 @@ const TypeInfo& TypeRegistry::Register(std::string_view name) {
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
         info->factory = [] { return std::unique_ptr<Object>(new T()); };
     // Only a Reflect that T declares itself takes a TypeBuilder<T>; the bases' fields are copied above.
-    if constexpr (detail::HasReflect<T>) {
-        TypeBuilder<T> builder(*info);
-        T::Reflect(builder);
-    }
+    if constexpr (detail::HasReflect<T>) ApplyReflect<T>(*info);
     return Add(std::move(info));
 }
 
 }  // namespace engine
 
 /// Declares the registered type of a class; put it first in the class body. Ends in `public:`.
-#define ENGINE_TYPE_NAMED(Class, Base, NameString)                                           \
-public:                                                                                      \
-    using Super = Base;                                                                      \
-    static const ::engine::TypeInfo& StaticType() {                                          \
-        static const ::engine::TypeInfo& info = ::engine::TypeRegistry::Register<Class>(NameString); \
-        return info;                                                                         \
-    }                                                                                        \
-    const ::engine::TypeInfo& Type() const override { return StaticType(); }                \
-                                                                                             \
+/// ENGINE_REGISTER(Class) in the class's .cpp defines StaticType.
+#define ENGINE_TYPE_NAMED(Class, Base, NameString)                             \
+public:                                                                        \
+    using Super = Base;                                                        \
+    static constexpr const char* kTypeName = NameString;                       \
+    static const ::engine::TypeInfo& StaticType();                             \
+    const ::engine::TypeInfo& Type() const override { return StaticType(); }  \
+                                                                               \
 public:
 
 #define ENGINE_TYPE(Class, Base) ENGINE_TYPE_NAMED(Class, Base, #Class)
 
 #define ENGINE_CONCAT_INNER(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
-/// Registers a type at start-up so that content files can name it.
-#define ENGINE_REGISTER(Class)                                                    \
-    namespace {                                                                   \
-    [[maybe_unused]] const bool ENGINE_CONCAT(engineRegistered_, __LINE__) =     \
-        (static_cast<void>(Class::StaticType()), true);                           \
+#ifdef VIZE_ENGINE_MODULE
+#define ENGINE_REGISTERED_BY_ENGINE true
+#else
+#define ENGINE_REGISTERED_BY_ENGINE false
+#endif
+/// Defines the type's StaticType and registers it at start-up so that content files can name it.
+#define ENGINE_REGISTER(Class)                                                                    \
+    const ::engine::TypeInfo& Class::StaticType() {                                               \
+        static const ::engine::TypeInfo& info =                                                   \
+            ::engine::TypeRegistry::Register<Class>(Class::kTypeName, ENGINE_REGISTERED_BY_ENGINE); \
+        return info;                                                                              \
+    }                                                                                             \
+    namespace {                                                                                   \
+    [[maybe_unused]] const bool ENGINE_CONCAT(engineRegistered_, __LINE__) =                     \
+        (static_cast<void>(Class::StaticType()), true);                                           \
     }

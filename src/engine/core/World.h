@@ -80,6 +80,10 @@ public:
     Clock& GetClock() { return clock_; }
     InputState& Input() { return *input_; }
     ResourceCache& Resources() { return *resources_; }
+    /// State of a module that lives as long as this world (caches, tables read from the assets,
+    /// warn-once sets): made on first use, dropped with the world, so a new world starts clean.
+    template <typename T>
+    T& Local();
 
     // Scenes.
     Scene& ActiveScene() { return *active_; }
@@ -153,6 +157,7 @@ private:
     Clock clock_;
     std::unique_ptr<InputState> input_;
     std::unique_ptr<ResourceCache> resources_;
+    std::map<std::type_index, std::shared_ptr<void>> locals_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::vector<Component*> live_;  // creation order, nullptr where removed
@@ -191,6 +196,13 @@ S* World::FindSystem() {
 }  // namespace engine
 
 #include "engine/core/SceneObject.h"
+
+template <typename T>
+T& engine::World::Local() {
+    auto it = locals_.find(typeid(T));
+    if (it == locals_.end()) it = locals_.emplace(typeid(T), std::make_shared<T>()).first;
+    return *static_cast<T*>(it->second.get());
+}
 
 namespace engine {
 

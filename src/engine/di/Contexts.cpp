@@ -1,12 +1,15 @@
 #include "engine/di/Contexts.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
 
 ENGINE_REGISTER(Installer)
 ENGINE_REGISTER(SceneContext)
+
+void SceneContext::Reflect(engine::TypeBuilder<SceneContext>& t) { t.Field("installers", &SceneContext::installers); }
 
 DiContainer* SceneContext::Container() const {
     World* w = World::TryCurrent();

@@ -36,7 +36,7 @@ public:
 class SceneContext : public Component {
     ENGINE_TYPE(SceneContext, Component)
     std::vector<Ref<Installer>> installers;
-    static void Reflect(TypeBuilder<SceneContext>& t) { t.Field("installers", &SceneContext::installers); }
+    static void Reflect(engine::TypeBuilder<SceneContext>& t);
 
     /// The container of this scene (nullptr before the scene is injected).
     DiContainer* Container() const;

@@ -1,6 +1,8 @@
 #include "engine/particles/ParticleValues.h"
 
 #include <algorithm>
+#include "engine/core/Json.h"
+#include "engine/core/FieldTraits.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/FieldTraitsFwd.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 

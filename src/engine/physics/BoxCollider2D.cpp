@@ -1,6 +1,7 @@
 #include "engine/physics/BoxCollider2D.h"
 
 #include <cmath>
+#include "engine/core/Reflect.h"
 
 ENGINE_REGISTER(engine::BoxCollider2D)
 

@@ -1,6 +1,7 @@
 #include "engine/physics/CapsuleCollider2D.h"
 
 #include <cmath>
+#include "engine/core/Reflect.h"
 
 ENGINE_REGISTER(engine::CapsuleCollider2D)
 

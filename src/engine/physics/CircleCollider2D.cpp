@@ -1,5 +1,7 @@
 #include "engine/physics/CircleCollider2D.h"
 
+#include "engine/core/Reflect.h"
+
 ENGINE_REGISTER(engine::CircleCollider2D)
 
 namespace engine {

@@ -2,8 +2,11 @@
 
 #include <cfloat>
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsInternal.h"
+
+ENGINE_REGISTER(engine::Collider2D)
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 
+#include "engine/core/Reflect.h"
+
 ENGINE_REGISTER(engine::EdgeCollider2D)
 
 namespace engine {

@@ -21,13 +21,7 @@ public:
 
     static constexpr const char* kResourcePath = "Settings/Physics2D";
 
-    static void Reflect(TypeBuilder<PhysicsSettings2D>& t) {
-        t.Field("gravity", &PhysicsSettings2D::gravity)
-            .Field("velocityIterations", &PhysicsSettings2D::velocityIterations)
-            .Field("positionIterations", &PhysicsSettings2D::positionIterations)
-            .Field("queriesHitTriggers", &PhysicsSettings2D::queriesHitTriggers)
-            .Field("ignoredLayerPairs", &PhysicsSettings2D::ignoredLayerPairs);
-    }
+    static void Reflect(engine::TypeBuilder<PhysicsSettings2D>& t);
 };
 
 }  // namespace engine

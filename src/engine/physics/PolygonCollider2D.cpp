@@ -1,6 +1,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/ShapeGeometry.h"
 
 ENGINE_REGISTER(engine::PolygonCollider2D)

@@ -1,5 +1,6 @@
 #include "engine/physics/SplineCursor.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/SplinePath.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 
 ENGINE_REGISTER(engine::SplinePath)

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 

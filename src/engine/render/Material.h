@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/FieldTraitsFwd.h"
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
 

@@ -8,17 +8,28 @@
 #include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
 namespace {
-std::vector<std::string>& Table() {
-    static std::vector<std::string> names;
-    return names;
+unsigned version = 1;
+
+// The table is read from the assets of the world that asks, once per world.
+struct LayerTable {
+    std::vector<std::string> names;
+    std::set<std::string, std::less<>> reported;  // unknown names warned about
+};
+LayerTable& State() {
+    if (World* world = World::TryCurrent()) return world->Local<LayerTable>();
+    static LayerTable outsideAnyWorld;
+    return outsideAnyWorld;
 }
+std::vector<std::string>& Table() { return State().names; }
 void EnsureLoaded() {
     auto& names = Table();
     if (!names.empty()) return;
+    ++version;
     std::filesystem::path file = Paths::ResourcesRoot() / "Settings" / "SortingLayers.json";
     std::error_code ec;
     std::optional<Json> read =
@@ -41,8 +52,7 @@ int SortingLayers::IndexOf(std::string_view name) {
     if (name.empty()) name = "Default";
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i] == name) return static_cast<int>(i);
-    static std::set<std::string, std::less<>> reported;
-    if (reported.insert(std::string(name)).second)
+    if (State().reported.insert(std::string(name)).second)
         Log::Warning("Unknown sorting layer '" + std::string(name) + "': drawn as Default");
     return IndexOf("Default");
 }
@@ -50,10 +60,6 @@ int SortingLayers::IndexOf(std::string_view name) {
 const std::vector<std::string>& SortingLayers::Names() {
     EnsureLoaded();
     return Table();
-}
-
-namespace {
-unsigned version = 1;
 }
 
 void SortingLayers::Set(std::vector<std::string> names) {

@@ -4,6 +4,8 @@
 #include "engine/core/Resources.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/core/Json.h"
+#include "engine/core/FieldTraits.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/skeleton/ScreenSkeleton.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"

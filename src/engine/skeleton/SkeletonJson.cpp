@@ -7,6 +7,7 @@
 #include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Json.h"
 
 namespace engine {
 

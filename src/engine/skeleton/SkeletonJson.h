@@ -34,7 +34,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 #include "engine/skeleton/SkeletonData.h"
 
 namespace engine {

@@ -4,12 +4,14 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/RunState.h"
 
 namespace engine::testing {
 
 namespace fs = std::filesystem;
 
 Harness::Harness(HarnessOptions options) {
+    ResetRunState();
     auto platform = std::make_unique<HeadlessPlatform>();
     platform_ = platform.get();
     AppConfig config;
@@ -31,6 +33,7 @@ Harness::Harness(HarnessOptions options) {
 
 Harness::~Harness() {
     app_.reset();
+    ResetRunState();
     logs_.reset();
     Log::SetConsoleEnabled(true);
     Paths::SetDataFolder(previousDataFolder_);

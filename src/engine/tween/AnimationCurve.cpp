@@ -4,9 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Reflect.h"
+
 namespace engine {
 
 ENGINE_REGISTER(CurveAsset)
+
+void CurveAsset::Reflect(TypeBuilder<CurveAsset>& t) { t.Field("curve", &CurveAsset::curve); }
 
 namespace {
 const std::vector<Keyframe>& NoKeys() {

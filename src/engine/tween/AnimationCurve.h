@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
-#include "engine/core/FieldTraits.h"
+#include "engine/core/FieldTraitsFwd.h"
 
 namespace engine {
 
@@ -75,7 +75,7 @@ struct FieldTraits<AnimationCurve> {
 class CurveAsset : public Asset {
     ENGINE_TYPE(CurveAsset, Asset)
     AnimationCurve curve;
-    static void Reflect(TypeBuilder<CurveAsset>& t) { t.Field("curve", &CurveAsset::curve); }
+    static void Reflect(engine::TypeBuilder<CurveAsset>& t);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,14 @@ namespace engine {
 
 ENGINE_REGISTER(Canvas)
 ENGINE_REGISTER(CanvasGroup)
+
+void CanvasGroup::Reflect(engine::TypeBuilder<CanvasGroup>& t) {
+    t.Property<float>("alpha", [](const CanvasGroup& g) { return g.alpha_; },
+                      [](CanvasGroup& g, float a) { g.SetAlpha(a); })
+        .Field("interactable", &CanvasGroup::interactable_)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts_)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
+}
 
 void Canvas::Reflect(TypeBuilder<Canvas>& t) {
     t.Field("renderMode", &Canvas::renderMode_)

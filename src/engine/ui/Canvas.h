@@ -116,13 +116,7 @@ public:
     bool IgnoreParentGroups() const { return ignoreParentGroups_; }
     void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
 
-    static void Reflect(TypeBuilder<CanvasGroup>& t) {
-        t.Property<float>("alpha", [](const CanvasGroup& g) { return g.alpha_; },
-                          [](CanvasGroup& g, float a) { g.SetAlpha(a); })
-            .Field("interactable", &CanvasGroup::interactable_)
-            .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts_)
-            .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
-    }
+    static void Reflect(engine::TypeBuilder<CanvasGroup>& t);
 
 private:
     float alpha_ = 1;

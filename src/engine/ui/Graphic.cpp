@@ -1,15 +1,27 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
+ENGINE_REGISTER(Graphic)
 ENGINE_REGISTER(Shadow)
 ENGINE_REGISTER(Outline)
 ENGINE_REGISTER(BestFitOutline)
 ENGINE_REGISTER(RectMask)
+
+void engine::Graphic::Reflect(engine::TypeBuilder<engine::Graphic>& t) {
+    t.Field("color", &Graphic::color_).Field("raycastTarget", &Graphic::raycastTarget_);
+}
+
+void Shadow::Reflect(engine::TypeBuilder<Shadow>& t) {
+    t.Field("effectDistance", &Shadow::effectDistance_)
+        .Field("effectColor", &Shadow::effectColor_)
+        .Field("useGraphicAlpha", &Shadow::useGraphicAlpha_);
+}
 
 void UiMesh::Clear() {
     vertices.clear();

@@ -79,9 +79,7 @@ protected:
     bool raycastTarget_ = true;
 
 public:
-    static void Reflect(TypeBuilder<Graphic>& t) {
-        t.Field("color", &Graphic::color_).Field("raycastTarget", &Graphic::raycastTarget_);
-    }
+    static void Reflect(engine::TypeBuilder<Graphic>& t);
 };
 
 /// Shadow: one copy of the graphic drawn behind it, offset by the distance, in the effect colour.
@@ -98,11 +96,7 @@ public:
     /// The offsets of the copies.
     virtual void Offsets(std::vector<Vector2>& out) const { out.push_back(effectDistance_); }
 
-    static void Reflect(TypeBuilder<Shadow>& t) {
-        t.Field("effectDistance", &Shadow::effectDistance_)
-            .Field("effectColor", &Shadow::effectColor_)
-            .Field("useGraphicAlpha", &Shadow::useGraphicAlpha_);
-    }
+    static void Reflect(engine::TypeBuilder<Shadow>& t);
 
 protected:
     Vector2 effectDistance_{1, -1};

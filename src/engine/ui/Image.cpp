@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Reflect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +12,21 @@ namespace engine {
 
 ENGINE_REGISTER(Image)
 ENGINE_REGISTER(RawImage)
+
+void RawImage::Reflect(engine::TypeBuilder<RawImage>& t) { t.Field("uvRect", &RawImage::uvRect_); }
+
+void Image::Reflect(engine::TypeBuilder<Image>& t) {
+    t.Property<Sprite*>("sprite", [](const Image& i) { return i.sprite_; },
+                        [](Image& i, Sprite* s) { i.SetSprite(s); })
+        .Field("material", &Image::materialField_)
+        .Field("imageType", &Image::type_)
+        .Field("fillMethod", &Image::fillMethod_)
+        .Property<float>("fillAmount", [](const Image& i) { return i.fillAmount_; },
+                         [](Image& i, float a) { i.SetFillAmount(a); })
+        .Field("fillOrigin", &Image::fillOrigin_)
+        .Field("fillClockwise", &Image::fillClockwise_)
+        .Field("preserveAspect", &Image::preserveAspect_);
+}
 
 namespace ui {
 

@@ -67,18 +67,7 @@ public:
 
     void Populate(UiMesh& mesh) override;
 
-    static void Reflect(TypeBuilder<Image>& t) {
-        t.Property<Sprite*>("sprite", [](const Image& i) { return i.sprite_; },
-                            [](Image& i, Sprite* s) { i.SetSprite(s); })
-            .Field("material", &Image::materialField_)
-            .Field("imageType", &Image::type_)
-            .Field("fillMethod", &Image::fillMethod_)
-            .Property<float>("fillAmount", [](const Image& i) { return i.fillAmount_; },
-                             [](Image& i, float a) { i.SetFillAmount(a); })
-            .Field("fillOrigin", &Image::fillOrigin_)
-            .Field("fillClockwise", &Image::fillClockwise_)
-            .Field("preserveAspect", &Image::preserveAspect_);
-    }
+    static void Reflect(engine::TypeBuilder<Image>& t);
 
 protected:
     /// The rectangle drawn: the widget's, or the sprite's aspect inside it.
@@ -107,7 +96,7 @@ public:
     void SetNativeSize();
     void Populate(UiMesh& mesh) override;
 
-    static void Reflect(TypeBuilder<RawImage>& t) { t.Field("uvRect", &RawImage::uvRect_); }
+    static void Reflect(engine::TypeBuilder<RawImage>& t);
 
 private:
     const Texture* texture_ = nullptr;

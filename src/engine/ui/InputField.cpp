@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Input.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"

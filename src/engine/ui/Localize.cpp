@@ -1,6 +1,7 @@
 #include "engine/ui/Localize.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Text.h"
@@ -8,6 +9,10 @@
 namespace engine {
 
 ENGINE_REGISTER(Localize)
+
+void Localize::Reflect(engine::TypeBuilder<Localize>& t) {
+    t.Field("term", &Localize::term_).Field("target", &Localize::target_);
+}
 
 void Localize::OnEnable() {
     Component::OnEnable();

@@ -25,9 +25,7 @@ public:
     Text* Target() const { return target_.Get(); }
     void SetTarget(Text* text) { target_ = text; }
 
-    static void Reflect(TypeBuilder<Localize>& t) {
-        t.Field("term", &Localize::term_).Field("target", &Localize::target_);
-    }
+    static void Reflect(engine::TypeBuilder<Localize>& t);
 
 protected:
     void OnEnable() override;

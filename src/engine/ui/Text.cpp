@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/Reflect.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture.h"

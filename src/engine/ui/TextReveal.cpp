@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RichText.h"
@@ -10,6 +11,10 @@
 namespace engine {
 
 ENGINE_REGISTER(TextReveal)
+
+void TextReveal::Reflect(engine::TypeBuilder<TextReveal>& t) {
+    t.Field("target", &TextReveal::target_).Field("unscaledTime", &TextReveal::unscaled_);
+}
 
 Text* TextReveal::EnsureTarget() {
     if (!target_) target_ = GetComponent<Text>();

@@ -50,9 +50,7 @@ public:
     Event<const std::string&> Stepped;
     Event<> Completed;
 
-    static void Reflect(TypeBuilder<TextReveal>& t) {
-        t.Field("target", &TextReveal::target_).Field("unscaledTime", &TextReveal::unscaled_);
-    }
+    static void Reflect(engine::TypeBuilder<TextReveal>& t);
 
 protected:
     void Update() override;

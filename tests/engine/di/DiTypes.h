@@ -7,6 +7,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/di/Contexts.h"
+#include "engine/core/Reflect.h"
 
 namespace ditest {
 

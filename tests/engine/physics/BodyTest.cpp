@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/core/Json.h"
 
 using namespace engine;
 using physicstest::PhysicsFixture;

@@ -59,6 +59,7 @@ private:
         others.push_back(other.Owner().Name());
     }
 };
+ENGINE_REGISTER(ContactProbe)
 
 class Contacts : public PhysicsFixture {
 protected:

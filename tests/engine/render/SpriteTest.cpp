@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/core/Json.h"
 
 using namespace engine;
 using rendertest::RenderFixture;

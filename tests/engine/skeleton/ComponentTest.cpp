@@ -15,6 +15,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/Json.h"
 
 using namespace engine;
 

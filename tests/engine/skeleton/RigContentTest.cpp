@@ -13,6 +13,7 @@
 #include "engine/skeleton/SkeletonJson.h"
 #include "engine/skeleton/WorldSkeleton.h"
 #include "engine/testing/Harness.h"
+#include "engine/core/Json.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

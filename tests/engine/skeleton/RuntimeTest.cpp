@@ -9,6 +9,7 @@
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonJson.h"
+#include "engine/core/Json.h"
 
 using namespace engine;
 

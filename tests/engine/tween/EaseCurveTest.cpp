@@ -6,6 +6,7 @@
 #include "engine/core/Core.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
+#include "engine/core/FieldTraits.h"
 
 using namespace engine;
 
