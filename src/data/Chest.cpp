@@ -1,5 +1,6 @@
 #include "data/Chest.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "presentation/Particles.h"
 #include "presentation/Sfx.h"

@@ -2,6 +2,7 @@
 
 #include "data/Icons.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Injection.h"
 #include "engine/particles/ParticleSystem.h"
@@ -196,4 +197,8 @@ void StatsMainView::OnDestroy() {
     unsubscribePopup();
     engine::Tweens::Kill(tweenId());
     rankingUp_ = false;
+}
+
+void StatsMainView::Reflect(engine::TypeBuilder<StatsMainView>& t) {
+    t.Field("liteCard", &StatsMainView::liteCard);
 }

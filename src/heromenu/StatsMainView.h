@@ -35,7 +35,7 @@ public:
     /// A lite card drops the word "Rank" from its title and shows the lite card pictures.
     bool liteCard = false;
 
-    static void Reflect(engine::TypeBuilder<StatsMainView>& t) { t.Field("liteCard", &StatsMainView::liteCard); }
+    static void Reflect(engine::TypeBuilder<StatsMainView>& t);
 
     void Init(HeroState& heroState, SkillState& skillState, engine::Ref<RUzevivur::UI::PopupSkill> popupSkill);
 

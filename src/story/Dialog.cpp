@@ -7,6 +7,7 @@
 #include "data/NpcSkinData.h"
 #include "engine/core/FieldTraits.h"
 #include "engine/core/Input.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/loc/Localization.h"

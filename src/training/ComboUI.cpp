@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Reflect.h"
 #include "engine/di/Injection.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"

@@ -1,5 +1,6 @@
 #include "training/TrainingCampView.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/di/Injection.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -1,5 +1,7 @@
 #include "training/TrainingSettings.h"
 
+#include "engine/core/Reflect.h"
+
 ENGINE_REGISTER(TrainingSettings)
 
 float TrainingSettings::getSpecificProgressCoef(MainStats stat) const {
@@ -12,4 +14,19 @@ float TrainingSettings::getSpecificProgressCoef(MainStats stat) const {
         case MainStats::None: break;
     }
     return 0;
+}
+
+void TrainingSettings::Reflect(engine::TypeBuilder<TrainingSettings>& t) {
+    t.Field("comboIncBase", &TrainingSettings::comboIncBase)
+        .Field("comboIncStar", &TrainingSettings::comboIncStar)
+        .Field("comboLimit", &TrainingSettings::comboLimit)
+        .Field("comboProgressCoef", &TrainingSettings::comboProgressCoef)
+        .Field("progressIncBase", &TrainingSettings::progressIncBase)
+        .Field("progressIncStar", &TrainingSettings::progressIncStar)
+        .Field("progressGlobalCoef", &TrainingSettings::progressGlobalCoef)
+        .Field("progressMelee", &TrainingSettings::progressMelee)
+        .Field("progressRange", &TrainingSettings::progressRange)
+        .Field("progressDefense", &TrainingSettings::progressDefense)
+        .Field("progressAgility", &TrainingSettings::progressAgility)
+        .Field("progressMagic", &TrainingSettings::progressMagic);
 }

@@ -33,18 +33,5 @@ public:
     /// The stat's own coefficient times the global one; 0 for None.
     float getSpecificProgressCoef(MainStats stat) const;
 
-    static void Reflect(engine::TypeBuilder<TrainingSettings>& t) {
-        t.Field("comboIncBase", &TrainingSettings::comboIncBase)
-            .Field("comboIncStar", &TrainingSettings::comboIncStar)
-            .Field("comboLimit", &TrainingSettings::comboLimit)
-            .Field("comboProgressCoef", &TrainingSettings::comboProgressCoef)
-            .Field("progressIncBase", &TrainingSettings::progressIncBase)
-            .Field("progressIncStar", &TrainingSettings::progressIncStar)
-            .Field("progressGlobalCoef", &TrainingSettings::progressGlobalCoef)
-            .Field("progressMelee", &TrainingSettings::progressMelee)
-            .Field("progressRange", &TrainingSettings::progressRange)
-            .Field("progressDefense", &TrainingSettings::progressDefense)
-            .Field("progressAgility", &TrainingSettings::progressAgility)
-            .Field("progressMagic", &TrainingSettings::progressMagic);
-    }
+    static void Reflect(engine::TypeBuilder<TrainingSettings>& t);
 };

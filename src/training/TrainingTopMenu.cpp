@@ -1,6 +1,7 @@
 #include "training/TrainingTopMenu.h"
 
 #include "data/MoneySettings.h"
+#include "engine/core/Reflect.h"
 #include "engine/di/Injection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"

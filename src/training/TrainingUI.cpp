@@ -1,5 +1,6 @@
 #include "training/TrainingUI.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/di/Injection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
