@@ -1,6 +1,7 @@
 #include "heromenu/HeroMenuAlert.h"
 
 #include "data/XpHero.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Injection.h"
 #include "heromenu/AlertHeroState.h"

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "hero/EquipmentIds.h"
 #include "hero/EquipmentState.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Reflect.h"
 #include "engine/di/Contexts.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
