@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/core/FieldTraits.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 
