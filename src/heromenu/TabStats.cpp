@@ -2,6 +2,7 @@
 
 #include "data/XpHero.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Injection.h"
 #include "engine/particles/ParticleSystem.h"

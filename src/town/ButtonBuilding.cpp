@@ -4,7 +4,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/core/Resources.h"
-#include "engine/core/FieldTraits.h"
+#include "engine/core/Reflect.h"
 #include "engine/tween/Tweens.h"
 #include "library/GameStats.h"
 #include "library/ZBColors.h"
