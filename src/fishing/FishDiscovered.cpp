@@ -5,6 +5,7 @@
 
 #include "data/Icons.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Localize.h"
 #include "engine/ui/RectTransform.h"

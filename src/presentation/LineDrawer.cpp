@@ -1,5 +1,6 @@
 #include "presentation/LineDrawer.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "library/GlobalManager.h"
 
