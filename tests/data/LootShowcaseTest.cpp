@@ -17,6 +17,7 @@
 #include "data/LootManager.h"
 #include "data/Money.h"
 #include "data/MoneyHelper.h"
+#include "engine/core/Reflect.h"
 #include "data/MoneySettings.h"
 #include "data/NpcFighterData.h"
 #include "data/NpcHelper.h"
