@@ -7,6 +7,7 @@
 #include "app/MainBase.h"
 #include "app/ScenesManager.h"
 #include "engine/loc/Localization.h"
+#include "fishing/MainFishing.h"
 #include "library/GameStats.h"
 #include "library/GlobalManager.h"
 #include "library/ZBDebug.h"
@@ -45,6 +46,7 @@ void ResetGame() {
     Tutorial::SetRunning(false);
     Tutorial::SetStep(0);
     Dialog::ResetForTests();
+    Fishing::MainFishing::SetDevOverrides({}, {});
     engine::Localization::Reset();
 }
 
