@@ -1,5 +1,6 @@
 #include "combat/FighterUI.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/ui/Localize.h"
 #include "engine/ui/Text.h"
 #include "library/StatusIcon.h"
