@@ -7,6 +7,7 @@
 #include "app/ScenesManager.h"
 #include "combat/ActionData.h"
 #include "combat/ActionDataHero.h"
+#include "combat/ActionViewData.h"
 #include "combat/CombatSettings.h"
 #include "data/LootData.h"
 #include "data/LootFactory.h"
@@ -122,6 +123,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Combat::ActionData>().AsSingle();
     c.Bind<Combat::ActionDataHero>().AsSingle();
     c.Bind<Combat::CombatSettings>().FromTemplate(Combat::CombatSettings::TemplatePath).AsSingle();
+    c.Bind<Combat::ActionViewData>().AsSingle();
     c.Bind<resources::MoneySettings>().FromTemplate(resources::MoneySettings::TemplatePath).AsSingle();
     c.Bind<resources::XPSettings>().FromTemplate(resources::XPSettings::TemplatePath).AsSingle();
     c.Bind<UISettings>().FromTemplate("UI/UISettings").AsSingle();

@@ -1,19 +1,56 @@
 #pragma once
-// ActionView: the action visuals of a fight (hit effects, status and property effects, the
-// decisive death). The combat rules call it at each moment a visual belongs to; the visuals
-// themselves come with the combat scene, so every operation here shows nothing yet.
+// ActionView: the action visuals of a fight. The combat rules call it at each moment a visual
+// belongs to (a wind-up, a cast, a shot, a landing, a status acting, a property, a block, a
+// counter, the decisive death); it shows particles, plays sounds, flashes and rolls the camera
+// from the per-action table, and flies the projectiles. It decides nothing about the fight.
+//
+// Projectiles: every action with a template "Combat/Actions/<name>" has a pool of copies of it
+// under the view (one copy made at set-up); each shot takes a sleeping copy or a new one, so two
+// arrows in flight at once are two objects that each land. A copy sleeps again when its flight
+// and impact are over.
 
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "combat/ActionId.h"
 #include "combat/PropId.h"
 #include "combat/StatusId.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "library/Pool.h"
+#include "library/Projectile.h"
 #include "library/ZBBehaviour.h"
+
+namespace RUzevivur {
+class ScreenWhite;
+}
 
 namespace Combat {
 
+class ActionViewData;
+class CombatSettings;
 class Fighter;
 
 class ActionView : public RUzevivur::ZBBehaviour {
     ENGINE_TYPE(ActionView, RUzevivur::ZBBehaviour)
 public:
+    static constexpr const char* ActionsPath = "Combat/Actions/";
+    using HitHandler = std::function<void(RUzevivur::Projectile&)>;
+
+    ActionView();
+    ~ActionView() override;
+
+    /// Injection: stores the collaborators and makes the projectile pools.
+    void Init(engine::Ref<CombatSettings> combatSettings, std::shared_ptr<ActionViewData> dataView,
+              engine::Ref<RUzevivur::ScreenWhite> flashScreen);
+
+    /// Flies the projectile of `id` from the attacker's bone point toward `destination` at the
+    /// row's speed, with its launch sound and particle; `onHit` runs when it reaches the target
+    /// (it is the only handler of that copy's target event). nullptr, logged once per id, when
+    /// the action has no projectile.
+    virtual RUzevivur::Projectile* OnActionShoot(ActionId id, Fighter& attacker, engine::Vector3 destination,
+                                                 HitHandler onHit);
     /// The outcome of a blow on one target: hit (false when dodged or blocked) and dodged.
     virtual void OnActionHit(Fighter& attacker, Fighter& target, bool hit, bool dodged) {}
     /// A cast reaches its targets.
@@ -24,6 +61,26 @@ public:
     virtual void Property(PropId id, Fighter& target) {}
     /// The final boss's first death (victory) or the last ally's.
     virtual void DecisiveDeath(bool victory) {}
+
+    /// The action whose projectile object `id` flies (itself unless it shares another's).
+    static ActionId ProjectileKind(ActionId id);
+    /// The pool of a projectile kind, or nullptr when that kind has no template.
+    RUzevivur::Pool<RUzevivur::Projectile>* Pool(ActionId kind);
+
+    const ActionViewData* Data() const { return dataView_.get(); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    /// Logs "no visuals for <id>" once per id and view.
+    void logMissing(ActionId id, const char* what);
+
+    engine::Ref<CombatSettings> combatSettings_;
+    std::shared_ptr<ActionViewData> dataView_;
+    engine::Ref<RUzevivur::ScreenWhite> flashScreen_;
+    std::map<ActionId, RUzevivur::Pool<RUzevivur::Projectile>> actionPrefab_;
+    std::map<ActionId, int> logged_;
 };
 
 }  // namespace Combat
