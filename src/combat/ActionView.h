@@ -12,6 +12,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "combat/ActionId.h"
 #include "combat/PropId.h"
@@ -22,13 +24,20 @@
 #include "library/Projectile.h"
 #include "library/ZBBehaviour.h"
 
+class SkillStats;
+
 namespace RUzevivur {
+class ParalaxManager;
 class ScreenWhite;
+class ZBAnimation;
 }
 
 namespace Combat {
 
+class ActionDataStru;
+struct ActionFxDataStru;
 class ActionViewData;
+enum class HitPower : int;
 class CombatSettings;
 class Fighter;
 
@@ -41,9 +50,10 @@ public:
     ActionView();
     ~ActionView() override;
 
-    /// Injection: stores the collaborators and makes the projectile pools.
+    /// Injection: stores the collaborators and makes the projectile pools. The hero's skills
+    /// size the staff's magic burst on melee hits (none: no burst).
     void Init(engine::Ref<CombatSettings> combatSettings, std::shared_ptr<ActionViewData> dataView,
-              engine::Ref<RUzevivur::ScreenWhite> flashScreen);
+              engine::Ref<RUzevivur::ScreenWhite> flashScreen, std::shared_ptr<SkillStats> skillStats);
 
     /// Flies the projectile of `id` from the attacker's bone point toward `destination` at the
     /// row's speed, with its launch sound and particle; `onHit` runs when it reaches the target
@@ -51,16 +61,30 @@ public:
     /// the action has no projectile.
     virtual RUzevivur::Projectile* OnActionShoot(ActionId id, Fighter& attacker, engine::Vector3 destination,
                                                  HitHandler onHit);
-    /// The outcome of a blow on one target: hit (false when dodged or blocked) and dodged.
-    virtual void OnActionHit(Fighter& attacker, Fighter& target, bool hit, bool dodged) {}
+    /// Shots that fly nothing: a thunder at its target, the blue flame at the attacker.
+    virtual void OnActionShootNotProj(ActionId id, Fighter& attacker, Fighter& target);
+    /// The wind-up of an action: its init sound and particle, the weapon swing, status loads.
+    virtual void OnActionInit(ActionId id, Fighter& fighter, const ActionDataStru& actionData);
     /// A cast reaches its targets.
-    virtual void OnActionCast(Fighter& caster) {}
+    virtual void OnActionCast(Fighter& caster);
+    /// The outcome of a blow on one target: hit (false when dodged or blocked) and dodged.
+    virtual void OnActionHit(Fighter& attacker, Fighter& target, bool hit, bool dodged);
     /// A status acts on its owner at a counted turn (burn, poison, regeneration).
-    virtual void OnStatusApply(StatusId id, Fighter& owner) {}
+    virtual void OnStatusApply(StatusId id, Fighter& owner);
     /// A property takes effect on a target.
-    virtual void Property(PropId id, Fighter& target) {}
-    /// The final boss's first death (victory) or the last ally's.
-    virtual void DecisiveDeath(bool victory) {}
+    virtual void Property(PropId id, Fighter& target);
+    /// A hit blocked by the hero.
+    virtual void Block(Fighter& fighter);
+    /// A counter-attack starts.
+    virtual void Counter(RUzevivur::ZBAnimation& anim);
+    /// A critical or Omnivize wind-up: the named slots shine.
+    virtual void CriticLoad(RUzevivur::ZBAnimation& anim, const std::vector<std::string>& slotNameToShine);
+    /// The death that wins the fight, a boss's second phase (true), or the last ally's (false).
+    virtual void DecisiveDeath(bool victory);
+
+    /// The stage's background, set by the combat scene.
+    RUzevivur::ParalaxManager* Background() const;
+    void SetBackground(RUzevivur::ParalaxManager* background);
 
     /// The action whose projectile object `id` flies (itself unless it shares another's).
     static ActionId ProjectileKind(ActionId id);
@@ -73,6 +97,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The row of id; nullptr (logged once per id) for an action that shows nothing.
+    const ActionFxDataStru* row(ActionId id);
+    /// Screen flash, camera roll and (for a landed hit) the target's body flash of a power.
+    void displayHitFx(HitPower hitPower, Fighter* target, bool hitSuccess);
+    /// With "Screen Shake" on: the camera zooms to orthoSize at xOffset and back.
+    void FocusCamera(float xOffset, float orthoSize, float duration);
     /// Logs "no visuals for <id>" once per id and view.
     void logMissing(ActionId id, const char* what);
 
@@ -81,6 +111,8 @@ private:
     engine::Ref<RUzevivur::ScreenWhite> flashScreen_;
     std::map<ActionId, RUzevivur::Pool<RUzevivur::Projectile>> actionPrefab_;
     std::map<ActionId, int> logged_;
+    engine::Ref<RUzevivur::ParalaxManager> background_;
+    std::shared_ptr<SkillStats> skillStats_;
 };
 
 }  // namespace Combat

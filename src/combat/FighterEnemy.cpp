@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "combat/ActionView.h"
+#include "combat/CombatBackgroundFx.h"
+#include "presentation/ParalaxManager.h"
 #include "combat/FighterTaming.h"
 #include "combat/FighterUI.h"
 #include "combat/NpcFighterDataStru.h"
@@ -109,7 +111,11 @@ void FighterEnemy::Die() {
         Phase = 2;
         patternStep = 0;
         Music::Play("BattleFinal2", true);
-        if (ActionView* fx = ActionFx()) fx->DecisiveDeath(true);
+        if (ActionView* fx = ActionFx()) {
+            fx->DecisiveDeath(true);
+            if (RUzevivur::ParalaxManager* bg = fx->Background())
+                if (auto* bgFx = bg->GetComponent<CombatBackgroundFx>()) bgFx->PlayParticles();
+        }
         if (a) {
             engine::Ref<FighterEnemy> self(this);
             a->Play(GetAnim("getHit"), false, [self] {

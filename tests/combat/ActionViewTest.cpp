@@ -17,6 +17,10 @@
 #include "engine/di/Contexts.h"
 #include "engine/di/DiContainer.h"
 #include "library/ZBGlobalInstaller.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/Camera.h"
+#include "persistence/UserSettings.h"
+#include "presentation/Particles.h"
 #include "presentation/ScreenWhite.h"
 #include "library/ZBTime.h"
 #include "presentation/ZBAnimation.h"
@@ -35,10 +39,10 @@ std::set<ActionId> AllIds() {
 
 class ActionVisuals : public gametest::GameTest {
 protected:
-    ActionVisuals() : GameTest(gametest::GameTestOptions{.screen = false}) {
+    ActionVisuals() : GameTest(gametest::GameTestOptions{}) {
         data->Init(arena.settings);
         view = engine::SceneObject::Create("ActionViewReal")->AddComponent<ActionView>();
-        view->Init(arena.settings, data, nullptr);
+        view->Init(arena.settings, data, nullptr, nullptr);
     }
 
     /// Shoots `id` from the attacker at the target's position, counting hits in `hits`.
@@ -59,6 +63,21 @@ protected:
             if (Projectile* p = ref.Get(); p && p->Owner().ActiveSelf()) ++n;
         return n;
     }
+
+    /// The scales of the copies of a particle effect playing now.
+    std::vector<float> Playing(ParticleId id) {
+        std::vector<float> out;
+        for (const auto& copy : RUzevivur::Particles::Copies(id))
+            if (copy && copy->Owner().ActiveInHierarchy()) out.push_back(copy->GetTransform().LocalScale().x);
+        return out;
+    }
+    /// Puts every particle copy back to sleep.
+    void QuietParticles() {
+        for (int i = 0; i <= static_cast<int>(ParticleId::WaterSkimLoop); ++i)
+            for (const auto& copy : RUzevivur::Particles::Copies(static_cast<ParticleId>(i)))
+                if (copy) copy->Owner().SetActive(false);
+    }
+    bool Sounding(const char* group) { return engine::AudioSystem::Current().IsPlaying(group); }
 
     Arena arena;
     std::shared_ptr<ActionViewData> data = std::make_shared<ActionViewData>();
@@ -268,4 +287,91 @@ TEST_F(ActionVisuals, ActionsWithoutAProjectileShootNothingAndSayItOnce) {
     for (const auto& e : Logs().Entries())
         if (e.message.find("for Wait") != std::string::npos) ++lines;
     EXPECT_EQ(lines, 1);
+}
+
+TEST_F(ActionVisuals, ALandingShowsItsPowerAndASuperCriticalShowsTheStrongest) {
+    FighterEnemy* attacker = arena.Enemy(NpcId::OrcSword, 5, false, false, 0);
+    FighterEnemy* target = arena.Enemy(NpcId::GoblinSword, 5, false, false, 1);
+    Step();
+    struct Case {
+        const char* name;
+        ActionId id;
+        bool superCritical;
+        bool hit;
+        std::vector<float> hitScales;  // Hit2 at the impact spot: power / 1.5 + 1
+    };
+    const Case cases[] = {
+        {"plain hit, P1", ActionId::AtkMelee, false, true, {1 / 1.5f + 1}},
+        {"super critical of a P1 action", ActionId::AtkMelee, true, true, {5 / 1.5f + 1}},
+        {"critical, P3", ActionId::AtkMeleeCritic, false, true, {3 / 1.5f + 1}},
+        {"a miss shows nothing", ActionId::AtkMelee, false, false, {}},
+        {"a missed critical still shows", ActionId::AtkMeleeCritic, false, false, {3 / 1.5f + 1}},
+        {"a missed earthquake still shows", ActionId::Eathquake, false, false, {6 / 1.5f + 1}},
+        {"a missed bow shot shows nothing", ActionId::AtkBow, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuietParticles();
+        Arena::Act(*attacker, c.id, {target});
+        attacker->ActionManager().SuperCritical = c.superCritical;
+        view->OnActionHit(*attacker, *target, c.hit, !c.hit);
+        const std::vector<float> scales = Playing(ParticleId::Hit2);
+        ASSERT_EQ(scales.size(), c.hitScales.size());
+        for (size_t i = 0; i < scales.size(); ++i) EXPECT_NEAR(scales[i], c.hitScales[i], 1e-4);
+        // The target's race adds its own particle to every landing shown.
+        EXPECT_EQ(Playing(ParticleId::RaceGreenskinParticle).size(), c.hitScales.size());
+        attacker->ActionManager().EndActionIfActing();
+    }
+}
+
+TEST_F(ActionVisuals, FireballAndThunderWindUpsGrowWithTheirEvolution) {
+    FighterEnemy* caster = arena.Enemy(NpcId::OrcSword, 5, false, false, 0);
+    Step();
+    struct Case {
+        ActionId id;
+        ParticleId load;
+        float scale;
+    };
+    for (const Case& c : {Case{ActionId::Fireball, ParticleId::LoadFireball, 0.35f},
+                          Case{ActionId::FireballSuper, ParticleId::LoadFireball, 1 / 1.5f + 0.35f},
+                          Case{ActionId::FireballMega, ParticleId::LoadFireball, 1.6833334f},
+                          Case{ActionId::ThunderMega, ParticleId::LoadThunder, 1.6833334f},
+                          Case{ActionId::BlueBall, ParticleId::LoadBlue, 1}}) {
+        SCOPED_TRACE(engine::Str(c.id));
+        QuietParticles();
+        Arena::Act(*caster, c.id, {caster});
+        view->OnActionInit(c.id, *caster, *caster->ActionManager().CurrData());
+        const std::vector<float> scales = Playing(c.load);
+        ASSERT_EQ(scales.size(), 1u);
+        EXPECT_NEAR(scales[0], c.scale, 1e-4);
+        EXPECT_EQ(Playing(c.load).size(), 1u);
+        caster->ActionManager().EndActionIfActing();
+    }
+    EXPECT_TRUE(Sounding("FireballInit"));
+}
+
+TEST_F(ActionVisuals, ACounterMovesTheCameraOnlyWithScreenShakeOn) {
+    FighterEnemy* fighter = arena.Enemy(NpcId::OrcSword, 5, false, false, 0);
+    Step();
+    engine::Camera* camera = MainCamera();
+    ASSERT_NE(camera, nullptr);
+    for (bool shake : {false, true}) {
+        SCOPED_TRACE(shake ? "shake on" : "shake off");
+        UserSettings::SetScreenShake(shake);
+        QuietParticles();
+        camera->SetOrthographicSize(5.4f);
+        const engine::Vector3 before = camera->GetTransform().Position();
+        view->Counter(*fighter->Anim());
+        EXPECT_EQ(Playing(ParticleId::Counter).size(), 1u) << "the particle plays either way";
+        EXPECT_TRUE(Sounding("Counter"));
+        Seconds(0.2f);
+        const bool moved = camera->OrthographicSize() != 5.4f || camera->GetTransform().Position() != before;
+        EXPECT_EQ(moved, shake);
+        Seconds(0.6f);
+        if (shake) {
+            EXPECT_NEAR(camera->OrthographicSize(), 5, 1e-3) << "zoomed in and back";
+            EXPECT_NEAR(camera->GetTransform().Position().x, before.x, 1e-3);
+        }
+    }
+    UserSettings::SetScreenShake(true);
 }

@@ -1,0 +1,327 @@
+#!/usr/bin/env python3
+"""Writes the combat scene's content: the sixteen battle backgrounds (flat SVG layers and one
+parallax template per environment, asymmetric dressing under a "Flip" child), the projectile
+templates of the actions that fly something and their sprites. Run from the repository root;
+--check fails when a written file would change."""
+
+import json
+import os
+import sys
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+ASSETS = os.path.join(ROOT, "assets")
+OUTLINE = "#140C05"
+
+written = []
+
+
+def write(rel, text):
+    written.append((os.path.join(ASSETS, rel), text))
+
+
+def svg(w, h, body):
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}</svg>\n'
+
+
+def mix(a, b, t):
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * t):02X}" for x, y in zip(ca, cb))
+
+
+STROKE = f'stroke="{OUTLINE}" stroke-width="6" stroke-linejoin="round"'
+
+# ---------------------------------------------------------------- backgrounds
+# Each environment: sky top/bottom, far colour and outline shape, ground top/earth, and the props
+# standing on the ground ("left" and "right" of the field, never mirrored copies of each other).
+# An environment without props has a symmetric picture and no "Flip" child.
+ENVS = {
+    "Plain":        dict(sky=("#3F8FD6", "#BFE3F2"), far="#7DAA6A", shape="hills", ground=("#78B04F", "#7A5233"),
+                         props=[("tree", 160, 1.0), ("bush", 520, 0.8), ("rock", 2150, 0.9)]),
+    "Hill":         dict(sky=("#4A93D0", "#D3EAF2"), far="#6E9A58", shape="round", ground=("#6EA845", "#6E4A2E"),
+                         props=[("tree", 2260, 1.1), ("tree", 2050, 0.8), ("rock", 300, 0.7)]),
+    "HillTop":      dict(sky=("#5B9BD8", "#F0E6C8"), far="#93B57A", shape="low", ground=("#88B85A", "#7A5A3A"), props=[]),
+    "Forest":       dict(sky=("#4E8FBF", "#CDE7C9"), far="#3F6E45", shape="trees", ground=("#4F8A3D", "#5A3E25"),
+                         props=[("pine", 120, 1.2), ("pine", 380, 0.9), ("bush", 2200, 0.9)]),
+    "ForestMagic":  dict(sky=("#3A3F86", "#B9A3E0"), far="#4B3F7A", shape="trees", ground=("#5A7F4A", "#3F2E4A"),
+                         props=[("mushroom", 260, 1.2), ("crystal", 2180, 1.0), ("mushroom", 2000, 0.7)]),
+    "Swamp":        dict(sky=("#6F8A6A", "#C9D3A0"), far="#4F6B45", shape="low", ground=("#5E7D3A", "#4F3B24"),
+                         props=[("deadtree", 2120, 1.1), ("reed", 350, 0.9), ("reed", 470, 0.7)]),
+    "Cave":         dict(sky=("#2A2430", "#4F4452"), far="#3A3340", shape="stalag", ground=("#6B5E5A", "#3E3432"),
+                         props=[], ceiling="#241E28"),
+    "Grotto":       dict(sky=("#1F3A4A", "#3F7A86"), far="#2A4F5E", shape="stalag", ground=("#4F7A78", "#2F4442"),
+                         props=[("crystal", 200, 1.1), ("crystal", 2300, 0.7)], ceiling="#18303C"),
+    "Beach":        dict(sky=("#2FA6E0", "#FFE9B0"), far="#2FB3BF", shape="sea", ground=("#F0D58C", "#C9A060"),
+                         props=[("palm", 2200, 1.2), ("rock", 260, 0.8)]),
+    "Cliff":        dict(sky=("#4C86C2", "#E3EEF2"), far="#3F8FB8", shape="sea", ground=("#7F9A55", "#6B5A48"),
+                         props=[("rock", 120, 1.4), ("bush", 2250, 0.8)]),
+    "Ship":         dict(sky=("#3F9AD8", "#D8EEF5"), far="#2F7FA8", shape="sea", ground=("#A0703F", "#6B4A2A"),
+                         props=[("mast", 300, 1.0), ("barrel", 2150, 0.9)], planks=True),
+    "MountainHigh": dict(sky=("#5A86BF", "#DCE6F0"), far="#7F93A8", shape="peaks", ground=("#8A9A6A", "#6F6458"),
+                         props=[("pine", 2250, 1.0), ("rock", 200, 1.0)]),
+    "MountainLow":  dict(sky=("#4C86C2", "#CFE3EE"), far="#6F8FA3", shape="peaks", ground=("#6E9A4C", "#6B5A48"),
+                         props=[("pine", 150, 0.9), ("bush", 2100, 0.8)]),
+    "MountainTop":  dict(sky=("#6F93C7", "#E9EEF6"), far="#C9D6E3", shape="peaks", ground=("#E8EEF3", "#8A8F99"),
+                         props=[("rock", 2200, 1.2), ("snowpine", 300, 0.9)]),
+    "PlainMeteor":  dict(sky=("#7A3A3A", "#F0A86A"), far="#8A5A3F", shape="hills", ground=("#8A7A4A", "#5A3A2A"),
+                         props=[("meteor", 2150, 1.0), ("deadtree", 250, 0.9)]),
+    "Tower":        dict(sky=("#4A4458", "#6E667A"), far="#5A5468", shape="pillars", ground=("#8A8494", "#5A5464"),
+                         props=[("banner", 250, 1.0), ("torch", 2200, 1.0)], bricks=True),
+}
+
+
+def far_path(shape):
+    if shape == "peaks":
+        return ("M0 420 L180 250 L300 330 L470 120 L620 300 L760 210 L930 340 L1100 90 L1280 300 L1420 220 "
+                "L1600 350 L1760 150 L1930 320 L2080 230 L2400 380 V600 H0 Z")
+    if shape == "sea":
+        return "M0 330 H2400 V600 H0 Z"
+    if shape == "round":
+        return "M0 400 C200 200 500 200 700 360 C900 180 1300 160 1500 340 C1700 200 2100 180 2400 330 V600 H0 Z"
+    if shape == "low":
+        return "M0 440 C300 380 600 420 900 390 C1200 360 1500 430 1800 400 C2100 370 2250 410 2400 395 V600 H0 Z"
+    if shape == "trees":
+        pts, x, i = [], 0, 0
+        while x <= 2400:
+            pts.append(f"L{x} 460 L{x + 60} {190 + (i * 37) % 90} L{x + 120} 460")
+            x += 110
+            i += 1
+        return "M0 470 " + " ".join(pts) + " L2400 470 V600 H0 Z"
+    if shape == "stalag":
+        pts, x, i = [], 0, 0
+        while x <= 2400:
+            pts.append(f"L{x + 40} {250 + (i * 53) % 160} L{x + 90} 470")
+            x += 130
+            i += 1
+        return "M0 470 " + " ".join(pts) + " L2400 470 V600 H0 Z"
+    if shape == "pillars":
+        return " ".join(f"M{x} 600 V140 H{x + 120} V600 Z" for x in range(80, 2400, 420))
+    return "M0 380 C250 260 450 330 650 280 C900 210 1100 330 1350 270 C1600 210 1850 320 2400 260 V600 H0 Z"
+
+
+def sky_svg(env, look):
+    top, bottom = look["sky"]
+    body = "".join(f'  <rect y="{i * 100}" width="2400" height="101" fill="{mix(top, bottom, i / 12)}"/>\n'
+                   for i in range(13))
+    if "ceiling" in look:
+        teeth = "".join(f"L{x + 50} {180 + (x * 7) % 120} L{x + 100} 90 " for x in range(0, 2400, 100))
+        body += f'  <path d="M0 0 H2400 V90 {teeth}L0 90 Z" fill="{look["ceiling"]}" {STROKE}/>\n'
+    elif look.get("bricks"):
+        for row in range(12):
+            off = 0 if row % 2 == 0 else 60
+            body += "".join(f'  <rect x="{x + off}" y="{row * 110}" width="116" height="106" fill="none" '
+                            f'stroke="{OUTLINE}" stroke-width="3" opacity="0.25"/>\n' for x in range(-60, 2400, 120))
+        body += "".join(f'  <path d="M{x} 700 V460 A90 90 0 0 1 {x + 180} 460 V700 Z" fill="#F3D890" {STROKE}/>\n'
+                        for x in (560, 1660))
+    else:
+        body += (f'  <ellipse cx="520" cy="300" rx="170" ry="48" fill="#FFFFFF" opacity="0.75"/>\n'
+                 f'  <ellipse cx="1650" cy="220" rx="230" ry="56" fill="#FFFFFF" opacity="0.7"/>\n')
+    return svg(2400, 1300, body)
+
+
+def ground_svg(look):
+    grass, earth = look["ground"]
+    body = (f'  <rect x="-10" y="40" width="2420" height="620" fill="{earth}" {STROKE}/>\n'
+            f'  <path d="M-10 40 C300 20 700 55 1200 35 C1700 18 2100 50 2410 32 V100 C2000 120 1600 90 1200 105 '
+            f'C800 118 300 92 -10 110 Z" fill="{grass}" {STROKE}/>\n')
+    if look.get("planks"):
+        body += "".join(f'  <path d="M-10 {y} H2410" stroke="{OUTLINE}" stroke-width="4" opacity="0.35"/>\n'
+                        for y in range(170, 660, 90))
+    body += "".join(f'  <ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.6:.0f}" fill="{OUTLINE}" opacity="0.14"/>\n'
+                    for x, y, r in [(240, 260, 26), (650, 420, 18), (1180, 300, 22), (1720, 460, 30), (2150, 240, 20)])
+    return svg(2400, 640, body)
+
+
+def prop(kind, x, s):
+    """A prop standing with its base at (x, 440) of the props picture, s times its size. The x of
+    the table is pulled toward the edges of the view (6.5 to 9 units from the middle)."""
+    b = 440
+    dx = x - 1200
+    x = 1200 + (1 if dx > 0 else -1) * round(650 + (abs(dx) - 680) * 0.6)
+
+    def sc(v):
+        return round(v * s)
+    if kind in ("tree", "deadtree"):
+        crown = "" if kind == "deadtree" else (
+            f'  <circle cx="{x}" cy="{b - sc(300)}" r="{sc(130)}" fill="#4F8A3D" {STROKE}/>\n'
+            f'  <circle cx="{x - sc(90)}" cy="{b - sc(230)}" r="{sc(90)}" fill="#5E9A48" {STROKE}/>\n')
+        branches = (f'  <path d="M{x} {b - sc(200)} L{x + sc(90)} {b - sc(300)} M{x} {b - sc(150)} L{x - sc(80)} '
+                    f'{b - sc(240)}" stroke="{OUTLINE}" stroke-width="{sc(22)}" stroke-linecap="round"/>\n'
+                    if kind == "deadtree" else "")
+        return (f'  <rect x="{x - sc(22)}" y="{b - sc(260)}" width="{sc(44)}" height="{sc(262)}" fill="#6B4A2A" {STROKE}/>\n'
+                + branches + crown)
+    if kind in ("pine", "snowpine"):
+        leaf = "#E8F0F5" if kind == "snowpine" else "#2F6A3D"
+        return (f'  <rect x="{x - sc(16)}" y="{b - sc(60)}" width="{sc(32)}" height="{sc(62)}" fill="#6B4A2A" {STROKE}/>\n'
+                f'  <path d="M{x} {b - sc(380)} L{x + sc(110)} {b - sc(60)} L{x - sc(110)} {b - sc(60)} Z" '
+                f'fill="{leaf}" {STROKE}/>\n')
+    if kind == "bush":
+        return (f'  <ellipse cx="{x}" cy="{b - sc(45)}" rx="{sc(110)}" ry="{sc(60)}" fill="#4F8A3D" {STROKE}/>\n'
+                f'  <ellipse cx="{x + sc(60)}" cy="{b - sc(70)}" rx="{sc(60)}" ry="{sc(45)}" fill="#5E9A48" {STROKE}/>\n')
+    if kind == "rock":
+        return (f'  <path d="M{x - sc(120)} {b + 4} L{x - sc(90)} {b - sc(90)} L{x - sc(10)} {b - sc(140)} '
+                f'L{x + sc(100)} {b - sc(80)} L{x + sc(130)} {b + 4} Z" fill="#8A8F99" {STROKE}/>\n')
+    if kind == "mushroom":
+        return (f'  <rect x="{x - sc(20)}" y="{b - sc(110)}" width="{sc(40)}" height="{sc(112)}" fill="#F0E6D0" {STROKE}/>\n'
+                f'  <path d="M{x - sc(90)} {b - sc(100)} Q{x} {b - sc(230)} {x + sc(90)} {b - sc(100)} Z" fill="#C85AE0" {STROKE}/>\n'
+                f'  <circle cx="{x - sc(30)}" cy="{b - sc(140)}" r="{sc(12)}" fill="#FFE9FF"/>\n')
+    if kind == "crystal":
+        return (f'  <path d="M{x - sc(50)} {b + 4} L{x - sc(30)} {b - sc(180)} L{x + sc(10)} {b - sc(230)} '
+                f'L{x + sc(45)} {b - sc(160)} L{x + sc(60)} {b + 4} Z" fill="#7FE0F0" {STROKE}/>\n'
+                f'  <path d="M{x + sc(40)} {b + 4} L{x + sc(80)} {b - sc(110)} L{x + sc(120)} {b + 4} Z" fill="#A9F0FA" {STROKE}/>\n')
+    if kind == "reed":
+        return "".join(f'  <path d="M{x + dx} {b + 4} Q{x + dx + sc(10)} {b - sc(120)} {x + dx + sc(25)} {b - sc(200)}" '
+                       f'fill="none" stroke="#5E7D3A" stroke-width="{sc(14)}" stroke-linecap="round"/>\n'
+                       for dx in (0, sc(30), sc(-28)))
+    if kind == "palm":
+        leaves = "".join(f'  <path d="M{x + sc(40)} {b - sc(330)} q{sc(dx)} {sc(-60)} {sc(dx * 1.6)} {sc(40)}" fill="none" '
+                         f'stroke="#3F8A3D" stroke-width="{sc(30)}" stroke-linecap="round"/>\n' for dx in (-110, -60, 70, 120))
+        return (f'  <path d="M{x - sc(20)} {b + 4} Q{x - sc(10)} {b - sc(200)} {x + sc(40)} {b - sc(330)}" fill="none" '
+                f'stroke="#8A6A3A" stroke-width="{sc(34)}" stroke-linecap="round"/>\n' + leaves)
+    if kind == "mast":
+        return (f'  <rect x="{x - sc(18)}" y="{b - sc(430)}" width="{sc(36)}" height="{sc(432)}" fill="#8A5A2A" {STROKE}/>\n'
+                f'  <path d="M{x + sc(24)} {b - sc(400)} Q{x + sc(200)} {b - sc(300)} {x + sc(24)} {b - sc(160)} Z" '
+                f'fill="#F0E6D0" {STROKE}/>\n'
+                f'  <rect x="{x - sc(260)}" y="{b - sc(70)}" width="{sc(520)}" height="{sc(20)}" fill="#8A5A2A" {STROKE}/>\n')
+    if kind == "barrel":
+        return (f'  <rect x="{x - sc(55)}" y="{b - sc(130)}" width="{sc(110)}" height="{sc(132)}" rx="{sc(20)}" '
+                f'fill="#A0703F" {STROKE}/>\n'
+                f'  <path d="M{x - sc(55)} {b - sc(95)} H{x + sc(55)} M{x - sc(55)} {b - sc(35)} H{x + sc(55)}" '
+                f'stroke="{OUTLINE}" stroke-width="6"/>\n')
+    if kind == "meteor":
+        return (f'  <ellipse cx="{x}" cy="{b - sc(10)}" rx="{sc(170)}" ry="{sc(40)}" fill="#4A2E22" {STROKE}/>\n'
+                f'  <circle cx="{x}" cy="{b - sc(80)}" r="{sc(80)}" fill="#5A4A58" {STROKE}/>\n'
+                f'  <circle cx="{x - sc(20)}" cy="{b - sc(100)}" r="{sc(22)}" fill="#F08A3A"/>\n')
+    if kind == "banner":
+        return (f'  <rect x="{x - sc(10)}" y="{b - sc(420)}" width="{sc(20)}" height="{sc(422)}" fill="#6B4A2A" {STROKE}/>\n'
+                f'  <path d="M{x + sc(10)} {b - sc(410)} H{x + sc(150)} V{b - sc(200)} L{x + sc(80)} {b - sc(240)} '
+                f'L{x + sc(10)} {b - sc(200)} Z" fill="#B83A3A" {STROKE}/>\n')
+    if kind == "torch":
+        return (f'  <rect x="{x - sc(14)}" y="{b - sc(240)}" width="{sc(28)}" height="{sc(242)}" fill="#5A5464" {STROKE}/>\n'
+                f'  <path d="M{x} {b - sc(330)} Q{x + sc(40)} {b - sc(270)} {x} {b - sc(240)} Q{x - sc(40)} {b - sc(270)} '
+                f'{x} {b - sc(330)} Z" fill="#FFB13B" {STROKE}/>\n')
+    raise ValueError(kind)
+
+
+def sprite(name, path, layer, order, pos, extra=None):
+    o = {"name": name, "transform": {"position": list(pos)},
+         "components": [{"type": "SpriteRenderer", "sprite": path, "sortingLayerName": layer, "sortingOrder": order}]}
+    if extra:
+        o["components"].append(extra)
+    return o
+
+
+def background(env, look):
+    base = f"Sprites/Combat/Backgrounds/{env}"
+    write(f"Resources/{base}Sky.svg", sky_svg(env, look))
+    write(f"Resources/{base}Far.svg", svg(2400, 600, f'  <path d="{far_path(look["shape"])}" fill="{look["far"]}" {STROKE}/>\n'))
+    write(f"Resources/{base}Ground.svg", ground_svg(look))
+    ground = {"name": "Ground", "components": [{"type": "ZBBehaviour"}],
+              "children": [sprite("Floor", base + "Ground", "Background", 3, (0, -3.4, 0))]}
+    if look["props"]:
+        write(f"Resources/{base}Props.svg", svg(2400, 460, "".join(prop(k, x, s) for k, x, s in look["props"])))
+        ground["children"].append({"name": "Flip", "children": [sprite("Props", base + "Props", "Background", 4, (0, 1.5, 0))]})
+    tpl = {
+        "name": env,
+        "components": [{"type": "ParalaxManager", "margin": 0.35, "trackingSpeed": 1.2, "layers": [
+            {"moveRatio": 0.15, "obj": {"ref": "Sky", "type": "ZBBehaviour"}},
+            {"moveRatio": 0.4, "obj": {"ref": "Far", "type": "ZBBehaviour"}},
+            {"moveRatio": 1.0, "obj": {"ref": "Ground", "type": "ZBBehaviour"}}]},
+            {"type": "CombatBackgroundFx"}],
+        "children": [sprite("Sky", base + "Sky", "Background", 0, (0, 0.9, 0), {"type": "ZBBehaviour"}),
+                     sprite("Far", base + "Far", "Background", 1, (0, 0.2, 0), {"type": "ZBBehaviour"}),
+                     ground]}
+    write(f"Resources/Combat/Backgrounds/{env}.json", json.dumps(tpl, indent=1) + "\n")
+
+
+# ---------------------------------------------------------------- projectiles
+ST = f'stroke="{OUTLINE}" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'
+
+
+def arrow(name, shaft, head, fletch, glow=None):
+    g = f'<path d="M6 16 L92 16" stroke="{glow}" stroke-width="16" stroke-linecap="round" opacity="0.45"/>' if glow else ''
+    write(f"Resources/Sprites/Combat/Actions/{name}.svg", svg(120, 32, g +
+          f'<path d="M10 16 L96 16" stroke="{OUTLINE}" stroke-width="8" stroke-linecap="round"/>'
+          f'<path d="M10 16 L96 16" stroke="{shaft}" stroke-width="4" stroke-linecap="round"/>'
+          f'<path d="M92 6 L116 16 L92 26 Z" fill="{head}" {ST}/>'
+          f'<path d="M4 6 L22 16 L4 26 L12 16 Z" fill="{fletch}" {ST}/>\n'))
+
+
+def orb(name, w, core, mid, rim):
+    h = w // 2
+    r = h // 2 - 4
+    cx = w - h // 2 - 2
+    write(f"Resources/Sprites/Combat/Actions/{name}.svg", svg(w, h,
+          f'<path d="M{cx} {h // 2 - r} Q{w // 3} {h // 2 - r // 2} 4 {h // 2} Q{w // 3} {h // 2 + r // 2} {cx} {h // 2 + r} Z" '
+          f'fill="{mid}" opacity="0.8"/>'
+          f'<circle cx="{cx}" cy="{h // 2}" r="{r}" fill="{rim}" {ST}/>'
+          f'<circle cx="{cx}" cy="{h // 2}" r="{r * 0.62:.0f}" fill="{mid}"/>'
+          f'<circle cx="{cx + r // 5}" cy="{h // 2 - r // 5}" r="{r * 0.3:.0f}" fill="{core}"/>\n'))
+
+
+# The action whose template each projectile kind is, and its sprite; the sharers (the triple
+# critical, the confusing throw, the poison skills, the bow counter) fly these.
+PROJECTILES = {
+    "OmnivizeBow": "ArrowCritic", "OmnivizeMagic": "BlueOrbBig", "Fireball": "Fireball", "FireballSuper": "FireballSuper",
+    "FireballMega": "FireballMega", "StaffSpecial": "BlueOrb", "AtkBow": "Arrow", "AtkBowCritic": "ArrowCritic",
+    "AtkBowFire": "ArrowFire", "AtkBowPoison": "ArrowPoison", "AtkThrow": "ThrowKnife", "AtkThrowSpear": "Spear",
+    "PoisonBolt": "PoisonBolt", "Confusion": "ConfusionOrb", "BlueBall": "BlueOrb", "BlueMeteorCritic": "Meteor",
+}
+
+
+def projectiles():
+    arrow("Arrow", "#b98a52", "#d4dbe3", "#e8e0cf")
+    arrow("ArrowCritic", "#cfe6ff", "#6fc3ff", "#ffffff", "#49a8ff")
+    arrow("ArrowFire", "#b98a52", "#ff9a2e", "#e8e0cf", "#ff6a1a")
+    arrow("ArrowPoison", "#b98a52", "#7ddc4a", "#e8e0cf", "#58b030")
+    orb("Fireball", 96, "#fff4b0", "#ffb13b", "#e8501c")
+    orb("FireballSuper", 120, "#fff4b0", "#ffb13b", "#e8501c")
+    orb("FireballMega", 160, "#ffffff", "#ffd05a", "#d93a12")
+    orb("BlueOrb", 96, "#ffffff", "#8fd8ff", "#2f7fe0")
+    orb("BlueOrbBig", 140, "#ffffff", "#8fd8ff", "#2f7fe0")
+    orb("PoisonBolt", 80, "#f4ffd0", "#a6e85a", "#3f9a2a")
+    orb("ConfusionOrb", 80, "#ffe9ff", "#d79cff", "#8a3fd0")
+    orb("Meteor", 160, "#ffffff", "#9fd0ff", "#3a4ea8")
+    write("Resources/Sprites/Combat/Actions/ThrowKnife.svg", svg(80, 32,
+          f'<path d="M24 16 L54 6 L78 16 L54 26 Z" fill="#d4dbe3" {ST}/><rect x="4" y="11" width="24" height="10" rx="4" '
+          f'fill="#7a4a2a" {ST}/>\n'))
+    write("Resources/Sprites/Combat/Actions/Spear.svg", svg(160, 32,
+          f'<path d="M8 16 L126 16" stroke="{OUTLINE}" stroke-width="9" stroke-linecap="round"/>'
+          f'<path d="M8 16 L126 16" stroke="#9a6a3a" stroke-width="5" stroke-linecap="round"/>'
+          f'<path d="M122 6 L156 16 L122 26 L128 16 Z" fill="#d4dbe3" {ST}/>\n'))
+    for kind, look in PROJECTILES.items():
+        tpl = {"name": kind, "components": [
+            {"type": "Rigidbody2D", "gravityScale": 2, "freezeRotation": False},
+            {"type": "CircleCollider2D", "radius": 0.2, "isTrigger": True}, {"type": "Projectile"}],
+            "children": [sprite("Sprite", "Sprites/Combat/Actions/" + look, "particles", 10, (0, 0, 0))]}
+        del tpl["children"][0]["transform"]
+        write(f"Resources/Combat/Actions/{kind}.json", json.dumps(tpl, indent=1) + "\n")
+
+
+def main():
+    for env, look in ENVS.items():
+        background(env, look)
+    projectiles()
+    check = "--check" in sys.argv[1:]
+    stale = []
+    for path, text in written:
+        old = None
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                old = f.read()
+        if old == text:
+            continue
+        if check:
+            stale.append(os.path.relpath(path, ROOT))
+            continue
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+    if stale:
+        print("Out of date (run tools/combat/generate_combat_content.py):\n  " + "\n  ".join(stale))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
