@@ -36,6 +36,8 @@ def rigs():
            ("Animation/Character/Trainer/Trainer_SkeletonData", humanoid.trainer()),
            ("Animation/Character/LostChildBoy/LostChildBoy_SkeletonData", humanoid.lost_child("Boy")),
            ("Animation/Character/LostChildGirl/LostChildGirl_SkeletonData", humanoid.lost_child("Girl"))]
+    for name, rig in humanoid.town_characters():
+        out.append(("Animation/Character/%s/%s_SkeletonData" % (name, name), rig))
     for name, rig in creatures.all_creatures():
         out.append(("Animation/Character/%s/%s_SkeletonData" % (name, name), rig))
     for name, rig in props.all_fish():

@@ -283,3 +283,54 @@ def lost_child(gender):
     tint = "e0a040ff" if girl else "6f4528ff"
     return humanoid("LostChild" + gender, look, {"Hair": tint, "HairBack": tint, "HairBack2": tint}, 0.72,
                     {"idle", "walk", "talk", "catch", "greet", "jump"}, with_gear=False, only_sets={"Basic"})
+
+
+def town_characters():
+    """(name, rig) of the town's characters: each the humanoid in a fixed outfit, with its own
+    idle animations from descriptions/town.json and the talking animations the dialog box plays."""
+    town = load("town")
+    poses = dict(load("humanoid_poses"), **town["poses"])
+    base = {a["name"]: a for a in load("humanoid_animations")["animations"]}
+    out = []
+    for name, c in town["characters"].items():
+        rig = humanoid(name, c["look"], c.get("colors"), only_animations=set(), with_gear=False,
+                       only_sets=set(c["sets"]))
+        animations = dict(c["animations"])
+        for talk in town["talk"]:
+            animations.setdefault(talk, {"as": talk})
+        if "anvil" in c:
+            add_anvil(rig, c["anvil"])
+        for anim_name, desc in animations.items():
+            if "as" in desc:
+                desc = base[desc["as"]]
+            rig.animation(compile_animation(poses, desc, "", 1.0, anim_name, rig.bones))
+        out.append((name, rig))
+    return out
+
+
+def anvil_canvas():
+    c = svg.Canvas(120, 70)
+    iron, shade, light = "#5d6670", "#3f464e", "#8a949e"
+    c.path("M8 6 L112 6 Q106 18 86 20 L78 20 L78 40 L96 58 L96 66 L24 66 L24 58 L42 40 L42 20 L30 20 "
+           "Q10 18 8 6 Z", iron)
+    c.rect(10, 6, 100, 6, light, stroke=False)
+    c.path("M42 40 L78 40 L96 58 L24 58 Z", shade, stroke=False)
+    return c
+
+
+def add_anvil(rig, place):
+    """The blacksmith's anvil, in front of him under the hammer's impact: a slot "Anvil" drawn
+    under the arm and the hammer, and the bone "BonePoint" moved to its top (the sparks start
+    there)."""
+    x, y, w, h = place["x"], place["y"], place["width"], place["height"]
+    slots = list(rig.slots.items())
+    rig.slots.clear()
+    for slot_name, slot in slots:
+        if slot_name == "Hand1Inside":
+            rig.slots["Anvil"] = {"name": "Anvil", "bone": "root", "attachment": "Anvil", "color": None}
+        rig.slots[slot_name] = slot
+    rig.attach("Anvil", "Anvil", "Animation/Character/Blacksmith/Anvil", w, h, x, y,
+               svg=svg.canvas_document(anvil_canvas(), w, h))
+    point = rig.bones["BonePoint"]
+    point.update({"parent": "root", "x": x, "y": y + h / 2})
+    # The bone keeps its place in the list: its parent comes first either way.
