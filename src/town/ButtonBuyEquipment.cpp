@@ -4,7 +4,8 @@
 #include "data/LootFactory.h"
 #include "data/LootManager.h"
 #include "data/MoneySettings.h"
-#include "engine/core/FieldTraits.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/RunState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Injection.h"
 #include "engine/tween/Tweens.h"
@@ -30,6 +31,7 @@
 
 ENGINE_REGISTER(Town::ButtonBuyEquipment)
 ENGINE_INJECT(Town::ButtonBuyEquipment)
+ENGINE_RUN_STATE_RESET([] { Town::ButtonBuyEquipment::SetIsBuying(nullptr); })
 
 namespace {
 const bool kGateFlag = (RUzevivur::UI::UIGateFlags::Provide(

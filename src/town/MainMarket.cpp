@@ -1,6 +1,6 @@
 #include "town/MainMarket.h"
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Injection.h"
 #include "engine/particles/ParticleSystem.h"

@@ -9,6 +9,8 @@
 #include "data/Money.h"
 #include "data/MoneySettings.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Contexts.h"
 #include "engine/ui/Image.h"
@@ -21,6 +23,7 @@
 #include "hero/MainStats.h"
 #include "library/ZBGlobalInstaller.h"
 #include "map/StageData.h"
+#include "map/StageDataBehaviour.h"
 #include "map/StagesState.h"
 #include "persistence/SaveManager.h"
 #include "presentation/Music.h"
@@ -168,6 +171,109 @@ TEST_F(Shops, TheLastSetSellsTheCardOutAtTheForgesEndStillShowingIt) {
     EXPECT_TRUE(card->SoldOut());
     EXPECT_EQ(card->setId, SetId::Black);
     EXPECT_EQ(TermOf(*card), "Equipment/Name/Black");
+}
+
+
+TEST_F(Shops, MarketPrices) {
+    // The stage table fills from the map's stage objects.
+    engine::SceneObject* stageObjects = engine::Instantiate("Map/Stages");
+    ASSERT_NE(stageObjects, nullptr);
+    Map::StageData& data = *C().Resolve<Map::StageData*>();
+    data.StoreBehaviourData(stageObjects->GetComponentsInChildren<Map::StageDataBehaviour>(true));
+    const int total = data.TotalNbCombat();
+    ASSERT_GT(total, 18);
+    auto consumable = [&](ItemId id, int combats) {
+        stages->SetState(Map::StagesState::DefaultStateClean());
+        for (int i = 0; i < combats; ++i) stages->SetState("Combat" + std::to_string(i), Map::StageState::Complete);
+        return ButtonBuyItem::PriceOf(*prices, id, data, *stages);
+    };
+    // A consumable: the battle-won curve at the story's progress times its ratio, halves to even.
+    float last = -1;
+    for (int combats : {0, 18, total}) {
+        SCOPED_TRACE(combats);
+        const float p = consumable(ItemId::Potion1, combats);
+        const float raw = prices->BattleWon().Get(static_cast<float>(combats), static_cast<float>(total), 1) * 0.15f;
+        EXPECT_FLOAT_EQ(p, engine::format::RoundHalfEven(raw));
+        EXPECT_GT(p, last) << "grows with the story";
+        last = p;
+        EXPECT_FLOAT_EQ(consumable(ItemId::PetFood, combats),
+                        engine::format::RoundHalfEven(prices->BattleWon().Get(static_cast<float>(combats),
+                                                                              static_cast<float>(total), 1) * 0.1f));
+    }
+    // A unique item: the market curve at its place in the list times its factor, not rounded again.
+    struct Unique {
+        ItemId id;
+        float step, coef;
+    };
+    for (const Unique& u : {Unique{ItemId::Flute, 0, 3}, Unique{ItemId::RingBLeather, 4, 1}, Unique{ItemId::Rod1, 5, 2},
+                            Unique{ItemId::BookDayCycle, 10, 0.2f}, Unique{ItemId::BookRing3, 34, 1}}) {
+        SCOPED_TRACE(engine::Str(u.id));
+        EXPECT_FLOAT_EQ(ButtonBuyItem::PriceOf(*prices, u.id, data, *stages),
+                        prices->MarketItem().Get(u.step, 34, 1) * u.coef);
+    }
+    EXPECT_FLOAT_EQ(ButtonBuyItem::PriceOf(*prices, ItemId::Flute, data, *stages), prices->MarketItem().Min() * 3);
+    // The card shows it.
+    ButtonBuyItem* card = Card<ButtonBuyItem>("UI/Shop/CardItem", "Potion3");
+    card->UpdateView();
+    EXPECT_FLOAT_EQ(card->Price(), consumable(ItemId::Potion3, total));
+}
+
+TEST_F(Shops, CouponsPayForConsumablesUntilTheLastOne) {
+    ItemView* coupons = Card<ItemView>("UI/ItemView", "Coupon");
+    ASSERT_NE(coupons, nullptr);
+    items->State().At("Coupon") = 2;
+    money->Increase(1e6f);
+    std::vector<ButtonBuyItem*> cards;
+    int bought = 0;
+    for (const char* name : {"Potion1", "Potion2"}) {
+        ButtonBuyItem* card = Card<ButtonBuyItem>("UI/Shop/CardItem", name);
+        ASSERT_NE(card, nullptr);
+        card->SetCouponSource(coupons);
+        card->UpdateView();
+        card->Bought.Add([&](RUzevivur::ButtonBuy*) { ++bought; });
+        cards.push_back(card);
+    }
+    auto showsCoupon = [](ButtonBuyItem* c) {
+        return c->Coupon()->ActiveSelf() && !c->GetMoneyBox()->Owner().ActiveSelf();
+    };
+    for (ButtonBuyItem* c : cards) EXPECT_TRUE(showsCoupon(c));
+    const float purse = money->Value();
+    cards[0]->OnPointerDown();
+    EXPECT_EQ(items->Get(ItemId::Coupon), 1);
+    EXPECT_FLOAT_EQ(money->Value(), purse) << "a coupon pays, not the purse";
+    EXPECT_EQ(bought, 1);
+    EXPECT_TRUE(engine::AudioSystem::Current().IsPlaying("Buy"));
+    EXPECT_TRUE(engine::AudioSystem::Current().IsPlaying("ObtainPotion"));
+    for (ButtonBuyItem* c : cards) EXPECT_TRUE(showsCoupon(c));
+    cards[1]->OnPointerDown();
+    EXPECT_EQ(items->Get(ItemId::Coupon), 0);
+    EXPECT_EQ(bought, 2);
+    for (ButtonBuyItem* c : cards) EXPECT_FALSE(showsCoupon(c)) << "the last coupon brings the price boxes back";
+    cards[0]->OnPointerDown();
+    EXPECT_FLOAT_EQ(money->Value(), purse - cards[0]->Price()) << "then the purse pays";
+    EXPECT_EQ(bought, 3);
+}
+
+TEST_F(Shops, APotionAtItsMaximumIsRefusedOnItsCount) {
+    ItemView* coupons = Card<ItemView>("UI/ItemView", "Coupon");
+    items->State().At("Coupon") = 1;
+    items->State().At("Potion2") = 3;
+    money->Increase(1e6f);
+    ButtonBuyItem* card = Card<ButtonBuyItem>("UI/Shop/CardItem", "Potion2");
+    card->SetCouponSource(coupons);
+    card->UpdateView();
+    int bought = 0;
+    card->Bought.Add([&](RUzevivur::ButtonBuy*) { ++bought; });
+    EXPECT_TRUE(card->SoldOut());
+    EXPECT_FALSE(card->Coupon()->ActiveSelf());
+    EXPECT_FALSE(card->GetMoneyBox()->Owner().ActiveSelf()) << "a sold-out card shows no price";
+    const float purse = money->Value();
+    card->OnPointerDown();
+    EXPECT_EQ(bought, 0);
+    EXPECT_EQ(items->Get(ItemId::Coupon), 1);
+    EXPECT_EQ(items->Get(ItemId::Potion2), 3);
+    EXPECT_FLOAT_EQ(money->Value(), purse);
+    EXPECT_TRUE(engine::AudioSystem::Current().IsPlaying("Denied")) << "the count shows the refusal";
 }
 
 }  // namespace
