@@ -2,11 +2,12 @@
 // until closed.
 //
 //   vize [--dev-scene Name] [--dev-spot N] [--dev-rod N] [--dev-dialog Speaker DialogId] [--dev-town-open]
-//        [--frames N]
+//        [--dev-money N] [--frames N]
 // --dev-scene Name starts in that scene instead of the splash (--dev-spot and --dev-rod then fish
 // at that spot with that rod); --dev-dialog shows that dialog in the dialog box over an empty
 // scene, again each time it closes; --dev-town-open opens the map, the training camp and the
-// blacksmith at each arrival in the town, as the tutorial does. Only a build whose settings turn
+// blacksmith at each arrival in the town, as the tutorial does; --dev-money N adds N copper to the
+// purse once, after the slot has loaded. Only a build whose settings turn
 // the developer tools on accepts them. --frames N requests a quit after N frames (the start-up test).
 
 #include <cstdlib>
@@ -27,6 +28,7 @@
 #include "engine/core/Resources.h"
 #include "app/BuildSettings.h"
 #include "app/GlobalInstaller.h"
+#include "data/Money.h"
 #include "fishing/MainFishing.h"
 #include "library/ZBDebug.h"
 #include "library/ZBGlobalInstaller.h"
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
     std::string devSpeaker, devDialog;
     bool devTownOpen = false;
     long quitAfter = -1;
+    float devMoney = 0;
     std::optional<int> devSpot, devRod;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--dev-scene") == 0 && i + 1 < argc) devScene = argv[++i];
@@ -49,11 +52,12 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--dev-spot") == 0 && i + 1 < argc) devSpot = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--dev-rod") == 0 && i + 1 < argc) devRod = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--dev-town-open") == 0) devTownOpen = true;
+        else if (std::strcmp(argv[i], "--dev-money") == 0 && i + 1 < argc) devMoney = std::strtof(argv[++i], nullptr);
         else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) quitAfter = std::strtol(argv[++i], nullptr, 10);
         else {
             engine::Log::Error(std::string("Unknown argument '") + argv[i] +
                                "' (expected --dev-scene Name, --dev-spot N, --dev-rod N, --dev-dialog Speaker DialogId, "
-                               "--dev-town-open or --frames N)");
+                               "--dev-town-open, --dev-money N or --frames N)");
             return 2;
         }
     }
@@ -72,7 +76,7 @@ int main(int argc, char** argv) {
     project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
     project.AddInstaller<GlobalInstaller>();
     project.Install();
-    if (!devScene.empty() || devTownOpen) {
+    if (!devScene.empty() || devTownOpen || devMoney > 0) {
         // The build settings say whether the developer tools are on.
         project.Container().Resolve<engine::Ref<BuildSettings>>();
         if (RUzevivur::ZBDebug::DebugOn()) {
@@ -80,11 +84,14 @@ int main(int argc, char** argv) {
             Fishing::MainFishing::SetDevOverrides(devSpot, devRod);
             MainTown::SetDevTownOpen(devTownOpen);
         } else {
-            engine::Log::Error("--dev-scene, --dev-dialog and --dev-town-open need a build with the developer tools on: starting from the splash");
+            engine::Log::Error("--dev-scene, --dev-dialog, --dev-town-open and --dev-money need a build with the developer tools on: starting from the splash");
             devSpeaker.clear();
+            devMoney = 0;
         }
     }
     if (!app.GetWorld().LoadSceneNow(scene)) return 1;
+    // The first scene has loaded the slot: the copper goes into that purse.
+    if (devMoney > 0) project.Container().Resolve<resources::Money*>()->Increase(devMoney);
     if (!devSpeaker.empty()) {
         engine::Ref<Dialog> box = project.Container().Resolve<engine::Ref<Dialog>>();
         auto show = [box, devSpeaker, devDialog] {

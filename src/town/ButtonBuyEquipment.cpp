@@ -120,6 +120,12 @@ void ButtonBuyEquipment::Awake() {
         if (engine::RectTransform* rect = Rect()) box->SetForCard(*rect);
 }
 
+void ButtonBuyEquipment::Start() {
+    ButtonBuy::Start();
+    // The figures build their skeletons at their own start: dressed again once they exist.
+    if (category == EquipmentCategory::Armor) showArmor(setId);
+}
+
 void ButtonBuyEquipment::OnDestroy() {
     if (RUzevivur::UI::PopupEquipment* popup = popupEquipment_.Get())
         popup->Closed.Remove(this, &ButtonBuyEquipment::onClosePopup);

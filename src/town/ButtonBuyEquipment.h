@@ -88,6 +88,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void onBuySuccess() override;
 

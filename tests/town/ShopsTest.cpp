@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Contexts.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localize.h"
 #include "hero/EquipmentData.h"
@@ -27,6 +28,8 @@
 #include "map/StagesState.h"
 #include "persistence/SaveManager.h"
 #include "presentation/Music.h"
+#include "story/Dialog.h"
+#include "story/DialogParser.h"
 #include "town/ButtonBuyEquipment.h"
 #include "town/ButtonBuyItem.h"
 #include "training/TrainingState.h"
@@ -120,7 +123,9 @@ TEST_F(Shops, TheSetOnSaleAndItsPriceFollowTheLastSetBought) {
         EXPECT_EQ(card->setId, c.expected);
         const resources::PriceDataStru& curve = c.meleeCurve ? prices->EquipmentMelee() : prices->EquipmentRange();
         EXPECT_FLOAT_EQ(card->Price(), curve.Get(static_cast<float>(c.index), 12, 1));
-        if (c.index == 0) EXPECT_FLOAT_EQ(card->Price(), curve.Min());
+        if (c.index == 0) {
+            EXPECT_FLOAT_EQ(card->Price(), curve.Min());
+        }
         EXPECT_EQ(TermOf(*card), "Equipment/Name/" + std::string(engine::Str(c.expected)));
         if (c.expected != SetId::Basic || !c.meleeCurve) continue;
         // The pictures show the set's pieces.
@@ -274,6 +279,29 @@ TEST_F(Shops, APotionAtItsMaximumIsRefusedOnItsCount) {
     EXPECT_EQ(items->Get(ItemId::Potion2), 3);
     EXPECT_FLOAT_EQ(money->Value(), purse);
     EXPECT_TRUE(engine::AudioSystem::Current().IsPlaying("Denied")) << "the count shows the refusal";
+}
+
+
+TEST(ShopsContent, EveryHelpLineAndTheBlacksmithsCompleteExistAndParse) {
+    engine::Localization::Reset();
+    std::vector<std::pair<std::string, std::string>> dialogs;
+    for (ItemId id : ItemData::MarketList) dialogs.emplace_back("Merchant1", engine::Str(id));
+    for (ItemId id : {ItemId::Potion1, ItemId::Potion2, ItemId::Potion3, ItemId::PetFood})
+        dialogs.emplace_back("Merchant2", engine::Str(id));
+    dialogs.emplace_back("Blacksmith", "Complete");
+    ASSERT_EQ(dialogs.size(), 40u);
+    for (const auto& [npc, id] : dialogs) {
+        SCOPED_TRACE(npc + "/" + id);
+        const std::vector<std::string> lines = Dialog::GetLines(npc, id, true);
+        EXPECT_GE(lines.size(), 1u);
+        EXPECT_LE(lines.size(), 3u);
+        for (const std::string& line : lines) {
+            const ParsedLine parsed = DialogParser::ParseLine(line);
+            EXPECT_FALSE(parsed.Line.empty());
+            EXPECT_EQ(parsed.Line.find('['), std::string::npos) << "a tag left unread in: " << line;
+        }
+    }
+    engine::Localization::Reset();
 }
 
 }  // namespace

@@ -169,13 +169,11 @@ def state_off(w, h, sprite):
 
 # Where the weapon pictures sit on the blacksmith's card: (name, x, y, box w, box h, z angle).
 MELEE_SLOTS = [
-    ("Sword", -66, 112, 250, 62, 45), ("Blunt", 66, 112, 200, 80, 45),
-    ("Spear", -66, -8, 300, 50, 45), ("Daggers", 66, -8, 150, 56, 45),
-    ("Great", -66, -128, 280, 78, 45), ("Staff", 66, -128, 280, 56, 45),
+    ("Sword", -66, 112, 0.6, 45), ("Blunt", 66, 112, 0.6, 45),
+    ("Spear", -66, -8, 0.5, 45), ("Daggers", 66, -8, 0.95, 45),
+    ("Great", -66, -128, 0.55, 45), ("Staff", 66, -128, 0.55, 45),
 ]
-RANGE_SLOTS = [("Bow", -62, -4, 80, 300, -12), ("Throw", 70, 62, 110, 86, 0), ("Throw2", 70, -80, 110, 86, 20)]
-# The weapons are drawn at this fraction of their native size (boxes above are at that scale).
-WEAPON_SCALE = 0.55
+RANGE_SLOTS = [("Bow", -62, -4, 1, -12), ("Throw", 70, 62, 1, 0), ("Throw2", 70, -80, 1, 20)]
 
 
 def equipment_card(category):
@@ -188,18 +186,18 @@ def equipment_card(category):
     ]
     pictures = []
     if category == "Melee":
-        for name, x, y, bw, bh, angle in MELEE_SLOTS:
-            pictures.append(obj(name, [rect(x, y, bw, bh), image("")], rotation=angle, scale=WEAPON_SCALE))
+        for name, x, y, scale, angle in MELEE_SLOTS:
+            pictures.append(obj(name, [rect(x, y, 100, 100), image("")], rotation=angle, scale=scale))
     elif category == "Range":
-        for name, x, y, bw, bh, angle in RANGE_SLOTS:
-            pictures.append(obj(name, [rect(x, y, bw, bh), image("")], rotation=angle, scale=1))
+        for name, x, y, scale, angle in RANGE_SLOTS:
+            pictures.append(obj(name, [rect(x, y, 100, 100), image("")], rotation=angle, scale=scale))
     else:
         skeleton = {"type": "ScreenSkeleton", "skeletonData": "Animation/Character/Vize/Vize_SkeletonData",
-                    "animation": "idle", "loop": True, "pixelsPerUnit": 88, "raycastTarget": False}
+                    "animation": "idle", "loop": True, "pixelsPerUnit": 46, "raycastTarget": False}
         shadow = dict(skeleton)
         shadow["color"] = [0.08, 0.05, 0.02, 0.35]
-        pictures.append(obj("AnimShadow", [rect(10, -170, 100, 100), shadow, {"type": "ZBAnimation"}]))
-        pictures.append(obj("Anim", [rect(0, -164, 100, 100), skeleton, {"type": "ZBAnimation"}]))
+        pictures.append(obj("AnimShadow", [rect(8, -160, 100, 100), shadow, {"type": "ZBAnimation"}]))
+        pictures.append(obj("Anim", [rect(0, -156, 100, 100), skeleton, {"type": "ZBAnimation"}]))
     children += [obj("Pictures", [rect(0, 10, w, h - 100)], pictures)]
     children.append(state_off(w - 12, h - 12, "UI/Shop/Shade"))
     if category == "Range":
