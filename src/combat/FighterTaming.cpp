@@ -2,6 +2,11 @@
 
 #include "combat/FighterEnemy.h"
 #include "data/NpcHelper.h"
+#include "engine/core/Enum.h"
+#include "library/ZBTime.h"
+#include "presentation/Particles.h"
+#include "presentation/Sfx.h"
+#include "presentation/ZBAnimation.h"
 #include "town/PetData.h"
 
 namespace Combat {
@@ -20,6 +25,31 @@ void FighterTaming::Set(FighterEnemy& enemy) {
     if (NpcHelper::IsPet(enemy.Id())) {
         npcId_ = enemy.Id();
         if (const Pet::PetDataStru* pet = petData_ ? petData_->Get(npcId_) : nullptr) melody_ = pet->Melody;
+    }
+}
+
+void FighterTaming::Start() {
+    RUzevivur::ZBTime::SlowMotion(0.5f, 1.5f, 0.25f, 0.25f, engine::Ease::OutCubic, engine::Ease::InCubic);
+    step_ = 1;
+}
+
+void FighterTaming::Progress() {
+    FighterEnemy* enemy = enemy_.Get();
+    if (!enemy || captured_) return;
+    if (auto heart = engine::TryToEnum<ParticleId>("HeartPoof" + std::to_string(step_)))
+        RUzevivur::Particles::Play(*heart, enemy->AbovePos());
+    ++step_;
+    if (step_ < 4) return;
+    captured_ = true;
+    RUzevivur::ZBTime::SlowMotion(0.5f, 2, 0.25f, 0.25f, engine::Ease::OutCubic, engine::Ease::InCubic);
+    Sfx::Play(Sfx::Jingle::UnlockMajor);
+    enemy->Deactivate();
+    enemy->Die();
+    if (RUzevivur::ZBAnimation* anim = enemy->Anim()) {
+        engine::Ref<FighterEnemy> self(enemy);
+        anim->Play(enemy->GetAnim("idleFight"), false, [self] {
+            if (FighterEnemy* e = self.Get()) e->Disappear();
+        }, 0.4f, true);
     }
 }
 

@@ -204,6 +204,10 @@ std::vector<std::string> Sfx::GroupNames() {
         Sfx::Combat::ThunderHitSuper,
         Sfx::Combat::ThunderHitMega,
         Sfx::Combat::WitchSpell,
+        Sfx::Combat::Rewards1,
+        Sfx::Combat::Rewards3,
+        Sfx::Combat::SkillSuper,
+        Sfx::Combat::SkillMega,
         Sfx::Combat::VizeMissileInit,
         Sfx::Combat::VizeMissileShoot,
         Sfx::Combat::VizeMissileHit};

@@ -200,6 +200,11 @@ public:
         static constexpr const char* ThunderHitSuper = "ThunderHitSuper";
         static constexpr const char* ThunderHitMega = "ThunderHitMega";
         static constexpr const char* WitchSpell = "WitchSpell";
+        // Taming rewards and the super and mega skill casts.
+        static constexpr const char* Rewards1 = "Rewards1";
+        static constexpr const char* Rewards3 = "Rewards3";
+        static constexpr const char* SkillSuper = "SkillSuper";
+        static constexpr const char* SkillMega = "SkillMega";
         static constexpr const char* VizeMissileInit = "FireballInit";
         static constexpr const char* VizeMissileShoot = "SpellShoot";
         static constexpr const char* VizeMissileHit = "FireballHit";

@@ -375,3 +375,40 @@ TEST_F(ActionVisuals, ACounterMovesTheCameraOnlyWithScreenShakeOn) {
     }
     UserSettings::SetScreenShake(true);
 }
+
+TEST_F(ActionVisuals, EverySoundTheTableNamesHasARecipe) {
+    engine::AudioSystem& audio = engine::AudioSystem::Current();
+    for (const auto& [id, row] : data->Data()) {
+        SCOPED_TRACE(engine::Str(id));
+        for (const std::string& name : {row.sfxInit, row.sfxHappen, row.projData ? row.projData->sfxShoot : ""}) {
+            if (!name.empty()) EXPECT_TRUE(audio.GroupExists(name)) << name;
+        }
+    }
+}
+
+TEST_F(ActionVisuals, ThreeMelodiesCaptureACreatureThatThenFadesAway) {
+    FighterEnemy* fox = arena.Enemy(NpcId::FoxMountain, 5, false, false, 0);
+    Step();
+    FighterTaming& taming = *fox->Taming();
+    int deaths = 0, gone = 0;
+    fox->OnDie.Add([&](Fighter&) { ++deaths; });
+    fox->Disappeared.Add([&] { ++gone; });
+    taming.Start();
+    EXPECT_EQ(taming.Step(), 1);
+    for (int heart = 1; heart <= 3; ++heart) {
+        SCOPED_TRACE(heart);
+        QuietParticles();
+        taming.Progress();
+        EXPECT_EQ(taming.Step(), heart + 1);
+        EXPECT_EQ(Playing(static_cast<ParticleId>(static_cast<int>(ParticleId::HeartPoof1) + heart - 1)).size(), 1u);
+        EXPECT_EQ(taming.Captured(), heart == 3);
+    }
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(fox->State().Dead);
+    EXPECT_TRUE(fox->Anim()->IsPlayingType("idleFight")) << "idles slowly instead of falling";
+    taming.Progress();
+    EXPECT_EQ(taming.Step(), 4) << "nothing after the capture";
+    for (int i = 0; i < 60 * 12 && gone == 0; ++i) Step();
+    EXPECT_EQ(gone, 1);
+    EXPECT_EQ(deaths, 1);
+}

@@ -298,10 +298,87 @@ def projectiles():
         write(f"Resources/Combat/Actions/{kind}.json", json.dumps(tpl, indent=1) + "\n")
 
 
+# ---------------------------------------------------------------- screen art
+UI = "Resources/Sprites/Combat/UI/"
+# One rim colour per skill button position (Q W E R on top, A S D F below).
+SKILL_RIMS = ["#E8501C", "#F0A030", "#E8C838", "#6FBF3A", "#2FA6A0", "#2F7FE0", "#7A5AE0", "#C84AB0"]
+
+
+def screen_art():
+    for i, rim in enumerate(SKILL_RIMS, 1):
+        write(f"{UI}ButtonSkill{i}.svg", svg(128, 128,
+              f'  <rect x="4" y="4" width="120" height="120" rx="22" fill="{rim}" {STROKE}/>\n'
+              f'  <rect x="14" y="14" width="100" height="100" rx="14" fill="#2A2233"/>\n'
+              f'  <rect x="18" y="10" width="92" height="10" rx="5" fill="#FFFFFF" opacity="0.3"/>\n'))
+        write(f"{UI}ButtonSkill{i}Locked.svg", svg(128, 128,
+              f'  <rect x="4" y="4" width="120" height="120" rx="22" fill="{mix(rim, "#6E6A72", 0.75)}" {STROKE}/>\n'
+              f'  <rect x="14" y="14" width="100" height="100" rx="14" fill="#3A3640"/>\n'
+              f'  <path d="M48 62 V50 A16 16 0 0 1 80 50 V62" fill="none" stroke="#9A96A0" stroke-width="8"/>\n'
+              f'  <rect x="40" y="60" width="48" height="38" rx="6" fill="#9A96A0" {STROKE}/>\n'))
+    write(f"{UI}ButtonInstant.svg", svg(128, 128,
+          f'  <circle cx="64" cy="64" r="58" fill="#E8E0CF" {STROKE}/>\n  <circle cx="64" cy="64" r="46" fill="#2A2233"/>\n'))
+    write(f"{UI}CdMask.svg", svg(128, 128, '  <rect x="14" y="14" width="100" height="100" rx="14" fill="#000000" opacity="0.6"/>\n'))
+    write(f"{UI}Outline.svg", svg(136, 136,
+          '  <rect x="4" y="4" width="128" height="128" rx="26" fill="none" stroke="#FFFFFF" stroke-width="8"/>\n'))
+    write(f"{UI}IconBlock.svg", svg(96, 96,
+          f'  <path d="M48 8 L84 20 V48 C84 70 66 84 48 90 C30 84 12 70 12 48 V20 Z" fill="#FFFFFF" {STROKE}/>\n'
+          f'  <path d="M48 22 V76" stroke="{OUTLINE}" stroke-width="5" opacity="0.4"/>\n'))
+    write(f"{UI}IconDodge.svg", svg(96, 96,
+          f'  <path d="M14 60 C30 30 56 22 80 26 L72 12 L90 30 L70 46 L76 34 C58 32 38 42 26 66 Z" fill="#FFFFFF" {STROKE}/>\n'
+          f'  <path d="M14 80 H50 M24 70 H58" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round"/>\n'))
+    write(f"{UI}IconBow.svg", svg(96, 96,
+          f'  <path d="M22 10 C70 24 70 72 22 86" fill="none" stroke="#FFFFFF" stroke-width="9" stroke-linecap="round"/>\n'
+          f'  <path d="M22 10 V86" stroke="#FFFFFF" stroke-width="3"/>\n'
+          f'  <path d="M14 48 H84 M74 40 L86 48 L74 56" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round"/>\n'))
+    for i, colour in enumerate(["#E8501C", "#6FBF3A", "#2F7FE0"], 1):
+        write(f"{UI}Note{i}.svg", svg(128, 128,
+              f'  <circle cx="64" cy="64" r="58" fill="{colour}" {STROKE}/>\n'
+              f'  <ellipse cx="52" cy="86" rx="18" ry="13" fill="#FFFFFF" {STROKE}/>\n'
+              f'  <path d="M68 84 V30 L92 40" fill="none" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round"/>\n'))
+    heart = "M48 84 C20 64 6 48 6 30 C6 16 17 6 30 6 C38 6 44 10 48 17 C52 10 58 6 66 6 C79 6 90 16 90 30 C90 48 76 64 48 84 Z"
+    write(f"{UI}HeartBg.svg", svg(96, 90, f'  <path d="{heart}" fill="#3A2A33" {STROKE}/>\n'))
+    write(f"{UI}HeartFill.svg", svg(96, 90, f'  <path d="{heart}" fill="#F0506E" {STROKE}/>\n'
+                                           '  <ellipse cx="30" cy="28" rx="10" ry="7" fill="#FFFFFF" opacity="0.5"/>\n'))
+    write(f"{UI}PanelHero.svg", svg(1400, 260,
+          f'  <path d="M10 256 V60 C10 30 30 14 60 14 H1340 C1370 14 1390 30 1390 60 V256" fill="#2A2233" opacity="0.92" {STROKE}/>\n'
+          '  <path d="M40 30 H1360" stroke="#FFFFFF" stroke-width="6" opacity="0.15" stroke-linecap="round"/>\n'))
+    write(f"{UI}PanelFighter.svg", svg(300, 110,
+          f'  <rect x="4" y="4" width="292" height="102" rx="18" fill="#2A2233" opacity="0.9" {STROKE}/>\n'))
+    write(f"{UI}Selection.svg", svg(316, 126,
+          '  <rect x="4" y="4" width="308" height="118" rx="22" fill="none" stroke="#FFE07A" stroke-width="8"/>\n'))
+    write(f"{UI}FluteBar.svg", svg(600, 40, f'  <rect x="3" y="3" width="594" height="34" rx="17" fill="#2A2233" {STROKE}/>\n'))
+    write(f"{UI}WaveSlot.svg", svg(64, 64, f'  <circle cx="32" cy="32" r="26" fill="#2A2233" {STROKE}/>\n'))
+    write(f"{UI}WaveSlotCurr.svg", svg(80, 80, '  <circle cx="40" cy="40" r="34" fill="none" stroke="#FFE07A" stroke-width="7"/>\n'))
+    write(f"{UI}WaveSlotFull.svg", svg(64, 64,
+          f'  <path d="M32 8 L39 24 L56 25 L43 36 L47 53 L32 44 L17 53 L21 36 L8 25 L25 24 Z" fill="#FFD23F" {STROKE}/>\n'))
+    write(f"{UI}WaveLink.svg", svg(100, 16, f'  <rect x="0" y="3" width="100" height="10" fill="#E8E0CF" {STROKE}/>\n'))
+    write(f"{UI}Crown.svg", svg(120, 96,
+          f'  <path d="M10 84 L6 22 L34 46 L60 10 L86 46 L114 22 L110 84 Z" fill="#FFD23F" {STROKE}/>\n'
+          f'  <rect x="10" y="72" width="100" height="14" fill="#E8A82F" {STROKE}/>\n'
+          '  <circle cx="60" cy="52" r="8" fill="#E8501C"/>\n'))
+    write(f"{UI}TargetRing.svg", svg(200, 80,
+          '  <ellipse cx="100" cy="40" rx="92" ry="32" fill="none" stroke="#FF5A3A" stroke-width="8"/>\n'
+          '  <ellipse cx="100" cy="40" rx="70" ry="22" fill="#FF5A3A" opacity="0.25"/>\n'))
+
+
+def rect(anchor, pos, size, pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def templates():
+    # The row of status icons of a fighter's panel (the icons are made by the manager).
+    write("Resources/Combat/UI/StatusIconManager.json", json.dumps(
+        {"name": "StatusIconManager", "components": [rect((0.5, 0.5), (0, 0), (260, 40)), {"type": "StatusIconManager"}]},
+        indent=1) + "\n")
+
+
 def main():
+    templates()
     for env, look in ENVS.items():
         background(env, look)
     projectiles()
+    screen_art()
     check = "--check" in sys.argv[1:]
     stale = []
     for path, text in written:

@@ -159,7 +159,23 @@ JINGLE_NAMES = ["Fail", "LevelUp", "Notification", "MedalWon", "MissionComplete"
 LOOPS = {"ReelContinuous", "Spinning", "RodCreak"}
 
 
+# The flute's notes: one variation per note of the taming melodies (played by the variation name).
+FLUTE_NOTES = {"Flute1": 76, "Flute2": 79, "Flute3": 83}
+
+
+def flute_recipe():
+    lines = [HEADER, "# Flute: the three notes of the taming melodies", "volume 0.8", "voices 4"]
+    for variation, midi in FLUTE_NOTES.items():
+        lines += ["", f"variation {variation}",
+                  f"tone triangle {note(midi)} 0.42 gain=0.22 attack=0.03 release=0.2 vibrato=5.5:12 lowpass=4000",
+                  f"tone sine {note(midi + 12)} 0.38 gain=0.06 attack=0.04 release=0.18",
+                  "noise 0.3 gain=0.03 lowpass=3000>1500 release=0.1"]
+    return "\n".join(lines) + "\n"
+
+
 def effect_recipe(name):
+    if name == "Flute":
+        return flute_recipe()
     r = random.Random(name)
     if name in JINGLE_NAMES:
         fam, params, variations, volume = "jingle", JINGLES.get(name, {}), 1, 0.8
