@@ -373,7 +373,34 @@ def templates():
         indent=1) + "\n")
 
 
+def ring(name, loop, rate, size, grow, colour):
+    return {"name": name, "transform": {"scale": [1, 0.38, 1]}, "components": [{
+        "type": "ParticleSystem", "sprite": "Particles/Sprites/Ring", "sortingLayerName": "Default", "sortingOrder": 2,
+        "main": {"duration": 1, "loop": loop, "startLifetime": [0.9, 0.9], "startSpeed": 0, "startSize": size,
+                 "startColor": colour, "gravityModifier": 0.0, "simulationSpace": "Local", "maxParticles": 4},
+        "emission": {"rateOverTime": rate, "bursts": [] if loop else [{"time": 0, "count": 1}]},
+        "shape": {"shape": "Point"},
+        "sizeOverLifetime": {"enabled": True, "size": grow},
+        "colorOverLifetime": {"enabled": True, "color": [[0, "#FFFFFFFF"], [0.6, "#FFFFFFCC"], [1, "#FFFFFF00"]]}}]}
+
+
+def target_select():
+    # The marker under the current target: a ring that keeps pulsing, and one that closes in when
+    # the target is chosen.
+    write("Resources/UI/TargetSelect.json", json.dumps(
+        {"name": "TargetSelect",
+         "components": [{"type": "TargetSelect", "pulse": {"ref": "Pulse", "type": "ParticleSystem"},
+                         "select": {"ref": "Select", "type": "ParticleSystem"}}],
+         "children": [{"name": "Base", "transform": {"scale": [1.1, 1.1, 1]}, "components": [
+                          {"type": "SpriteRenderer", "sprite": "Sprites/Combat/UI/TargetRing", "sortingLayerName": "Default",
+                           "sortingOrder": 1}]},
+                      ring("Pulse", True, 1.4, 2.0, [[0, 0.8], [1, 1.25]], "#FF7A5A"),
+                      ring("Select", False, 0, 3.2, [[0, 1.4], [0.5, 0.75], [1, 0.7]], "#FFE07A")]},
+        indent=1) + "\n")
+
+
 def main():
+    # target_select()  (with the marker class)
     templates()
     for env, look in ENVS.items():
         background(env, look)
