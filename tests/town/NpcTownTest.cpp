@@ -4,17 +4,11 @@
 
 #include <set>
 
-#include "GameFixture.h"
-#include "app/GlobalInstaller.h"
+#include "TownFixture.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
-#include "engine/di/Contexts.h"
 #include "library/GameStats.h"
-#include "library/ZBGlobalInstaller.h"
-#include "persistence/SaveManager.h"
 #include "presentation/ZBAnimation.h"
-#include "story/Dialog.h"
-#include "story/DialogState.h"
 #include "story/Tutorial.h"
 #include "town/NpcTown.h"
 #include "town/NpcTownData.h"
@@ -27,17 +21,9 @@ namespace {
 using Town::NpcTown;
 using Town::NpcTownData;
 
-class Characters : public GameTest {
+class Characters : public TownScene {
 protected:
-    Characters() {
-        auto& project = engine::ProjectContext::Get();
-        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-        project.AddInstaller<GlobalInstaller>();
-        project.Install();
-        C().Resolve<System::SaveManager*>()->CheckMockUpLoad();
-        dialogs = C().Resolve<DialogState*>();
-        box = Single<Dialog>();
-    }
+    Characters() : TownScene(GameTestOptions{}) {}
     /// A character from its template, started.
     NpcTown* Spawn(const std::string& name) {
         NpcTown* npc = Make<NpcTown>("Town/Npc/" + name);
@@ -75,9 +61,6 @@ protected:
         return it == materials.end() ? -1.f : it->second.GetFloat("_FillPhase");
     }
     engine::AudioSystem& Audio() { return engine::AudioSystem::Current(); }
-
-    DialogState* dialogs = nullptr;
-    Dialog* box = nullptr;
 };
 
 TEST_F(Characters, NothingQueuedMeansNoIconNoSoundAndNoClick) {

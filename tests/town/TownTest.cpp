@@ -1,30 +1,15 @@
 // The town scene: buildings that open with progress, the arrival, the clicks, and its picture.
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
-#include "app/GlobalInstaller.h"
-#include "app/MainBase.h"
-#include "app/ScenesManager.h"
-#include "persistence/SaveManager.h"
-#include "presentation/Music.h"
+#include "TownFixture.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/di/Contexts.h"
 #include "library/GameStats.h"
-#include "library/ZBGlobalInstaller.h"
-#include "map/StagesState.h"
-#include "story/Dialog.h"
-#include "story/DialogState.h"
-#include "town/ButtonBuilding.h"
 #include "town/MainTown.h"
 #include "town/PetState.h"
-#include "town/TownState.h"
 #include "ui/ZBButtonLite.h"
 
 namespace gametest {
 namespace {
-
-using Town::ButtonBuilding;
-using Town::TownState;
 
 TEST(TownStateRules, UnlockRaisesOncePerBuildingAndDebugUnlockNever) {
     TownState town;
@@ -38,50 +23,6 @@ TEST(TownStateRules, UnlockRaisesOncePerBuildingAndDebugUnlockNever) {
     EXPECT_EQ(opened.size(), 1u);
     for (const auto& [id, open] : town.State()) EXPECT_TRUE(open) << id;
 }
-
-class TownScene : public GameTest {
-protected:
-    explicit TownScene(GameTestOptions o = GameTestOptions{"", false}) : GameTest(o) {
-        FreshShell();
-        auto& project = engine::ProjectContext::Get();
-        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-        project.AddInstaller<GlobalInstaller>();
-        project.Install();
-        // The slot loads first, so that what a test prepares is what the town finds.
-        C().Resolve<System::SaveManager*>()->CheckMockUpLoad();
-        town = C().Resolve<TownState*>();
-        stages = C().Resolve<Map::StagesState*>();
-        dialogs = C().Resolve<DialogState*>();
-        box = Single<Dialog>();
-        town->BuildingUnlocked.Add([this](ScenesId id) { opened.push_back(id); });
-    }
-    ~TownScene() override { FreshShell(); }
-    static void FreshShell() {
-        MainBase::ResetForTests();
-        Music::ResetForTests();
-        ScenesManager::SetTransitioning(false);
-    }
-    /// Loads the town and waits for the arrival (after the boot of the persistent scenes).
-    void Arrive() {
-        ASSERT_TRUE(W().LoadSceneNow("Town"));
-        ASSERT_TRUE(H().RunUntil(
-            [&] { return MainBase::bootedFrom() == ScenesId::None && W().ActiveSceneName() == "Town"; }, 600));
-        Step();
-    }
-    ButtonBuilding* Building(ScenesId id) {
-        for (ButtonBuilding* b : W().FindObjectsOfType<ButtonBuilding>(true))
-            if (b->TargetScene() == id) return b;
-        return nullptr;
-    }
-    void CompleteCombats(int n) {
-        for (int i = 0; i < n; ++i) stages->SetState("Combat" + std::to_string(i), Map::StageState::Complete);
-    }
-    TownState* town = nullptr;
-    Map::StagesState* stages = nullptr;
-    DialogState* dialogs = nullptr;
-    Dialog* box = nullptr;
-    std::vector<ScenesId> opened;
-};
 
 TEST_F(TownScene, EighteenCombatsOpenFourBuildingsTogetherAndASecondArrivalNothing) {
     CompleteCombats(18);

@@ -1,0 +1,3 @@
+#include "museum/MainMuseum.h"
+
+ENGINE_REGISTER(Museum::MainMuseum)

@@ -1,0 +1,3 @@
+#include "town/MainTavern.h"
+
+ENGINE_REGISTER(Town::MainTavern)
