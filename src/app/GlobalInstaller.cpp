@@ -20,6 +20,9 @@
 #include "hero/HeroBase.h"
 #include "hero/HeroDisplay.h"
 #include "heromenu/AlertHeroState.h"
+#include "heromenu/ButtonEquipment.h"
+#include "heromenu/EquipmentDisplay.h"
+#include "heromenu/RingSystem.h"
 #include "data/XpPet.h"
 #include "engine/core/Time.h"
 #include "hero/EquipmentState.h"
@@ -94,6 +97,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<ItemState>().AsSingle();
     c.Bind<ItemStats>().AsSingle();
     c.Bind<RingStats>().AsSingle();
+    c.Bind<RingSystem>().AsSingle();
     c.Bind<AnimationArmature::VizeSkin>().WithId(InjectId::HeroSkin).AsSingle();
     c.Bind<StatsGain>().AsSingle();
     c.Bind<SkillState>().AsSingle();
@@ -136,7 +140,9 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Dialog>().FromTemplate(Dialog::TemplatePath).AsSingle();
     c.Bind<Tutorial>().AsSingle();
     c.Bind<RUzevivur::Particles>().FromNewComponentOnNewObject().AsSingle();
+    c.BindFactory<ButtonEquipment>().FromTemplate(ButtonEquipment::TemplatePath);
     c.Bind<AlertHeroState>().AsSingle();
+    c.Bind<EquipmentDisplay>().FromTemplate(EquipmentDisplay::TemplatePath).AsTransient();
     c.Bind<EscapeMenu>().FromTemplate(EscapeMenu::TemplatePath).AsSingle();
     c.Bind<Pointer>().FromTemplate(Pointer::TemplatePath).AsTransient();
     c.Bind<ZBTooltip>().FromTemplate("UI/Tooltip").AsSingle();

@@ -13,6 +13,7 @@
 #include "heromenu/SkillSuperMegaView.h"
 #include "heromenu/StatsMainView.h"
 #include "heromenu/TabAnimation.h"
+#include "heromenu/TabInventory.h"
 #include "library/ZBExtWorldObject.h"
 #include "library/ZBInput.h"
 #include "persistence/SaveManager.h"
@@ -60,6 +61,9 @@ void HeroMenu::Awake() {
     tabAnimation = GetComponent<TabAnimation>();
     canvas = GetComponent<engine::Canvas>();
     alerts_ = GetComponent<HeroMenuAlert>();
+    tabInventory = GetComponentInChildren<TabInventory>(true);
+    // The inventory finds its parts at creation, though its page starts hidden.
+    if (TabInventory* inventory = tabInventory.Get()) inventory->ForceAwake();
     btnOut = ZBExtWorldObject::GetComponentNamed<ZBButton>(o, "ButtonOut", true);
     if (ZBButton* b = btnOut.Get()) b->SetActiveSfx(false);
     blur = GetComponentInChildren<RUzevivur::ZBBlur>(true);
@@ -165,9 +169,14 @@ void HeroMenu::HandleShortcut() {
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && Owner().ActiveSelf()) Close();
 }
 
-void HeroMenu::SetTab(int mainIndex, int, int) {
-    // The inventory's categories and pages come with the inventory tab.
+void HeroMenu::SetTab(int mainIndex, int inventoryIndex, int inventoryPageIndex) {
     if (RUzevivur::UI::TabSystem* tabs = mainTabs_.Get()) tabs->Switch(mainIndex, false);
+    TabInventory* inventory = tabInventory.Get();
+    if (inventoryIndex == -1 || !inventory || !inventory->Tabs()) return;
+    inventory->Tabs()->Switch(inventoryIndex, false);
+    if (inventoryPageIndex == -1) return;
+    if (RUzevivur::UI::TabSystem* p = inventory->MeleePages()) p->Switch(inventoryPageIndex, true);
+    if (RUzevivur::UI::TabSystem* p = inventory->ArmorPages()) p->Switch(inventoryPageIndex, true);
 }
 
 void HeroMenu::onSwitchTab() {

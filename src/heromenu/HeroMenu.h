@@ -14,6 +14,7 @@
 class HeroStats;
 class HeroMenuAlert;
 class TabAnimation;
+class TabInventory;
 class Tutorial;
 namespace engine {
 class Canvas;
@@ -40,8 +41,8 @@ public:
     /// that the hub exists from the boot on: it grants the stat points of every level-up.
     void Init(HeroStats& heroStats, Tutorial& tutorial);
 
-    /// Selects the main tab without its event, then the inventory's category and its page (-1
-    /// leaves them).
+    /// Selects the main tab without its event, then the inventory's category without its event
+    /// and both of its page rows with theirs (-1 leaves them).
     void SetTab(int mainIndex, int inventoryIndex, int inventoryPageIndex);
     /// Refused while the menu is shown or opening, or while the UI gate is closed or the game paused.
     void Open();
@@ -61,6 +62,7 @@ public:
     HeroMenuAlert* Alerts() const { return alerts_.Get(); }
     TabAnimation* Animation() const { return tabAnimation.Get(); }
     RUzevivur::ZBBlur* Blur() const { return blur.Get(); }
+    TabInventory* Inventory() const { return tabInventory.Get(); }
 
     /// Raised at the end of every close that went through.
     engine::Event<> Closed;
@@ -78,6 +80,7 @@ private:
     void onTabOpened();
     void onClickClose(RUzevivur::UI::ZBButton* b) { Close(b); }
 
+    engine::Ref<TabInventory> tabInventory;
     engine::Ref<engine::SceneObject> uiToHide;
     engine::Ref<TabAnimation> tabAnimation;
     engine::Ref<engine::Canvas> canvas;
