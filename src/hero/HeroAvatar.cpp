@@ -59,6 +59,7 @@ void HeroAvatar::Start() {
 
 void HeroAvatar::OnEnable() {
     ZBUIElement::OnEnable();
+    shown_ = this;
     if (skin && anim) skin->Apply(anim.Get(), false);
     updateAlert();
 }
@@ -124,10 +125,9 @@ void HeroAvatar::popAlert(ZBButton* alert) {
     engine::Tweens::LocalMoveY(t, -40, 1).From(true).SetEase(RUzevivur::UI::UIAnimation::EaseSmooth());
 }
 
-void HeroAvatar::Update() {
-    ZBButton* b = button.Get();
-    if (b && b->IsActiveAndEnabled())
-        if (HeroMenu* menu = HeroMenu::Instance()) menu->HandleShortcut();
+void HeroAvatar::OnDisable() {
+    if (shown_.Get() == this) shown_ = nullptr;
+    ZBUIElement::OnDisable();
 }
 
 void HeroAvatar::onClickPortrait(ZBButton*) {

@@ -52,6 +52,8 @@ public:
     static int InventoryTabFor(const EquipmentNews& news) { return news.Melee ? 0 : news.Armor ? 1 : news.Range ? 2 : 3; }
 
     RUzevivur::UI::ZBButton* Button() const { return button.Get(); }
+    /// The avatar shown now (the last one enabled), or nullptr.
+    static HeroAvatar* Shown() { return shown_.Get(); }
     RUzevivur::ZBAnimation* Anim() const { return anim.Get(); }
     RUzevivur::UI::Bar* XpBar() const { return xpBar.Get(); }
     bool HideAlert() const { return hideAlert; }
@@ -59,8 +61,8 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -82,6 +84,7 @@ private:
     engine::Ref<RUzevivur::UI::Bar> xpBar;
     bool hideAlert = false;
     bool subscribed_ = false;
+    static inline engine::Ref<HeroAvatar> shown_;
     AnimationArmature::VizeSkin* skin = nullptr;
     ItemState* itemState = nullptr;
     EquipmentState* equipmentState = nullptr;

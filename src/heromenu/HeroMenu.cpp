@@ -4,10 +4,10 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "engine/di/Injection.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "hero/HeroAvatar.h"
 #include "hero/HeroStats.h"
 #include "heromenu/HeroMenuAlert.h"
 #include "heromenu/SkillSuperMegaView.h"
@@ -28,6 +28,7 @@
 
 ENGINE_REGISTER(HeroMenu)
 ENGINE_INJECT(HeroMenu)
+ENGINE_REGISTER(HeroMenuShortcut)
 
 using RUzevivur::ZBExtWorldObject;
 using RUzevivur::UI::ZBButton;
@@ -56,7 +57,13 @@ void HeroMenu::Awake() {
     if (Awaken()) return;
     MainBase::Awake();
     // The registered one keeps itself across scene loads.
-    if (instance_.Get() == this) engine::World::Current().MarkPersistent(Owner());
+    if (instance_.Get() == this) {
+        engine::World::Current().MarkPersistent(Owner());
+        engine::SceneObject* listener = engine::SceneObject::Create("HeroMenuShortcut");
+        listener->AddComponent<HeroMenuShortcut>();
+        engine::World::Current().MarkPersistent(*listener);
+        shortcutListener_ = listener;
+    }
     engine::SceneObject& o = Owner();
     tabAnimation = GetComponent<TabAnimation>();
     canvas = GetComponent<engine::Canvas>();
@@ -110,6 +117,7 @@ void HeroMenu::OnDestroy() {
         if (RUzevivur::UI::TabSystem* tabs = mainTabs_.Get()) tabs->Switched.Remove(this, &HeroMenu::onSwitchTab);
         if (TabAnimation* a = tabAnimation.Get()) a->Open.Remove(this, &HeroMenu::onTabOpened);
     }
+    if (engine::SceneObject* listener = shortcutListener_.Get()) engine::World::Current().Destroy(listener);
     MainBase::OnDestroy();
 }
 
@@ -153,13 +161,15 @@ void HeroMenu::HardClose() {
     Owner().SetActive(false);
 }
 
-void HeroMenu::Update() { HandleShortcut(); }
+void HeroMenuShortcut::Update() {
+    HeroMenu* menu = HeroMenu::Instance();
+    if (!menu) return;
+    Hero::HeroAvatar* avatar = Hero::HeroAvatar::Shown();
+    RUzevivur::UI::ZBButton* portrait = avatar ? avatar->Button() : nullptr;
+    if (menu->Owner().ActiveSelf() || (portrait && portrait->IsActiveAndEnabled())) menu->HandleShortcut();
+}
 
 void HeroMenu::HandleShortcut() {
-    // The menu and the avatar both ask every frame: one answer a frame.
-    const long frame = static_cast<long>(engine::Time::FrameCount());
-    if (frame == shortcutFrame_) return;
-    shortcutFrame_ = frame;
     if (Tutorial::Running()) return;
     if (RUzevivur::ZBInput::GetDown(InputIds::Inventory, true)) {
         if (Owner().ActiveSelf()) Close();

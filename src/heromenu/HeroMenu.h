@@ -28,6 +28,14 @@ class ZBButton;
 }  // namespace UI
 }  // namespace RUzevivur
 
+/// The one caller of HeroMenu::HandleShortcut: a run-long object of its own, awake while the menu
+/// is hidden, so that the binding reaches the menu whether it is shown or not.
+class HeroMenuShortcut : public engine::Component {
+    ENGINE_TYPE(HeroMenuShortcut, engine::Component)
+protected:
+    void Update() override;
+};
+
 class HeroMenu : public MainBase {
     ENGINE_TYPE(HeroMenu, MainBase)
 public:
@@ -51,7 +59,8 @@ public:
     /// Hides the menu at once, with none of the closing steps.
     void HardClose();
     /// Outside the tutorial the "Inventory" binding opens or closes the menu, Escape closes it.
-    /// Runs once a frame however many callers ask (the menu itself and the avatar).
+    /// The menu's shortcut listener calls it once a frame while the menu is shown or a hero
+    /// avatar's portrait button is active and enabled.
     void HandleShortcut();
 
     /// The tab the header shows.
@@ -71,7 +80,6 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -91,6 +99,6 @@ private:
     engine::Ref<RUzevivur::UI::TabSystem> mainTabs_;
     engine::Ref<RUzevivur::UI::ZBButton> buttonBack_;
     bool subscribed_ = false;
-    long shortcutFrame_ = -1;
+    engine::Ref<engine::SceneObject> shortcutListener_;
     static inline engine::Ref<HeroMenu> instance_;
 };

@@ -26,6 +26,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "hero/EquipmentState.h"
 #include "hero/HeroStats.h"
 #include "hero/StatsHelper.h"
 #include "heromenu/ButtonStats.h"
@@ -162,7 +163,8 @@ TEST_F(Menu, TheMarkersFollowThePointsAndNews) {
     HeroMenuAlert* alerts = menu->Alerts();
     ASSERT_NE(alerts, nullptr);
     EXPECT_FALSE(alerts->statsTab->ActiveSelf());
-    EXPECT_FALSE(alerts->itemsTab) << "never lit";
+    ASSERT_TRUE(alerts->itemsTab);
+    EXPECT_FALSE(alerts->itemsTab->ActiveSelf()) << "never lit";
     auto& xp = Plain<resources::XpHero>();
     xp.Increase(static_cast<float>(xp.GetNeededForLevel()) + 1);
     EXPECT_TRUE(alerts->statsTab->ActiveSelf()) << "a level-up brings points";
@@ -251,10 +253,19 @@ TEST(Shots, HeroMenuTabs) {
             HeroMenu* menu = HeroMenu::Instance();
             menu->Open();
             run.harness.StepSeconds(1);
+            auto& equipment = *engine::ProjectContext::Get().Container().Resolve<EquipmentState*>();
+            for (const char* piece : {"SwordIron", "DaggersLeather", "HelmetIron", "BodyIron", "ShieldBone", "BowIron",
+                                      "RingAIron", "RingBBone"})
+                equipment.Unlock(piece, true);
             for (int tab : {0, 1, 2}) {
                 menu->SetTab(tab, -1, -1);
                 run.harness.StepSeconds(0.5f);
                 engine::testing::golden::SaveFrame(run.picture, folder, "heromenu-" + engine::Str(static_cast<Tabs>(tab)));
+            }
+            for (int category : {1, 3, 4}) {
+                menu->SetTab(1, category, -1);
+                run.harness.StepSeconds(0.5f);
+                engine::testing::golden::SaveFrame(run.picture, folder, "heromenu-inventory-" + std::to_string(category));
             }
         }
         ResetRunState();
