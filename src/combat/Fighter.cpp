@@ -8,20 +8,26 @@
 #include "combat/ActionView.h"
 #include "combat/CombatDraw.h"
 #include "combat/CombatSettings.h"
+#include "combat/ButtonActionInstant.h"
 #include "combat/FighterAction.h"
+#include "combat/FighterHero.h"
 #include "combat/FighterStatus.h"
 #include "combat/FighterUI.h"
+#include "combat/HeroUI.h"
 #include "combat/Resistance.h"
 #include "combat/TextDisplayer.h"
 #include "data/NpcHelper.h"
 #include "engine/tween/Tweens.h"
 #include "hero/EquipmentHelper.h"
+#include "hero/RingStats.h"
+#include "library/GameStats.h"
 #include "library/StatusIcon.h"
 #include "library/ZBExtCameraOrtho.h"
 #include "presentation/AnimHelper.h"
 #include "presentation/VizeSkin.h"
 #include "presentation/ZBAnimation.h"
 #include "presentation/ZBSkin.h"
+#include "services/SteamAPI.h"
 #include "ui/Bar.h"
 
 ENGINE_REGISTER(Combat::Fighter)
@@ -125,6 +131,12 @@ bool Fighter::GetHit(Fighter& attacker) {
             Fighter* self[] = {this};
             actionManager_->ApplyStatusAndProperty(self, *row, power);
         }
+    } else if (auto* hero = dynamic_cast<FighterHero*>(&attacker)) {
+        // A killing arrow of the hero may give its charge back.
+        const RingStats* rings = RingStats::Instance();
+        if (engine::Str(hero->ActionManager().CurrId).starts_with("AtkBow") && rings &&
+            hero->TryRing(RingEffect::FreeBowOnKillChance, rings->FreeBowOnKillChance()))
+            if (HeroUI* ui = hero->GetHeroUI(); ui && ui->BtnAtkBow) ui->BtnAtkBow->IncreaseStack(1);
     }
     return true;
 }
@@ -143,7 +155,18 @@ void Fighter::GetDamage(float value, DmgText type) {
     const int facing = Anim() ? Anim()->Direction : 1;
     textDisplayer_->Damage(type, AbovePos(), -facing, value);
     // A fighter already dead (a blow of a cast on a fallen target) does not die twice.
-    if (healthPool_->Curr() <= 0 && !state_.Dead) Die();
+    if (healthPool_->Curr() > 0 || state_.Dead) return;
+    auto* hero = dynamic_cast<FighterHero*>(this);
+    if (hero && !escapedDeathOnce && hero->TryRing(RingEffect::PreventDeath, 100)) {
+        // The hero's ring of escape: once per spawn, at 1 health and free of every ailment.
+        escapedDeathOnce = true;
+        healthPool_->SetCurr(1);
+        status_->RemoveNegative();
+        RUzevivur::GameStats::Set(GameStatsId::UsedOofRing, 1);
+        SteamAPI::SubmitMisc();
+        return;
+    }
+    Die();
 }
 
 void Fighter::GetHeal(float ratio) {

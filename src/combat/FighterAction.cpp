@@ -7,10 +7,13 @@
 #include "combat/CombatDraw.h"
 #include "combat/Fighter.h"
 #include "combat/FighterEnemy.h"
+#include "combat/FighterHero.h"
 #include "combat/FighterStatus.h"
+#include "combat/Status.h"
 #include "combat/TargetController.h"
 #include "combat/TextDisplayer.h"
 #include "engine/core/Log.h"
+#include "hero/RingStats.h"
 #include "hero/SkillStats.h"
 #include "library/ZBExtString.h"
 #include "presentation/VizeSkin.h"
@@ -190,13 +193,38 @@ HitResult FighterAction::tryHit() {
             if (data->Reach() == Reach::Melee) attacker->GetBlocked(false);
         } else {
             hit = target->GetHit(*attacker);
+            if (auto* hero = dynamic_cast<FighterHero*>(target)) heroRegenRing(*hero);
         }
         if (target == main) result = HitResult(dodged, blocked);
         if (ActionView* fx = fx_.Get()) fx->OnActionHit(*attacker, *target, hit, dodged);
     }
+    if (auto* hero = dynamic_cast<FighterHero*>(attacker)) heroRingsAfterHit(*hero, *data, main);
     if (CurrId == ActionId::SelfExplodeMega)
         if (RUzevivur::ZBAnimation* a = attacker->Anim()) a->SetAlpha(0);
     return result;
+}
+
+// A hit that leaves the hero at half health or less may start the regeneration ring.
+void FighterAction::heroRegenRing(FighterHero& hero) {
+    const RingStats* rings = RingStats::Instance();
+    if (!rings || hero.State().Dead || hero.Status().Has(StatusId::Regen)) return;
+    if (hero.HealthPool().Ratio() > RingStats::RegenThresholdRatio) return;
+    if (hero.TryRing(RingEffect::RegenChance, rings->RegenChance())) hero.Status().AddStatus(Status::Regen5, 1);
+}
+
+// The hero's rings after its blow: life steal on a super-critical melee strike; on a melee blow
+// whose main target lives, the burn and poison rings, then the pickpocket (never on itself).
+void FighterAction::heroRingsAfterHit(FighterHero& hero, const ActionDataStru& data, Fighter* main) {
+    const RingStats* rings = RingStats::Instance();
+    if (!rings) return;
+    if (SuperCritical && CurrId == ActionId::AtkMeleeCritic && hero.TryRing(RingEffect::LifeSteal, 100))
+        hero.GetHeal(rings->LifeSteal());
+    if (data.Reach() != Reach::Melee || !main || main->State().Dead) return;
+    if (hero.TryRing(RingEffect::BurnMeleeChance, rings->BurnMeleeChance()))
+        main->Status().AddStatus(Status(StatusId::Burn, rings->BurnDurationBonus() + 2, 100), CurrPower);
+    if (hero.TryRing(RingEffect::PoisonMeleeChance, rings->PoisonMeleeChance()))
+        main->Status().AddStatus(Status::Poison, hero.GetSkillStats() ? hero.GetSkillStats()->PoisonDmg() : 0.f);
+    if (CurrId != ActionId::AtkSelf) hero.TryPickpocket(*main);
 }
 
 void FighterAction::ApplyStatusAndProperty(std::span<Fighter* const> targets, const ActionDataStru& data,

@@ -28,6 +28,7 @@ class ActionDataHero;
 class ActionView;
 class CombatSettings;
 class Fighter;
+class FighterHero;
 class TargetController;
 
 class FighterAction {
@@ -96,6 +97,8 @@ public:
 
 private:
     std::shared_ptr<const ActionDataStru> row(ActionId id) const;
+    void heroRegenRing(FighterHero& hero);
+    void heroRingsAfterHit(FighterHero& hero, const ActionDataStru& data, Fighter* main);
     void getTargets(std::vector<Fighter*>& out);
 
     std::vector<engine::Ref<Fighter>> currTargets_;

@@ -1,0 +1,152 @@
+#include "HeroArena.h"
+
+#include "app/GlobalInstaller.h"
+#include "combat/ActionDataHero.h"
+#include "combat/ButtonNote.h"
+#include "combat/CombatSettings.h"
+#include "combat/FighterAction.h"
+#include "data/GameStatsDefault.h"
+#include "engine/core/SceneObject.h"
+#include "engine/di/Contexts.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "data/XpHero.h"
+#include "hero/EquipmentHelper.h"
+#include "hero/EquipmentState.h"
+#include "hero/HeroBase.h"
+#include "hero/HeroState.h"
+#include "hero/HeroStats.h"
+#include "hero/ItemState.h"
+#include "hero/ItemView.h"
+#include "hero/RingStats.h"
+#include "hero/SkillState.h"
+#include "hero/SkillStats.h"
+#include "heromenu/SkillDisplayer.h"
+#include "library/GameStats.h"
+#include "library/Timer.h"
+#include "library/ZBGlobalInstaller.h"
+#include "presentation/HeroSkinDefault.h"
+#include "presentation/VizeSkin.h"
+#include "presentation/ZBAnimation.h"
+#include "training/TrainingState.h"
+#include "ui/Prompt.h"
+
+namespace combattest {
+
+using namespace Combat;
+using engine::SceneObject;
+
+namespace {
+
+SceneObject* Child(const std::string& name, SceneObject& parent) {
+    SceneObject* o = SceneObject::Create(name, &parent);
+    o->AddComponent<engine::RectTransform>();
+    return o;
+}
+
+}  // namespace
+
+HeroArena::HeroArena() : GameTest(gametest::GameTestOptions{.screen = false}) {
+    CombatDraw::Clear();
+    auto& project = engine::ProjectContext::Get();
+    project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
+    project.AddInstaller<GlobalInstaller>();
+    project.Install();
+    RUzevivur::GameStats::SetState(GameStatsDefault::Default());
+    State().Stats() = HeroState::DefaultStats();
+    for (const char* stat : {"Melee", "Range", "Magic", "Defense", "Agility"}) State().Stats().At(stat) = 50000;
+    Items().SetState(ItemState::DefaultState());
+    Skills().SetState(SkillState::DefaultState());
+    C().Resolve<EquipmentState*>()->SetState(EquipmentState::DefaultState());
+    auto unlocked = Training::TrainingState::DefaultUnlocked();
+    for (const char* stat : {"Melee", "Range", "Magic", "Defense", "Agility"}) unlocked.At(stat) = true;
+    Trainings().SetUnlocked(unlocked);
+
+    // The panel, as the combat screen lays it out.
+    SceneObject* root = SceneObject::Create("HeroUI");
+    root->AddComponent<engine::RectTransform>();
+    SceneObject* skills = Child("SkillPanel", *root);
+    skills->AddComponent<RUzevivur::UI::ZBUIElement>();
+    for (int i = 1; i <= 8; ++i) {
+        SceneObject* b = Child("Skill" + std::to_string(i), *skills);
+        b->AddComponent<ButtonAction>();
+        b->AddComponent<SkillDisplayer>();
+        Child("CdMask", *b)->AddComponent<engine::Image>();
+        Child("NeverUsed", *b);
+    }
+    SceneObject* flute = Child("FlutePanel", *root);
+    flute->AddComponent<RUzevivur::UI::ZBUIElement>();
+    for (int i = 1; i <= 3; ++i) Child("Note" + std::to_string(i), *flute)->AddComponent<ButtonNote>();
+    for (const char* name : {"AtkBow", "Block", "Dodge"}) Child(name, *root)->AddComponent<ButtonActionInstant>();
+    for (const char* name : {"Potion1", "Potion2", "Potion3", "Flute"}) {
+        SceneObject* b = Child(name, *root);
+        b->SetActive(false);  // injected before it wakes, as the container does
+        b->AddComponent<ItemView>()->Init(Items());
+        b->AddComponent<ButtonItem>()->Init(Items());
+        Child("QueuedMask", *b)->AddComponent<engine::Image>();
+        b->SetActive(true);
+    }
+    ui = root->AddComponent<HeroUI>();
+
+    // The hero, as the combat scene's container makes it.
+    hero = arena.Make<FighterHero>("FighterHero");
+    controller = SceneObject::Create("HeroController")->AddComponent<HeroController>();
+    auto heroBase = C().Resolve<engine::Ref<Hero::HeroBase>>();
+    heroBase->Skin()->SetSlotState(Hero::HeroSkinDefault::Default());
+    hero->Init(heroBase, engine::Ref<RUzevivur::Prompt>(Single<RUzevivur::Prompt>()), engine::Ref<HeroController>(controller),
+               *C().Resolve<SkillStats*>());
+    auto heroTable = C().Resolve<std::shared_ptr<ActionDataHero>>();
+    heroTable->UpdateValue();
+    hero->ActionManager().Init(arena.table, heroTable, arena.settings, arena.view, arena.targets,
+                               C().Resolve<std::shared_ptr<SkillStats>>(), C().Resolve<std::shared_ptr<HeroStats>>());
+    controller->Init(engine::Ref<FighterHero>(hero), Skills(), *C().Resolve<SkillStats*>(),
+                     *C().Resolve<resources::XpHero*>(), Trainings(),
+                     C().Resolve<std::shared_ptr<RUzevivur::Timer::Factory>>(), *C().Resolve<HeroStats*>(), Items());
+    hero->SetHeroUI(ui);
+}
+
+HeroArena::~HeroArena() { CombatDraw::Clear(); }
+
+void HeroArena::StartFight() {
+    hero->SetFighter(CombatSettings::AllyPos(3, 1));
+    controller->Set(ui);
+    controller->start();
+    hero->Spawn();
+    Step();
+}
+
+HeroState& HeroArena::State() { return *C().Resolve<HeroState*>(); }
+ItemState& HeroArena::Items() { return *C().Resolve<ItemState*>(); }
+SkillState& HeroArena::Skills() { return *C().Resolve<SkillState*>(); }
+Training::TrainingState& HeroArena::Trainings() { return *C().Resolve<Training::TrainingState*>(); }
+AnimationArmature::VizeSkin& HeroArena::Skin() { return *hero->HeroModel()->Skin(); }
+
+void HeroArena::Hold(const std::string& part) {
+    Skin().SetAttachment("Weapon", part + "Iron");
+    Skin().ShowMainWeapons(hero->Anim());
+}
+
+void HeroArena::WearRing(RingEffect effect) { Skin().SetAttachment("Ring1", EquipmentHelper::GetRingFromEffect(effect)); }
+
+void HeroArena::SkillLevel(SkillId id, int level) { Skills().Get(id).level = level; }
+
+FighterEnemy* HeroArena::Foe(int slot, NpcId id) { return arena.Enemy(id, 20, false, false, slot); }
+
+HitResult HeroArena::Strike(Fighter& foe, ActionId id, float power) {
+    Arena::Act(foe, id, {hero});
+    foe.ActionManager().CurrPower = power;
+    return foe.ActionManager().tryHit();
+}
+
+float HeroArena::Lost() const { return hero->HealthPool().Max() - hero->HealthPool().Curr(); }
+
+std::vector<std::string> HeroArena::Words() {
+    std::vector<std::string> out;
+    for (auto& ref : arena.texts->TextPool().Items())
+        if (RUzevivur::TextPop* t = ref.Get(); t && t->Owner().ActiveSelf() && t->PreventOverlap())
+            out.push_back(t->GetText()->GetText());
+    return out;
+}
+
+}  // namespace combattest
