@@ -34,8 +34,8 @@ void ParalaxManager::Reflect(engine::TypeBuilder<ParalaxManager>& t) {
 
 void ParalaxManager::Awake() {
     ZBBehaviour::Awake();
-    if (engine::Transform* f = ZBExtWorldObject::GetComponentNamed<engine::Transform>(Owner(), "Flip", true))
-        flip_ = &f->Owner();
+    // The object named "Flip" (a transform is no component, so the object itself is looked up).
+    flip_ = ZBExtWorldObject::GetComponentNamed<engine::SceneObject>(Owner(), "Flip", true);
     for (const LayerData& layer : layers) {
         if (ZBBehaviour* o = layer.obj.Get()) o->Display().Set(nullptr, {}, {}, ZBDisplay::KeepAngle, true);
         layersList.push_back(layer);

@@ -13,6 +13,10 @@
 #include "app/GlobalInstaller.h"
 #include "combat/ActionView.h"
 #include "combat/ActionViewData.h"
+#include "combat/CombatBackgroundFx.h"
+#include "engine/core/Resources.h"
+#include "map/EnvironmentId.h"
+#include "presentation/ParalaxManager.h"
 #include "engine/core/Log.h"
 #include "engine/di/Contexts.h"
 #include "engine/di/DiContainer.h"
@@ -411,4 +415,21 @@ TEST_F(ActionVisuals, ThreeMelodiesCaptureACreatureThatThenFadesAway) {
     for (int i = 0; i < 60 * 12 && gone == 0; ++i) Step();
     EXPECT_EQ(gone, 1);
     EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(ActionVisuals, EveryEnvironmentHasABackgroundWithAGroundAndOnlyAsymmetricOnesFlip) {
+    const std::set<Map::EnvironmentId> symmetric{Map::EnvironmentId::HillTop, Map::EnvironmentId::Cave};
+    for (Map::EnvironmentId env : engine::EnumValues<Map::EnvironmentId>()) {
+        if (env == Map::EnvironmentId::None) continue;
+        SCOPED_TRACE(engine::Str(env));
+        engine::SceneObject* o = engine::Instantiate("Combat/Backgrounds/" + engine::Str(env));
+        ASSERT_NE(o, nullptr);
+        auto* bg = o->GetComponent<RUzevivur::ParalaxManager>();
+        ASSERT_NE(bg, nullptr);
+        EXPECT_NE(bg->GetLayer("Ground"), nullptr);
+        EXPECT_NE(o->GetComponent<CombatBackgroundFx>(), nullptr);
+        // The dressing that is not symmetric hangs under "Flip", which the background finds.
+        EXPECT_EQ(bg->Flip() != nullptr, !symmetric.count(env));
+        W().Destroy(o);
+    }
 }

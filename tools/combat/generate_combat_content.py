@@ -47,9 +47,9 @@ ENVS = {
                          props=[("mushroom", 260, 1.2), ("crystal", 2180, 1.0), ("mushroom", 2000, 0.7)]),
     "Swamp":        dict(sky=("#6F8A6A", "#C9D3A0"), far="#4F6B45", shape="low", ground=("#5E7D3A", "#4F3B24"),
                          props=[("deadtree", 2120, 1.1), ("reed", 350, 0.9), ("reed", 470, 0.7)]),
-    "Cave":         dict(sky=("#2A2430", "#4F4452"), far="#3A3340", shape="stalag", ground=("#6B5E5A", "#3E3432"),
+    "Cave":         dict(sky=("#2A2430", "#4F4452"), far="#5E5266", shape="stalag", ground=("#6B5E5A", "#3E3432"),
                          props=[], ceiling="#241E28"),
-    "Grotto":       dict(sky=("#1F3A4A", "#3F7A86"), far="#2A4F5E", shape="stalag", ground=("#4F7A78", "#2F4442"),
+    "Grotto":       dict(sky=("#1F3A4A", "#3F7A86"), far="#3F7482", shape="stalag", ground=("#4F7A78", "#2F4442"),
                          props=[("crystal", 200, 1.1), ("crystal", 2300, 0.7)], ceiling="#18303C"),
     "Beach":        dict(sky=("#2FA6E0", "#FFE9B0"), far="#2FB3BF", shape="sea", ground=("#F0D58C", "#C9A060"),
                          props=[("palm", 2200, 1.2), ("rock", 260, 0.8)]),
@@ -399,8 +399,244 @@ def target_select():
         indent=1) + "\n")
 
 
+# ---------------------------------------------------------------- the scene
+SCREEN = "CombatUI/UI"
+FIGHT = SCREEN + "/Fight"
+HERO = FIGHT + "/HeroUI"
+
+
+def ref(path, type_=None):
+    r = {"ref": path}
+    if type_:
+        r["type"] = type_
+    return r
+
+
+def node(name, components=None, children=None, active=True):
+    o = {"name": name, "components": components or []}
+    if children:
+        o["children"] = children
+    if not active:
+        o["active"] = False
+    return o
+
+
+def stretch(inset=(0, 0)):
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": list(inset)}
+
+
+def image(sprite, raycast=False, **extra):
+    c = {"type": "Image", "sprite": sprite, "raycastTarget": raycast}
+    c.update(extra)
+    return c
+
+
+def text(t, size, colour="#FFFFFF", align="MiddleCenter", style="Bold"):
+    return {"type": "Text", "text": t, "fontSize": size, "fontStyle": style, "alignment": align, "color": colour,
+            "raycastTarget": False}
+
+
+def outline(d=2.5, colour=OUTLINE):
+    return {"type": "Outline", "effectDistance": [d, -d], "effectColor": colour}
+
+
+def label(name, term, pos, size, font, colour="#FFFFFF", align="MiddleCenter", active=True):
+    comps = [rect((0.5, 0.5), pos, size), text("", font, colour, align), outline()]
+    if term:
+        comps.append({"type": "Localize", "term": term})
+    return node(name, comps, active=active)
+
+
+def bar(name, pos, size, fill="UI/Sprites/BarFill", frame="UI/Sprites/BarFrame", show_text=False):
+    inset = max(4, size[1] // 6)
+    children = [node("Bar", [{"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+                               "anchoredPosition": [inset, 0], "sizeDelta": [size[0] - 2 * inset, size[1] - 2 * inset]},
+                              image(fill, material="UI/Materials/Flash")])]
+    if show_text:
+        children.append(node("Text", [stretch(), text("", max(16, size[1] - 8)), outline(2)]))
+    return node(name, [rect((0.5, 0.5), pos, size), image(frame),
+                       {"type": "Bar", "barFillMode": "Width", "smoothEase": "OutCubic", "smoothDuration": 0.25,
+                        "textDisplayMode": "CurrAndMax" if show_text else "None", "nbDecimal": 0,
+                        "roundMode": "Closest"}], children)
+
+
+EFFECTS = {"flashDown": "Strong", "flashEnter": "Discreet", "tweenDown": "QuickPopS", "tweenUp": "NormalBackOut",
+           "tweenEnter": "NormalPopXs", "tweenExit": "NormalPopOut"}
+
+
+def nav_button(name, term, pos, size, scene, anchor=(0.5, 0.5), sprite="UI/Sprites/ButtonBase"):
+    return node(name, [rect(anchor, pos, size), image(sprite, True, material="UI/Materials/Flash"),
+                       {"type": "ButtonNavigate", "buttonType": "Base", "effects": EFFECTS, "targetScene": scene}],
+                [node("Label", [stretch((-32, -16)), dict(text("", 36, OUTLINE), bestFit=True),
+                                {"type": "Localize", "term": term}])])
+
+
+def key_text(pos=(34, -34)):
+    return node("Key", [rect((0.5, 0.5), pos, (56, 30)), dict(text("", 22, "#FFFFFF", "MiddleRight")), outline(2)])
+
+
+def fighter_panel(name):
+    path = f"{FIGHT}/FightersUI/{name}"
+    return node(name, [rect((0.5, 0.5), (0, 0), (300, 110)), image("Sprites/Combat/UI/PanelFighter", True),
+                       {"type": "ZBButton", "effects": EFFECTS},
+                       {"type": "FighterUI", "Level": ref(path + "/Level", "Text"), "NameLoc": ref(path + "/Name", "Localize"),
+                        "Name": ref(path + "/Name", "Text"), "HealthBar": ref(path + "/HealthBar", "Bar"),
+                        "Selection": ref(path + "/Selection"), "StatusIcons": ref(path + "/StatusIcons", "StatusIconManager"),
+                        "Button": ref(path, "ZBButton")}],
+                [node("Selection", [rect((0.5, 0.5), (0, 0), (316, 126)), image("Sprites/Combat/UI/Selection")], active=False),
+                 node("Name", [rect((0.5, 0.5), (-28, 30), (220, 34)), dict(text("", 26, "#FFFFFF", "MiddleLeft"), bestFit=True),
+                               outline(2), {"type": "Localize", "term": ""}]),
+                 node("Level", [rect((0.5, 0.5), (112, 30), (64, 34)), text("", 26, "#FFE07A", "MiddleRight"), outline(2)]),
+                 bar("HealthBar", (0, -6), (270, 30), show_text=True),
+                 node("StatusIcons", [rect((0.5, 0.5), (0, -78), (260, 40)), {"type": "StatusIconManager"}])])
+
+
+def wave_view():
+    base = f"{FIGHT}/WaveView/SlotPrefab"
+    slot = node("SlotPrefab", [rect((0.5, 0.5), (0, 0), (64, 64)),
+                               {"type": "WaveSlot", "Frame": ref(base + "/Frame", "ZBUIElement"),
+                                "Curr": ref(base + "/Curr", "ZBUIElement"), "Full": ref(base + "/Full")}],
+                [node("Frame", [rect((0.5, 0.5), (0, 0), (60, 60)), image("Sprites/Combat/UI/WaveSlot"), {"type": "ZBUIElement"}]),
+                 node("Curr", [rect((0.5, 0.5), (0, 0), (76, 76)), image("Sprites/Combat/UI/WaveSlotCurr"), {"type": "ZBUIElement"}]),
+                 node("Full", [rect((0.5, 0.5), (0, 0), (50, 50)), image("Sprites/Combat/UI/WaveSlotFull")], active=False)],
+                active=False)
+    return node("WaveView", [rect((0.5, 1), (0, -70), (600, 90)),
+                             {"type": "WaveView", "interval": 96, "slotPrefab": ref(base, "WaveSlot")}],
+                [node("Link", [rect((0.5, 0.5), (0, 0), (100, 16)), image("Sprites/Combat/UI/WaveLink"), {"type": "ZBUIElement"}]),
+                 slot,
+                 node("Crown", [rect((0.5, 0.5), (0, 58), (84, 68)), image("Sprites/Combat/UI/Crown"), {"type": "ZBUIElement"}])])
+
+
+def skill_button(i):
+    row, col = divmod(i - 1, 4)
+    return node(f"Skill{i}", [rect((0.5, 0.5), (-640 + col * 118, 52 - row * 112), (104, 104)),
+                              image(f"Sprites/Combat/UI/ButtonSkill{i}", True, material="UI/Materials/Flash"),
+                              {"type": "ButtonAction", "effects": EFFECTS}, {"type": "SkillDisplayer"}],
+                [node("Icon", [rect((0.5, 0.5), (0, 0), (78, 78)), image("", preserveAspect=True)]),
+                 node("Locked", [rect((0.5, 0.5), (0, 0), (104, 104)), image(f"Sprites/Combat/UI/ButtonSkill{i}Locked")], active=False),
+                 node("CdMask", [rect((0.5, 0.5), (0, 0), (104, 104)), image("Sprites/Combat/UI/CdMask")], active=False),
+                 node("CdText", [rect((0.5, 0.5), (0, 0), (90, 60)), text("", 48), outline(3)]),
+                 node("NeverUsed", [rect((0.5, 0.5), (0, 0), (110, 110)), image("Sprites/Combat/UI/Outline")], active=False),
+                 key_text((30, -32))])
+
+
+def instant_button(name, icon, x):
+    path = f"{HERO}/SkillPanel/{name}"
+    return node(name, [rect((0.5, 0.5), (x, -4), (76, 76)), image("Sprites/Combat/UI/ButtonInstant", True),
+                       {"type": "ButtonActionInstant", "effects": EFFECTS,
+                        "outlineUse": ref(path + "/OutlineUse", "Image")},
+                       {"type": "UIActionInstant", "_combatMgr": ref("MainCombat", "MainCombat")}],
+                [node("Icon", [rect((0.5, 0.5), (0, 2), (50, 50)), image(f"Sprites/Combat/UI/{icon}")]),
+                 node("OutlineUse", [rect((0.5, 0.5), (0, 0), (92, 92)), image("Sprites/Combat/UI/Outline", color="#FFFFFF00")]),
+                 bar("Stack", (0, -50), (70, 14)),
+                 node("StackValue", [rect((0.5, 0.5), (28, 26), (36, 30)), text("", 24), outline(2)]),
+                 key_text((0, 58))])
+
+
+def item_button(name, x):
+    return node(name, [rect((0.5, 0.5), (x, -4), (104, 104)), image("Sprites/UI/IconFrame", True, material="UI/Materials/Flash"),
+                       {"type": "ItemView", "hideIfNone": False}, {"type": "ButtonItem", "effects": EFFECTS}],
+                [node("Icon", [rect((0.5, 0.5), (0, 4), (80, 80)), image("", preserveAspect=True)]),
+                 node("Nb", [rect((0.5, 0.5), (26, -32), (60, 30)), text("", 24, "#FDFAF3", "MiddleRight"), outline(2)]),
+                 node("QueuedMask", [rect((0.5, 0.5), (0, 0), (104, 104)), image("Sprites/Combat/UI/CdMask")], active=False),
+                 key_text((-34, 34))])
+
+
+def note_button(i):
+    return node(f"Note{i}", [rect((0.5, 0.5), (-170 + (i - 1) * 170, 24), (120, 120)),
+                             image(f"Sprites/Combat/UI/Note{i}", True, material="UI/Materials/Flash"),
+                             {"type": "ButtonNote", "effects": EFFECTS}],
+                [key_text((40, -44))])
+
+
+def hero_panel():
+    skill = node("SkillPanel", [stretch(), {"type": "ZBUIElement"}],
+                 [skill_button(i) for i in range(1, 9)]
+                 + [instant_button("AtkBow", "IconBow", -80), instant_button("Block", "IconBlock", 0),
+                    instant_button("Dodge", "IconDodge", 80)]
+                 + [item_button(n, 300 + k * 118) for k, n in enumerate(["Potion1", "Potion2", "Potion3", "Flute"])])
+    flute = node("FlutePanel", [stretch(), {"type": "ZBUIElement"}],
+                 [label("Label", "Combat/UI/Flute", (0, 96), (700, 40), 30)]
+                 + [note_button(i) for i in (1, 2, 3)] + [bar("FluteBar", (0, -80), (600, 34))])
+    return node("HeroUI", [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                            "anchoredPosition": [0, 0], "sizeDelta": [1500, 250]}, {"type": "HeroUI"}],
+                [node("Panel", [stretch(), image("Sprites/Combat/UI/PanelHero")]), skill, flute])
+
+
+def hearts():
+    return node("CatchProgress", [rect((0.5, 0.5), (0, 0), (260, 80)), {"type": "ZBUIElement"}],
+                [node(f"Heart{k}", [rect((0.5, 0.5), (-85 + 85 * k, 0), (72, 68)), {"type": "HeartSlot"}],
+                      [node("Bg", [stretch(), image("Sprites/Combat/UI/HeartBg")], active=False),
+                       node("Fill", [stretch(), image("Sprites/Combat/UI/HeartFill")], active=False)])
+                 for k in range(3)])
+
+
+def result():
+    return node("Result", [stretch(), {"type": "ZBUIElement"}], [
+        label("VictoryText", "Combat/UI/Victory", (0, 250), (1100, 150), 120, "#FFE07A", active=False),
+        label("DefeatText", "Combat/UI/Defeat", (0, 250), (1100, 150), 110, "#E8E0CF", active=False),
+        node("VictoryScreen", [stretch(), {"type": "ZBUIElement"}], [
+            node("ButtonsVictory", [rect((0.5, 0.5), (0, -100), (1000, 120)), {"type": "ZBUIElement"}], [
+                nav_button("ButtonContinue", "Combat/UI/Continue", (-250, 0), (440, 110), "Map"),
+                nav_button("ButtonGoTraining", "Combat/UI/Training", (250, 0), (440, 110), "Training")])]),
+        node("DefeatScreen", [stretch(), {"type": "ZBUIElement"}], [
+            node("ButtonsDefeat", [rect((0.5, 0.5), (0, -100), (1000, 120)), {"type": "ZBUIElement"}], [
+                nav_button("ButtonRetry", "Combat/UI/Retry", (-250, 0), (440, 110), "Combat"),
+                nav_button("ButtonGoMap", "Combat/Result/ToMap", (250, 0), (440, 110), "Map")])])])
+
+
+def scene():
+    screen = node("UI", [{"type": "RectTransform"}, {"type": "Canvas", "sortingLayerName": "UI"}], [
+        node("Intro", [stretch(), {"type": "ZBUIElement"}], [
+            label("BattleJingle", "Combat/UI/Fight", (0, 250), (900, 130), 96, "#FFE07A"),
+            label("BattleTitle", "", (0, 140), (1400, 90), 60)]),
+        node("Fight", [stretch(), {"type": "ZBUIElement"}], [
+            wave_view(),
+            node("FightersUI", [stretch(), {"type": "ZBUIElement"}],
+                 [fighter_panel(f"AllyUI{i}") for i in range(3)] + [fighter_panel(f"EnemyUI{i}") for i in range(3)]),
+            hearts(),
+            node("TextPopAlert", [rect((0.5, 0.5), (0, 150), (900, 80)), text("", 44, "#FFE07A"), outline(3),
+                                  {"type": "TextPopAlert"}]),
+            hero_panel()]),
+        result(),
+        nav_button("ButtonBack", "Combat/UI/Back", (-150, -60), (240, 84), "Map", anchor=(1, 1)),
+        node("Avatars", [{"type": "RectTransform"}], [{"name": "HeroAvatar", "template": "UI/HeroAvatar"}]),
+        node("Common", [{"type": "RectTransform"}])])
+    ui = node("CombatUI", [{"type": "CombatUI",
+                            "victoryScreen": ref(SCREEN + "/Result/VictoryScreen", "ZBUIElement"),
+                            "defeatScreen": ref(SCREEN + "/Result/DefeatScreen", "ZBUIElement"),
+                            "buttonsVictory": ref(SCREEN + "/Result/VictoryScreen/ButtonsVictory", "ZBUIElement"),
+                            "buttonsDefeat": ref(SCREEN + "/Result/DefeatScreen/ButtonsDefeat", "ZBUIElement"),
+                            "avatars": ref(SCREEN + "/Avatars"), "common": ref(SCREEN + "/Common"),
+                            "heroAvatar": ref(SCREEN + "/Avatars/HeroAvatar", "HeroAvatar"),
+                            "goMapLoc": ref(SCREEN + "/Result/DefeatScreen/ButtonsDefeat/ButtonGoMap/Label", "Localize")}],
+              [screen, node("TextsContainer")])
+    loot = {"name": "Loot", "components": [{
+        "type": "CombatLoot", "ui": ref("CombatUI", "CombatUI"), "lootChestSpawner": ref("Loot/ChestSpawner", "ObjectSpawner"),
+        "lootEnemySpawners": [ref(f"Loot/EnemySpawner{i}", "ObjectSpawner") for i in range(4)],
+        "chest": ref("Loot/Chest", "Chest")}],
+        "children": [{"name": "ChestSpawner", "template": "Resources/LootSpawner"}]
+        + [{"name": f"EnemySpawner{i}", "template": "Resources/LootSpawner"} for i in range(4)]
+        + [{"name": "Chest", "template": "Combat/Chest"}]}
+    objects = [
+        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+         "components": [{"type": "Camera", "orthographicSize": 5.4, "backgroundColor": "#1F2A38"}]},
+        {"name": "SceneContext", "components": [{"type": "SceneContext"}, {"type": "CombatInstaller"}]},
+        {"name": "MainCombat", "components": [{"type": "MainCombat",
+                                               "backgrounds": [f"Combat/Backgrounds/{e}" for e in ENVS],
+                                               "ui": ref("CombatUI", "CombatUI"), "loot": ref("Loot", "CombatLoot")}]},
+        loot, ui]
+    write("Scenes/Combat.json", json.dumps({"objects": objects}, indent=1) + "\n")
+
+
+# The scene and the target marker are written once every type they name is in the game.
+WRITE_SCENE = False
+
+
 def main():
-    # target_select()  (with the marker class)
+    if WRITE_SCENE:
+        scene()
+        target_select()
     templates()
     for env, look in ENVS.items():
         background(env, look)
