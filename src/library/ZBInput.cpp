@@ -74,6 +74,12 @@ std::string ZBInput::GetWhichIsDown(const std::vector<std::string>& ids) {
     return {};
 }
 
+std::string_view ZBInput::GetWhichIsDown(std::span<const char* const> ids) {
+    for (const char* id : ids)
+        if (GetDown(id, true)) return id;
+    return {};
+}
+
 bool ZBInput::AnyMouseButtonDown() {
     for (ZBMouseButton b : engine::EnumValues<ZBMouseButton>())
         if (Input::GetMouseButtonDown(static_cast<int>(b))) return true;

@@ -3,6 +3,7 @@
 // frame, is held or was released, optionally answering nothing while the game is paused; and the
 // short or long on-screen name of a binding.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -44,6 +45,8 @@ public:
     static bool GetUp(std::string_view id);
     /// The first id for which GetDown(id, true) holds, or "".
     static std::string GetWhichIsDown(const std::vector<std::string>& ids);
+    /// The same over a fixed list of names, without building a list each frame.
+    static std::string_view GetWhichIsDown(std::span<const char* const> ids);
     static bool AnyMouseButtonDown();
 
     /// The binding at the index; KeyCode::None (or ZBMouseButton::None), with an error line, when

@@ -226,15 +226,16 @@ void ZBAnimation::SetMixGroup(float duration, const std::vector<std::string>& gr
 
 // ---- Queries ---------------------------------------------------------------------------------
 
-std::string ZBAnimation::CurrAnimID() const {
+const std::string& ZBAnimation::CurrAnimID() const {
     return GetCurrent(0);
 }
 
-std::string ZBAnimation::GetCurrent(int trackIndex) const {
+const std::string& ZBAnimation::GetCurrent(int trackIndex) const {
+    static const std::string none;
     engine::AnimationState* state = AnimationState();
-    if (!state) return {};
+    if (!state) return none;
     auto entry = state->GetCurrent(trackIndex);
-    return entry ? entry->AnimationName() : std::string();
+    return entry ? entry->AnimationName() : none;
 }
 
 float ZBAnimation::CurrDuration() const {
@@ -261,11 +262,11 @@ bool ZBAnimation::CanBeCut() const {
     return it == cutRestrictions_.end() || Progress() > it->second;
 }
 
-bool ZBAnimation::IsPlaying(const std::string& animId, float andHasReached) const {
+bool ZBAnimation::IsPlaying(std::string_view animId, float andHasReached) const {
     return CurrAnimID() == animId && (andHasReached == -1 || Progress() >= andHasReached);
 }
 
-bool ZBAnimation::IsPlayingType(const std::string& animId) const {
+bool ZBAnimation::IsPlayingType(std::string_view animId) const {
     return CurrAnimID().starts_with(animId);
 }
 

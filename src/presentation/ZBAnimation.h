@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -97,8 +98,10 @@ public:
 
     // Queries.
     /// The animation current on track 0, or "".
-    std::string CurrAnimID() const;
-    std::string GetCurrent(int trackIndex = 0) const;
+    /// The name of the animation playing on a track ("" when none); it lives with the skeleton's
+    /// data, so asking every frame copies nothing.
+    const std::string& CurrAnimID() const;
+    const std::string& GetCurrent(int trackIndex = 0) const;
     float CurrDuration() const;
     float CurrTime() const;
     /// How far the played animation has run: looped for a looping one, past 1 after a
@@ -106,8 +109,8 @@ public:
     float Progress() const;
     /// False while the current animation has a restriction not yet strictly passed.
     bool CanBeCut() const;
-    bool IsPlaying(const std::string& animId, float andHasReached = -1) const;
-    bool IsPlayingType(const std::string& animId) const;
+    bool IsPlaying(std::string_view animId, float andHasReached = -1) const;
+    bool IsPlayingType(std::string_view animId) const;
     bool HasAnim(const std::string& id) const;
     std::string TryId(const std::string& id, const std::string& idDefault) const;
     const engine::Animation* GetAnimation(const std::string& id) const;

@@ -38,7 +38,7 @@ void HeroMelee::OnEnable() {
 
 std::string HeroMelee::GetKey() const {
     if (UIMeleeCtrl* pad = UIMeleeCtrl::Instance(); pad && !pad->State().empty()) return pad->State();
-    return RUzevivur::ZBInput::GetWhichIsDown({attackKeys.begin(), attackKeys.end()});
+    return std::string(RUzevivur::ZBInput::GetWhichIsDown(attackKeys));
 }
 
 bool HeroMelee::Hitting() const {

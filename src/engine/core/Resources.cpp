@@ -27,6 +27,7 @@ namespace {
 fs::path assetsOverride;
 fs::path executableDir;
 fs::path dataFolder;
+unsigned dataFolderVersion = 0;
 
 bool IsAssetsFolder(const fs::path& p) {
     std::error_code ec;
@@ -59,7 +60,12 @@ fs::path Paths::DataFolder() {
     return fs::temp_directory_path() / "RUzevivur-Vize";
 }
 
-void Paths::SetDataFolder(fs::path folder) { dataFolder = std::move(folder); }
+void Paths::SetDataFolder(fs::path folder) {
+    dataFolder = std::move(folder);
+    ++dataFolderVersion;
+}
+
+unsigned Paths::DataFolderVersion() { return dataFolderVersion; }
 
 // ---- cache ----
 

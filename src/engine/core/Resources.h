@@ -28,6 +28,9 @@ public:
     /// The per-user data folder (set by the app from the platform, or by tests).
     static std::filesystem::path DataFolder();
     static void SetDataFolder(std::filesystem::path folder);
+    /// Changes whenever SetDataFolder is called: readers that cache a file of the data folder
+    /// compare it instead of building the folder's path on every lookup.
+    static unsigned DataFolderVersion();
     static void SetExecutablePath(const std::filesystem::path& exe);
 };
 

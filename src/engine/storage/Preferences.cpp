@@ -22,6 +22,7 @@ struct Store {
     fs::path overridePath;
     fs::path loadedFrom;  // empty until read
     bool loaded = false;
+    unsigned folderVersion = 0;  // the data folder's version when loadedFrom was last checked
     Json entries = Json::object();
 };
 
@@ -59,7 +60,11 @@ void KeepCorruptCopy(const fs::path& path) {
 
 void Load() {
     Store& s = TheStore();
+    // Every lookup comes here: while neither the data folder nor the override changed, the file
+    // read is the one to use, and no path is built.
+    if (s.loaded && s.folderVersion == Paths::DataFolderVersion()) return;
     fs::path path = CurrentPath();
+    s.folderVersion = Paths::DataFolderVersion();
     if (s.loaded && s.loadedFrom == path) return;
     s.loaded = true;
     s.loadedFrom = path;
