@@ -1,8 +1,13 @@
 #include "heromenu/ButtonStats.h"
 
+#include <cmath>
+
+#include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "heromenu/StatsMainView.h"
 #include "heromenu/StatsView.h"
+#include "library/ZBDebug.h"
 
 ENGINE_REGISTER(ButtonStatsMain)
 ENGINE_REGISTER(ButtonStatsDerived)
@@ -17,6 +22,17 @@ void ButtonStatsMain::Awake() {
         c->ForceAwake();
         c->SetStats(engine::TryToEnum<MainStats>(Owner().Name()).value_or(MainStats::None));
     }
+}
+
+void ButtonStatsMain::Update() {
+    ZBButton::Update();
+    if (!RUzevivur::ZBDebug::IsPressing() || !engine::Input::GetMouseButton(0)) return;
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    const engine::Vector2 mouse = engine::Input::MousePosition();
+    const engine::Vector3 pointer = camera->ScreenToWorldPoint({mouse.x, mouse.y, 0});
+    const engine::Vector3 p = GetTransform().Position();
+    if (std::abs(p.x - pointer.x) <= PourReachX && std::abs(p.y - pointer.y) <= PourReachY) OnPointerDown();
 }
 
 void ButtonStatsMain::SetAvailableView(bool available) {

@@ -20,8 +20,15 @@ public:
     /// The off look shows exactly when the stat is not available.
     void SetAvailableView(bool available);
 
+    /// How near the pointer (world units) the developer's held press pours points in.
+    static constexpr float PourReachX = 1.5f;
+    static constexpr float PourReachY = 0.4f;
+
 protected:
     void Awake() override;
+    /// With the developer modifier and the left button held near it, the button presses itself
+    /// every frame.
+    void Update() override;
 
 private:
     engine::Ref<StatsView> statsView_;

@@ -14,6 +14,7 @@
 #include "heromenu/StatsMainView.h"
 #include "heromenu/TabAnimation.h"
 #include "heromenu/TabInventory.h"
+#include "heromenu/TabSkills.h"
 #include "library/ZBExtWorldObject.h"
 #include "library/ZBInput.h"
 #include "persistence/SaveManager.h"
@@ -71,6 +72,8 @@ void HeroMenu::Awake() {
     tabInventory = GetComponentInChildren<TabInventory>(true);
     // The inventory finds its parts at creation, though its page starts hidden.
     if (TabInventory* inventory = tabInventory.Get()) inventory->ForceAwake();
+    // The skills tab builds its tree once, at creation.
+    if (TabSkills* skills = GetComponentInChildren<TabSkills>(true)) skills->ForceAwake();
     btnOut = ZBExtWorldObject::GetComponentNamed<ZBButton>(o, "ButtonOut", true);
     if (ZBButton* b = btnOut.Get()) b->SetActiveSfx(false);
     blur = GetComponentInChildren<RUzevivur::ZBBlur>(true);

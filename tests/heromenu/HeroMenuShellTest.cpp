@@ -25,7 +25,10 @@
 #include "ui/ZBButton.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "library/ZBDebug.h"
 #include "hero/EquipmentState.h"
 #include "hero/HeroStats.h"
 #include "hero/StatsHelper.h"
@@ -229,6 +232,33 @@ TEST_F(Menu, StatsTabSpendsByTheLevelPreviewsAndRefusesLockedStats) {
     range->OnPointerEnter(pointer);
     EXPECT_TRUE(tab->Derived("RangeDmg")->View()->Highlighted());
     EXPECT_EQ(range->View()->StatsValueAdd()->GetText(), "");
+}
+
+TEST_F(Menu, TheDevelopersHeldPressPoursPointsIn) {
+    auto& xp = Plain<resources::XpHero>();
+    xp.SetValue(xp.GetTotalXpFromLevel(10));
+    auto& hero = Plain<HeroState>();
+    Plain<Training::TrainingState>().Unlocked().At("Melee") = true;
+    OpenFully();
+    auto* tab = menu->GetComponentInChildren<TabStats>(true);
+    engine::SceneObject& melee = tab->Main("Melee")->Owner();
+    auto* canvas = menu->GetComponent<engine::Canvas>();
+    engine::Rect r = canvas->ScreenRectOf(*melee.GetComponent<engine::RectTransform>());
+    H().MovePointer({r.x + r.width / 2, r.y + r.height / 2});
+    Step();
+    for (bool modifier : {false, true}) {
+        hero.SetStatsPoints(25);
+        RUzevivur::ZBDebug::SetDebugOn(modifier);
+        if (modifier) H().PressKey(engine::KeyCode::Space);
+        H().PressMouse(0);
+        Step(4);
+        H().ReleaseMouse(0);
+        if (modifier) H().ReleaseKey(engine::KeyCode::Space);
+        Step();
+        EXPECT_FLOAT_EQ(hero.StatsPoints(), modifier ? 0 : 15) << (modifier ? "held: a press every frame" : "one press");
+        StatsMainView::SetRankingUp(false);
+    }
+    RUzevivur::ZBDebug::SetDebugOn(false);
 }
 
 }  // namespace
