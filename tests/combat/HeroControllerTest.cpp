@@ -11,6 +11,8 @@
 #include "combat/FluteController.h"
 #include "combat/Status.h"
 #include "engine/core/KeyCode.h"
+#include "data/XpHero.h"
+#include "hero/HeroState.h"
 #include "hero/ItemState.h"
 #include "hero/SkillData.h"
 #include "heromenu/SkillDisplayer.h"
@@ -291,4 +293,17 @@ TEST_F(Controller, TheFirstSpellRingMakesTheFirstSpellMegaAndASpellResetPicksOne
     CombatDraw::Queue({0.5f});
     controller->ResetOneWispcraftSkill();
     EXPECT_TRUE(fireball.IsComplete());
+}
+
+TEST_F(Controller, ALevelUpDuringTheFightUpdatesWhichSkillsAreUnlocked) {
+    State().Stats().At("Magic") = 0;  // Thunder needs a higher magic rank
+    StartFight();
+    ButtonAction* thunder = SkillButton(SkillId::Thunder);
+    EXPECT_FALSE(thunder->SkillDisplayer()->Unlocked());
+    EXPECT_FALSE(thunder->Clickable()());
+    State().Stats().At("Magic") = 50000;
+    auto& xp = *C().Resolve<resources::XpHero*>();
+    xp.Increase(static_cast<float>(xp.GetNeededForLevel()) + 1);
+    EXPECT_TRUE(thunder->SkillDisplayer()->Unlocked());
+    EXPECT_TRUE(thunder->Clickable()());
 }
