@@ -6,40 +6,20 @@
 #include <chrono>
 
 #include "AllocationCounter.h"
-#include "app/GlobalInstaller.h"
-#include "app/MainBase.h"
-#include "engine/di/Contexts.h"
-#include "engine/testing/Harness.h"
-#include "library/ZBGlobalInstaller.h"
+#include "GameBench.h"
 #include "map/StagesState.h"
-#include "persistence/SaveManager.h"
-#include "persistence/SaveSystem.h"
 #include "town/TownState.h"
 
 namespace {
 
-struct Game {
+struct Game : bench::GameWorld {
     Game() {
-        auto& project = engine::ProjectContext::Get();
-        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-        project.AddInstaller<GlobalInstaller>();
-        project.Install();
-        project.Container().Resolve<System::SaveManager*>()->CheckMockUpLoad();
         // A town in mid game: every building open, eighteen fights won.
-        project.Container().Resolve<Town::TownState*>()->DebugUnlock();
-        auto* stages = project.Container().Resolve<Map::StagesState*>();
+        Resolve<Town::TownState>()->DebugUnlock();
+        auto* stages = Resolve<Map::StagesState>();
         for (int i = 0; i < 18; ++i) stages->SetState("Combat" + std::to_string(i), Map::StageState::Complete);
     }
-    ~Game() {
-        MainBase::ResetForTests();
-        RUzevivur::SaveSystem::ResetForTests();
-    }
-    bool Arrive() {
-        if (!h.GetWorld().LoadSceneNow("Town")) return false;
-        return h.RunUntil([&] { return MainBase::bootedFrom() == ScenesId::None && h.GetWorld().ActiveSceneName() == "Town"; },
-                          600);
-    }
-    engine::testing::Harness h;
+    bool Arrive() { return Load("Town"); }
 };
 
 void BM_EmptySceneLoad(benchmark::State& state) {

@@ -1,6 +1,6 @@
 #include "map/ButtonTown.h"
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/Reflect.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "library/Maths.h"

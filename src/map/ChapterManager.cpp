@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/GameStatsHelper.h"
-#include "engine/core/FieldTraits.h"
+#include "engine/core/Reflect.h"
 #include "engine/di/Injection.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/Camera.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"

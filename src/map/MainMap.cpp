@@ -1,6 +1,6 @@
 #include "map/MainMap.h"
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -88,7 +88,12 @@ void MainMap::Start() {
             stagesState_->SetState(stagesData->GetFirstFightFromChapter(n), StageState::Unlocked);
 
     std::vector<Vertex*> vertices;
-    if (GraphBuilder* root = StagesRoot()) vertices = root->AllVertices();
+    if (GraphBuilder* root = StagesRoot()) {
+        vertices = root->AllVertices();
+        for (const StageDataBehaviour* d : root->Owner().GetComponentsInChildren<StageDataBehaviour>(true))
+            if (!d->GetComponent<Vertex>())
+                engine::Log::Error("The map stage '" + d->Owner().Name() + "' has no vertex: it is left out of the graph", d);
+    }
     graphManager_->Start(*this, vertices);
 
     const std::string newly = stagesState_->NewlyCompletetedStage();

@@ -1,6 +1,6 @@
 #include "map/MapUI.h"
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/Reflect.h"
 #include "engine/di/Injection.h"
 #include "story/DialogState.h"
 #include "story/NpcTownId.h"

@@ -1,6 +1,6 @@
 #include "map/StageButton.h"
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Random.h"
 #include "engine/di/Injection.h"
 #include "engine/loc/Localization.h"

@@ -2,6 +2,9 @@
 // over the authored one.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "engine/core/Core.h"
 #include "engine/core/Resources.h"
 #include "engine/testing/Harness.h"
@@ -122,6 +125,30 @@ TEST_F(Builder, TheAuthoredMapIsNamedInOrderAndBalanced) {
     EXPECT_EQ(Report(3).find_first_of("-+"), std::string::npos) << Report(1) << Report(3);
     EXPECT_EQ(Report(5).find_first_of("-+"), std::string::npos) << Report(1) << Report(5);
     EXPECT_EQ(Report(0).rfind("ENVIRONMENT\n", 0), 0u);
+
+    // Every stage is whole (definition, vertex, button, links that resolve) and the road from the
+    // town reaches every one of them.
+    std::map<std::string, std::vector<std::string>> links;
+    for (auto* d : root->GetComponentsInChildren<Map::StageDataBehaviour>(true)) {
+        const std::string& id = d->Owner().Name();
+        auto* v = d->GetComponent<RUzevivur::GraphEditor::Vertex>();
+        ASSERT_NE(v, nullptr) << id;
+        EXPECT_NE(d->GetComponent<Map::StageButton>(), nullptr) << id;
+        EXPECT_EQ(d->Owner().Tag(), "MapStage") << id;
+        for (const auto& n : v->Neighbors()) {
+            ASSERT_TRUE(n) << "a link of " << id << " resolves to no vertex";
+            links[id].push_back(n->Owner().Name());
+        }
+    }
+    std::set<std::string> reached{"Town"};
+    std::vector<std::string> open{"Town"};
+    while (!open.empty()) {
+        const std::string id = open.back();
+        open.pop_back();
+        for (const std::string& n : links[id])
+            if (reached.insert(n).second) open.push_back(n);
+    }
+    EXPECT_EQ(reached.size(), 94u);
 }
 
 }  // namespace

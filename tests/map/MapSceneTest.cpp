@@ -406,6 +406,17 @@ TEST_F(MapScene, FogLooksForStagesDuringTwoPhysicsStepsOnly) {
     EXPECT_EQ(fog->GetTransform().Position(), before);
 }
 
+TEST_F(MapScene, AStageObjectMissingAPartIsLoggedAndLeftOut) {
+    Open();
+    engine::SceneObject* broken = engine::SceneObject::Create("Combat500");
+    auto* vertex = broken->AddComponent<RUzevivur::GraphEditor::Vertex>();
+    map->Graph()->Start(*map, {vertex, map->Graph()->Get("Town")});
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "'Combat500' has no stage button"));
+    EXPECT_EQ(map->Graph()->Get("Combat500"), nullptr);
+    ASSERT_NE(map->Graph()->Get("Town"), nullptr);
+    map->Graph()->UpdateGraph();
+}
+
 class MapPicture : public MapScene {
 protected:
     MapPicture() : MapScene(GameTestOptions{"", false, 640, 360}) {}

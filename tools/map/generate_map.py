@@ -22,7 +22,7 @@ SPRITES = os.path.join(RES, "Sprites", "Map")
 # The world: six regions of 16 x 11 units on a 3 x 2 grid, the road running along the bottom row
 # from the town (left to right), up, and back along the top row (right to left).
 REGION_W, REGION_H = 16.0, 11.0
-AREA_W, AREA_H = 54.0, 28.0
+AREA_W, AREA_H = 60.0, 32.0
 CENTRES = [(-16, -5.75), (0, -5.75), (16, -5.75), (16, 5.75), (0, 5.75), (-16, 5.75)]
 # Road waypoints of each region, relative to its centre.
 PATHS = [
@@ -348,16 +348,19 @@ def sprites(pos, links):
                                       f'<rect x="42" y="70" width="66" height="44" fill="#F1E3C0" stroke="{INK}" stroke-width="5"/>'
                                       f'<path d="M32 74 L75 34 L118 74 Z" fill="#B5563A" stroke="{INK}" stroke-width="5"/>'
                                       f'<rect x="66" y="86" width="18" height="28" fill="#7A5230"/>')
-    out["Fog"] = svg(300, 220, '<g fill="#FFFFFF" opacity="0.93"><circle cx="95" cy="120" r="70"/><circle cx="170" cy="95" r="80"/>'
-                               '<circle cx="225" cy="135" r="60"/><ellipse cx="150" cy="150" rx="120" ry="50"/></g>')
+    out["Fog"] = svg(300, 220, '<g fill="#F4F6F8"><ellipse cx="150" cy="110" rx="146" ry="104" opacity="0.35"/>'
+                               '<ellipse cx="150" cy="112" rx="120" ry="84" opacity="0.5"/>'
+                               '<circle cx="110" cy="118" r="62"/><circle cx="172" cy="98" r="70"/><circle cx="212" cy="132" r="50"/>'
+                               '<ellipse cx="150" cy="140" rx="100" ry="44"/></g>')
     out["ChapterCloud"] = svg(420, 300, f'<g fill="#EEF1F5" stroke="#B9C2CE" stroke-width="6"><circle cx="120" cy="170" r="90"/>'
                                         f'<circle cx="220" cy="120" r="110"/><circle cx="310" cy="175" r="85"/>'
                                         f'<ellipse cx="210" cy="210" rx="190" ry="70"/></g>')
     out["Objective"] = svg(90, 130, f'<path d="M45 126 L20 84 A34 34 0 1 1 70 84 Z" fill="#F4D35E" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'
                                     f'<rect x="39" y="22" width="12" height="36" rx="5" fill="{INK}"/><circle cx="45" cy="70" r="7" fill="{INK}"/>')
-    out["Sea"] = svg(540, 280, '<rect width="540" height="280" fill="#3F7CAC"/>'
-                               + "".join(f'<path d="M{x} {y} q8 -5 16 0 q8 5 16 0" fill="none" stroke="#6FA3CF" stroke-width="2"/>'
-                                         for x, y in [((i * 97) % 520, (i * 53) % 270) for i in range(60)]))
+    # The sea under the whole map: its size is the camera's and the fog's area (at scale 10).
+    out["Sea"] = svg(int(AREA_W * 10), int(AREA_H * 10), f'<rect width="{int(AREA_W * 10)}" height="{int(AREA_H * 10)}" fill="#3F7CAC"/>'
+                     + "".join(f'<path d="M{x} {y} q8 -5 16 0 q8 5 16 0" fill="none" stroke="#6FA3CF" stroke-width="2"/>'
+                               for x, y in [((i * 97) % int(AREA_W * 10 - 20), (i * 53) % int(AREA_H * 10 - 10)) for i in range(70)]))
     out["ChapterPanel"] = svg(620, 130, f'<rect x="6" y="6" width="608" height="118" rx="26" fill="#8A5A3B" stroke="{INK}" stroke-width="8"/>'
                                         f'<path d="M30 26 H590" stroke="#B97D52" stroke-width="5" stroke-linecap="round"/>')
     out["ChapterArrow"] = svg(70, 90, f'<path d="M14 10 L60 45 L14 80 Z" fill="#F4D35E" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>')
@@ -395,7 +398,9 @@ def scene(chapters, pos, chapter_of):
                 bosses[ci] = s["name"]
     town = pos["Town"]
     objs = []
-    objs.append({"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [CENTRES[0][0], CENTRES[0][1], -10]},
+    first = pos[next(s["name"] for s in chapters[0]["children"] if not s["name"].startswith("Fishing"))]
+    objs.append({"name": "Main Camera", "tag": "MainCamera",
+                 "transform": {"position": [(CENTRES[0][0] + first[0]) / 2, (CENTRES[0][1] + first[1]) / 2, -10]},
                  "components": [{"type": "Camera", "orthographicSize": 5.4, "backgroundColor": "#3F7CAC"},
                                 {"type": "CameraControler", "containerSprite": ref("Sea", "SpriteRenderer"), "margin": 0,
                                  "minZoom": 3, "maxZoom": 8, "zoomFactor": 5, "dragPowerFactor": 1, "dragInertia": 1,
@@ -441,7 +446,7 @@ def scene(chapters, pos, chapter_of):
                        "children": parts})
     objs.append({"name": "ChapterClouds", "children": clouds})
     objs.append({"name": "Fog", "components": [{"type": "CloudManager", "cloudModel": "Map/FogCloud",
-                                                "container": ref("Sea", "SpriteRenderer"), "margin": 2, "density": 1.7,
+                                                "container": ref("Sea", "SpriteRenderer"), "margin": 0, "density": 2.0,
                                                 "scrollWithCameraByRatio": 0, "dragInertia": 8}]})
     objs.append({"name": "TitlePopup", "template": "UI/Popup/TitlePopup"})
     # The overlay.
@@ -485,8 +490,11 @@ def scene(chapters, pos, chapter_of):
                                                "alertTownButton": ref("UI/ButtonTown/Global/AlertQuest/AlertTownButton",
                                                                       "AlertIcon")}],
                  "children": ui_children})
-    elements = [{"objective": ref(f"Objectives/Objective{ci + 1}"), "chapterPos": [CENTRES[ci][0], CENTRES[ci][1]]}
-                for ci in range(6)]
+    # Each chapter is framed between its region's centre and its first stage, where play resumes.
+    firsts = [pos[next(s["name"] for s in ch["children"] if not s["name"].startswith("Fishing"))] for ch in chapters]
+    frames = [(round((CENTRES[ci][0] + firsts[ci][0]) / 2, 2), round((CENTRES[ci][1] + firsts[ci][1]) / 2, 2))
+              for ci in range(6)]
+    elements = [{"objective": ref(f"Objectives/Objective{ci + 1}"), "chapterPos": list(frames[ci])} for ci in range(6)]
     curve = lambda keys: {"keys": [{"time": t, "value": v} for t, v in keys]}
     objs.append({"name": "ChapterManager", "components": [{
         "type": "ChapterManager", "camControler": ref("Main Camera", "CameraControler"), "elements": elements,
@@ -511,9 +519,10 @@ def fog_template():
         {"type": "Rigidbody2D", "bodyType": "Kinematic"},
         {"type": "CircleCollider2D", "radius": 1.3, "isTrigger": True},
         {"type": "Cloud", "sprite": ref("Sprite", "SpriteRenderer"), "coll": ref(".", "CircleCollider2D")}],
-        "children": [{"name": "Sprite", "transform": {"scale": [0.85, 0.85, 1]},
-                      "components": [{"type": "SpriteRenderer", "sprite": "Sprites/Map/Fog", "sortingLayerName": "particles3",
-                                      "sortingOrder": -10, "color": "#FFFFFFE6"}]}]}
+        "children": [{"name": "Sprite", "transform": {"scale": [1.05, 1.05, 1]},
+                      # Under the stages (order 20): a shown flag is never hidden by fog.
+                      "components": [{"type": "SpriteRenderer", "sprite": "Sprites/Map/Fog", "sortingLayerName": "Default",
+                                      "sortingOrder": 5, "color": "#FFFFFFD0"}]}]}
 
 
 def compact(obj):
