@@ -10,7 +10,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 #include "library/GlobalManager.h"
-#include "library/Maths.h"
 #include "library/ZBColors.h"
 #include "map/StageButton.h"
 #include "presentation/Particles.h"
@@ -23,14 +22,24 @@ namespace Map {
 
 using engine::Tweens;
 
+namespace {
+/// The fog's own draws: laying out hundreds of clouds must not move the game's shared or
+/// cosmetic streams (fights and effects replay from them). Seeded again for every grid.
+engine::RandomGenerator& FogRandom() {
+    static engine::RandomGenerator fog;
+    return fog;
+}
+constexpr uint32_t kFogSeed = 0xF06u;
+}  // namespace
+
 void Cloud::Reflect(engine::TypeBuilder<Cloud>& t) { t.Field("sprite", &Cloud::sprite).Field("coll", &Cloud::coll); }
 
 void Cloud::Awake() {
     RUzevivur::ZBBehaviour::Awake();
     if (engine::SpriteRenderer* s = sprite.Get()) {
         engine::Transform& t = s->GetTransform();
-        t.SetLocalScale(t.LocalScale() * engine::Random::CosmeticRange(0.75f, 1.f));
-        t.SetLocalRotation(RUzevivur::Maths::RandRotation());
+        t.SetLocalScale(t.LocalScale() * FogRandom().Range(0.75f, 1.f));
+        t.SetLocalRotation(engine::Quaternion::Euler(0, 0, static_cast<float>(FogRandom().Range(0, 360))));
     }
 }
 
@@ -87,6 +96,7 @@ void CloudManager::Awake() {
     RUzevivur::ZBBehaviour::Awake();
     frameCnt_ = 0;
     clouds_.clear();
+    FogRandom().Seed(kFogSeed);
     engine::SpriteRenderer* c = container.Get();
     if (c && c->GetSprite()) {
         const engine::Vector2 size = c->GetSprite()->Size();

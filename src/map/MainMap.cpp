@@ -73,14 +73,18 @@ void MainMap::Awake() {
         std::vector<StageDataBehaviour*> definitions;
         if (root) definitions = root->Owner().GetComponentsInChildren<StageDataBehaviour>(true);
         stagesData->StoreBehaviourData(definitions);
+        // Loaded by the boot chain (or starting it): the scene is left at once, so it must not
+        // start (its save would fill the slot the title is about to use).
+        const bool chainRunning = bootedFrom() != ScenesId::None;
         checkBoot();
+        leavingForBoot_ = chainRunning || bootedFrom() != ScenesId::None;
     }
 }
 
 void MainMap::Start() {
     MainBase::Start();
     // While the boot chain runs the scene is left at once: the map starts when it comes back.
-    if (bootedFrom() != ScenesId::None || !stagesState_ || !graphManager_ || !stagesData) return;
+    if (leavingForBoot_ || bootedFrom() != ScenesId::None || !stagesState_ || !graphManager_ || !stagesData) return;
 
     // The story-locked first fight of a chapter opens once the Barman has given its quest.
     for (int n = 1; n <= stagesData->TotalNbChapter(); ++n)

@@ -70,6 +70,7 @@ private:
     engine::Ref<RUzevivur::UI::PopupItem> popupItem_;
     engine::Ref<Dialog> dialog_;
     DialogState* dialogState_ = nullptr;
+    bool leavingForBoot_ = false;
 };
 
 /// The map scene's installer: one stage graph for the scene.

@@ -419,7 +419,7 @@ TEST_F(MapScene, AStageObjectMissingAPartIsLoggedAndLeftOut) {
 
 class MapPicture : public MapScene {
 protected:
-    MapPicture() : MapScene(GameTestOptions{"", false, 640, 360}) {}
+    MapPicture() : MapScene(GameTestOptions{"", false, 640, 360, 1.f / 30}) {}
 };
 
 TEST_F(MapPicture, ANewGameAfterItsFirstUpdate) {
@@ -437,7 +437,7 @@ protected:
     static GameTestOptions Options() {
         const char* size = std::getenv("VIZE_SHOTS_SIZE");
         const bool big = size && std::string(size) == "1920";
-        return GameTestOptions{"", false, big ? 1920 : 1280, big ? 1080 : 720};
+        return GameTestOptions{"", false, big ? 1920 : 1280, big ? 1080 : 720, 1.f / 20};
     }
     void Shot(const std::string& name) {
         const std::string size = std::to_string(Picture().Width()) + "x" + std::to_string(Picture().Height());

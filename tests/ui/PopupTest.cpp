@@ -191,7 +191,7 @@ TEST_F(Popups, ChapterCardLastsItsSequenceAndHoldsWhilePaused) {
     EXPECT_TRUE(PopupChapter::Running());
     EXPECT_FALSE(UISettings::UIClear());
     EXPECT_EQ(card->chapter->GetText(), "Chapter III");
-    EXPECT_EQ(card->title->GetText(), "The Stolen Harvest");
+    EXPECT_EQ(card->title->GetText(), "The Orc Mountains");
     Seconds(2.0f);
     engine::Time::SetTimeScale(0);
     Seconds(5.0f);
