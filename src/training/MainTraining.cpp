@@ -15,6 +15,7 @@
 #include "story/Tutorial.h"
 #include "town/MercHelper.h"
 #include "town/MercState.h"
+#include "town/NpcTown.h"
 #include "training/ButtonTraining.h"
 #include "training/HeroMelee.h"
 #include "training/ProgressManager.h"
@@ -96,6 +97,7 @@ void MainTraining::Start() {
     TweenCamera(MainStats::None, 0);
     // While the boot chain runs the scene is left at once: the music starts when it comes back.
     if (bootedFrom() == ScenesId::None) Music::FadeInside(0.4f);
+    trainer_ = Owner().GetComponentInChildren<Town::NpcTown>(true);
     TrainingUI* ui = UI();
     if (ui) ui->StopTraining();
     goBackToLobby();
@@ -134,6 +136,7 @@ void MainTraining::start(RUzevivur::UI::ZBButton* b) {
         startDrill();
     }
     if (TrainingUI* ui = UI()) ui->StartTraining();
+    showTrainer(false);
     TweenCamera(current_, 0.6f);
 }
 
@@ -159,7 +162,15 @@ void MainTraining::stop() {
     current_ = MainStats::None;
 }
 
+void MainTraining::showTrainer(bool shown) {
+    Town::NpcTown* npc = trainer_.Get();
+    if (!npc) return;
+    npc->Owner().SetActive(shown);
+    if (shown) npc->UpdateAlert();
+}
+
 void MainTraining::goBackToLobby() {
+    showTrainer(true);
     if (progress) progress->Reset();
     TrainingUI* ui = UI();
     if (!ui) return;

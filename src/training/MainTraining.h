@@ -35,6 +35,10 @@ class PopupInstruction;
 }  // namespace UI
 }  // namespace RUzevivur
 
+namespace Town {
+class NpcTown;
+}
+
 namespace Training {
 
 class TrainingUI;
@@ -87,6 +91,8 @@ protected:
 private:
     void startDrill();
     void onInstructionClosed();
+    /// The trainer of the lobby steps aside (with his alert) while a drill runs.
+    void showTrainer(bool shown);
 
     static inline bool running_ = false;
     static inline MainStats current_ = MainStats::None;
@@ -104,6 +110,7 @@ private:
     engine::Ref<Dialog> dialog;
     std::optional<engine::EventToken> closedToken_;
     std::set<MainStats> refusedLogged_;
+    engine::Ref<Town::NpcTown> trainer_;
 };
 
 }  // namespace Training

@@ -4,6 +4,8 @@
 #include "TownFixture.h"
 #include "engine/audio/AudioSystem.h"
 #include "library/GameStats.h"
+#include "story/Tutorial.h"
+#include "town/AlertTownState.h"
 #include "town/MainTown.h"
 #include "town/PetState.h"
 #include "ui/ZBButtonLite.h"
@@ -88,6 +90,34 @@ TEST_F(TownScene, AClosedBuildingTakesNoPointerEvents) {
     EXPECT_FALSE(museum->Button()->Enabled());
     EXPECT_FALSE(museum->_objTitle->ActiveSelf());
     EXPECT_TRUE(Building(ScenesId::Map)->Button()->Enabled() == town->Get(ScenesId::Map));
+}
+
+TEST_F(TownScene, AnArrivalSavesOnceAndNotDuringTheTutorial) {
+    int saves = 0;
+    C().Resolve<System::SaveManager*>()->OnGameSaved.Add([&] { ++saves; });
+    Arrive();
+    Seconds(1);
+    EXPECT_EQ(saves, 1);
+    Tutorial::SetRunning(true);
+    Arrive();
+    Seconds(1);
+    EXPECT_EQ(saves, 1) << "nothing is saved while the tutorial runs";
+    Tutorial::SetRunning(false);
+}
+
+TEST_F(TownScene, AnUnknownPredicateIsLoggedOnceAndAnswersFalse) {
+    Town::AlertTownState alerts;
+    alerts.Init(*dialogs);
+    dialogs->AddLine(NpcTownId::Barman, "Chapter1");
+    EXPECT_TRUE(alerts.Ask("TavernQuest"));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(alerts.Ask("TavernVizeon"));
+    EXPECT_FALSE(alerts.Ask("HomeDialog"));
+    int lines = 0;
+    for (const engine::LogEntry& e : Logs().Entries())
+        if (e.level == engine::LogLevel::Error && e.message.find("TavernVizeon") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "No methods TavernVizeon was found"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "No methods HomeDialog was found"));
 }
 
 class TownPicture : public TownScene {

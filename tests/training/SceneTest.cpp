@@ -7,6 +7,9 @@
 #include <filesystem>
 
 #include "SceneFixture.h"
+#include "story/DialogState.h"
+#include "town/NpcTown.h"
+#include "ui/AlertIcon.h"
 #include "data/Money.h"
 #include "data/MoneySettings.h"
 #include "engine/render/GoldenImage.h"
@@ -194,6 +197,26 @@ TEST_F(Scene, TheInstructionComesOnceAndARunWithoutGainsReturnsStraightToTheLobb
     EXPECT_TRUE(navigator.calls.empty());
     Click(Card(MainStats::Melee));
     EXPECT_TRUE(Melee()->Enabled());  // no popup the second time
+    AllowLogs();
+}
+
+TEST_F(Scene, TheTrainerStandsInTheLobbyAndStepsAsideDuringADrill) {
+    Open();
+    C().Resolve<DialogState*>()->AddLine(NpcTownId::Trainer, "Chat1");
+    auto npcs = W().FindObjectsOfType<Town::NpcTown>(true);
+    ASSERT_EQ(npcs.size(), 1u);
+    Town::NpcTown* trainer = npcs[0];
+    EXPECT_EQ(trainer->id, NpcTownId::Trainer);
+    EXPECT_TRUE(trainer->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(trainer->Alert()->Owner().ActiveSelf()) << "his line waits";
+    Buy(MainStats::Melee);
+    Click(Card(MainStats::Melee));
+    CloseInstruction();
+    EXPECT_FALSE(trainer->Owner().ActiveInHierarchy()) << "he and his icon step aside for the drill";
+    ui->ButtonBack()->OnPointerDown();
+    Step();
+    EXPECT_TRUE(trainer->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(trainer->Alert()->Owner().ActiveSelf());
     AllowLogs();
 }
 

@@ -1,0 +1,5 @@
+#include "town/TownInstaller.h"
+
+ENGINE_REGISTER(TownInstaller)
+
+void TownInstaller::InstallBindings(engine::DiContainer&) {}

@@ -1,0 +1,12 @@
+#pragma once
+// TownInstaller: the installer of the town's scenes (the town, the tavern and the museum's hall).
+// The pet displayer, Mushy's data and the target marker join it with the pet garden, the museum's
+// Mushy and the combat marker's template.
+
+#include "engine/di/Contexts.h"
+
+class TownInstaller : public engine::Installer {
+    ENGINE_TYPE(TownInstaller, engine::Installer)
+public:
+    void InstallBindings(engine::DiContainer& container) override;
+};
