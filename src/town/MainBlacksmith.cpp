@@ -47,12 +47,13 @@ void MainBlacksmith::Start() {
     Ambient::Play(AmbientId::Blacksmith1);
     Ambient::Play(AmbientId::Blacksmith2);
 
+    // The interface is shown first: the cards it holds wake with it.
+    ui_ = Owner().FindChild("UI", true);
+    if (engine::SceneObject* ui = ui_.Get()) ui->SetActive(true);
     buttonBack_ = RUzevivur::ZBExtWorldObject::GetComponentNamed<RUzevivur::UI::ButtonNavigate>(Owner(), "ButtonBack", true);
     buttonsBuy_.clear();
     for (ButtonBuyEquipment* card : Owner().GetComponentsInChildren<ButtonBuyEquipment>(false))
         buttonsBuy_.emplace_back(card);
-    ui_ = Owner().FindChild("UI", true);
-    if (engine::SceneObject* ui = ui_.Get()) ui->SetActive(true);
     npc_ = Owner().GetComponentInChildren<NpcTown>(true);
 
     engine::Ref<MainBlacksmith> self(this);

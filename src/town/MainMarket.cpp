@@ -57,6 +57,8 @@ void MainMarket::Init(Pet::PetState& petState, ItemState& itemState, EquipmentSt
 
 void MainMarket::Awake() {
     MainBase::Awake();
+    // The cards live in the scene's interface, shown from the start.
+    if (engine::SceneObject* ui = Owner().FindChild("UI", true)) ui->SetActive(true);
     unique_ = Owner().FindChild("Unique", true);
     consum_ = Owner().FindChild("Consumables", true);
     auto take = [](engine::SceneObject* parent, std::vector<engine::Ref<ButtonBuyItem>>& into) {

@@ -14,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/di/Contexts.h"
 #include "engine/loc/Localization.h"
+#include "engine/skeleton/SkeletonJson.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localize.h"
 #include "hero/EquipmentData.h"
@@ -32,6 +33,7 @@
 #include "story/DialogParser.h"
 #include "town/ButtonBuyEquipment.h"
 #include "town/ButtonBuyItem.h"
+#include "town/MainBlacksmith.h"
 #include "training/TrainingState.h"
 #include "ui/Popup.h"
 
@@ -302,6 +304,24 @@ TEST(ShopsContent, EveryHelpLineAndTheBlacksmithsCompleteExistAndParse) {
         }
     }
     engine::Localization::Reset();
+}
+
+
+TEST(ShopsContent, TheBlacksmithsRigSwingsAndStrikesOnItsAnvil) {
+    auto rig = engine::SkeletonJson::Load("Animation/Character/Blacksmith/Blacksmith_SkeletonData");
+    ASSERT_NE(rig, nullptr);
+    EXPECT_NE(rig->FindSlot(Town::MainBlacksmith::SlotAnvil), nullptr);
+    EXPECT_NE(rig->FindBone("BonePoint"), nullptr);
+    for (const char* anim : {"idle1", "forge", "deny"}) EXPECT_NE(rig->FindAnimation(anim), nullptr) << anim;
+    const engine::Animation* forge = rig->FindAnimation(Town::MainBlacksmith::AnimForge);
+    ASSERT_NE(forge, nullptr);
+    std::vector<std::pair<std::string, float>> raised;
+    for (const engine::EventKey& key : forge->Events())
+        raised.emplace_back(rig->Events()[static_cast<size_t>(key.event)].name, key.time / forge->Duration());
+    ASSERT_EQ(raised.size(), 2u);
+    EXPECT_EQ(raised[0].first, Town::MainBlacksmith::EventForgeInit);
+    EXPECT_EQ(raised[1].first, Town::MainBlacksmith::EventForge);
+    EXPECT_LT(raised[0].second, raised[1].second) << "the swing before the impact";
 }
 
 }  // namespace
