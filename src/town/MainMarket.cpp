@@ -59,6 +59,9 @@ void MainMarket::Awake() {
     MainBase::Awake();
     // The cards live in the scene's interface, shown from the start.
     if (engine::SceneObject* ui = Owner().FindChild("UI", true)) ui->SetActive(true);
+}
+
+void MainMarket::gather() {
     unique_ = Owner().FindChild("Unique", true);
     consum_ = Owner().FindChild("Consumables", true);
     auto take = [](engine::SceneObject* parent, std::vector<engine::Ref<ButtonBuyItem>>& into) {
@@ -104,6 +107,8 @@ void MainMarket::Start() {
     // While the boot chain runs the scene is left at once: the visit starts when it comes back.
     if (bootedFrom() != ScenesId::None || !itemState_) return;
 
+    // The cards are gathered once the scene's objects have all woken.
+    gather();
     Music::FadeInside(0.4f);
     Ambient::Play(AmbientId::Market);
     subscribe(true);

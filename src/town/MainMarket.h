@@ -68,6 +68,8 @@ private:
     void layout(const std::vector<engine::Ref<ButtonBuyItem>>& cards, engine::Vector2 interval, bool tween,
                 float duration);
     void subscribe(bool add);
+    /// Finds the two fans and their active cards.
+    void gather();
 
     Pet::PetState* petState_ = nullptr;
     ItemState* itemState_ = nullptr;

@@ -3,6 +3,24 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "data/Loot.h"
+#include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "hero/EquipmentIds.h"
+#include "hero/EquipmentPieceState.h"
+#include "hero/SetPart.h"
+#include "presentation/Particles.h"
+#include "presentation/ZBAnimation.h"
+#include "story/DialogState.h"
+#include "story/NpcTownId.h"
+#include "town/MainMarket.h"
+#include "town/NpcTown.h"
+#include "town/PetState.h"
+#include "ui/ButtonNavigate.h"
+#include "ui/PopupEquipment.h"
+#include "ui/PopupItem.h"
 #include "app/GlobalInstaller.h"
 #include "app/MainBase.h"
 #include "app/ScenesManager.h"
@@ -323,6 +341,392 @@ TEST(ShopsContent, TheBlacksmithsRigSwingsAndStrikesOnItsAnvil) {
     EXPECT_EQ(raised[1].first, Town::MainBlacksmith::EventForge);
     EXPECT_LT(raised[0].second, raised[1].second) << "the swing before the impact";
 }
+
+
+/// A room of the shops loaded as a scene, through the boot of the persistent scenes.
+class ShopRoom : public Shops {
+protected:
+    ShopRoom() : Shops(GameTestOptions{"", false}) {}
+    explicit ShopRoom(GameTestOptions o) : Shops(o) {}
+    void Visit(const std::string& scene) {
+        ASSERT_TRUE(W().LoadSceneNow(scene));
+        ASSERT_TRUE(H().RunUntil(
+            [&] { return MainBase::bootedFrom() == ScenesId::None && W().ActiveSceneName() == scene; }, 600));
+        Seconds(2.5f);  // the cards are in
+    }
+    template <typename T>
+    T* Find() {
+        auto all = W().FindObjectsOfType<T>(true);
+        return all.empty() ? nullptr : all.front();
+    }
+    /// Presses and releases the left button over a screen element, a frame each.
+    void Press(engine::SceneObject& o) {
+        auto* rt = o.GetComponent<engine::RectTransform>();
+        ASSERT_NE(rt, nullptr);
+        ClickOn(*rt);
+    }
+    void ClosePopup() {
+        Seconds(2);
+        H().PressMouse(0);
+        Step();
+        H().ReleaseMouse(0);
+        Seconds(0.6f);
+    }
+    bool Playing(const char* group) { return engine::AudioSystem::Current().IsPlaying(group); }
+};
+
+class Blacksmith : public ShopRoom {
+protected:
+    void Enter() {
+        Visit("Blacksmith");
+        main = Find<Town::MainBlacksmith>();
+        ASSERT_NE(main, nullptr);
+        ASSERT_NE(main->Npc(), nullptr);
+        for (const auto& ref : main->ButtonsBuy())
+            if (ref && ref->Category() == EquipmentCategory::Melee) melee = ref.Get();
+        ASSERT_NE(melee, nullptr);
+    }
+    Town::MainBlacksmith* main = nullptr;
+    ButtonBuyEquipment* melee = nullptr;
+};
+
+TEST_F(Blacksmith, APurchaseForgesThrowsThePiecesAndWaitsForTheirPopup) {
+    money->Increase(1e7f);
+    Enter();
+    RUzevivur::ZBAnimation* smith = main->Npc()->Anim();
+    const SetId set = melee->setId;
+    ASSERT_EQ(set, SetId::Basic);
+    const float purse = money->Value();
+    const engine::Vector3 origin = melee->GetTransform().LocalPosition();
+
+    Press(melee->Owner());
+    EXPECT_FLOAT_EQ(money->Value(), purse - melee->Price()) << "paid once";
+    EXPECT_TRUE(Playing("Buy"));
+    EXPECT_EQ(smith->CurrAnimID(), "forge");
+    EXPECT_EQ(ButtonBuyEquipment::IsBuying(), melee);
+    EXPECT_FALSE(main->canInteract());
+
+    // The swing, then the impact.
+    float t = 0;
+    while (!Playing("Swing") && t < 1) Step(), t += engine::Time::DeltaTime();
+    EXPECT_NEAR(t, 0.48f, 0.05f) << "the swing sounds at 40 % of the forge";
+    while (!Playing("ImpactForge") && t < 1.5f) Step(), t += engine::Time::DeltaTime();
+    EXPECT_NEAR(t, 0.84f, 0.05f) << "the impact at 70 %";
+    engine::ParticleSystem* sparks = RUzevivur::Particles::Get(ParticleId::Forge);
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_TRUE(sparks->IsPlaying());
+    const engine::Vector3 point = smith->BonePointPos();
+    EXPECT_NEAR(sparks->GetTransform().Position().x, point.x, 0.01f);
+    EXPECT_NEAR(sparks->GetTransform().Position().y, point.y, 0.01f);
+    EXPECT_TRUE(engine::Tweens::IsTweening(smith->TweenPulseID() + "Anvil")) << "the anvil pulses";
+
+    // The card shakes and glows for 0.8 s, then the six pieces burst out.
+    Seconds(0.4f);
+    EXPECT_GT(melee->Fill()->GetColor().a, 0.05f);
+    const engine::Vector3 shaken = melee->GetTransform().LocalPosition();
+    EXPECT_TRUE(shaken.x != origin.x || shaken.y != origin.y) << "the card shakes";
+    EXPECT_TRUE(W().FindObjectsOfType<resources::Loot>().empty());
+    Seconds(0.55f);
+    auto pieces = W().FindObjectsOfType<resources::Loot>();
+    EXPECT_EQ(pieces.size(), 6u);
+    EXPECT_EQ(melee->setId, SetId::Leather) << "the next set is on the card";
+    EXPECT_TRUE(Playing("UnlockMajor"));
+
+    // They are taken into one popup listing them; until it closes nothing responds.
+    auto* popup = Single<RUzevivur::UI::PopupEquipment>();
+    ASSERT_TRUE(H().RunUntil([&] { return popup->IsOpen(); }, 600));
+    int shown = 0;
+    for (auto& frame : popup->iconFrames) shown += frame->Owner().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 6);
+    for (const std::string& part : SetPart::MeleeParts) {
+        const EquipmentPieceState* piece = equipment->Get(EquipmentIds(part, set).Full);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_TRUE(piece->Owned() && piece->IsNew()) << part;
+    }
+    EXPECT_EQ(ButtonBuyEquipment::IsBuying(), melee);
+    const float afterPurchase = money->Value();
+    for (const auto& ref : main->ButtonsBuy()) ref->OnPointerDown();
+    main->ButtonBack()->OnPointerDown();
+    Step();
+    EXPECT_FLOAT_EQ(money->Value(), afterPurchase) << "no card responds";
+    EXPECT_TRUE(navigator.calls.empty() || W().ActiveSceneName() == "Blacksmith");
+    ClosePopup();
+    EXPECT_EQ(ButtonBuyEquipment::IsBuying(), nullptr);
+    EXPECT_TRUE(main->canInteract());
+}
+
+TEST_F(Blacksmith, ARefusalPaysNothingAndTheBlacksmithShakesHisHeadUnlessForging) {
+    Enter();
+    money->SetValue(0);
+    Press(melee->Owner());
+    EXPECT_FLOAT_EQ(money->Value(), 0);
+    EXPECT_EQ(ButtonBuyEquipment::IsBuying(), nullptr);
+    EXPECT_EQ(main->Npc()->Anim()->CurrAnimID(), "deny");
+    EXPECT_TRUE(Playing("Denied")) << "the price box shows the refusal";
+    Seconds(2);
+    // While he forges, a refusal (from anywhere) leaves the hammer going.
+    money->Increase(1e6f);
+    Press(melee->Owner());
+    Seconds(0.2f);
+    EXPECT_FALSE(money->TryUse(1e9f));
+    EXPECT_EQ(main->Npc()->Anim()->CurrAnimID(), "forge");
+}
+
+TEST_F(Blacksmith, CompleteIsQueuedOnceWhenTheLastMeleeOrRangePopupClosesWithTheOtherComplete) {
+    auto* dialogs = C().Resolve<DialogState*>();
+    money->Increase(1e9f);
+    struct Case {
+        std::vector<const char*> owned;
+        EquipmentCategory buy;
+        bool complete;
+    };
+    const std::vector<Case> cases = {
+        {{"SwordAntic", "BowBlack"}, EquipmentCategory::Melee, true},
+        {{"SwordBlack", "BowAntic"}, EquipmentCategory::Range, true},
+        // Every armour set does not count.
+        {{"BodyAntic", "SwordBlack"}, EquipmentCategory::Armor, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(engine::Str(c.buy)));
+        dialogs->SetQueued({});
+        dialogs->SetSaid({});
+        equipment->SetState(EquipmentState::DefaultState());
+        training->Unlocked().At("Range") = true;
+        for (const char* p : c.owned) Own(p, true);
+        Enter();
+        ButtonBuyEquipment* card = nullptr;
+        for (const auto& ref : main->ButtonsBuy())
+            if (ref->Category() == c.buy) card = ref.Get();
+        ASSERT_NE(card, nullptr);
+        Press(card->Owner());
+        auto* popup = Single<RUzevivur::UI::PopupEquipment>();
+        ASSERT_TRUE(H().RunUntil([&] { return popup->IsOpen(); }, 900));
+        EXPECT_FALSE(dialogs->HasAnyLineToSay(NpcTownId::Blacksmith)) << "only as the popup closes";
+        ClosePopup();
+        EXPECT_TRUE(card->SoldOut());
+        EXPECT_EQ(dialogs->HasAnyLineToSay(NpcTownId::Blacksmith), c.complete);
+        if (!c.complete) continue;
+        auto completes = [&] {
+            int n = 0;
+            for (const auto& [key, line] : dialogs->Queued()) n += line == "Complete" ? 1 : 0;
+            return n;
+        };
+        EXPECT_EQ(completes(), 1);
+        popup->Pop({EquipmentIds("Sword", SetId::Black)});
+        ClosePopup();
+        EXPECT_EQ(completes(), 1) << "queued once at most";
+    }
+}
+
+TEST_F(Blacksmith, LeavingMidForgeOrWithThePopupOpenReachesNothingFreed) {
+    money->Increase(1e7f);
+    for (bool withPopup : {false, true}) {
+        SCOPED_TRACE(withPopup ? "popup open" : "mid-forge");
+        Enter();
+        Press(melee->Owner());
+        auto* popup = Single<RUzevivur::UI::PopupEquipment>();
+        if (withPopup) ASSERT_TRUE(H().RunUntil([&] { return popup->IsOpen(); }, 900));
+        else Seconds(1.1f);  // the card shakes
+        ASSERT_TRUE(W().LoadSceneNow("Town"));
+        Seconds(1.5f);
+        EXPECT_EQ(ButtonBuyEquipment::IsBuying(), nullptr) << "the gate opens with the card gone";
+        if (withPopup) {
+            ClosePopup();
+            EXPECT_FALSE(popup->IsOpen());
+        }
+        Seconds(1);
+        EXPECT_FALSE(RUzevivur::UI::Popup::Running());
+        melee = nullptr;
+    }
+}
+
+TEST_F(Blacksmith, APurchaseEndsWhenItsPiecesAreTakenWithoutTheirPopup) {
+    money->Increase(1e7f);
+    Enter();
+    Press(melee->Owner());
+    ASSERT_TRUE(H().RunUntil([&] { return !W().FindObjectsOfType<resources::Loot>().empty(); }, 600));
+    Seconds(0.5f);  // every piece is on its way to the corner
+    // Another popup opens before they land: no equipment popup lists them.
+    Single<RUzevivur::UI::PopupItem>()->Pop(ItemId::Flute);
+    Seconds(2);
+    EXPECT_FALSE(Single<RUzevivur::UI::PopupEquipment>()->IsOpen());
+    const EquipmentPieceState* sword = equipment->Get("SwordBasic");
+    ASSERT_NE(sword, nullptr);
+    EXPECT_TRUE(sword->Owned());
+    EXPECT_EQ(ButtonBuyEquipment::IsBuying(), nullptr) << "the room is not locked";
+}
+
+TEST_F(Blacksmith, AHammerBlowWithoutAPurchaseForgesNothing) {
+    Enter();
+    RUzevivur::ZBAnimation* smith = main->Npc()->Anim();
+    const SetId before = melee->setId;
+    smith->Play("forge", false);
+    Seconds(1.5f);
+    EXPECT_FALSE(Playing("ImpactForge"));
+    EXPECT_TRUE(W().FindObjectsOfType<resources::Loot>().empty());
+    EXPECT_EQ(melee->setId, before);
+    EXPECT_EQ(ButtonBuyEquipment::IsBuying(), nullptr);
+}
+
+class Market : public ShopRoom {
+protected:
+    void Enter() {
+        Visit("Market");
+        main = Find<Town::MainMarket>();
+        ASSERT_NE(main, nullptr);
+    }
+    std::vector<ItemId> Stock() {
+        std::vector<ItemId> ids;
+        for (const auto& ref : main->BtnUnique())
+            if (ref && ref->Owner().ActiveSelf()) ids.push_back(ref->Id());
+        return ids;
+    }
+    Town::MainMarket* main = nullptr;
+};
+
+TEST_F(Market, TheStockTheConsumablesAndThePetFood) {
+    items->State().At("Flute") = 1;
+    items->State().At("BookMusicMoleBrown") = 1;
+    Enter();
+    EXPECT_EQ(Stock(), (std::vector<ItemId>{ItemId::BookPet1, ItemId::BookMusicMoskitoBlue, ItemId::RingBLeather,
+                                            ItemId::Rod1}));
+    std::vector<ItemId> consumables;
+    for (const auto& ref : main->BtnConsum()) {
+        ASSERT_NE(prices->LastChestRatio.Find(std::string(engine::Str(ref->Id()))), nullptr)
+            << engine::Str(ref->Id()) << " has a price ratio";
+        if (ref->Owner().ActiveSelf()) consumables.push_back(ref->Id());
+    }
+    EXPECT_EQ(consumables, (std::vector<ItemId>{ItemId::Potion1, ItemId::Potion2, ItemId::Potion3}))
+        << "no pet food without a pet";
+
+    // Everything owned: the unique fan is empty; a pet brings the pet food.
+    for (ItemId id : ItemData::MarketList) items->State().At(std::string(engine::Str(id))) = 1;
+    C().Resolve<Pet::PetState*>()->Catch(NpcId::Turtle, 10);
+    Enter();
+    EXPECT_TRUE(Stock().empty());
+    ASSERT_NE(main->CardOf(ItemId::PetFood), nullptr);
+}
+
+TEST_F(Market, ARingIsEquipmentABookHasNoPopupTheFluteTheItemPopup) {
+    items->State().At("BookMusicMoleBrown") = 1;
+    items->State().At("BookMusicMoskitoBlue") = 1;
+    money->Increase(1e7f);
+    Enter();
+    ASSERT_EQ(Stock(), (std::vector<ItemId>{ItemId::Flute, ItemId::BookPet1, ItemId::RingBLeather, ItemId::Rod1}));
+    auto* popupEquipment = Single<RUzevivur::UI::PopupEquipment>();
+    auto* popupItem = Single<RUzevivur::UI::PopupItem>();
+
+    Press(main->CardOf(ItemId::RingBLeather)->Owner());
+    EXPECT_EQ(items->Get(ItemId::RingBLeather), 1);
+    const EquipmentPieceState* ring = equipment->Get("RingBLeather");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->Owned() && ring->IsNew());
+    EXPECT_TRUE(popupEquipment->IsOpen());
+    EXPECT_FALSE(popupItem->IsOpen());
+    ClosePopup();
+
+    Press(main->CardOf(ItemId::BookPet1)->Owner());
+    EXPECT_EQ(items->Get(ItemId::BookPet1), 1);
+    EXPECT_FALSE(RUzevivur::UI::Popup::Running()) << "a book shows no popup";
+    Seconds(1);
+
+    ButtonBuyItem* flute = main->CardOf(ItemId::Flute);
+    Press(flute->Owner());
+    EXPECT_TRUE(popupItem->IsOpen());
+    EXPECT_FALSE(popupEquipment->IsOpen());
+    EXPECT_TRUE(flute->SoldOut());
+    ClosePopup();
+    EXPECT_EQ(Stock(), (std::vector<ItemId>{ItemId::Rod1})) << "bought cards leave the fan until the next visit";
+}
+
+TEST_F(Market, HelpMakesAMerchantTellTheItem) {
+    Enter();
+    Dialog* box = Single<Dialog>();
+    struct Case {
+        ItemId item;
+        const char* merchant;
+        RUzevivur::ZBAnimation* figure;
+    };
+    for (const Case& c : {Case{ItemId::Potion1, "Merchant2", main->merchant2.Get()},
+                          Case{ItemId::Flute, "Merchant1", main->merchant1.Get()}}) {
+        SCOPED_TRACE(engine::Str(c.item));
+        ButtonBuyItem* card = main->CardOf(c.item);
+        ASSERT_NE(card, nullptr);
+        Press(card->Help()->Owner());
+        Seconds(0.5f);
+        EXPECT_TRUE(Dialog::Running());
+        EXPECT_EQ(box->DialogId(), std::string(engine::Str(c.item)));
+        EXPECT_EQ(box->Lines(), Dialog::GetLines(c.merchant, engine::Str(c.item), true));
+        EXPECT_EQ(box->Anim(), c.figure) << "the merchant himself speaks";
+        box->Close();
+        Seconds(1);
+    }
+}
+
+/// The rooms drawn as they settle: a golden picture of each at 1280x720 and, with VIZE_SHOTS set to
+/// a folder, both sizes (and the blacksmith mid-forge and with his popup) for a look.
+class ShopPicture : public ShopRoom {
+protected:
+    explicit ShopPicture(int w = 1280, int h = 720) : ShopRoom(GameTestOptions{"", false, w, h}) {}
+    void Settle(const std::string& scene) {
+        money->Increase(20000);
+        items->State().At("Coupon") = 3;
+        C().Resolve<Pet::PetState*>()->Catch(NpcId::Turtle, 10);
+        Visit(scene);
+        Seconds(1.5f);
+    }
+};
+
+TEST_F(ShopPicture, BlacksmithSettled) {
+    Settle("Blacksmith");
+    engine::testing::golden::Comparison c = MatchGolden("town/Blacksmith.png");
+    EXPECT_TRUE(c.matches) << c.message;
+}
+
+TEST_F(ShopPicture, MarketSettled) {
+    Settle("Market");
+    engine::testing::golden::Comparison c = MatchGolden("town/Market.png");
+    EXPECT_TRUE(c.matches) << c.message;
+}
+
+class ShopShots : public ShopPicture, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    ShopShots() : ShopPicture(GetParam().first, GetParam().second) {}
+};
+
+TEST_P(ShopShots, Rooms) {
+    const char* folder = std::getenv("VIZE_SHOTS");
+    if (!folder) GTEST_SKIP() << "set VIZE_SHOTS to a folder to draw the rooms";
+    Settle("Market");
+    engine::testing::golden::SaveFrame(Picture(), folder, "market");
+    ButtonBuyItem* potion = Find<Town::MainMarket>()->CardOf(ItemId::Potion1);
+    Press(potion->Help()->Owner());
+    Seconds(2);
+    engine::testing::golden::SaveFrame(Picture(), folder, "market-help");
+    Single<Dialog>()->Close();
+    Seconds(1);
+    Visit("Blacksmith");
+    Seconds(1.5f);
+    engine::testing::golden::SaveFrame(Picture(), folder, "blacksmith");
+    auto* main = Find<Town::MainBlacksmith>();
+    ButtonBuyEquipment* armor = nullptr;
+    for (const auto& ref : main->ButtonsBuy())
+        if (ref->Category() == EquipmentCategory::Armor) armor = ref.Get();
+    Press(armor->Owner());
+    Seconds(1.2f);
+    engine::testing::golden::SaveFrame(Picture(), folder, "blacksmith-forge");
+    Seconds(0.5f);
+    engine::testing::golden::SaveFrame(Picture(), folder, "blacksmith-pieces");
+    auto* popup = Single<RUzevivur::UI::PopupEquipment>();
+    H().RunUntil([&] { return popup->IsOpen(); }, 900);
+    Seconds(1);
+    engine::testing::golden::SaveFrame(Picture(), folder, "blacksmith-popup");
+    money->SetValue(0);
+    ClosePopup();
+    Seconds(1);
+    engine::testing::golden::SaveFrame(Picture(), folder, "blacksmith-next");
+}
+INSTANTIATE_TEST_SUITE_P(Sizes, ShopShots, ::testing::Values(std::pair{1280, 720}, std::pair{1920, 1080}));
 
 }  // namespace
 }  // namespace gametest
