@@ -3,6 +3,7 @@
 #include "data/Money.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Injection.h"
+#include "engine/ui/Canvas.h"
 #include "hero/EquipmentState.h"
 #include "library/ZBExtWorldObject.h"
 #include "presentation/Ambient.h"
@@ -75,6 +76,8 @@ void MainBlacksmith::Start() {
     for (size_t i = 0; i < buttonsBuy_.size(); ++i) {
         ButtonBuyEquipment* card = buttonsBuy_[i].Get();
         if (!card || card->SoldOut()) continue;
+        // A card fades in as it flies in; a sold-out one stays where it stands.
+        if (engine::CanvasGroup* group = card->CanvasGroup()) group->SetAlpha(0);
         RUzevivur::UI::UIAnimation::CardIn(static_cast<int>(i) + 2, *card, 0.7f, true, true);
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Injection.h"
+#include "engine/ui/Canvas.h"
 #include "engine/particles/ParticleSystem.h"
 #include "hero/EquipmentHelper.h"
 #include "hero/EquipmentIds.h"
@@ -138,8 +139,10 @@ void MainMarket::Start() {
     // Each card comes in after its place in its fan, the unique fan first.
     for (const auto* fan : {&btnUnique_, &btnConsum_})
         for (size_t i = 0; i < fan->size(); ++i)
-            if (ButtonBuyItem* card = (*fan)[i].Get(); card && card->Owner().ActiveSelf())
+            if (ButtonBuyItem* card = (*fan)[i].Get(); card && card->Owner().ActiveSelf()) {
+                if (engine::CanvasGroup* group = card->CanvasGroup()) group->SetAlpha(0);
                 RUzevivur::UI::UIAnimation::CardIn(static_cast<int>(i), *card, 1, true, true);
+            }
 }
 
 void MainMarket::layout(const std::vector<engine::Ref<ButtonBuyItem>>& cards, engine::Vector2 interval, bool tween,
