@@ -2,13 +2,15 @@
 // until closed.
 //
 //   vize [--dev-scene Name] [--dev-spot N] [--dev-rod N] [--dev-dialog Speaker DialogId] [--dev-town-open]
-//        [--dev-money N] [--frames N]
+//        [--dev-money N] [--frames N] [--input File]
 // --dev-scene Name starts in that scene instead of the splash (--dev-spot and --dev-rod then fish
 // at that spot with that rod); --dev-dialog shows that dialog in the dialog box over an empty
 // scene, again each time it closes; --dev-town-open opens the map, the training camp and the
 // blacksmith at each arrival in the town, as the tutorial does; --dev-money N adds N copper to the
 // purse once, after the slot has loaded. Only a build whose settings turn
 // the developer tools on accepts them. --frames N requests a quit after N frames (the start-up test).
+// --input File plays the player input of that file (see InputScript.h) through the window's own
+// event queue, from the first frame on; any build accepts it, since it goes through every screen.
 
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +30,7 @@
 #include "engine/core/Resources.h"
 #include "app/BuildSettings.h"
 #include "app/GlobalInstaller.h"
+#include "InputScript.h"
 #include "data/Money.h"
 #include "fishing/MainFishing.h"
 #include "library/ZBDebug.h"
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
     bool devTownOpen = false;
     long quitAfter = -1;
     float devMoney = 0;
+    std::string inputFile;
     std::optional<int> devSpot, devRod;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--dev-scene") == 0 && i + 1 < argc) devScene = argv[++i];
@@ -54,10 +58,11 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--dev-town-open") == 0) devTownOpen = true;
         else if (std::strcmp(argv[i], "--dev-money") == 0 && i + 1 < argc) devMoney = std::strtof(argv[++i], nullptr);
         else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) quitAfter = std::strtol(argv[++i], nullptr, 10);
+        else if (std::strcmp(argv[i], "--input") == 0 && i + 1 < argc) inputFile = argv[++i];
         else {
             engine::Log::Error(std::string("Unknown argument '") + argv[i] +
                                "' (expected --dev-scene Name, --dev-spot N, --dev-rod N, --dev-dialog Speaker DialogId, "
-                               "--dev-town-open, --dev-money N or --frames N)");
+                               "--dev-town-open, --dev-money N, --frames N or --input File)");
             return 2;
         }
     }
@@ -68,6 +73,15 @@ int main(int argc, char** argv) {
     config.title = "Vize";
     config.windowWidth = 1280;
     config.windowHeight = 720;
+    std::optional<InputScript> input;
+    if (!inputFile.empty()) {
+        std::string error;
+        input = InputScript::Load(inputFile, error);
+        if (!input) {
+            engine::Log::Error(error);
+            return 2;
+        }
+    }
     engine::App app(std::make_unique<engine::SdlPlatform>(), config);
     if (!app.Open()) return 1;
     // The frame's drawing and the project-wide injection container exist before the first scene.
@@ -101,8 +115,16 @@ int main(int argc, char** argv) {
         show();
     }
     long frames = 0;
-    while (app.Step()) {
-        if (quitAfter >= 0 && ++frames == quitAfter) {
+    bool scriptRunning = input.has_value();
+    for (;;) {
+        if (scriptRunning) {
+            int w = config.windowWidth, h = config.windowHeight;
+            if (auto* window = static_cast<SDL_Window*>(app.GetPlatform().NativeWindow())) SDL_GetWindowSize(window, &w, &h);
+            scriptRunning = input->BeforeFrame(w, h);
+            if (!scriptRunning) engine::Log::Info("Input script: done after " + std::to_string(frames) + " frames");
+        }
+        if (!app.Step()) break;
+        if (++frames == quitAfter) {
             SDL_Event quit{};
             quit.type = SDL_QUIT;
             SDL_PushEvent(&quit);

@@ -1,10 +1,13 @@
 #include "app/GlobalInstaller.h"
 
 #include "app/BuildSettings.h"
+#include "app/DebugCheat.h"
+#include "app/DebugHelper.h"
 #include "app/EscapeMenu.h"
 #include "app/InjectId.h"
 #include "app/LogoAnim.h"
 #include "app/ScenesManager.h"
+#include "app/TimeSpentCounter.h"
 #include "combat/ActionData.h"
 #include "combat/ActionDataHero.h"
 #include "combat/ActionViewData.h"
@@ -76,18 +79,33 @@
 
 ENGINE_REGISTER(GlobalInstaller)
 
+// Rows of the root installer whose kinds the game does not have yet; the work that brings a kind
+// adds its row at its place below and takes it off this list:
+//   FishAIData and MissionData (after NpcSkinData), EndlessGenerator (after EndlessState),
+//   MuseumCompletion (after HomeState), TutorialExtra (after Tutorial), KartridgeAPI and
+//   GalaxyManager (after DebugCheat), ForceClick from "UI/ForceClick" and Focus from "UI/Focus"
+//   (after EscapeMenu), the click indicator's transform from "UI/ClickIndicator" under
+//   InjectId::ClickIndicator (after ZBTooltip), MuseumNotif from "UI/Popup/MuseumNotif" (after
+//   PopupItem).
 void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     using namespace RUzevivur::UI;
     engine::Time::SetTargetFrameRate(FrameRate);
 
-    // The rows in their order; a kind that the game does not have yet is added at its place by
-    // the work that brings it.
-    c.Bind<engine::Initializable>().To<Sfx>().AsSingle();
-    c.Bind<Pet::PetData>().AsSingle();
+    // Made at installation, their Initialize called once after every installer has run.
     c.Bind<engine::Initializable>().To<Pet::PetData>().AsSingle();
+    c.Bind<engine::Initializable>().To<Sfx>().AsSingle();
+
+    // Static tables.
+    c.Bind<Combat::ActionData>().AsSingle();
+    c.Bind<Combat::ActionDataHero>().AsSingle();
+    c.Bind<Combat::ActionViewData>().AsSingle();
+    c.Bind<NpcSkinData>().AsSingle();
+    c.Bind<Pet::PetData>().AsSingle();
     c.Bind<Map::StageData>().AsSingle();
     c.Bind<EndlessData>().AsSingle();
     c.Bind<EndlessState>().AsSingle();
+
+    // The hero.
     c.Bind<EquipmentState>().AsSingle();
     c.Bind<EquipmentStats>().AsSingle();
     c.Bind<Hero::HeroBase>().FromNewComponentOnNewObject().AsTransient();
@@ -102,46 +120,54 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<StatsGain>().AsSingle();
     c.Bind<SkillState>().AsSingle();
     c.Bind<SkillStats>().AsSingle();
+
+    // Saved states of the town, the story, the map and the training.
     c.Bind<Merc::MercState>().AsSingle();
     c.Bind<Pet::PetState>().AsSingle();
+    c.Bind<Town::AlertTownState>().AsSingle();
     c.Bind<DialogState>().AsSingle();
     c.Bind<Home::HomeState>().AsSingle();
     c.Bind<Training::MissionState>().AsSingle();
     c.Bind<Map::StagesState>().AsSingle();
     c.Bind<Town::TownState>().AsSingle();
-    c.Bind<Town::AlertTownState>().AsSingle();
     c.Bind<Training::TrainingState>().AsSingle();
-    c.Bind<TrainingSettings>().FromTemplate(TrainingSettings::TemplatePath).AsSingle();
+
+    // The economy.
+    c.Bind<resources::LootData>().AsSingle();
+    c.Bind<resources::LootFactory>().AsSingle();
+    c.Bind<resources::LootManager>().FromTemplate(resources::LootManager::TemplatePath).AsSingle();
     c.Bind<resources::Money>().AsSingle();
     c.Bind<resources::MoneyBox>().FromTemplate(resources::MoneyBox::TemplatePath).AsTransient();
     c.Bind<resources::MoneyView>().FromTemplate(resources::MoneyView::TemplatePath).AsSingle();
     c.Bind<resources::XpHero>().AsSingle();
     c.Bind<resources::XpPet>().AsSingle();
     c.Bind<resources::XpCoef>().AsSingle();
-    c.Bind<NpcSkinData>().AsSingle();
-    c.Bind<resources::LootData>().AsSingle();
-    c.Bind<resources::LootFactory>().AsSingle();
-    c.Bind<resources::LootManager>().FromTemplate(resources::LootManager::TemplatePath).AsSingle();
     c.Bind<Museum::MuseumStashState>().AsSingle();
+
+    // Settings objects.
     c.Bind<HeroSettings>().FromTemplate(HeroSettings::TemplatePath).AsSingle();
-    c.Bind<Combat::ActionData>().AsSingle();
-    c.Bind<Combat::ActionDataHero>().AsSingle();
     c.Bind<Combat::CombatSettings>().FromTemplate(Combat::CombatSettings::TemplatePath).AsSingle();
-    c.Bind<Combat::ActionViewData>().AsSingle();
+    c.Bind<TrainingSettings>().FromTemplate(TrainingSettings::TemplatePath).AsSingle();
     c.Bind<resources::MoneySettings>().FromTemplate(resources::MoneySettings::TemplatePath).AsSingle();
     c.Bind<resources::XPSettings>().FromTemplate(resources::XPSettings::TemplatePath).AsSingle();
     c.Bind<UISettings>().FromTemplate("UI/UISettings").AsSingle();
     c.Bind<BuildSettings>().FromTemplate(BuildSettings::TemplatePath).AsSingle();
+
+    // The run's services.
     c.Bind<RUzevivur::IScenesManager<ScenesId>>().To<ScenesManager>().AsSingle();
     c.Bind<ScenesManager>().AsSingle();
-    c.Bind<ISavePopup>().To<SavePopup>().FromTemplate("UI/Popup/SavePopup").AsTransient();
     c.Bind<System::SaveManager>().AsSingle();
+    c.Bind<DebugHelper>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<Days>().AsSingle();
-    c.Bind<Dialog>().FromTemplate(Dialog::TemplatePath).AsSingle();
     c.Bind<Tutorial>().AsSingle();
     c.Bind<RUzevivur::Particles>().FromNewComponentOnNewObject().AsSingle();
+    c.Bind<TimeSpentCounter>().FromNewComponentOnNewObject().AsSingle();
+    c.Bind<DebugCheat>().FromTemplate(DebugCheat::TemplatePath).AsSingle();
     c.BindFactory<ButtonEquipment>().FromTemplate(ButtonEquipment::TemplatePath);
     c.Bind<AlertHeroState>().AsSingle();
+
+    // Shared screens and popups.
+    c.Bind<Dialog>().FromTemplate(Dialog::TemplatePath).AsSingle();
     c.Bind<EquipmentDisplay>().FromTemplate(EquipmentDisplay::TemplatePath).AsTransient();
     c.Bind<EscapeMenu>().FromTemplate(EscapeMenu::TemplatePath).AsSingle();
     c.Bind<Pointer>().FromTemplate(Pointer::TemplatePath).AsTransient();
@@ -156,4 +182,5 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<PopupChapter>().FromTemplate(PopupChapter::TemplatePath).AsSingle();
     c.Bind<ConfirmPopUp>().FromTemplate(ConfirmPopUp::TemplatePath).AsSingle();
     c.Bind<TitlePopup>().FromTemplate(TitlePopup::TemplatePath).AsTransient();
+    c.Bind<ISavePopup>().To<SavePopup>().FromTemplate("UI/Popup/SavePopup").AsTransient();
 }

@@ -1,8 +1,11 @@
 #include "app/MainBase.h"
 
 #include "app/BuildSettings.h"
+#include "app/DebugCheat.h"
+#include "app/DebugHelper.h"
 #include "app/EscapeMenu.h"
 #include "app/ScenesManager.h"
+#include "app/TimeSpentCounter.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Log.h"
 #include "engine/di/Injection.h"
@@ -24,11 +27,11 @@ ENGINE_REGISTER(MainBase)
 ENGINE_INJECT(MainBase)
 ENGINE_REGISTER(BootAudio)
 
-void MainBase::Init(engine::Ref<BuildSettings>, System::SaveManager& pSaveManager, engine::Ref<EscapeMenu> pEscapeMenu,
-                    ScenesManager& scenesManager, engine::Ref<RUzevivur::ZBDebug>, Map::StageData& stageData,
-                    engine::Ref<RUzevivur::Particles>,
+void MainBase::Init(engine::Ref<BuildSettings>, engine::Ref<DebugCheat>, System::SaveManager& pSaveManager,
+                    engine::Ref<EscapeMenu> pEscapeMenu, ScenesManager& scenesManager, engine::Ref<RUzevivur::ZBDebug>,
+                    engine::Ref<DebugHelper>, Map::StageData& stageData, engine::Ref<RUzevivur::Particles>,
                     engine::Ref<resources::MoneyView>, engine::Ref<RUzevivur::UI::UISettings>,
-                    engine::Ref<RUzevivur::UI::PopupSkill>) {
+                    engine::Ref<TimeSpentCounter>, engine::Ref<RUzevivur::UI::PopupSkill>) {
     sceneManager_ = &scenesManager;
     saveManager = &pSaveManager;
     escapeMenu = pEscapeMenu;

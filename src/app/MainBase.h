@@ -13,6 +13,9 @@
 #include "library/ZBBehaviour.h"
 
 class BuildSettings;
+class DebugCheat;
+class DebugHelper;
+class TimeSpentCounter;
 class EscapeMenu;
 class ScenesManager;
 namespace System {
@@ -38,11 +41,12 @@ class MainBase : public RUzevivur::ZBBehaviour {
 public:
     /// Injection: the services that every scene needs to exist. Outside the title it also loads
     /// the current save slot when nothing has been loaded yet, so any scene can be started.
-    void Init(engine::Ref<BuildSettings> buildSettings, System::SaveManager& saveManager,
-              engine::Ref<EscapeMenu> escapeMenu, ScenesManager& scenesManager, engine::Ref<RUzevivur::ZBDebug> zbDebug,
-              Map::StageData& stageData, engine::Ref<RUzevivur::Particles> particles,
-              engine::Ref<resources::MoneyView> moneyView,
-              engine::Ref<RUzevivur::UI::UISettings> uiSettings, engine::Ref<RUzevivur::UI::PopupSkill> popupSkill);
+    void Init(engine::Ref<BuildSettings> buildSettings, engine::Ref<DebugCheat> debugCheat,
+              System::SaveManager& saveManager, engine::Ref<EscapeMenu> escapeMenu, ScenesManager& scenesManager,
+              engine::Ref<RUzevivur::ZBDebug> zbDebug, engine::Ref<DebugHelper> debugHelper, Map::StageData& stageData,
+              engine::Ref<RUzevivur::Particles> particles, engine::Ref<resources::MoneyView> moneyView,
+              engine::Ref<RUzevivur::UI::UISettings> uiSettings, engine::Ref<TimeSpentCounter> timeSpentCounter,
+              engine::Ref<RUzevivur::UI::PopupSkill> popupSkill);
 
     /// The navigator, for code that is not injected (nullptr before the first controller).
     static ScenesManager* sceneManager() { return sceneManager_; }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "MeleeBot.h"
 #include "SceneFixture.h"
 #include "story/DialogState.h"
 #include "town/NpcTown.h"
@@ -82,36 +83,6 @@ TEST(TrainingShots, LobbyRunAndCamp) {
 namespace trainingtest {
 namespace {
 
-/// Presses the key that cuts the nearest projectile once it is in the star window.
-class Bot {
-public:
-    explicit Bot(Scene& s) : s_(s) {}
-    /// One frame of play; returns the projectiles seen.
-    int Frame(TrainingMelee& m) {
-        int seen = 0;
-        Hero::HeroMelee* h = m.HeroFigure();
-        const engine::Vector3 c = h->Center();
-        for (auto& ref : m.ProjPool()->Items()) {
-            RUzevivur::Projectile* p = ref.Get();
-            if (!p || !p->Enabled() || !p->Owner().ActiveInHierarchy()) continue;
-            ++seen;
-            const float d = (p->GetTransform().Position() - c).Magnitude();
-            if (d > TrainingMelee::StarDistance + 0.4f) continue;
-            const int slot = TrainingMelee::SlotOfFlightAngle(p->Angle().z);
-            const engine::KeyCode key = slot == 0 ? engine::KeyCode::LeftArrow
-                                        : slot == 1 ? engine::KeyCode::UpArrow
-                                                    : engine::KeyCode::RightArrow;
-            s_.H().TapKey(key);
-            break;
-        }
-        s_.Step();
-        return seen;
-    }
-
-private:
-    Scene& s_;
-};
-
 TEST_F(Scene, AMeleeRunIsBoughtStartedCutMissedAndItsPointsSurviveASaveAndReload) {
     Open();
     ASSERT_FALSE(Card(MainStats::Melee)->Unlocked());
@@ -126,7 +97,7 @@ TEST_F(Scene, AMeleeRunIsBoughtStartedCutMissedAndItsPointsSurviveASaveAndReload
     EXPECT_FALSE(m->Enabled());  // the instruction popup comes first
     CloseInstruction();
     ASSERT_TRUE(m->Enabled());
-    Bot bot(*this);
+    MeleeBot bot(H());
     int seen = 0;
     for (int i = 0; i < 120 * 20; ++i) seen += bot.Frame(*m) > 0;
     EXPECT_GT(seen, 0);

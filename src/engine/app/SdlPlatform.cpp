@@ -1,5 +1,7 @@
 #include "engine/app/SdlPlatform.h"
 
+#include <cstring>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -48,6 +50,10 @@ bool SdlPlatform::Open(const AppConfig& config) {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = vsync_ && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    // Without a display (the offscreen and dummy drivers) a present waits for no refresh: the
+    // frames are paced by the target frame rate instead, so that they pass in real time.
+    if (const char* driver = SDL_GetCurrentVideoDriver())
+        if (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) vsync_ = false;
     if (char* pref = SDL_GetPrefPath("RUzevivur", "Vize")) {
         Paths::SetDataFolder(pref);
         SDL_free(pref);

@@ -194,6 +194,21 @@ Made DiContainer::Serve(const Binding& b) {
     return m;
 }
 
+std::vector<const Binding*> DiContainer::Bindings() const {
+    std::vector<const Binding*> out;
+    out.reserve(bindings_.size());
+    for (const auto& b : bindings_) {
+        auto it = byKey_.find(std::pair<std::type_index, std::string>{b->type, b->id});
+        if (it != byKey_.end() && std::find(it->second.begin(), it->second.end(), b.get()) != it->second.end())
+            out.push_back(b.get());
+    }
+    return out;
+}
+
+bool DiContainer::IsMade(const Binding& b) const {
+    return b.lifetime == Lifetime::Single && singles_.count({b.concrete, b.id}) > 0;
+}
+
 Instance DiContainer::ResolveInstance(std::type_index type, std::string_view id, const std::string& typeName,
                                       bool report) {
     for (DiContainer* c = this; c; c = c->parent_) {

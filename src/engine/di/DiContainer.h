@@ -149,6 +149,13 @@ public:
     /// Serves a request by type and id, from this container or a parent.
     Instance ResolveInstance(std::type_index type, std::string_view id, const std::string& typeName, bool report);
 
+    /// The bindings a request can reach in this container (not its parents'), in the order they
+    /// were made (a factory's hidden product binding is left out).
+    std::vector<const Binding*> Bindings() const;
+    /// Whether this container holds a made single for the binding (it may since have been
+    /// destroyed, for a scene object).
+    bool IsMade(const Binding& binding) const;
+
     /// Runs the registered injection methods of every component under `root` (inactive ones
     /// too), before they wake. False when one could not be served.
     bool InjectTree(SceneObject& root);

@@ -1,0 +1,232 @@
+#include "app/DebugHelper.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "app/EscapeMenu.h"
+#include "app/LogoAnim.h"
+#include "app/ScenesManager.h"
+#include "data/LootFactory.h"
+#include "data/LootManager.h"
+#include "data/Money.h"
+#include "data/NpcId.h"
+#include "data/XpHero.h"
+#include "data/XpPet.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "fishing/CatchId.h"
+#include "hero/EquipmentState.h"
+#include "hero/ItemHelper.h"
+#include "hero/ItemState.h"
+#include "hero/MainStats.h"
+#include "heromenu/HeroMenu.h"
+#include "library/GameStats.h"
+#include "library/ZBDebug.h"
+#include "map/StagesState.h"
+#include "presentation/VizeSkin.h"
+#include "story/Days.h"
+#include "story/DialogState.h"
+#include "story/Tutorial.h"
+#include "town/HomeState.h"
+#include "town/MercState.h"
+#include "town/PetState.h"
+#include "town/TownState.h"
+#include "training/TrainingState.h"
+#include "ui/ButtonShowHide.h"
+#include "ui/MoneyView.h"
+#include "ui/UISettings.h"
+
+ENGINE_REGISTER(DebugHelper)
+ENGINE_INJECT(DebugHelper)
+
+using engine::Input;
+using engine::KeyCode;
+
+void DebugHelper::Init(ScenesManager& scenesManager, engine::Ref<resources::LootManager> lootManager,
+                       resources::LootFactory& lootFactory, EquipmentState& equipmentState, Days& days,
+                       Map::StagesState& stagesState, Home::HomeState& homeState, Merc::MercState& mercState,
+                       Pet::PetState& petState, ItemState& itemState, Training::TrainingState& trainingState,
+                       engine::Id<"SkinHero", AnimationArmature::VizeSkin&> heroSkin, Town::TownState& townState,
+                       Tutorial& tutorial, resources::Money& money, resources::XpHero& xpHero,
+                       resources::XpPet& xpPet, DialogState& npcDialogState, engine::Ref<EscapeMenu> escapeMenu,
+                       engine::Ref<LogoAnim> logoAnim) {
+    scenesManager_ = &scenesManager;
+    lootManager_ = std::move(lootManager);
+    lootFactory_ = &lootFactory;
+    equipmentState_ = &equipmentState;
+    days_ = &days;
+    stagesState_ = &stagesState;
+    homeState_ = &homeState;
+    mercState_ = &mercState;
+    petState_ = &petState;
+    itemState_ = &itemState;
+    trainingState_ = &trainingState;
+    heroSkin_ = &heroSkin.Get();
+    townState_ = &townState;
+    tutorial_ = &tutorial;
+    money_ = &money;
+    xpHero_ = &xpHero;
+    xpPet_ = &xpPet;
+    npcDialogState_ = &npcDialogState;
+    escapeMenu_ = std::move(escapeMenu);
+    logoAnim_ = std::move(logoAnim);
+}
+
+float DebugHelper::MoneyToAdd(float current) {
+    float amount = 0;
+    if (Input::GetKey(KeyCode::KeypadPlus)) amount = current / 2 + 10;
+    // The highest key pressed this frame wins.
+    static constexpr std::array<std::pair<KeyCode, float>, 7> presses{{
+        {KeyCode::Keypad1, 100.f},
+        {KeyCode::Keypad2, 1e5f},
+        {KeyCode::Keypad3, 1e8f},
+        {KeyCode::Keypad4, 1e11f},
+        {KeyCode::Keypad5, 1e14f},
+        {KeyCode::Keypad6, 1e17f},
+        {KeyCode::Keypad7, 1e20f},
+    }};
+    for (auto [key, value] : presses)
+        if (Input::GetKeyDown(key)) amount = value;
+    return amount;
+}
+
+void DebugHelper::Update() {
+    RUzevivur::ZBDebug::HandleTimeScale();
+    if (!RUzevivur::ZBDebug::IsPressing() || !scenesManager_) return;
+
+    if (Input::GetKeyDown(KeyCode::L)) RUzevivur::UI::UISettings::UILockLog();
+    if (Input::GetKey(KeyCode::D)) days_->Increase(0.25f);
+    if (Input::GetKey(KeyCode::H)) days_->Increase(0.04f);
+    // C held with T pressed skips the tutorial: that comes with the tutorial's scripted steps.
+
+    sceneShortcuts();
+}
+
+void DebugHelper::reload() { scenesManager_->LoadScene(scenesManager_->CurrSceneId()); }
+
+bool DebugHelper::sceneShortcuts() {
+    const ScenesId scene = scenesManager_->CurrSceneId();
+    auto statOfEvery = [](auto values, const char* suffix) {
+        for (auto v : values) RUzevivur::GameStats::Increase(engine::Str(v) + suffix, 1);
+    };
+
+    if (Input::GetKeyDown(KeyCode::A)) {
+        if (HeroMenu::IsOpen()) {
+            equipmentState_->DebugUnlockAll();
+            itemState_->DebugUnlockAll();
+            if (HeroMenu* menu = HeroMenu::Instance()) menu->Close();
+        } else {
+            switch (scene) {
+                // Home: building every part comes with the home's room.
+                case ScenesId::Map: stagesState_->DebugUnlockAll(); break;
+                case ScenesId::Museum:
+                    for (ItemId book : ItemHelper::Books()) itemState_->Acquire(book);
+                    break;
+                case ScenesId::Tavern: mercState_->DebugUnlock(); break;
+                case ScenesId::Town: townState_->DebugUnlock(); break;
+                case ScenesId::Training: {
+                    for (MainStats stat : engine::EnumValues<MainStats>())
+                        if (bool* unlocked = trainingState_->Unlocked().Find(engine::Str(stat))) *unlocked = true;
+                    for (const char* piece : {"ShieldLeather", "BowBasic", "ThrowBasic"})
+                        if (EquipmentPieceState* p = equipmentState_->Get(piece)) p->SetOwned(true);
+                    heroSkin_->SetAttachment("Shield", "ShieldLeather");
+                    heroSkin_->SetAttachment("Bow", "BowBasic");
+                    heroSkin_->SetAttachment("Throw", "ThrowBasic");
+                    break;
+                }
+                case ScenesId::MuseumGallery: statOfEvery(engine::EnumValues<NpcId>(), "Killed"); break;
+                case ScenesId::MuseumAquarium: statOfEvery(engine::EnumValues<Fishing::CatchId>(), "Caught"); break;
+                case ScenesId::PetsGarden: petState_->DebugUnlockAll(); break;
+                default: break;
+            }
+        }
+        reload();
+        return true;
+    }
+    if (Input::GetKeyDown(KeyCode::R)) {
+        const bool t = Input::GetKey(KeyCode::T);
+        switch (scene) {
+            case ScenesId::Blacksmith:
+                if (t) npcDialogState_->DebugResetSaidFor(NpcTownId::Blacksmith);
+                break;
+            // Home: pulling every part down comes with the home's room.
+            case ScenesId::HeroMenu:
+                equipmentState_->DebugReset();
+                itemState_->DebugReset();
+                break;
+            case ScenesId::Map: stagesState_->DebugResetAll(); break;
+            case ScenesId::Tavern:
+                mercState_->DebugReset(Input::GetKey(KeyCode::H));
+                if (t) npcDialogState_->DebugResetSaidFor(NpcTownId::Barman);
+                break;
+            case ScenesId::Market:
+                itemState_->DebugReset();
+                if (t) {
+                    npcDialogState_->DebugResetSaidFor(NpcTownId::Merchant1);
+                    npcDialogState_->DebugResetSaidFor(NpcTownId::Merchant2);
+                }
+                break;
+            default: break;
+        }
+        reload();
+        return true;
+    }
+    if (Input::GetKey(KeyCode::X)) {
+        if (Input::GetKey(KeyCode::I)) xpHero_->Increase(static_cast<float>(xpHero_->GetNeededForLevel()) / 30.f);
+        if (Input::GetKey(KeyCode::U)) xpHero_->Increase(static_cast<float>(xpHero_->GetNeededForLevel()));
+        if (Input::GetKey(KeyCode::P)) xpPet_->Increase(static_cast<float>(xpPet_->GetNeededForLevel()) / 30.f);
+        if (Input::GetKey(KeyCode::L)) {
+            engine::Log::Info("Xp Pet " + xpPet_->ToString());
+            engine::Log::Info("Xp Hero " + xpHero_->ToString());
+        }
+        return true;
+    }
+    if (Input::GetKeyDown(KeyCode::I)) {
+        if (scene == ScenesId::MuseumAquarium) statOfEvery(engine::EnumValues<Fishing::CatchId>(), "Caught");
+        else if (scene == ScenesId::Tavern) mercState_->DebugIncreaseContractDone();
+        return true;
+    }
+    if (Input::GetKey(KeyCode::I)) {
+        switch (scene) {
+            case ScenesId::Map:
+                stagesState_->DebugUnlockNextChapter();
+                reload();
+                return true;
+            case ScenesId::Museum: itemState_->Acquire(ItemId::Clover); return true;
+            case ScenesId::Market: itemState_->Acquire(ItemId::Coupon); return true;
+            case ScenesId::PetsGarden: itemState_->Acquire(ItemId::PetFood); return true;
+            default: break;
+        }
+    }
+    if (Input::GetKeyDown(KeyCode::S)) {
+        RUzevivur::GameStats::Log();
+        return true;
+    }
+    if (Input::GetKey(KeyCode::B)) {
+        const float amount = MoneyToAdd(money_->Value());
+        if (amount != 0) money_->Increase(amount);
+        return true;
+    }
+    if (Input::GetKeyDown(KeyCode::U)) {
+        toggleUI();
+        return true;
+    }
+    if (Input::GetKeyDown(KeyCode::Y)) {
+        if (LogoAnim* logo = logoAnim_.Get()) logo->Pop();
+        return true;
+    }
+    return false;
+}
+
+void DebugHelper::toggleUI() {
+    hideUI = !hideUI;
+    if (hideUI) lastUIHidden = engine::World::Current().Find("UI");
+    if (engine::SceneObject* ui = lastUIHidden.Get()) ui->SetActive(!ui->ActiveSelf());
+    if (EscapeMenu* menu = escapeMenu_.Get())
+        if (RUzevivur::ButtonShowHide* pause = menu->BtnEscapeMenu()) pause->SetEnabled(!pause->Enabled());
+    if (resources::MoneyView* view = resources::MoneyView::Instance()) view->SetEnabled(!view->Enabled());
+}
