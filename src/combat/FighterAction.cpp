@@ -26,7 +26,7 @@ FighterAction::~FighterAction() = default;
 
 void FighterAction::Init(std::shared_ptr<ActionData> actionDataNpc, std::shared_ptr<ActionDataHero> actionDataHero,
                          engine::Ref<CombatSettings> combatSettings, engine::Ref<ActionView> fx,
-                         std::shared_ptr<TargetController> targetControler, std::shared_ptr<SkillStats> skillStats,
+                         engine::Ref<TargetController> targetControler, std::shared_ptr<SkillStats> skillStats,
                          std::shared_ptr<HeroStats> heroStats) {
     actionDataNpc_ = std::move(actionDataNpc);
     actionDataHero_ = std::move(actionDataHero);

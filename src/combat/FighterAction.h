@@ -46,7 +46,7 @@ public:
     /// target and the hero's skills and statistics (the last four may be empty for NPC tests).
     void Init(std::shared_ptr<ActionData> actionDataNpc, std::shared_ptr<ActionDataHero> actionDataHero,
               engine::Ref<CombatSettings> combatSettings, engine::Ref<ActionView> fx,
-              std::shared_ptr<TargetController> targetControler, std::shared_ptr<SkillStats> skillStats,
+              engine::Ref<TargetController> targetControler, std::shared_ptr<SkillStats> skillStats,
               std::shared_ptr<HeroStats> heroStats);
     void Set(Fighter& fighter);
 
@@ -107,7 +107,7 @@ private:
     std::shared_ptr<ActionData> actionDataNpc_;
     std::shared_ptr<ActionDataHero> actionDataHero_;
     engine::Ref<CombatSettings> combatSettings_;
-    std::shared_ptr<TargetController> targetControler_;
+    engine::Ref<TargetController> targetControler_;
     std::shared_ptr<SkillStats> skillStats_;
     std::shared_ptr<HeroStats> heroStats_;
     engine::Ref<ActionView> fx_;

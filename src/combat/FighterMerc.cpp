@@ -12,7 +12,7 @@ ENGINE_INJECT(Combat::FighterMerc)
 
 namespace Combat {
 
-void FighterMerc::Init(std::shared_ptr<TargetController> targetControler) {
+void FighterMerc::Init(engine::Ref<TargetController> targetControler) {
     targetControler_ = std::move(targetControler);
 }
 

@@ -14,7 +14,7 @@ class TargetController;
 class FighterMerc : public FighterNpc {
     ENGINE_TYPE(FighterMerc, FighterNpc)
 public:
-    void Init(std::shared_ptr<TargetController> targetControler);
+    void Init(engine::Ref<TargetController> targetControler);
     void SetMerc(NpcId id, int level, int paternLimitation);
     void SetFighter(engine::Vector3 pos) override;
     bool CanDoTurn() const override;
@@ -25,7 +25,7 @@ protected:
 
 private:
     int paternLimitation = 0;
-    std::shared_ptr<TargetController> targetControler_;
+    engine::Ref<TargetController> targetControler_;
 };
 
 }  // namespace Combat

@@ -12,7 +12,7 @@ ENGINE_INJECT(Combat::FighterPet)
 
 namespace Combat {
 
-void FighterPet::Init(std::shared_ptr<TargetController> targetControler) {
+void FighterPet::Init(engine::Ref<TargetController> targetControler) {
     targetControler_ = std::move(targetControler);
 }
 

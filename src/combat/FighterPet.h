@@ -13,7 +13,7 @@ class TargetController;
 class FighterPet : public FighterNpc {
     ENGINE_TYPE(FighterPet, FighterNpc)
 public:
-    void Init(std::shared_ptr<TargetController> targetControler);
+    void Init(engine::Ref<TargetController> targetControler);
     void SetPet(NpcId id, int level);
     void SetFighter(engine::Vector3 pos) override;
     bool CanDoTurn() const override;
@@ -22,7 +22,7 @@ public:
     NpcId PetId() const { return id_; }
 
 private:
-    std::shared_ptr<TargetController> targetControler_;
+    engine::Ref<TargetController> targetControler_;
 };
 
 }  // namespace Combat

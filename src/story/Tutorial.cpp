@@ -12,8 +12,18 @@
 #include "persistence/SaveManager.h"
 #include "presentation/VizeArmature.h"
 #include "presentation/VizeSkin.h"
+#include "story/Dialog.h"
 #include "town/TownState.h"
 #include "training/TrainingState.h"
+
+void Tutorial::HandleCombatEnd(bool victory, Dialog* dialog) {
+    if (!running_) return;
+    if (!victory && step_ != StepBoss) {
+        if (dialog) dialog->Begin("Trainer", "TutorialHeroDeath", 0.5f);
+        return;
+    }
+    NextStep();
+}
 
 void Tutorial::Start(Hero::HeroDisplay& hero) {
     engine::DiContainer& c = engine::ProjectContext::Get().Container();

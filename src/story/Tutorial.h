@@ -11,6 +11,7 @@
 namespace Hero {
 class HeroDisplay;
 }
+class Dialog;
 namespace AnimationArmature {
 class VizeSkin;
 }
@@ -30,6 +31,14 @@ public:
     static constexpr int StepSpendStats = 28;
     static constexpr int StepClicInventory = 36;
     static constexpr int StepChooseWeapon = 37;
+    /// The tutorial's boss fight (meant to be lost) and the step that opens the battle chest.
+    static constexpr int StepBoss = 44;
+    static constexpr int StepBattleChest = 48;
+    /// The boss's health under which the tutorial's fight forces the hero's criticals.
+    static constexpr float BossLowLifeMin = 30;
+    /// While the tutorial runs, the hero's critical roll succeeds exactly when this is set.
+    static bool ForceCritic() { return forceCritic_; }
+    static void SetForceCritic(bool on) { forceCritic_ = on; }
     /// The current step is one of `steps`, or, with `orAfter`, one of them is already passed.
     static bool IsInSteps(const std::vector<int>& steps, bool orAfter) {
         return std::any_of(steps.begin(), steps.end(), [orAfter](int s) { return s == step_ || (orAfter && s < step_); });
@@ -57,6 +66,10 @@ public:
     /// the tutorial's steps.
     void Stop() { running_ = false; }
 
+    /// The end of a fight while the tutorial runs: a defeat away from the boss step (the one fight
+    /// meant to be lost) begins the Trainer's "TutorialHeroDeath" dialog in `dialog`; any other end
+    /// goes to the next step. Nothing while the tutorial does not run.
+    void HandleCombatEnd(bool victory, Dialog* dialog);
     /// The health coefficient of a boss: 0.9 while the tutorial runs and the hero fights with a
     /// staff (the magic start is the weakest), else 1.
     float BossHpCoef() const;
@@ -67,4 +80,5 @@ private:
     AnimationArmature::VizeSkin* heroSkin_ = nullptr;  // the whole-run hero skin
     static inline bool running_ = false;
     static inline int step_ = 0;
+    static inline bool forceCritic_ = false;
 };

@@ -17,6 +17,7 @@ Arena::Arena(bool withStages) {
     if (engine::SceneObject* o = engine::Instantiate(CombatSettings::TemplatePath))
         settings = o->GetComponent<CombatSettings>();
     view = engine::SceneObject::Create("ActionView")->AddComponent<RecordingView>();
+    targets = engine::SceneObject::Create("TargetController")->AddComponent<TargetController>();
     container.BindFactory<RUzevivur::TextPop>().FromTemplate(RUzevivur::TextPop::TemplatePath);
     TextDisplayer::Container = engine::SceneObject::Create("TextsContainer");
     texts->Init(container.Resolve<std::shared_ptr<RUzevivur::TextPop::Factory>>(), settings);

@@ -72,7 +72,7 @@ public:
     std::shared_ptr<Combat::TextDisplayer> texts = std::make_shared<Combat::TextDisplayer>();
     std::shared_ptr<Combat::ActionData> table = std::make_shared<Combat::ActionData>();
     std::shared_ptr<Map::StageData> stages = std::make_shared<Map::StageData>();
-    std::shared_ptr<Combat::TargetController> targets = std::make_shared<Combat::TargetController>();
+    engine::Ref<Combat::TargetController> targets;
     std::shared_ptr<::Tutorial> tutorial = std::make_shared<::Tutorial>();
     std::shared_ptr<Pet::PetData> pets = std::make_shared<Pet::PetData>();
 

@@ -430,7 +430,7 @@ TEST_F(Fight, AMercenaryPlaysOnlyTheEntriesItsRelationAllows) {
     FighterMerc* merc = arena.Merc(NpcId::VizeMerc2, 5, 2);
     TurnInfo idle = merc->TryExecuteTurn();
     EXPECT_TRUE(idle.SkippedTurn) << "no enemy selected";
-    arena.targets->SetCurrTarget(foe);
+    arena.targets->start(std::make_shared<TargetController::EnemyList>(TargetController::EnemyList{foe}));
     std::vector<ActionId> played;
     for (int i = 0; i < 4; ++i) {
         merc->TryExecuteTurn();

@@ -1,0 +1,113 @@
+#include "combat/CombatLoot.h"
+
+#include "engine/di/Injection.h"
+
+#include "combat/CombatUI.h"
+#include "combat/Fighter.h"
+#include "combat/FighterEnemy.h"
+#include "data/Chest.h"
+#include "data/Loot.h"
+#include "data/LootFactory.h"
+#include "data/LootManager.h"
+#include "map/StageDataStru.h"
+#include "presentation/ObjectSpawner.h"
+#include "story/Tutorial.h"
+#include "ui/ButtonNavigate.h"
+#include "ui/ZBButtonLite.h"
+
+ENGINE_REGISTER(Combat::CombatLoot)
+ENGINE_INJECT(Combat::CombatLoot)
+
+namespace Combat {
+
+using RUzevivur::ObjectSpawner;
+
+void CombatLoot::Reflect(engine::TypeBuilder<CombatLoot>& t) {
+    t.Field("ui", &CombatLoot::ui)
+        .Field("lootChestSpawner", &CombatLoot::lootChestSpawner)
+        .Field("lootEnemySpawners", &CombatLoot::lootEnemySpawners)
+        .Field("chest", &CombatLoot::chest);
+}
+
+void CombatLoot::Init(std::shared_ptr<resources::LootFactory> lootFactory, engine::Ref<resources::LootManager> lootManager,
+                      std::shared_ptr<::Tutorial> tutorial) {
+    lootFactory_ = std::move(lootFactory);
+    lootManager_ = lootManager;
+    tutorial_ = std::move(tutorial);
+    if (!instance_) instance_ = this;
+}
+
+ObjectSpawner* CombatLoot::freeSpawner() const {
+    for (const auto& r : lootEnemySpawners)
+        if (ObjectSpawner* s = r.Get(); s && !s->IsSpawning()) return s;
+    return nullptr;
+}
+
+void CombatLoot::LootEnemy(FighterEnemy& enemy) {
+    if (!lootFactory_) return;
+    ObjectSpawner* spawner = freeSpawner();
+    resources::LootFactory::Pieces drop = lootFactory_->EnemyDrop(enemy.Level());
+    Dropped.Invoke(enemy, static_cast<int>(drop.size()));
+    if (spawner) spawner->Spawn(drop, enemy.GetTransform().Position() + engine::Vector3{0, 1, 0}, 1, 0);
+}
+
+void CombatLoot::LootPickpocket(Fighter* fighter, Fighter* hero) {
+    ObjectSpawner* spawner = freeSpawner();
+    if (!fighter || !hero || !lootFactory_) return;
+    resources::LootFactory::Pieces money = lootFactory_->EnemyPickpocket(fighter->Level());
+    if (spawner) spawner->Spawn(money, hero->GetTransform().Position() + engine::Vector3{1, 1, 0}, 1, 0);
+}
+
+bool CombatLoot::checkLootBeforeNavigate() {
+    bool empty = true;
+    for (const auto& r : lootEnemySpawners)
+        if (ObjectSpawner* s = r.Get(); s && !s->IsEmpty()) empty = false;
+    if (ObjectSpawner* s = lootChestSpawner.Get(); s && !s->IsEmpty()) empty = false;
+    if (empty) return true;
+    if (resources::LootManager* m = lootManager_.Get()) m->ForceCollectAll();
+    return false;
+}
+
+void CombatLoot::Start() {
+    if (CombatUI* screen = ui.Get()) {
+        for (RUzevivur::UI::ButtonNavigate* b : {screen->ButtonBack(), screen->ButtonContinue(), screen->ButtonRetry(),
+                                                 screen->ButtonGoMap(), screen->ButtonGoTraining()})
+            if (b) {
+                engine::Ref<CombatLoot> self(this);
+                b->SetClickable([self] {
+                    CombatLoot* l = self.Get();
+                    return !l || l->checkLootBeforeNavigate();
+                });
+            }
+    }
+    if (ObjectSpawner* s = lootChestSpawner.Get()) s->SetSortingOrderOrigin(1000);
+    for (const auto& r : lootEnemySpawners)
+        if (ObjectSpawner* s = r.Get()) s->SetSortingOrderOrigin(1000);
+    if (resources::Chest* c = chest.Get())
+        if (RUzevivur::UI::ZBButtonLite* button = c->Button())
+            chestClick_ = button->Click.Add(this, [this](engine::SceneObject&) { openChest(); });
+}
+
+void CombatLoot::openChest() {
+    if (::Tutorial::Running() && ::Tutorial::Step() != ::Tutorial::StepBattleChest) return;
+    resources::Chest* c = chest.Get();
+    if (!c || chestOpened_) return;
+    chestOpened_ = true;
+    c->Open();
+    if (lootFactory_ && CurrStageData) {
+        resources::LootFactory::Pieces pieces = lootFactory_->BattleChest(*CurrStageData);
+        if (ObjectSpawner* s = lootChestSpawner.Get())
+            s->Spawn(pieces, c->GetTransform().Position() + engine::Vector3{0, 0.65f, 0}, 1, 0.57f);
+    }
+    if (CombatUI* screen = ui.Get()) screen->DisplayButtonResult(true);
+    if (tutorial_) tutorial_->NextStep();
+}
+
+void CombatLoot::OnDestroy() {
+    if (resources::Chest* c = chest.Get())
+        if (RUzevivur::UI::ZBButtonLite* button = c->Button()) button->Click.Remove(chestClick_);
+    if (instance_.Get() == this) instance_ = nullptr;
+    ZBBehaviour::OnDestroy();
+}
+
+}  // namespace Combat
