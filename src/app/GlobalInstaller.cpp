@@ -39,6 +39,7 @@
 #include "hero/SkillState.h"
 #include "hero/SkillStats.h"
 #include "map/EndlessData.h"
+#include "map/EndlessGenerator.h"
 #include "map/EndlessState.h"
 #include "map/StageData.h"
 #include "map/StagesState.h"
@@ -53,6 +54,7 @@
 #include "story/Dialog.h"
 #include "story/DialogState.h"
 #include "story/Tutorial.h"
+#include "story/TutorialExtra.h"
 #include "town/AlertTownState.h"
 #include "town/HomeState.h"
 #include "town/MercState.h"
@@ -81,9 +83,8 @@ ENGINE_REGISTER(GlobalInstaller)
 
 // Rows of the root installer whose kinds the game does not have yet; the work that brings a kind
 // adds its row at its place below and takes it off this list:
-//   FishAIData and MissionData (after NpcSkinData), EndlessGenerator (after EndlessState),
-//   MuseumCompletion (after HomeState), TutorialExtra (after Tutorial), KartridgeAPI and
-//   GalaxyManager (after DebugCheat), ForceClick from "UI/ForceClick" and Focus from "UI/Focus"
+//   FishAIData and MissionData (after NpcSkinData), MuseumCompletion (after HomeState),
+//   KartridgeAPI and GalaxyManager (after DebugCheat), ForceClick from "UI/ForceClick" and Focus from "UI/Focus"
 //   (after EscapeMenu), the click indicator's transform from "UI/ClickIndicator" under
 //   InjectId::ClickIndicator (after ZBTooltip), MuseumNotif from "UI/Popup/MuseumNotif" (after
 //   PopupItem).
@@ -104,6 +105,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Map::StageData>().AsSingle();
     c.Bind<EndlessData>().AsSingle();
     c.Bind<EndlessState>().AsSingle();
+    c.Bind<EndlessGenerator>().AsSingle();
 
     // The hero.
     c.Bind<EquipmentState>().AsSingle();
@@ -160,6 +162,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<DebugHelper>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<Days>().AsSingle();
     c.Bind<Tutorial>().AsSingle();
+    c.Bind<TutorialExtra>().AsSingle();
     c.Bind<RUzevivur::Particles>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<TimeSpentCounter>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<DebugCheat>().FromTemplate(DebugCheat::TemplatePath).AsSingle();

@@ -100,6 +100,7 @@ void CombatManager::chestFall() {
     chestListening_ = false;
     if (chestFallen) return;
     chestFallen = true;
+    ChestFalling.Invoke();
     if (CombatLoot* l = loot_.Get())
         if (resources::Chest* chest = l->Chest()) chest->FallAndPop();
 }

@@ -1,5 +1,7 @@
 #include "combat/CombatLoot.h"
 
+#include "engine/core/Reflect.h"
+
 #include "engine/di/Injection.h"
 
 #include "combat/CombatUI.h"

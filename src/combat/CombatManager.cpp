@@ -22,6 +22,7 @@
 #include "data/XpPet.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "engine/tween/Tweens.h"
@@ -49,6 +50,15 @@
 
 ENGINE_REGISTER(Combat::CombatManager)
 ENGINE_INJECT(Combat::CombatManager)
+
+namespace {
+// A new run starts with no fight: not endless, nobody acting.
+void resetFight() {
+    Combat::CombatManager::SetIsEndless(false);
+    Combat::FighterAction::SetFighterActing(nullptr);
+}
+}  // namespace
+ENGINE_RUN_STATE_RESET(resetFight)
 
 namespace Combat {
 
@@ -151,6 +161,7 @@ void CombatManager::Set(engine::Transform* fightersContainer, CombatUI* ui, Comb
         f->SetFighter(CombatSettings::AllyPos(nb, num));
         f->Display().Set(fightersContainer, f->GetTransform().LocalPosition(), f->GetTransform().LocalScale(),
                          RUzevivur::ZBDisplay::KeepAngle, true);
+        f->ActionManager().SetCombatManager(this);
         f->ActionManager().OnEndAction.Add(this, &CombatManager::onFighterEndAction);
         f->OnDie.Add(this, &CombatManager::onAllyDie);
         currSortingOrder += 5;
@@ -172,6 +183,7 @@ void CombatManager::Set(engine::Transform* fightersContainer, CombatUI* ui, Comb
         e->Display().Set(fightersContainer, Vector3{}, e->GetTransform().LocalScale(), RUzevivur::ZBDisplay::KeepAngle,
                          true);
         e->SetFighterUI(ui ? ui->EnemyUI(i) : nullptr);
+        e->ActionManager().SetCombatManager(this);
         e->ActionManager().OnEndAction.Add(this, &CombatManager::onFighterEndAction);
         e->OnDie.Add(this, &CombatManager::onEnemyDie);
         currSortingOrder += 5;

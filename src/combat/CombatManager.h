@@ -145,6 +145,8 @@ public:
     engine::Event<Fighter&, TurnInfo> TurnTaken;
     /// The fight's end ran (true: won).
     engine::Event<bool> Ended;
+    /// The battle chest of a first victory falls (once a fight).
+    engine::Event<> ChestFalling;
 
     /// Whether the stage's last enemy has its own intro and end dialogs (story boss, or Trainer
     /// and KoboldBoss).

@@ -1,5 +1,7 @@
 #include "combat/CombatUI.h"
 
+#include "engine/core/Reflect.h"
+
 #include "combat/CombatManager.h"
 #include "combat/FighterUI.h"
 #include "engine/core/Resources.h"

@@ -239,7 +239,8 @@ void Fighter::Idle() {
 
 void Fighter::idleCheckGone() {
     Idle();
-    // Bringing the actor back to its place comes with the action's moves.
+    // Hit or blocked away from its place (during its own move), the fighter comes back.
+    if (IsGone) actionManager_->OnBack();
 }
 
 void Fighter::ResetState() {
@@ -265,6 +266,7 @@ void Fighter::addComAnimEvent() {
     a->AddEventAction("dodgeEnd", [self] {
         if (Fighter* f = self.Get()) f->State().Dodging = false;
     });
+    actionManager_->AddAnimEvent();
     if (IsVize())
         if (auto* vize = dynamic_cast<AnimationArmature::VizeSkin*>(skin_)) vize->AddEventAnim(a);
 }

@@ -1,10 +1,14 @@
 #include "combat/FighterAction.h"
 
+#include <cmath>
+
 #include "combat/ActionData.h"
 #include "combat/ActionDataHero.h"
 #include "combat/ActionHelper.h"
 #include "combat/ActionView.h"
 #include "combat/CombatDraw.h"
+#include "combat/CombatManager.h"
+#include "combat/CombatSettings.h"
 #include "combat/Fighter.h"
 #include "combat/FighterEnemy.h"
 #include "combat/FighterHero.h"
@@ -13,13 +17,24 @@
 #include "combat/TargetController.h"
 #include "combat/TextDisplayer.h"
 #include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "hero/HeroStats.h"
+#include "hero/ItemState.h"
 #include "hero/RingStats.h"
 #include "hero/SkillStats.h"
+#include "presentation/Particles.h"
+#include "library/Projectile.h"
+#include "presentation/AnimId.h"
+#include "presentation/BoneToTween.h"
+#include "presentation/ParticleId.h"
+#include "presentation/ZBSkin.h"
 #include "library/ZBExtString.h"
 #include "presentation/VizeSkin.h"
 #include "presentation/ZBAnimation.h"
 
 namespace Combat {
+
+using engine::Tweens;
 
 FighterAction::FighterAction() = default;
 FighterAction::~FighterAction() = default;
@@ -27,7 +42,7 @@ FighterAction::~FighterAction() = default;
 void FighterAction::Init(std::shared_ptr<ActionData> actionDataNpc, std::shared_ptr<ActionDataHero> actionDataHero,
                          engine::Ref<CombatSettings> combatSettings, engine::Ref<ActionView> fx,
                          engine::Ref<TargetController> targetControler, std::shared_ptr<SkillStats> skillStats,
-                         std::shared_ptr<HeroStats> heroStats) {
+                         std::shared_ptr<HeroStats> heroStats, std::shared_ptr<ItemState> itemState) {
     actionDataNpc_ = std::move(actionDataNpc);
     actionDataHero_ = std::move(actionDataHero);
     combatSettings_ = combatSettings;
@@ -35,9 +50,11 @@ void FighterAction::Init(std::shared_ptr<ActionData> actionDataNpc, std::shared_
     targetControler_ = std::move(targetControler);
     skillStats_ = std::move(skillStats);
     heroStats_ = std::move(heroStats);
+    itemState_ = std::move(itemState);
 }
 
 void FighterAction::Set(Fighter& fighter) { fighter_ = &fighter; }
+void FighterAction::SetCombatManager(CombatManager* manager) { combatManager_ = manager; }
 
 Fighter* FighterAction::FighterActing() { return fighterActing_.Get(); }
 void FighterAction::SetFighterActing(Fighter* fighter) { fighterActing_ = fighter; }
@@ -76,11 +93,15 @@ void FighterAction::Do(ActionId id) {
     if (!f) return;
     CurrDirection.clear();
     SuperCritical = false;
+    backStarted_ = false;
+    chainAnim.clear();
     f->ResetState();
     f->ResetAnim();
     CurrId = id;
+    // The hero's bow and throw variants come with the hero's fighter.
 
     const SkillEvolution evolution = ActionHelper::GetEvolution(CurrId);
+    auto* vize = dynamic_cast<AnimationArmature::VizeSkin*>(f->Skin());
 
     float coef = 1;
     if (ActionHelper::IsType(CurrId, {SkillId::WeaponSpecial})) {
@@ -88,7 +109,6 @@ void FighterAction::Do(ActionId id) {
             if (evolution == SkillEvolution::Mega) coef = skillStats_->WeaponSpecialMegaDmgCoef();
             else if (evolution == SkillEvolution::Super) coef = static_cast<float>(skillStats_->WeaponSpecialSuperDmgCoef());
         }
-        auto* vize = dynamic_cast<AnimationArmature::VizeSkin*>(f->Skin());
         const std::string part = vize ? vize->CurrMeleePart() : "";
         std::optional<ActionId> special;
         if (!part.empty()) special = engine::TryToEnum<ActionId>(RUzevivur::ZBExtString::FirstToUpper(part) + "Special");
@@ -107,6 +127,7 @@ void FighterAction::Do(ActionId id) {
     picked_.clear();
     getTargets(picked_);
     currTargets_.clear();
+    // A gone target (the selected enemy's object destroyed, an evaded attacker gone) is dropped.
     for (Fighter* t : picked_)
         if (t) currTargets_.emplace_back(t);
     currMainTarget_ = nullptr;
@@ -117,13 +138,83 @@ void FighterAction::Do(ActionId id) {
     RUzevivur::ZBAnimation* a = f->Anim();
     if (anim == "attackSelf" && a && !a->HasAnim("attackSelf")) anim = f->GetAnim("attackMelee");
 
+    if (currTargets_.empty()) {
+        // Nobody to act on: the action ends before it starts, and the fight goes on.
+        fighterActing_ = f;
+        OnStartAction.Invoke(*f);
+        EndActionIfActing();
+        return;
+    }
+
+    if (isEnemy() && a) {
+        engine::Transform& t = f->GetTransform();
+        const float x = f->Display().PosOrigin().x + static_cast<float>(Direction());
+        const float duration = combatSettings_ ? combatSettings_->PreAttackDuration() : 0.15f;
+        engine::Ref<Fighter> self(f);
+        Tweens::MoveX(t, x, duration).SetEase(engine::Ease::OutBack).OnComplete([self, anim] {
+            if (Fighter* actor = self.Get()) actor->ActionManager().playAnimAction(anim);
+        });
+        Fighter* main = currMainTarget_.Get();
+        if (!main || !dynamic_cast<FighterEnemy*>(main))
+            for (Fighter* target : CurrTargets())
+                RUzevivur::Particles::Play(ParticleId::EnemyTargetSelect, target->GetTransform().Position());
+    } else {
+        playAnimAction(anim);
+    }
+
+    if (vize && a) {
+        const std::string name(engine::Str(CurrId));
+        if (name.starts_with("AtkBow") || ActionHelper::IsType(CurrId, {SkillId::Poison})) vize->ShowOnlyBow(a);
+        else if (ActionHelper::IsType(CurrId, {SkillId::Bash})) vize->ShowShieldFront(a);
+        else if (name.starts_with("AtkThrow")) vize->ShowOnlyThrow(a);
+    }
+
     float base = 0;
     if (isHero()) base = currData_->HeroProp() ? currData_->HeroProp()() : 0.f;
     else base = NpcPower();
     CurrPower = coef * base;
     if (!anim.empty() && f->GetAnim(anim).ends_with("Daggers")) CurrPower /= 2;
 
+    if (isCounter()) {
+        // The view's counter effect comes with the action visuals.
+        if (CurrId == ActionId::AtkBowCounter) {
+            const float speed = combatSettings_ ? combatSettings_->AtkReachSpeed() : 12;
+            Tweens::Move(f->GetTransform(), RangedAtkCounterPos(), speed).SetEase(engine::Ease::OutQuad);
+        } else if (a) {
+            a->SetTimeScale(1.4f);
+        }
+    }
+
     fighterActing_ = f;
+    if (ActionHelper::IsType(CurrId, {SkillId::Omnivize})) {
+        const auto& mods = AnimId::OmnivizeDmgMod();
+        const auto& orders = AnimId::OmnivizeAnimOrder();
+        omnivizeMagicBowPowerMod = mods.count(evolution) ? static_cast<float>(mods.at(evolution)) : 1.f;
+        chainAnim = orders.count(evolution) ? orders.at(evolution) : std::vector<std::string>{};
+        OnStartAction.Invoke(*f);
+        onChainOmnivize();
+        return;
+    }
+    OnStartAction.Invoke(*f);
+}
+
+void FighterAction::playAnimAction(const std::string& anim) {
+    Fighter* f = fighter_.Get();
+    RUzevivur::ZBAnimation* a = f ? f->Anim() : nullptr;
+    if (!a || anim.empty()) return;
+    RUzevivur::ZBAnimation::Action done;
+    if (CurrId != ActionId::SelfExplodeMega) {
+        engine::Ref<Fighter> self(f);
+        done = [self] {
+            Fighter* actor = self.Get();
+            if (!actor) return;
+            actor->Idle();
+            // An animation that ends without its return still ends its action.
+            FighterAction& m = actor->ActionManager();
+            if (FighterActing() == actor && !m.backStarted_ && m.chainAnim.empty()) m.OnBack();
+        };
+    }
+    a->Play(f->GetAnim(anim), false, std::move(done), 1, true);
 }
 
 void FighterAction::getTargets(std::vector<Fighter*>& out) {
@@ -138,9 +229,298 @@ void FighterAction::getTargets(std::vector<Fighter*>& out) {
         TargetsFor(*f, *currData_, out);
         return;
     }
-    // Without the fight's picks, an ally's opponent is the selected enemy.
-    if (currData_->TargetType() == Target::Opponent && !isEnemy() && targetControler_)
-        out.push_back(targetControler_->CurrTarget());
+    const bool enemy = isEnemy();
+    CombatManager* fight = combatManager_.Get();
+    if (!fight) {
+        // Outside a fight, an ally's opponent is the selected enemy.
+        if (currData_->TargetType() == Target::Opponent && !enemy && targetControler_)
+            out.push_back(targetControler_->CurrTarget());
+        return;
+    }
+    // The help of the hero's heal and shield reaching every ally comes with the hero's abilities.
+    auto allies = [&] {
+        for (const auto& r : fight->Allies())
+            if (Fighter* a = r.Get()) out.push_back(a);
+    };
+    auto enemies = [&] {
+        for (const auto& r : fight->Enemies())
+            if (Fighter* e = r.Get()) out.push_back(e);
+    };
+    switch (currData_->TargetType()) {
+        case Target::Ally: out.push_back(enemy ? fight->RandEnemy() : fight->RandAlly()); break;
+        case Target::AllAllies: enemy ? enemies() : allies(); break;
+        case Target::AllOpponents: enemy ? allies() : enemies(); break;
+        case Target::AllyLow: out.push_back(enemy ? fight->LowestEnemy() : fight->LowestAlly()); break;
+        case Target::Any: out.push_back(fight->RandFighter()); break;
+        case Target::Opponent:
+            out.push_back(enemy ? fight->RandAlly() : targetControler_ ? targetControler_->CurrTarget() : nullptr);
+            break;
+        default: break;
+    }
+}
+
+// ---- positions ----
+
+engine::Vector3 FighterAction::MeleeAtkPos() const {
+    const float d = static_cast<float>(Direction());
+    const float dist = combatSettings_ ? combatSettings_->AtkDistance() : 1.2f;
+    if (currData_ && currData_->TargetType() == Target::AllOpponents) {
+        const engine::Vector3 hit = CombatSettings::MeleeHitAllPos();
+        return {hit.x * d - dist * d, hit.y, 0};
+    }
+    Fighter* main = currMainTarget_.Get();
+    const engine::Vector3 o = main ? main->Display().PosOrigin() : engine::Vector3{};
+    return {o.x - dist * d, o.y, 0};
+}
+
+engine::Vector3 FighterAction::MeleeAtkCounterPos() const {
+    const float d = static_cast<float>(Direction());
+    const float dist = combatSettings_ ? combatSettings_->AtkDistance() : 1.2f;
+    Fighter* main = currMainTarget_.Get();
+    const engine::Vector3 p = main ? main->GetTransform().Position() : engine::Vector3{};
+    return {p.x - dist * d, p.y, 0};
+}
+
+engine::Vector3 FighterAction::ProjDestination() const {
+    const float d = static_cast<float>(Direction());
+    Fighter* main = currMainTarget_.Get();
+    const engine::Vector3 o = main ? main->Display().PosOrigin() : engine::Vector3{};
+    return o + engine::Vector3{0.4f * d, 1.25f, 0};
+}
+
+engine::Vector3 FighterAction::RangedAtkCounterPos() const {
+    const float d = static_cast<float>(Direction());
+    Fighter* f = fighter_.Get();
+    const engine::Vector3 o = f ? f->Display().PosOrigin() : engine::Vector3{};
+    return o + engine::Vector3{-2.5f * d, 0, 0};
+}
+
+float FighterAction::angleShot() const {
+    const float d = static_cast<float>(Direction());
+    const Fighter* f = fighter_.Get();
+    const RUzevivur::ZBAnimation* a = f ? f->Anim() : nullptr;
+    const engine::Vector3 from = a ? a->BonePointPos() : engine::Vector3{};
+    const engine::Vector3 to = ProjDestination();
+    float angle = std::atan2(to.y - from.y, to.x - from.x) * 57.29578f;
+    if (angle < 0) angle += 360;
+    angle *= d;
+    if (d < 0) angle += 180;
+    return angle;
+}
+
+// ---- the animation's events ----
+
+void FighterAction::AddAnimEvent() {
+    Fighter* f = fighter_.Get();
+    RUzevivur::ZBAnimation* a = f ? f->Anim() : nullptr;
+    if (!a) return;
+    engine::Ref<Fighter> self(f);
+    auto bind = [&](const char* event, void (FighterAction::*handler)()) {
+        a->AddEventAction(event, [self, handler] {
+            if (Fighter* actor = self.Get()) (actor->ActionManager().*handler)();
+        });
+    };
+    bind("actionCast", &FighterAction::onActionCast);
+    bind("actionInit", &FighterAction::onActionInit);
+    a->AddEventAction("actionHit", [self] {
+        if (Fighter* actor = self.Get()) actor->ActionManager().tryHit();
+    });
+    bind("actionShoot", &FighterAction::onActionShoot);
+    bind("back", &FighterAction::OnBack);
+    bind("chainOmni", &FighterAction::onChainOmnivize);
+    a->AddEventAction("die", [self] {
+        if (Fighter* actor = self.Get()) actor->Die();
+    });
+    bind("go", &FighterAction::onGo);
+}
+
+std::string FighterAction::lastEventString() const {
+    const Fighter* f = fighter_.Get();
+    const RUzevivur::ZBAnimation* a = f ? f->Anim() : nullptr;
+    return a ? a->LastEvent.stringValue : std::string();
+}
+
+void FighterAction::onActionInit() {
+    Fighter* f = fighter_.Get();
+    RUzevivur::ZBAnimation* a = f ? f->Anim() : nullptr;
+    if (!f || !a) return;
+    if (CurrDirection.empty()) CurrDirection = lastEventString();
+    // The view's preparation effects come with the action visuals.
+    const std::string playing = a->CurrAnimID();
+    if (playing == "drink") {
+        const std::string potion(engine::Str(CurrId));
+        if (isHero() && itemState_) itemState_->Decrease(std::string_view(potion));
+        if (RUzevivur::Animation::ZBSkin* skin = f->Skin()) {
+            skin->SetAttachment("Potion", potion);
+            skin->Apply(a, false);
+        }
+    } else if (playing.starts_with("attackBow")) {
+        aim();
+    }
+}
+
+void FighterAction::onGo() {
+    Fighter* f = fighter_.Get();
+    if (!f) return;
+    f->IsGone = true;
+    CurrDirection = lastEventString();
+    if (CurrId == ActionId::AtkSelf) return;
+    const RUzevivur::ZBAnimation* a = f->Anim();
+    float factor = a ? a->LastEvent.floatValue : 1.f;
+    if (factor == 0) factor = 1;
+    engine::Vector3 to = isCounter() ? MeleeAtkCounterPos() : MeleeAtkPos();
+    to.z = 0;
+    const float speed = combatSettings_ ? combatSettings_->AtkReachSpeed() : 12;
+    const bool critic = std::string_view(engine::Str(CurrId)).starts_with("AtkMeleeCritic");
+    Tweens::Move(f->GetTransform(), to, factor * speed).SetEase(critic ? engine::Ease::OutExpo : engine::Ease::OutQuad);
+}
+
+void FighterAction::onActionShoot() {
+    Fighter* f = fighter_.Get();
+    if (!f) return;
+    f->IsGone = true;
+    removeAimCallback();
+    if (!currMainTarget_.Get()) return;
+    if (ActionHelper::IsNotProjectile(CurrId)) {
+        // The bolt's look comes with the action visuals; the blow itself lands now (BlueFlame's
+        // with its "actionHit").
+        if (CurrId != ActionId::BlueFlame) tryHit();
+        return;
+    }
+    // A projectile's flight and impact come with the action visuals, whose hit calls
+    // onProjectileHit.
+}
+
+void FighterAction::onProjectileHit(RUzevivur::Projectile& projectile) {
+    Fighter* main = currMainTarget_.Get();
+    const HitResult result = tryHit();
+    if (main && result.dodged) projectile.ContinueCourse();
+}
+
+void FighterAction::onActionCast() {
+    Fighter* f = fighter_.Get();
+    if (!f || !currData_) return;
+    // A Potion2 also gives the hero's real-time buttons a charge, through the hero's controller.
+    if (ActionView* fx = fx_.Get()) fx->OnActionCast(*f);
+    const std::shared_ptr<const ActionDataStru> data = currData_;
+    const std::vector<Fighter*> targets = CurrTargets();
+    ApplyStatusAndProperty(targets, *data, CurrPower);
+}
+
+void FighterAction::onChainOmnivize() {
+    Fighter* f = fighter_.Get();
+    if (!f) return;
+    if (chainAnim.empty()) {
+        OnBack();
+        return;
+    }
+    const std::string step = chainAnim.front();
+    chainAnim.erase(chainAnim.begin());
+    playAnimAction(step);
+    auto* vize = dynamic_cast<AnimationArmature::VizeSkin*>(f->Skin());
+    // The critical charge-up looks come with the action visuals.
+    if (step == AnimId::AtkOmnivizeMagic) {
+        SuperCritical = true;
+        if (isHero() && heroStats_) CurrPower = heroStats_->MagicDmg() * omnivizeMagicBowPowerMod;
+        CurrId = ActionId::OmnivizeMagic;
+    } else if (step == AnimId::AtkOmnivizeBow) {
+        SuperCritical = true;
+        if (vize) vize->ShowOnlyBow(f->Anim());
+        if (isHero() && heroStats_) CurrPower = heroStats_->RangeDmg() * omnivizeMagicBowPowerMod;
+        CurrId = ActionId::OmnivizeBow;
+    } else {
+        SuperCritical = false;
+        if (vize) vize->ShowMainWeapons(f->Anim());
+        if (isHero() && heroStats_) CurrPower = heroStats_->MeleeDmg();
+        CurrId = ActionId::OmnivizeMelee;
+    }
+    currData_ = row(CurrId);
+}
+
+void FighterAction::deflectBackAtAttacker(Fighter& attacker) {
+    Fighter* f = fighter_.Get();
+    if (!f) return;
+    SuperCritical = false;
+    fighterActing_ = f;
+    const FighterAction& from = attacker.ActionManager();
+    CurrDirection = from.CurrDirection;
+    CurrId = from.CurrId;
+    currData_ = from.currData_;
+    CurrPower = from.CurrPower;
+    currMainTarget_ = &attacker;
+    currTargets_.clear();
+    currTargets_.emplace_back(&attacker);
+    onActionShoot();
+    playAnimAction("blockDeflect");
+    if (auto* vize = dynamic_cast<AnimationArmature::VizeSkin*>(f->Skin())) vize->ShowMainWeapons(f->Anim());
+}
+
+void FighterAction::OnBack() {
+    Fighter* f = fighter_.Get();
+    if (!f) return;
+    backStarted_ = true;
+    f->IsGone = false;
+    if (RUzevivur::ZBAnimation* a = f->Anim()) f->SetSortingOrder(a->SortOrderOrigin());
+    const float speed = combatSettings_ ? combatSettings_->AtkReachSpeed() : 12;
+    engine::Ref<Fighter> self(f);
+    Tweens::Move(f->GetTransform(), f->Display().PosOrigin(), speed * 0.6f)
+        .SetEase(engine::Ease::OutQuad)
+        .OnComplete([self] {
+            if (Fighter* actor = self.Get()) actor->ActionManager().EndActionIfActing();
+        });
+}
+
+// ---- the bow's aim ----
+
+void FighterAction::aim() {
+    Fighter* f = fighter_.Get();
+    RUzevivur::ZBAnimation* a = f ? f->Anim() : nullptr;
+    if (!a) return;
+    if (!hand1) {
+        hand1 = std::make_unique<RUzevivur::BoneToTween>(a, "Hand1", 0, 0, 0);
+        hand2 = std::make_unique<RUzevivur::BoneToTween>(a, "Hand2", 0, 3, 0);
+    }
+    hand1->UpdateAnim(a);
+    hand2->UpdateAnim(a);
+    ResetAnim();
+    removeAimCallback();
+    const float angle = angleShot();
+    RUzevivur::BoneToTween* h1 = hand1.get();
+    RUzevivur::BoneToTween* h2 = hand2.get();
+    h1->rotation = angle > 300 ? 359.f : 0.f;
+    h2->rotation = angle > 300 ? 359.f : h2->rotationOrigin;
+    if (engine::Bone* b = h2->Bone()) h2->Y = b->y;
+    const float yShift = angle > 300 ? -0.5f : angle > 5 ? 0.5f : 0.f;
+    const std::string id = aimTweenId();
+    Tweens::To([h1] { return h1->rotation; }, [h1](float v) { h1->rotation = v; }, angle, AimDuration)
+        .SetEase(engine::Ease::OutExpo)
+        .SetId(id);
+    Tweens::To([h2] { return h2->rotation; }, [h2](float v) { h2->rotation = v; }, angle + h2->rotationOrigin, AimDuration)
+        .SetEase(engine::Ease::OutExpo)
+        .SetId(id);
+    Tweens::To([h2] { return h2->Y; }, [h2](float v) { h2->Y = v; }, h2->YOrigin + yShift, AimDuration)
+        .SetEase(engine::Ease::OutExpo)
+        .SetId(id);
+    aimCallback_ = a->AddBoneDelegate([h1, h2](engine::Skeleton&) {
+        if (engine::Bone* b = h1->Bone()) b->rotation = h1->rotation;
+        if (engine::Bone* b = h2->Bone()) {
+            b->rotation = h2->rotation;
+            b->y = h2->Y;
+        }
+    });
+}
+
+void FighterAction::removeAimCallback() {
+    Fighter* f = fighter_.Get();
+    if (RUzevivur::ZBAnimation* a = f ? f->Anim() : nullptr; a && aimCallback_) a->RemoveBoneDelegate(aimCallback_);
+    aimCallback_ = {};
+}
+
+void FighterAction::ResetAnim() { Tweens::Kill(aimTweenId()); }
+
+std::string FighterAction::aimTweenId() const {
+    const Fighter* f = fighter_.Get();
+    return "FighterActionAim" + (f ? std::to_string(f->Owner().InstanceId()) : std::string());
 }
 
 std::vector<Fighter*> FighterAction::CurrTargets() const {

@@ -1,9 +1,12 @@
 #pragma once
-// FighterAction: a fighter's action executor, one per fighter. Do(id) picks the action's row and
-// power and names the fighter whose action is under way (FighterActing); tryHit resolves a blow on
-// every target (dodge, block, hit); ApplyStatusAndProperty puts a row's statuses and properties on
-// fighters. The action's targets come from the caller (the turn loop picks them), through
-// TargetsFor, except Self and Attacker, which the actor knows itself.
+// FighterAction: a fighter's action executor, one per fighter. Do(id) picks the action's row, its
+// targets and power, shows the right weapons and starts the action's animation, and names the
+// fighter whose action is under way (FighterActing). From then on the figure's animation events
+// drive the action: "actionInit" aims, "go" moves in, "actionHit" resolves the blow on every
+// target (tryHit: dodge, block, hit), "actionShoot" shoots, "actionCast" applies the row's
+// statuses and properties, "chainOmni" plays the next step of an Omnivize chain, "back" returns
+// and ends the action, "die" ends a self-destroying enemy. The end raises OnEndAction, which the
+// turn loop waits for.
 
 #include <functional>
 #include <initializer_list>
@@ -16,16 +19,23 @@
 #include "combat/ActionId.h"
 #include "combat/FighterState.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 class HeroStats;
+class ItemState;
 class SkillStats;
+namespace RUzevivur {
+class BoneToTween;
+class Projectile;
+}  // namespace RUzevivur
 
 namespace Combat {
 
 class ActionData;
 class ActionDataHero;
 class ActionView;
+class CombatManager;
 class CombatSettings;
 class Fighter;
 class FighterHero;
@@ -33,8 +43,9 @@ class TargetController;
 
 class FighterAction {
 public:
-    /// Who an action reaches, asked of the fight for every target type but Self and Attacker: the
-    /// targets go into `out` (empty when called), in the order the blow resolves them.
+    /// Who an action reaches, in place of the fight's picks (the rules' tests use it): the targets
+    /// go into `out` (empty when called), in the order the blow resolves them. Self and Attacker
+    /// are always the actor's own.
     using TargetSource = std::function<void(Fighter& actor, const ActionDataStru& row, std::vector<Fighter*>& out)>;
 
     FighterAction();
@@ -42,17 +53,29 @@ public:
     FighterAction(const FighterAction&) = delete;
     FighterAction& operator=(const FighterAction&) = delete;
 
+    /// Seconds of the bow-aim tweens.
+    static constexpr float AimDuration = 0.2f;
+
     /// Injection: the action table, the hero's copy, the settings, the visuals, the selected
-    /// target and the hero's skills and statistics (the last four may be empty for NPC tests).
+    /// target, the hero's skills, statistics and items (the last four may be empty for NPC tests).
     void Init(std::shared_ptr<ActionData> actionDataNpc, std::shared_ptr<ActionDataHero> actionDataHero,
               engine::Ref<CombatSettings> combatSettings, engine::Ref<ActionView> fx,
               engine::Ref<TargetController> targetControler, std::shared_ptr<SkillStats> skillStats,
-              std::shared_ptr<HeroStats> heroStats);
+              std::shared_ptr<HeroStats> heroStats, std::shared_ptr<ItemState> itemState = nullptr);
     void Set(Fighter& fighter);
+    /// The fight whose sides and random picks the targets come from (the manager sets itself).
+    void SetCombatManager(CombatManager* manager);
 
-    /// Starts an action: state, evolution, weapon special, row, targets and power; then this
-    /// fighter is the acting one.
+    /// Binds the figure's action events to their handlers (a name already bound keeps its first).
+    void AddAnimEvent();
+    /// Starts an action: state, evolution, weapon special, row, targets, animation, weapons,
+    /// power, counter, chain; then this fighter is the acting one. With no target left the action
+    /// ends at once.
     void Do(ActionId id);
+    /// Back to the origin, then the end of the action.
+    void OnBack();
+    /// Sends the attacker's shot back at it from this fighter (a deflecting block).
+    void deflectBackAtAttacker(Fighter& attacker);
     /// When this fighter is the acting one: no fighter acts any more and OnEndAction is raised.
     void EndActionIfActing();
     /// Resolves the blow on every target in order; the outcome on the main target.
@@ -63,7 +86,8 @@ public:
         ApplyStatusAndProperty(std::span<Fighter* const>(targets.begin(), targets.size()), data, power);
     }
     bool IsTargeting(const Fighter& fighter) const;
-    void ResetAnim() {}
+    /// Stops the hands' aim.
+    void ResetAnim();
 
     /// The power of an NPC's action from its Power and the action's kind.
     float NpcPower() const;
@@ -74,6 +98,14 @@ public:
     bool isCritic() const;
     bool isPotion() const;
     int Direction() const;
+    engine::Vector3 MeleeAtkPos() const;
+    engine::Vector3 MeleeAtkCounterPos() const;
+    engine::Vector3 ProjDestination() const;
+    engine::Vector3 RangedAtkCounterPos() const;
+    /// Degrees from the actor's "BonePoint" to the shot's destination, as the facing sees it.
+    float angleShot() const;
+    /// Steps of an Omnivize chain still to play.
+    const std::vector<std::string>& ChainAnim() const { return chainAnim; }
 
     /// The one fighter, across all executors, whose action is under way. A weak handle: it reads
     /// empty once that fighter's object is gone.
@@ -90,6 +122,8 @@ public:
     Fighter* CurrMainTarget() const { return currMainTarget_.Get(); }
 
     TargetSource TargetsFor;
+    /// Raised when an action has started (its id, targets and power are set).
+    engine::Event<Fighter&> OnStartAction;
     engine::Event<Fighter&> OnEndAction;
 
     ActionView* Fx() const { return fx_.Get(); }
@@ -100,6 +134,18 @@ private:
     void heroRegenRing(FighterHero& hero);
     void heroRingsAfterHit(FighterHero& hero, const ActionDataStru& data, Fighter* main);
     void getTargets(std::vector<Fighter*>& out);
+    void playAnimAction(const std::string& anim);
+    void onActionInit();
+    void onGo();
+    void onActionShoot();
+    void onActionCast();
+    void onChainOmnivize();
+    void onProjectileHit(RUzevivur::Projectile& projectile);
+    void aim();
+    void removeAimCallback();
+    /// The last event the figure raised, as a direction word.
+    std::string lastEventString() const;
+    std::string aimTweenId() const;
 
     std::vector<engine::Ref<Fighter>> currTargets_;
     engine::Ref<Fighter> currMainTarget_;
@@ -113,6 +159,14 @@ private:
     engine::Ref<ActionView> fx_;
     std::shared_ptr<const ActionDataStru> currData_;
     std::vector<Fighter*> picked_;  // reused by every Do
+    engine::Ref<CombatManager> combatManager_;
+    std::shared_ptr<ItemState> itemState_;
+    std::vector<std::string> chainAnim;
+    float omnivizeMagicBowPowerMod = 1;
+    std::unique_ptr<RUzevivur::BoneToTween> hand1, hand2;
+    engine::EventToken aimCallback_;
+    /// The action's return has begun (a "back" event, a chain's end or the animation's end).
+    bool backStarted_ = false;
 
     static inline engine::Ref<Fighter> fighterActing_;
 };

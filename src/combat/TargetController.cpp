@@ -1,5 +1,7 @@
 #include "combat/TargetController.h"
 
+#include "engine/core/Reflect.h"
+
 #include "engine/di/Injection.h"
 
 #include <algorithm>

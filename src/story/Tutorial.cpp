@@ -3,6 +3,7 @@
 #include "app/MainBase.h"
 #include "app/ScenesManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/di/Contexts.h"
 #include "hero/EquipmentState.h"
 #include "hero/HeroDisplay.h"
@@ -15,6 +16,11 @@
 #include "story/Dialog.h"
 #include "town/TownState.h"
 #include "training/TrainingState.h"
+
+namespace {
+void resetForceCritic() { Tutorial::SetForceCritic(false); }
+}  // namespace
+ENGINE_RUN_STATE_RESET(resetForceCritic)
 
 void Tutorial::HandleCombatEnd(bool victory, Dialog* dialog) {
     if (!running_) return;

@@ -1,0 +1,409 @@
+#include "combat/BattleRunner.h"
+
+#include <charconv>
+#include <filesystem>
+#include <sstream>
+
+#include "combat/CombatBindings.h"
+#include "combat/CombatLoot.h"
+#include "combat/CombatManager.h"
+#include "combat/CombatUI.h"
+#include "combat/FighterAction.h"
+#include "combat/FighterEnemy.h"
+#include "combat/FighterStatus.h"
+#include "combat/FighterUI.h"
+#include "combat/TextDisplayer.h"
+#include "data/Chest.h"
+#include "data/GameStatsDefault.h"
+#include "data/LootFactory.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Input.h"
+#include "engine/core/JsonFile.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/di/DiContainer.h"
+#include "engine/ui/RectTransform.h"
+#include "library/GameStats.h"
+#include "library/ZBInput.h"
+#include "map/EndlessGenerator.h"
+#include "map/StageData.h"
+#include "map/StageDataBehaviour.h"
+#include "map/StageId.h"
+#include "map/StagesState.h"
+#include "presentation/ObjectSpawner.h"
+#include "story/Dialog.h"
+#include "ui/ButtonNavigate.h"
+
+ENGINE_REGISTER(Combat::BattleView)
+ENGINE_REGISTER(Combat::BattleRunner)
+
+namespace Combat {
+
+using engine::SceneObject;
+
+// ---- the logging view ----
+
+void BattleView::OnActionHit(Fighter& attacker, Fighter& target, bool hit, bool dodged) {
+    if (Hit) Hit(attacker, target, hit, dodged);
+    ActionView::OnActionHit(attacker, target, hit, dodged);
+}
+
+void BattleView::OnStatusApply(StatusId id, Fighter& owner) {
+    if (Tick) Tick(id, owner);
+    ActionView::OnStatusApply(id, owner);
+}
+
+void BattleView::Property(PropId id, Fighter& target) {
+    if (PropertyTaken) PropertyTaken(id, target);
+    ActionView::Property(id, target);
+}
+
+// ---- scripts and stage files ----
+
+std::optional<std::vector<BattleInput>> BattleRunner::ParseScript(const std::string& text, std::string& error) {
+    std::vector<BattleInput> out;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        BattleInput input;
+        std::string time;
+        if (!(words >> time)) continue;
+        double t = 0;
+        const auto [end, ec] = std::from_chars(time.data(), time.data() + time.size(), t);
+        std::string extra;
+        if (ec != std::errc{} || end != time.data() + time.size() || t < 0 || !(words >> input.verb) ||
+            !(words >> input.argument) || (words >> extra) ||
+            (input.verb != "press" && input.verb != "click" && input.verb != "hold" && input.verb != "release")) {
+            error = "script line " + std::to_string(number) + ": '" + line +
+                    "' (expected '<seconds> press|click|hold|release <name>')";
+            return std::nullopt;
+        }
+        if (!out.empty() && t < out.back().time) {
+            error = "script line " + std::to_string(number) + ": its time is before the previous line's";
+            return std::nullopt;
+        }
+        input.time = t;
+        out.push_back(std::move(input));
+    }
+    return out;
+}
+
+std::shared_ptr<Map::StageDataStru> BattleRunner::LoadStageFile(const std::string& path, std::string& error) {
+    std::optional<engine::Json> doc = engine::ReadJsonFile(path, engine::JsonKind::Content, &error);
+    if (!doc) return nullptr;
+    engine::Template source(path, std::move(*doc));
+    SceneObject* root = engine::Instantiate(source);
+    Map::StageDataBehaviour* definition = root ? root->GetComponentInChildren<Map::StageDataBehaviour>(true) : nullptr;
+    if (!definition) {
+        error = path + ": no stage definition (an object with a StageDataBehaviour)";
+        if (root) engine::World::Current().DestroyImmediate(root);
+        return nullptr;
+    }
+    auto stage = std::make_shared<Map::StageDataStru>(*definition);
+    engine::World::Current().DestroyImmediate(root);
+    if (stage->NbWaves() == 0) {
+        error = path + ": the stage has no wave";
+        return nullptr;
+    }
+    return stage;
+}
+
+// ---- the headless screen ----
+
+namespace {
+
+SceneObject* child(SceneObject& parent, const std::string& name) {
+    SceneObject* o = SceneObject::Create(name);
+    o->AddComponent<engine::RectTransform>();
+    o->SetParent(&parent, false);
+    return o;
+}
+
+/// The combat screen's named parts without their looks: the result texts, the wave row, six
+/// panels with a button and a selection frame each, and the five ways out.
+CombatUI* makeScreen(engine::DiContainer& c, SceneObject& parent) {
+    SceneObject* root = SceneObject::Create("CombatUI");
+    root->AddComponent<engine::RectTransform>();
+    root->SetParent(&parent, false);
+    SceneObject* intro = child(*root, "Intro");
+    child(*intro, "BattleTitle")->AddComponent<engine::Text>();
+    child(*intro, "BattleJingle")->AddComponent<engine::Text>();
+    SceneObject* fight = child(*root, "Fight");
+    SceneObject* panels = child(*fight, "FightersUI");
+    for (const char* side : {"AllyUI", "EnemyUI"})
+        for (int i = 0; i < CombatUI::NbPanels; ++i) {
+            SceneObject* p = child(*panels, side + std::to_string(i));
+            FighterUI* ui = p->AddComponent<FighterUI>();
+            ui->Selection = child(*p, "Selection");
+            ui->Button = child(*p, "Button")->AddComponent<RUzevivur::UI::ZBButton>();
+        }
+    child(*fight, "CatchProgress");
+    SceneObject* waves = child(*fight, "WaveView");
+    child(*waves, "Crown")->AddComponent<RUzevivur::UI::ZBUIElement>();
+    child(*waves, "Link")->AddComponent<RUzevivur::UI::ZBUIElement>();
+    SceneObject* slot = child(*waves, "Slot");
+    WaveSlot* prefab = slot->AddComponent<WaveSlot>();
+    prefab->Curr = child(*slot, "Curr")->AddComponent<RUzevivur::UI::ZBUIElement>();
+    prefab->Full = child(*slot, "Full");
+    slot->SetActive(false);
+    waves->AddComponent<WaveView>()->slotPrefab = prefab;
+    SceneObject* result = child(*root, "Result");
+    child(*result, "DefeatText")->AddComponent<engine::Text>();
+    child(*result, "VictoryText")->AddComponent<engine::Text>();
+    for (const char* name : {"ButtonBack", "ButtonContinue", "ButtonGoMap", "ButtonGoTraining", "ButtonRetry"})
+        child(*root, name)->AddComponent<RUzevivur::UI::ButtonNavigate>();
+    TextDisplayer::Container = child(*root, "TextsContainer");
+    CombatUI* screen = root->AddComponent<CombatUI>();
+    c.InjectTree(*root);
+    return screen;
+}
+
+CombatLoot* makeLoot(engine::DiContainer& c, SceneObject& parent, CombatUI* screen) {
+    SceneObject* root = SceneObject::Create("CombatLoot");
+    root->SetParent(&parent, false);
+    CombatLoot* loot = root->AddComponent<CombatLoot>();
+    loot->ui = screen;
+    for (int i = 0; i < 3; ++i)
+        if (SceneObject* s = c.Instantiate(resources::LootFactory::SpawnerTemplatePath, root))
+            loot->lootEnemySpawners.emplace_back(s->GetComponent<RUzevivur::ObjectSpawner>());
+    if (SceneObject* s = c.Instantiate(resources::LootFactory::SpawnerTemplatePath, root))
+        loot->lootChestSpawner = s->GetComponent<RUzevivur::ObjectSpawner>();
+    if (SceneObject* chest = c.Instantiate("Combat/Chest", root)) loot->chest = chest->GetComponent<resources::Chest>();
+    c.InjectComponent(*loot);
+    return loot;
+}
+
+}  // namespace
+
+// ---- the run ----
+
+BattleRunner::BattleRunner() = default;
+BattleRunner::~BattleRunner() = default;
+
+std::string BattleRunner::Number(float value) {
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof(buf), value);
+    return ec == std::errc{} ? std::string(buf, end) : std::string("?");
+}
+
+Map::StageData* BattleRunner::StageTable(engine::DiContainer& project) {
+    if (!RUzevivur::GameStats::State()) RUzevivur::GameStats::SetState(GameStatsDefault::Default());
+    auto* stagesData = project.Resolve<Map::StageData*>();
+    auto* stagesState = project.Resolve<Map::StagesState*>();
+    if (!stagesData || !stagesState) return nullptr;
+    if (!stagesData->Data())
+        if (SceneObject* table = engine::Instantiate("Map/Stages")) {
+            stagesData->StoreBehaviourData(table->GetComponentsInChildren<Map::StageDataBehaviour>(true));
+            stagesState->Init(*stagesData);
+            engine::World::Current().Destroy(table);
+        }
+    return stagesData->Data() ? stagesData : nullptr;
+}
+
+bool BattleRunner::Begin(engine::DiContainer& project, const std::string& stage, std::vector<BattleInput> script,
+                         const std::function<void(engine::DiContainer&)>& bindHero, int endlessLevel) {
+    if (!StageTable(project)) return false;
+    if (stage.ends_with(".json") || stage.find('/') != std::string::npos) {
+        std::string error;
+        std::shared_ptr<Map::StageDataStru> record = LoadStageFile(stage, error);
+        if (!record) {
+            engine::Log::Error("BattleRunner:: " + error);
+            return false;
+        }
+        return BeginEndless(project, record, std::move(script), bindHero, endlessLevel);
+    }
+    auto stagesData = project.Resolve<std::shared_ptr<Map::StageData>>();
+    const Map::StageDataStru* record = stagesData->Get(stage);
+    if (!record || !record->Combat()) {
+        engine::Log::Error("BattleRunner:: '" + stage + "' is no fight of the stage table");
+        return false;
+    }
+    project.Resolve<std::shared_ptr<Map::StagesState>>()->SetLocation(stage);
+    script_ = std::move(script);
+    return start(project, bindHero);
+}
+
+bool BattleRunner::BeginEndless(engine::DiContainer& project, std::shared_ptr<Map::StageDataStru> stage,
+                                std::vector<BattleInput> script,
+                                const std::function<void(engine::DiContainer&)>& bindHero, int endlessLevel) {
+    if (!StageTable(project) || !stage) return false;
+    auto generator = project.Resolve<std::shared_ptr<EndlessGenerator>>();
+    if (!generator) return false;
+    generator->Serve(std::move(stage), endlessLevel);
+    project.Resolve<std::shared_ptr<Map::StagesState>>()->SetLocation(Map::StageId::Town);
+    script_ = std::move(script);
+    return start(project, bindHero);
+}
+
+bool BattleRunner::start(engine::DiContainer& project, const std::function<void(engine::DiContainer&)>& bindHero) {
+    scene_ = std::make_unique<engine::DiContainer>(&project);
+    BindFight(*scene_);
+    scene_->Bind<ActionView>().To<BattleView>().FromNewComponentOnNewObject().AsSingle();
+    if (bindHero) bindHero(*scene_);
+
+    auto* view = dynamic_cast<BattleView*>(scene_->Resolve<engine::Ref<ActionView>>().Get());
+    if (view) {
+        view->Hit = [this](Fighter& a, Fighter& t, bool hit, bool dodged) { onHit(a, t, hit, dodged); };
+        view->Tick = [this](StatusId id, Fighter& owner) {
+            write(owner.ToString() + " " + std::string(engine::Str(id)) + " tick hp " +
+                  Number(owner.HealthPool().Curr()));
+        };
+        view->PropertyTaken = [this](PropId id, Fighter& t) { write(t.ToString() + " takes " + std::string(engine::Str(id))); };
+    }
+    screen_ = makeScreen(*scene_, Owner());
+    loot_ = makeLoot(*scene_, Owner(), screen_.Get());
+    manager_ = scene_->Resolve<engine::Ref<CombatManager>>();
+    CombatManager* manager = manager_.Get();
+    if (!manager) return false;
+    manager->WaveCreated.Add(this, [this](int wave) {
+        std::string names;
+        for (const auto& e : manager_->Enemies())
+            if (FighterEnemy* f = e.Get()) {
+                names += (names.empty() ? "" : ", ") + f->ToString() + (f->IsBoss ? " (boss)" : "") + " lv " +
+                         std::to_string(f->Level()) + " hp " + Number(f->HealthPool().Curr());
+                follow(*f);
+            }
+        write("wave " + std::to_string(wave) + ": " + names);
+    });
+    manager->WaveStarted.Add(this, [this](int wave) { write("wave " + std::to_string(wave) + " starts"); });
+    manager->TurnTaken.Add(this, [this](Fighter& f, TurnInfo info) {
+        if (info.SkippedTurn) write(f.ToString() + " skips its turn");
+    });
+    manager->Ended.Add(this, [this](bool victory) {
+        ended_ = true;
+        write(std::string("result: ") + (victory ? "victory" : "defeat"));
+    });
+    manager->ChestFalling.Add(this, [this] { write("the chest falls"); });
+    loot_->Dropped.Add(this, [this](FighterEnemy& e, int pieces) {
+        write(e.ToString() + " drops " + std::to_string(pieces) + " pieces");
+    });
+
+    start_ = engine::Time::TimeSinceStart();
+    manager->Set(&Owner().GetTransform(), screen_.Get(), loot_.Get());
+    if (!manager->CurrStageData()) return false;
+    for (const auto& a : manager->Allies())
+        if (Fighter* f = a.Get()) follow(*f);
+    write("stage " + manager->CurrStageData()->Id() + (CombatManager::IsEndless() ? " (endless)" : "") + ", " +
+          std::to_string(manager->CurrStageData()->NbWaves()) + " waves");
+    return true;
+}
+
+void BattleRunner::follow(Fighter& fighter) {
+    bool known = false;
+    for (const auto& r : followed_) known = known || r.Get() == &fighter;
+    bool found = false;
+    for (auto& [r, hp] : health_)
+        if (r.Get() == &fighter) {
+            hp = fighter.HealthPool().Curr();
+            found = true;
+        }
+    if (!found) health_.emplace_back(&fighter, fighter.HealthPool().Curr());
+    if (known) return;
+    followed_.emplace_back(&fighter);
+    fighter.ActionManager().OnStartAction.Add(this, [this](Fighter& f) {
+        const FighterAction& a = f.ActionManager();
+        std::string targets;
+        for (Fighter* t : a.CurrTargets()) targets += (targets.empty() ? "" : ", ") + t->ToString();
+        write(f.ToString() + " " + std::string(engine::Str(a.CurrId)) + " power " + Number(a.CurrPower) + " on " +
+              (targets.empty() ? std::string("nobody") : targets));
+    });
+    fighter.OnDie.Add(this, [this](Fighter& f) { write(f.ToString() + " dies"); });
+}
+
+std::string BattleRunner::statuses(const Fighter& f) const {
+    std::string out;
+    for (StatusId id : engine::EnumValues<StatusId>())
+        if (f.Status().Has(id)) out += (out.empty() ? " [" : ",") + std::string(engine::Str(id));
+    return out.empty() ? out : out + "]";
+}
+
+void BattleRunner::onHit(Fighter& attacker, Fighter& target, bool hit, bool dodged) {
+    float before = target.HealthPool().Curr();
+    for (auto& [r, hp] : health_)
+        if (r.Get() == &target) {
+            before = hp;
+            hp = target.HealthPool().Curr();
+        }
+    const float now = target.HealthPool().Curr();
+    std::string outcome = dodged ? "dodged" : !hit ? "blocked" : "hit " + Number(before - now);
+    write(attacker.ToString() + " > " + target.ToString() + ": " + outcome + " hp " + Number(now) + statuses(target));
+}
+
+void BattleRunner::write(const std::string& what) {
+    const CombatManager* m = manager_.Get();
+    const double t = engine::Time::TimeSinceStart() - start_;
+    lines_.push_back(Number(static_cast<float>(t)) + " w" + std::to_string(m ? m->WaveNum() : 0) + " " + what);
+}
+
+std::string BattleRunner::Text() const {
+    std::string out;
+    for (const std::string& l : lines_) out += l + "\n";
+    return out;
+}
+
+bool BattleRunner::Finished() const {
+    const CombatUI* s = screen_.Get();
+    return ended_ && s && s->ButtonsShown().has_value() && !::Dialog::Running();
+}
+
+bool BattleRunner::Stalled() const { return !Finished() && engine::Time::TimeSinceStart() - start_ > StallLimit; }
+
+void BattleRunner::play(const BattleInput& input) {
+    write("input " + input.verb + " " + input.argument);
+    if (input.verb == "press") {
+        const std::vector<engine::KeyCode>* keys = RUzevivur::ZBInput::KeysOf(input.argument);
+        if (!keys || keys->empty()) {
+            write("no key is bound to " + input.argument);
+            return;
+        }
+        engine::Input::State().OnKey(keys->front(), true);
+        releaseKey_ = keys->front();
+    } else if (input.verb == "click") {
+        CombatUI* s = screen_.Get();
+        SceneObject* o = s ? s->Owner().FindChild(input.argument, true) : nullptr;
+        RUzevivur::UI::ZBButton* b = o ? o->GetComponent<RUzevivur::UI::ZBButton>() : nullptr;
+        if (!b) write("no button " + input.argument);
+        else b->OnPointerDown();
+    } else if (input.verb == "hold" || input.verb == "release") {
+        if (input.argument == "Block" && manager_) manager_->OnAttackBlock(input.verb == "hold");
+        else write("nothing to " + input.verb + " named " + input.argument);
+    }
+}
+
+void BattleRunner::Update() {
+    if (!manager_) return;
+    const double now = engine::Time::TimeSinceStart() - start_;
+    if (releaseKey_ != engine::KeyCode::None) {
+        engine::Input::State().OnKey(releaseKey_, false);
+        releaseKey_ = engine::KeyCode::None;
+    }
+    while (nextInput_ < script_.size() && script_[nextInput_].time <= now) play(script_[nextInput_++]);
+    // A player clicks every dialog through: a press one frame, the release the next.
+    if (pressed_) {
+        engine::Input::State().OnMouseButton(0, false);
+        pressed_ = false;
+    } else if (::Dialog::Running()) {
+        engine::Input::State().OnMouseButton(0, true);
+        pressed_ = true;
+    }
+    // The chest a first victory drops is opened once it has landed.
+    if (CombatLoot* l = loot_.Get(); l && ended_ && !l->ChestOpened())
+        if (resources::Chest* chest = l->Chest(); chest && chest->Owner().ActiveSelf()) {
+            if (chestDownAt_ < 0) chestDownAt_ = now;
+            else if (now - chestDownAt_ > 2) l->openChest();
+        }
+}
+
+void BattleRunner::OnDestroy() {
+    if (pressed_) engine::Input::State().OnMouseButton(0, false);
+    if (releaseKey_ != engine::KeyCode::None) engine::Input::State().OnKey(releaseKey_, false);
+    engine::Component::OnDestroy();
+}
+
+}  // namespace Combat

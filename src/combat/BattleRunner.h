@@ -1,0 +1,136 @@
+#pragma once
+// BattleRunner: a whole fight without a player. It binds the fight's types in a child of the run's
+// container, makes a headless combat screen (every named panel and button), the loot's spawners
+// and the chest, sets the stage as the map location and starts the manager; then, frame after
+// frame, it clicks every dialog through as a player would, opens the chest once it has fallen,
+// plays a script of inputs at game times, and writes one line per event of the fight: the time,
+// the wave, the actor and its action, each target's outcome with the damage and health left,
+// statuses, deaths, drops and the result. The lines come from the fight's events and the view's
+// calls only.
+//
+// A script is one input a line, "<game seconds> <verb> <argument>", '#' starting a comment:
+//   2.5 press Skill1        a key binding goes down (and up on the next frame)
+//   4 click ButtonBack      a named button of the screen is pressed
+//   6 hold Block            the on-screen block button is held ... "6.2 release Block" lets go
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "combat/ActionView.h"
+#include "combat/FighterState.h"
+#include "engine/core/Component.h"
+#include "engine/core/KeyCode.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class DiContainer;
+class SceneObject;
+}  // namespace engine
+namespace Map {
+class StageData;
+class StageDataStru;
+}  // namespace Map
+
+namespace Combat {
+
+class CombatLoot;
+class CombatManager;
+class CombatUI;
+class Fighter;
+
+/// The action view of a logged fight: it writes what the fight shows and then shows it.
+class BattleView : public ActionView {
+    ENGINE_TYPE(BattleView, ActionView)
+public:
+    void OnActionHit(Fighter& attacker, Fighter& target, bool hit, bool dodged) override;
+    void OnStatusApply(StatusId id, Fighter& owner) override;
+    void Property(PropId id, Fighter& target) override;
+    std::function<void(Fighter& attacker, Fighter& target, bool hit, bool dodged)> Hit;
+    std::function<void(StatusId id, Fighter& owner)> Tick;
+    std::function<void(PropId id, Fighter& target)> PropertyTaken;
+};
+
+/// One scripted input.
+struct BattleInput {
+    double time = 0;
+    std::string verb;
+    std::string argument;
+};
+
+class BattleRunner : public engine::Component {
+    ENGINE_TYPE(BattleRunner, engine::Component)
+public:
+    /// Seconds of game time after which a fight that has not ended is a stall.
+    static constexpr double StallLimit = 1200;
+
+    BattleRunner();
+    ~BattleRunner() override;
+
+    /// Parses a script; a line it cannot read is an error naming the line (and nothing is run).
+    static std::optional<std::vector<BattleInput>> ParseScript(const std::string& text, std::string& error);
+    /// The run's stage table, built from the map's stage definitions when it is not yet; none
+    /// when it cannot be.
+    static Map::StageData* StageTable(engine::DiContainer& project);
+    /// A stage file: a stage record in the layout of the stage table's entries.
+    static std::shared_ptr<Map::StageDataStru> LoadStageFile(const std::string& path, std::string& error);
+
+    /// Binds the fight in a child of `project` (the hero's rows by `bindHero`), makes the screen,
+    /// the loot and the manager and starts the fight on the stage: an id of the stage table, or a
+    /// stage file (then fought as an endless stage at `endlessLevel`). False (logged) when the stage
+    /// cannot be found or read.
+    bool Begin(engine::DiContainer& project, const std::string& stage, std::vector<BattleInput> script,
+               const std::function<void(engine::DiContainer&)>& bindHero, int endlessLevel = 1);
+    /// The same on a stage record fought as an endless stage.
+    bool BeginEndless(engine::DiContainer& project, std::shared_ptr<Map::StageDataStru> stage,
+                      std::vector<BattleInput> script, const std::function<void(engine::DiContainer&)>& bindHero,
+                      int endlessLevel = 1);
+
+    /// The fight is over and its result's buttons show.
+    bool Finished() const;
+    /// The fight ran past StallLimit without ending.
+    bool Stalled() const;
+    const std::vector<std::string>& Lines() const { return lines_; }
+    /// Every line, each ended by a newline.
+    std::string Text() const;
+
+    CombatManager* Manager() const { return manager_.Get(); }
+    CombatUI* Screen() const { return screen_.Get(); }
+    CombatLoot* Loot() const { return loot_.Get(); }
+    engine::DiContainer* Container() const { return scene_.get(); }
+
+    /// Shortest text that reads back as the same float.
+    static std::string Number(float value);
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    bool start(engine::DiContainer& project, const std::function<void(engine::DiContainer&)>& bindHero);
+    void write(const std::string& what);
+    void follow(Fighter& fighter);
+    void onHit(Fighter& attacker, Fighter& target, bool hit, bool dodged);
+    void play(const BattleInput& input);
+    std::string statuses(const Fighter& f) const;
+
+    std::unique_ptr<engine::DiContainer> scene_;
+    engine::Ref<CombatManager> manager_;
+    engine::Ref<CombatUI> screen_;
+    engine::Ref<CombatLoot> loot_;
+    std::vector<BattleInput> script_;
+    size_t nextInput_ = 0;
+    std::vector<std::string> lines_;
+    std::vector<std::pair<engine::Ref<Fighter>, float>> health_;
+    std::vector<engine::Ref<Fighter>> followed_;
+    double start_ = 0;
+    bool pressed_ = false;
+    engine::KeyCode releaseKey_ = engine::KeyCode::None;
+    bool ended_ = false;
+    double chestDownAt_ = -1;
+};
+
+}  // namespace Combat

@@ -1,0 +1,138 @@
+#include "FightFixture.h"
+
+#include "engine/di/Injection.h"
+
+#include "app/GlobalInstaller.h"
+#include "app/MainBase.h"
+#include "combat/CombatDraw.h"
+#include "combat/FighterAction.h"
+#include "combat/FighterStatus.h"
+#include "data/GameStatsDefault.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/SceneObject.h"
+#include "hero/HeroState.h"
+#include "hero/ItemState.h"
+#include "hero/SkillState.h"
+#include "map/StageDataStru.h"
+#include "map/StagesState.h"
+#include "town/TownState.h"
+#include "engine/di/Contexts.h"
+#include "engine/tween/Tweens.h"
+#include "library/GameStats.h"
+#include "library/ZBGlobalInstaller.h"
+#include "presentation/Music.h"
+#include "presentation/ResourcePath.h"
+#include "presentation/ZBAnimation.h"
+#include "town/MercState.h"
+#include "town/PetState.h"
+
+ENGINE_REGISTER(combattest::StandInHero)
+ENGINE_INJECT(combattest::StandInHero)
+
+namespace combattest {
+
+using namespace Combat;
+
+void StandInHero::Init(engine::Ref<RUzevivur::ZBAnimation> anim) { SetAnim(anim.Get()); }
+
+void StandInHero::SetFighter(engine::Vector3 pos) {
+    Fighter::SetFighter(pos);
+    Owner().SetName("Hero");
+    initState();
+    SetRace(::Race::Vize);
+    if (RUzevivur::ZBAnimation* a = Anim()) {
+        a->SetFromResources("Hero", "fighters", ResourcePath::VizeAnim);
+        a->Display().Set(&GetTransform(), engine::Vector3{}, engine::Vector3{}, RUzevivur::ZBDisplay::KeepAngle, true);
+        a->Direction = 1;
+    }
+    addComAnimEvent();
+    HealthPool().Set(200);
+}
+
+TurnInfo StandInHero::executeTurn() {
+    const bool free = !freeTurns.empty() && freeTurns.front();
+    if (!freeTurns.empty()) freeTurns.pop_front();
+    ActionManager().Do(action);
+    ActionManager().CurrPower = power;
+    return {!free, false};
+}
+
+FightTest::FightTest() : gametest::GameTest(gametest::GameTestOptions{.screen = false}) {
+    MainBase::ResetForTests();
+    Music::ResetForTests();
+    CombatDraw::Clear();
+    auto& project = engine::ProjectContext::Get();
+    project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
+    project.AddInstaller<GlobalInstaller>();
+    project.Install();
+    RUzevivur::GameStats::SetState(GameStatsDefault::Default());
+    // The states of a new game, as a loaded save would give them.
+    C().Resolve<Map::StagesState*>()->SetState(Map::StagesState::DefaultStateClean());
+    C().Resolve<ItemState*>()->SetState(ItemState::DefaultState());
+    C().Resolve<SkillState*>()->SetState(SkillState::DefaultState());
+    C().Resolve<HeroState*>()->Stats() = HeroState::DefaultStats();
+    C().Resolve<Town::TownState*>()->SetState(Town::TownState::DefaultState());
+    engine::AudioSystem::Current().GetPlaylistController("PlaylistController1");
+    runner = engine::SceneObject::Create("Battle")->AddComponent<BattleRunner>();
+}
+
+FightTest::~FightTest() { CombatDraw::Clear(); }
+
+void FightTest::WithMercAndPet(NpcId merc, NpcId pet) {
+    auto& mercs = *C().Resolve<Merc::MercState*>();
+    mercs.Get(merc).SetUnlocked(true);
+    mercs.Hire(merc);
+    auto& pets = *C().Resolve<Pet::PetState*>();
+    pets.Get(pet).SetOwned(true);
+    pets.SetEquipped(pet);
+}
+
+void FightTest::BindHero(engine::DiContainer& c) {
+    c.Bind<Fighter>().To<StandInHero>().FromNewComponentOnNewObject().AsSingle();
+}
+
+void FightTest::watch() {
+    M().TurnTaken.Add(runner, [this](Fighter& f, TurnInfo) { turns.push_back(f.ToString()); });
+    M().WaveStarted.Add(runner, [this](int wave) { wavesStarted.push_back(wave); });
+}
+
+bool FightTest::Begin(const std::string& stage, int endlessLevel) {
+    if (!runner->Begin(C(), stage, {}, &BindHero, endlessLevel)) return false;
+    watch();
+    return true;
+}
+
+bool FightTest::BeginEndless(std::shared_ptr<Map::StageDataStru> stage, int endlessLevel) {
+    if (!runner->BeginEndless(C(), std::move(stage), {}, &BindHero, endlessLevel)) return false;
+    watch();
+    return true;
+}
+
+bool FightTest::RunUntil(const std::function<bool()>& done, float seconds) {
+    const int frames = static_cast<int>(seconds * 60);
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        Step();
+    }
+    return done();
+}
+
+bool FightTest::UntilWaveStarts(float seconds) {
+    const size_t before = wavesStarted.size();
+    return RunUntil([&] { return wavesStarted.size() > before; }, seconds);
+}
+
+void FightTest::HoldTurns() { engine::Tweens::Kill(CombatManager::DelayedCallHandleTurn); }
+
+FighterEnemy* FightTest::Enemy(int i) const {
+    const auto& list = runner->Manager()->Enemies();
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].Get() : nullptr;
+}
+
+std::vector<std::string> FightTest::TakeTurns() {
+    std::vector<std::string> out;
+    out.swap(turns);
+    return out;
+}
+
+}  // namespace combattest
