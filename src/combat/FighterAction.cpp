@@ -176,7 +176,7 @@ void FighterAction::Do(ActionId id) {
     if (!anim.empty() && f->GetAnim(anim).ends_with("Daggers")) CurrPower /= 2;
 
     if (isCounter()) {
-        // The view's counter effect comes with the action visuals.
+        if (ActionView* fx = fx_.Get(); fx && a) fx->Counter(*a);
         if (CurrId == ActionId::AtkBowCounter) {
             const float speed = combatSettings_ ? combatSettings_->AtkReachSpeed() : 12;
             Tweens::Move(f->GetTransform(), RangedAtkCounterPos(), speed).SetEase(engine::Ease::OutQuad);
@@ -345,7 +345,7 @@ void FighterAction::onActionInit() {
     RUzevivur::ZBAnimation* a = f ? f->Anim() : nullptr;
     if (!f || !a) return;
     if (CurrDirection.empty()) CurrDirection = lastEventString();
-    // The view's preparation effects come with the action visuals.
+    if (ActionView* fx = fx_.Get(); fx && currData_) fx->OnActionInit(CurrId, *f, *currData_);
     const std::string playing = a->CurrAnimID();
     if (playing == "drink") {
         const std::string potion(engine::Str(CurrId));
@@ -354,8 +354,12 @@ void FighterAction::onActionInit() {
             skin->SetAttachment("Potion", potion);
             skin->Apply(a, false);
         }
+    } else if (playing.starts_with("attackMeleeCritic")) {
+        if (ActionView* fx = fx_.Get()) fx->CriticLoad(*a, {"Weapon", "WeaponOff", "WeaponClaw", "WeaponOffClaw"});
     } else if (playing.starts_with("attackBow")) {
         aim();
+        if (playing == "attackBowCritic")
+            if (ActionView* fx = fx_.Get()) fx->CriticLoad(*a, {"Bow", "Arrow"});
     }
 }
 
@@ -380,15 +384,20 @@ void FighterAction::onActionShoot() {
     if (!f) return;
     f->IsGone = true;
     removeAimCallback();
-    if (!currMainTarget_.Get()) return;
+    Fighter* main = currMainTarget_.Get();
+    if (!main) return;
+    ActionView* fx = fx_.Get();
     if (ActionHelper::IsNotProjectile(CurrId)) {
-        // The bolt's look comes with the action visuals; the blow itself lands now (BlueFlame's
-        // with its "actionHit").
+        if (fx) fx->OnActionShootNotProj(CurrId, *f, *main);
+        // A BlueFlame's blow lands with its "actionHit".
         if (CurrId != ActionId::BlueFlame) tryHit();
         return;
     }
-    // A projectile's flight and impact come with the action visuals, whose hit calls
-    // onProjectileHit.
+    if (!fx) return;
+    engine::Ref<Fighter> self(f);
+    fx->OnActionShoot(CurrId, *f, ProjDestination(), [self](RUzevivur::Projectile& projectile) {
+        if (Fighter* actor = self.Get()) actor->ActionManager().onProjectileHit(projectile);
+    });
 }
 
 void FighterAction::onProjectileHit(RUzevivur::Projectile& projectile) {
@@ -418,13 +427,16 @@ void FighterAction::onChainOmnivize() {
     chainAnim.erase(chainAnim.begin());
     playAnimAction(step);
     auto* vize = dynamic_cast<AnimationArmature::VizeSkin*>(f->Skin());
-    // The critical charge-up looks come with the action visuals.
+    ActionView* fx = fx_.Get();
+    RUzevivur::ZBAnimation* a = f->Anim();
     if (step == AnimId::AtkOmnivizeMagic) {
         SuperCritical = true;
+        if (fx && a) fx->CriticLoad(*a, {"Weapon", "WeaponOff", "WeaponClaw", "WeaponOffClaw"});
         if (isHero() && heroStats_) CurrPower = heroStats_->MagicDmg() * omnivizeMagicBowPowerMod;
         CurrId = ActionId::OmnivizeMagic;
     } else if (step == AnimId::AtkOmnivizeBow) {
         SuperCritical = true;
+        if (fx && a) fx->CriticLoad(*a, {"Bow", "Arrow"});
         if (vize) vize->ShowOnlyBow(f->Anim());
         if (isHero() && heroStats_) CurrPower = heroStats_->RangeDmg() * omnivizeMagicBowPowerMod;
         CurrId = ActionId::OmnivizeBow;

@@ -13,6 +13,7 @@
 #include "combat/ActionId.h"
 #include "combat/BattleRunner.h"
 #include "combat/CombatManager.h"
+#include "combat/CombatUI.h"
 #include "combat/Fighter.h"
 #include "combat/FighterEnemy.h"
 #include "combat/FighterState.h"
@@ -62,6 +63,8 @@ public:
     void HoldTurns();
 
     Combat::CombatManager& M() { return *runner->Manager(); }
+    Combat::CombatUI& Screen() { return *runner->Screen(); }
+    engine::DiContainer& Project() { return C(); }
     StandInHero* Hero() const { return dynamic_cast<StandInHero*>(runner->Manager()->Hero()); }
     Combat::FighterEnemy* Enemy(int i) const;
     /// The names of the fighters that tried a turn, in order, since the last call.

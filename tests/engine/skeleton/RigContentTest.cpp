@@ -170,7 +170,6 @@ std::vector<Contract> HumanoidContracts() {
         {"Omnivize melee steps chain", {"attackOmnivizeMelee1", "attackOmnivizeMelee2", "attackOmnivizeMelee3"},
          {"go", "actionHit", "chainOmni"}},
         {"a deflected shot brings the fighter back", {"blockDeflect"}, {"back"}},
-        {"waiting in fight idle ends the turn", {"idleFight"}, {"back"}},
         {"dodges close the evasion window", {"dodge", "dodgeFront", "dodgeUp", "dodgeBack", "dodgeDown"}, {"dodgeEnd"}},
         {"the agility trainer hits, then is back in guard",
          {"attackAgility", "attackAgilityDown", "attackAgilityFront", "attackAgilityUp", "attackMeleeUp", "attackMeleeSide"},
@@ -204,11 +203,12 @@ TEST_F(VizeRig, ActionAnimationsRaiseWhatCombatWaitsForInOrder) {
                 EXPECT_TRUE(InOrder(got, c.events)) << rig << " " << name << " (" << c.what << "): raises " << Joined(got);
             }
     }
-    // An action ends only once: none raises "back" twice, and the Omnivize steps never do.
+    // An action ends only once: none raises "back" twice, and the Omnivize steps never do; no idle
+    // does either (waiting ends with its animation, and "back" would move an idling fighter home).
     for (auto& a : data->Animations()) {
         auto got = EventNames(*data, *a);
         EXPECT_LE(std::count(got.begin(), got.end(), "back"), 1) << a->Name();
-        if (a->Name().starts_with("attackOmnivize")) {
+        if (a->Name().starts_with("attackOmnivize") || a->Name().starts_with("idle")) {
             EXPECT_EQ(std::count(got.begin(), got.end(), "back"), 0) << a->Name();
         }
     }
