@@ -248,6 +248,21 @@ bool BattleRunner::start(engine::DiContainer& project, const std::function<void(
     if (bindHero) bindHero(*scene_);
 
     auto* view = dynamic_cast<BattleView*>(scene_->Resolve<engine::Ref<ActionView>>().Get());
+    CombatUI* screen = makeScreen(*scene_, Owner());
+    CombatLoot* loot = makeLoot(*scene_, Owner(), screen);
+    CombatManager* manager = scene_->Resolve<engine::Ref<CombatManager>>().Get();
+    if (!manager || !screen || !loot) return false;
+    Attach(*manager, *screen, *loot, view);
+    manager->Set(&Owner().GetTransform(), screen, loot);
+    if (!stageWritten_) writeStage();
+    return manager->CurrStageData() != nullptr;
+}
+
+void BattleRunner::Attach(CombatManager& manager, CombatUI& screen, CombatLoot& loot, BattleView* view) {
+    manager_ = &manager;
+    screen_ = &screen;
+    loot_ = &loot;
+    start_ = engine::Time::TimeSinceStart();
     if (view) {
         view->Hit = [this](Fighter& a, Fighter& t, bool hit, bool dodged) { onHit(a, t, hit, dodged); };
         view->Tick = [this](StatusId id, Fighter& owner) {
@@ -256,14 +271,12 @@ bool BattleRunner::start(engine::DiContainer& project, const std::function<void(
         };
         view->PropertyTaken = [this](PropId id, Fighter& t) { write(t.ToString() + " takes " + std::string(engine::Str(id))); };
     }
-    screen_ = makeScreen(*scene_, Owner());
-    loot_ = makeLoot(*scene_, Owner(), screen_.Get());
-    manager_ = scene_->Resolve<engine::Ref<CombatManager>>();
-    CombatManager* manager = manager_.Get();
-    if (!manager) return false;
-    manager->WaveCreated.Add(this, [this](int wave) {
+    manager.WaveCreated.Add(this, [this](int wave) {
+        CombatManager* m = manager_.Get();
+        if (!m) return;
+        if (!stageWritten_) writeStage();
         std::string names;
-        for (const auto& e : manager_->Enemies())
+        for (const auto& e : m->Enemies())
             if (FighterEnemy* f = e.Get()) {
                 names += (names.empty() ? "" : ", ") + f->ToString() + (f->IsBoss ? " (boss)" : "") + " lv " +
                          std::to_string(f->Level()) + " hp " + Number(f->HealthPool().Curr());
@@ -271,27 +284,29 @@ bool BattleRunner::start(engine::DiContainer& project, const std::function<void(
             }
         write("wave " + std::to_string(wave) + ": " + names);
     });
-    manager->WaveStarted.Add(this, [this](int wave) { write("wave " + std::to_string(wave) + " starts"); });
-    manager->TurnTaken.Add(this, [this](Fighter& f, TurnInfo info) {
+    manager.WaveStarted.Add(this, [this](int wave) { write("wave " + std::to_string(wave) + " starts"); });
+    manager.TurnTaken.Add(this, [this](Fighter& f, TurnInfo info) {
         if (info.SkippedTurn) write(f.ToString() + " skips its turn");
     });
-    manager->Ended.Add(this, [this](bool victory) {
+    manager.Ended.Add(this, [this](bool victory) {
         ended_ = true;
         write(std::string("result: ") + (victory ? "victory" : "defeat"));
     });
-    manager->ChestFalling.Add(this, [this] { write("the chest falls"); });
-    loot_->Dropped.Add(this, [this](FighterEnemy& e, int pieces) {
+    manager.ChestFalling.Add(this, [this] { write("the chest falls"); });
+    loot.Dropped.Add(this, [this](FighterEnemy& e, int pieces) {
         write(e.ToString() + " drops " + std::to_string(pieces) + " pieces");
     });
+    if (manager.CurrStageData()) writeStage();
+}
 
-    start_ = engine::Time::TimeSinceStart();
-    manager->Set(&Owner().GetTransform(), screen_.Get(), loot_.Get());
-    if (!manager->CurrStageData()) return false;
-    for (const auto& a : manager->Allies())
+void BattleRunner::writeStage() {
+    CombatManager* m = manager_.Get();
+    if (!m || !m->CurrStageData()) return;
+    stageWritten_ = true;
+    for (const auto& a : m->Allies())
         if (Fighter* f = a.Get()) follow(*f);
-    write("stage " + manager->CurrStageData()->Id() + (CombatManager::IsEndless() ? " (endless)" : "") + ", " +
-          std::to_string(manager->CurrStageData()->NbWaves()) + " waves");
-    return true;
+    write("stage " + m->CurrStageData()->Id() + (CombatManager::IsEndless() ? " (endless)" : "") + ", " +
+          std::to_string(m->CurrStageData()->NbWaves()) + " waves");
 }
 
 void BattleRunner::follow(Fighter& fighter) {

@@ -89,6 +89,10 @@ public:
                       std::vector<BattleInput> script, const std::function<void(engine::DiContainer&)>& bindHero,
                       int endlessLevel = 1);
 
+    /// Follows a fight made elsewhere (the combat scene's own), writing the same lines; call it
+    /// before the manager's Set. `view` is the scene's action view when it logs (may be none).
+    void Attach(CombatManager& manager, CombatUI& screen, CombatLoot& loot, BattleView* view);
+
     /// The fight is over and its result's buttons show.
     bool Finished() const;
     /// The fight ran past StallLimit without ending.
@@ -112,6 +116,7 @@ protected:
 private:
     bool start(engine::DiContainer& project, const std::function<void(engine::DiContainer&)>& bindHero);
     void write(const std::string& what);
+    void writeStage();
     void follow(Fighter& fighter);
     void onHit(Fighter& attacker, Fighter& target, bool hit, bool dodged);
     void play(const BattleInput& input);
@@ -130,6 +135,7 @@ private:
     bool pressed_ = false;
     engine::KeyCode releaseKey_ = engine::KeyCode::None;
     bool ended_ = false;
+    bool stageWritten_ = false;
     double chestDownAt_ = -1;
 };
 

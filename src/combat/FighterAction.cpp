@@ -36,6 +36,15 @@ namespace Combat {
 
 using engine::Tweens;
 
+namespace {
+/// A move of the fighter at a speed (units a second), as the attack moves are set.
+engine::Tween moveAt(Fighter& f, engine::Vector3 to, float speed) {
+    const engine::Vector3 from = f.GetTransform().Position();
+    const float distance = (to - from).Magnitude();
+    return Tweens::Move(f.GetTransform(), to, speed > 0 ? distance / speed : 0.f);
+}
+}  // namespace
+
 FighterAction::FighterAction() = default;
 FighterAction::~FighterAction() = default;
 
@@ -179,7 +188,7 @@ void FighterAction::Do(ActionId id) {
         if (ActionView* fx = fx_.Get(); fx && a) fx->Counter(*a);
         if (CurrId == ActionId::AtkBowCounter) {
             const float speed = combatSettings_ ? combatSettings_->AtkReachSpeed() : 12;
-            Tweens::Move(f->GetTransform(), RangedAtkCounterPos(), speed).SetEase(engine::Ease::OutQuad);
+            moveAt(*f, RangedAtkCounterPos(), speed).SetEase(engine::Ease::OutQuad);
         } else if (a) {
             a->SetTimeScale(1.4f);
         }
@@ -376,7 +385,7 @@ void FighterAction::onGo() {
     to.z = 0;
     const float speed = combatSettings_ ? combatSettings_->AtkReachSpeed() : 12;
     const bool critic = std::string_view(engine::Str(CurrId)).starts_with("AtkMeleeCritic");
-    Tweens::Move(f->GetTransform(), to, factor * speed).SetEase(critic ? engine::Ease::OutExpo : engine::Ease::OutQuad);
+    moveAt(*f, to, factor * speed).SetEase(critic ? engine::Ease::OutExpo : engine::Ease::OutQuad);
 }
 
 void FighterAction::onActionShoot() {
@@ -475,7 +484,7 @@ void FighterAction::OnBack() {
     if (RUzevivur::ZBAnimation* a = f->Anim()) f->SetSortingOrder(a->SortOrderOrigin());
     const float speed = combatSettings_ ? combatSettings_->AtkReachSpeed() : 12;
     engine::Ref<Fighter> self(f);
-    Tweens::Move(f->GetTransform(), f->Display().PosOrigin(), speed * 0.6f)
+    moveAt(*f, f->Display().PosOrigin(), speed * 0.6f)
         .SetEase(engine::Ease::OutQuad)
         .OnComplete([self] {
             if (Fighter* actor = self.Get()) actor->ActionManager().EndActionIfActing();
