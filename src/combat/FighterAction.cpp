@@ -103,6 +103,7 @@ void FighterAction::Do(ActionId id) {
     CurrDirection.clear();
     SuperCritical = false;
     backStarted_ = false;
+    missingAnim_ = false;
     chainAnim.clear();
     f->ResetState();
     f->ResetAnim();
@@ -195,6 +196,12 @@ void FighterAction::Do(ActionId id) {
     }
 
     fighterActing_ = f;
+    if (missingAnim_) {
+        missingAnim_ = false;
+        OnStartAction.Invoke(*f);
+        OnBack();
+        return;
+    }
     if (ActionHelper::IsType(CurrId, {SkillId::Omnivize})) {
         const auto& mods = AnimId::OmnivizeDmgMod();
         const auto& orders = AnimId::OmnivizeAnimOrder();
@@ -223,7 +230,16 @@ void FighterAction::playAnimAction(const std::string& anim) {
             if (FighterActing() == actor && !m.backStarted_ && m.chainAnim.empty()) m.OnBack();
         };
     }
-    a->Play(f->GetAnim(anim), false, std::move(done), 1, true);
+    const std::string name = f->GetAnim(anim);
+    if (!a->HasAnim(name)) {
+        // Nothing would raise the action's events: it ends, rather than holding the fight.
+        engine::Log::Warning("FighterAction:: " + f->ToString() + " has no animation " + name + ", its " +
+                             engine::Str(CurrId) + " ends at once");
+        if (FighterActing() == f) OnBack();
+        else missingAnim_ = true;
+        return;
+    }
+    a->Play(name, false, std::move(done), 1, true);
 }
 
 void FighterAction::getTargets(std::vector<Fighter*>& out) {

@@ -167,6 +167,8 @@ private:
     engine::EventToken aimCallback_;
     /// The action's return has begun (a "back" event, a chain's end or the animation's end).
     bool backStarted_ = false;
+    /// The figure lacks the action's animation (the action ends once it has started).
+    bool missingAnim_ = false;
 
     static inline engine::Ref<Fighter> fighterActing_;
 };

@@ -90,7 +90,7 @@ TEST_F(Controller, TheQueuePlaysAcrossTurnSteps) {
     SkillLevel(SkillId::RangeStack, 1);  // three charges
     StartFight();
     FighterEnemy* foe = Foe();
-    arena.targets->SetCurrTarget(foe);
+    arena.targets->start(std::make_shared<TargetController::EnemyList>(TargetController::EnemyList{foe}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         controller->start();

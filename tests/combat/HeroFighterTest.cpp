@@ -92,6 +92,7 @@ TEST_F(HeroFight, UnblockableBlowsCostAChargeAndLandInFullAndABlockNeverHeals) {
     const int charges = ui->BtnBlock->StackCurr();
     HoldBlock(0.2f);
     const HitResult r = Strike(*foe, ActionId::Bash, 50);
+    Logged(engine::LogLevel::Warning, "has no animation attackShieldBash");  // a goblin has no bash of its own
     EXPECT_FALSE(r.blocked);
     EXPECT_NEAR(Lost(), 50 * (1 - Armor()), 1e-3);
     EXPECT_EQ(ui->BtnBlock->StackCurr(), charges - 1);
