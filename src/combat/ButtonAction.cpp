@@ -7,6 +7,7 @@
 #include "library/Counter.h"
 #include "library/ZBExtWorldObject.h"
 #include "library/ZBInput.h"
+#include "presentation/Particles.h"
 
 ENGINE_REGISTER(Combat::ButtonAction)
 
@@ -50,7 +51,7 @@ void ButtonAction::onComplete() {
     engine::Transform& t = GetTransform();
     engine::Tweens::KillTarget(t);
     engine::Tweens::Scale(t, Display().ScaleOrigin(), 0.25f).SetEase(engine::Ease::OutBack);
-    // The "SkillReady" burst comes with the combat screen's effects.
+    RUzevivur::Particles::Play(ParticleId::SkillReady, t.Position());
 }
 
 void ButtonAction::Update() {

@@ -19,11 +19,20 @@ class Bar;
 }
 }  // namespace RUzevivur
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace Combat {
 
 class ButtonActionInstant : public RUzevivur::UI::ZBButton {
     ENGINE_TYPE(ButtonActionInstant, RUzevivur::UI::ZBButton)
 public:
+    static void Reflect(engine::TypeBuilder<ButtonActionInstant>& t);
+    /// Scene data: the flashes of a use (both may be missing).
+    engine::Ref<engine::ParticleSystem> particleUse;
+    engine::Ref<engine::Image> outlineUse;
+
     /// A full stack of stackMax charges refilled by `timer`; the button shows only when unlocked.
     void Set(RUzevivur::Timer* timer, int stackMax, bool unlocked);
     /// Takes one charge unless free (never below 0) and starts the refill when it is idle.

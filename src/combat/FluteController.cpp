@@ -3,6 +3,8 @@
 #include "combat/FighterAction.h"
 #include "combat/FighterHero.h"
 #include "combat/HeroUI.h"
+#include "presentation/Particles.h"
+#include "presentation/Sfx.h"
 #include "presentation/VizeSkin.h"
 #include "presentation/ZBAnimation.h"
 
@@ -37,6 +39,17 @@ void FluteController::stop() {
     hero->State().PlayingFlute = false;
     hero->Idle();
     hero->ActionManager().EndActionIfActing();
+}
+
+void FluteController::PlayNote(int index) {
+    FighterHero* hero = hero_.Get();
+    if (!hero) return;
+    Sfx::Play(Sfx::Combat::Flute, 1, std::nullopt, 0, "Flute" + std::to_string(index));
+    if (RUzevivur::ZBAnimation* a = hero->Anim()) RUzevivur::Particles::Play(ParticleId::MusicNote, a->BonePointPos());
+}
+
+void FluteController::CompleteMelody() {
+    stop();  // which also ends the hero's action when it is still the acting one
 }
 
 }  // namespace Combat

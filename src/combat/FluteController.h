@@ -15,6 +15,10 @@ public:
 
     void PlayStart();
     void stop();
+    /// Note 1 to 3: its sound (the variation "Flute<n>") and a music note at the hero's bone point.
+    void PlayNote(int index);
+    /// A melody played whole: the flute stops and the flute turn ends.
+    void CompleteMelody();
 
 private:
     engine::Ref<FighterHero> hero_;
