@@ -7,6 +7,7 @@
 #include "library/Counter.h"
 #include "library/ZBExtWorldObject.h"
 #include "library/ZBInput.h"
+#include "engine/particles/ParticleSystem.h"
 #include "presentation/Particles.h"
 
 ENGINE_REGISTER(Combat::ButtonAction)
@@ -51,7 +52,13 @@ void ButtonAction::onComplete() {
     engine::Transform& t = GetTransform();
     engine::Tweens::KillTarget(t);
     engine::Tweens::Scale(t, Display().ScaleOrigin(), 0.25f).SetEase(engine::Ease::OutBack);
-    RUzevivur::Particles::Play(ParticleId::SkillReady, t.Position());
+    // One burst per button: a burst still shining restarts rather than taking another copy.
+    if (engine::ParticleSystem* shining = ready_.Get(); shining && shining->Owner().ActiveInHierarchy()) {
+        shining->GetTransform().SetPosition(t.Position());
+        shining->Play();
+    } else {
+        ready_ = RUzevivur::Particles::Play(ParticleId::SkillReady, t.Position());
+    }
 }
 
 void ButtonAction::Update() {

@@ -15,6 +15,7 @@
 class SkillDisplayer;
 namespace engine {
 class Image;
+class ParticleSystem;
 class Text;
 class SceneObject;
 }  // namespace engine
@@ -55,6 +56,7 @@ private:
     engine::Ref<engine::Text> cdText_;
     engine::Ref<engine::Text> key_;
     engine::Ref<engine::SceneObject> alert_;
+    engine::Ref<engine::ParticleSystem> ready_;
 };
 
 }  // namespace Combat
