@@ -37,8 +37,8 @@ namespace Combat {
 
 void BindFight(engine::DiContainer& c) {
     // The action view is the caller's row: the scene binds its visuals, the battle runner its log.
-    // Rows still to come with their kinds: PetCatchManager, HeroController, FighterHero,
-    // StatusIconManager ("Combat/UI/StatusIconManager").
+    // The combat scene's installer adds the pet catching, the hero's rows, the status managers,
+    // the text pool and the status icon rows.
     c.Bind<CombatManager>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<TargetController>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<FighterPet>().FromNewComponentOnNewObject().AsSingle();
@@ -50,8 +50,8 @@ void BindFight(engine::DiContainer& c) {
     c.Bind<TextDisplayer>().AsSingle();
     c.BindFactory<RUzevivur::TextPop>().FromTemplate(RUzevivur::TextPop::TemplatePath);
     c.BindFactory<RUzevivur::StatusIcon>().FromTemplate("Combat/UI/StatusIcon");
-    // The marker of the selected enemy; its particle systems come with the combat scene's look.
-    c.Bind<TargetSelect>().FromNewComponentOnNewObject().AsTransient();
+    // The marker of the selected enemy.
+    c.Bind<TargetSelect>().FromTemplate(TargetSelect::TemplatePath).AsTransient();
     // Each NPC fighter's own figure.
     c.Bind<RUzevivur::ZBAnimation>().FromNewComponentOnNewObject().AsTransient();
 }

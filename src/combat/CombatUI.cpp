@@ -1,5 +1,11 @@
 #include "combat/CombatUI.h"
 
+#include "combat/FighterEnemy.h"
+#include "combat/FighterTaming.h"
+#include "combat/HeartSlot.h"
+#include "combat/HeroUI.h"
+#include "combat/TextDisplayer.h"
+
 #include "engine/core/Reflect.h"
 
 #include "combat/CombatManager.h"
@@ -115,6 +121,25 @@ T* CombatUI::find(const char* name, SceneObject* below) const {
     return o ? o->GetComponent<T>() : nullptr;
 }
 
+Combat::HeroUI* CombatUI::HeroUI() const { return heroUI_.Get(); }
+
+void CombatUI::HeartsInit() {
+    for (size_t k = 0; k < heartSlots_.size() && k < 3; ++k)
+        if (HeartSlot* h = heartSlots_[k].Get()) h->UpdateView(true, false);
+}
+
+void CombatUI::HeartsFade() {
+    for (size_t k = 0; k < heartSlots_.size() && k < 3; ++k)
+        if (HeartSlot* h = heartSlots_[k].Get()) h->PopOut();
+}
+
+void CombatUI::HeartsUpdate(FighterEnemy* target) {
+    FighterTaming* taming = target ? target->Taming() : nullptr;
+    const int step = taming ? taming->Step() : 0;
+    for (size_t k = 0; k < heartSlots_.size() && k < 3; ++k)
+        if (HeartSlot* h = heartSlots_[k].Get()) h->UpdateView(step > 0, step > static_cast<int>(k) + 1);
+}
+
 void CombatUI::Awake() {
     ZBBehaviour::Awake();
     intro_ = Owner().FindChild("Intro", true);
@@ -141,11 +166,16 @@ void CombatUI::Awake() {
         fightersUI_ = fight->FindChild("FightersUI", true);
         catchProgress_ = fight->FindChild("CatchProgress", true);
         textPopAlert_ = fight->GetComponentInChildren<RUzevivur::UI::TextPopAlert>(true);
+        heroUI_ = fight->GetComponentInChildren<Combat::HeroUI>(true);
+        heartSlots_.clear();
+        for (HeartSlot* h : fight->GetComponentsInChildren<HeartSlot>(true)) heartSlots_.emplace_back(h);
         for (int i = 0; i < NbPanels; ++i) {
             alliesUI_[static_cast<size_t>(i)] = find<FighterUI>(("AllyUI" + std::to_string(i)).c_str(), fight);
             enemiesUI_[static_cast<size_t>(i)] = find<FighterUI>(("EnemyUI" + std::to_string(i)).c_str(), fight);
         }
     }
+    // Every combat text rises under the screen's own container.
+    if (SceneObject* texts = Owner().FindChild("TextsContainer", true)) TextDisplayer::Container = texts;
     if (SceneObject* o = avatars.Get()) o->SetActive(true);
     if (SceneObject* o = common.Get()) o->SetActive(true);
     if (engine::Text* t = defeatText_.Get()) t->Owner().SetActive(false);

@@ -33,7 +33,10 @@ class TextPopAlert;
 
 namespace Combat {
 
+class FighterEnemy;
 class FighterUI;
+class HeartSlot;
+class HeroUI;
 
 class WaveSlot : public RUzevivur::ZBBehaviour {
     ENGINE_TYPE(WaveSlot, RUzevivur::ZBBehaviour)
@@ -101,6 +104,16 @@ public:
     FighterUI* AllyUI(int i) const { return i >= 0 && i < NbPanels ? alliesUI_[i].Get() : nullptr; }
     FighterUI* EnemyUI(int i) const { return i >= 0 && i < NbPanels ? enemiesUI_[i].Get() : nullptr; }
     engine::SceneObject* CatchProgress() const { return catchProgress_.Get(); }
+    Combat::HeroUI* HeroUI() const;
+    const std::vector<engine::Ref<HeartSlot>>& HeartSlots() const { return heartSlots_; }
+
+    // ---- the taming hearts ----
+    /// The first three hearts shown empty.
+    void HeartsInit();
+    /// The first three hearts pop out.
+    void HeartsFade();
+    /// The hearts of the target's taming: shown once it started, filled per melody played.
+    void HeartsUpdate(FighterEnemy* target);
 
     // ---- what the screen shows ----
     bool IntroShown() const { return introShown_; }
@@ -139,6 +152,8 @@ private:
     engine::Ref<Combat::WaveView> waveView_;
     engine::Ref<engine::SceneObject> fightersUI_, catchProgress_;
     engine::Ref<RUzevivur::UI::TextPopAlert> textPopAlert_;
+    engine::Ref<Combat::HeroUI> heroUI_;
+    std::vector<engine::Ref<HeartSlot>> heartSlots_;
     std::array<engine::Ref<FighterUI>, NbPanels> alliesUI_{};
     std::array<engine::Ref<FighterUI>, NbPanels> enemiesUI_{};
 

@@ -600,8 +600,8 @@ def scene():
             hero_panel()]),
         result(),
         nav_button("ButtonBack", "Combat/UI/Back", (-150, -60), (240, 84), "Map", anchor=(1, 1)),
-        node("Avatars", [{"type": "RectTransform"}], [{"name": "HeroAvatar", "template": "UI/HeroAvatar"}]),
-        node("Common", [{"type": "RectTransform"}])])
+        node("Avatars", [stretch()], [{"name": "HeroAvatar", "template": "UI/HeroAvatar"}]),
+        node("Common", [stretch()])])
     ui = node("CombatUI", [{"type": "CombatUI",
                             "victoryScreen": ref(SCREEN + "/Result/VictoryScreen", "ZBUIElement"),
                             "defeatScreen": ref(SCREEN + "/Result/DefeatScreen", "ZBUIElement"),
@@ -630,7 +630,7 @@ def scene():
 
 
 # The scene and the target marker are written once every type they name is in the game.
-WRITE_SCENE = False
+WRITE_SCENE = True
 
 
 def main():

@@ -1,0 +1,163 @@
+// The combat scene itself, headless, on the real installers: its container binds the fight's
+// rows, the background follows the stage's environment and is mirrored under its "Flip" child
+// for a flipped stage, and the opening camera move ends 0.6 s after the first wave has spawned.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/render/GoldenImage.h"
+
+#include "GameFixture.h"
+#include "app/GlobalInstaller.h"
+#include "app/MainBase.h"
+#include "combat/ActionView.h"
+#include "combat/CombatBindings.h"
+#include "combat/CombatManager.h"
+#include "combat/CombatSettings.h"
+#include "combat/FighterAction.h"
+#include "combat/FighterEnemy.h"
+#include "combat/FighterHero.h"
+#include "combat/FighterMerc.h"
+#include "combat/FighterPet.h"
+#include "combat/FighterStatus.h"
+#include "combat/FighterTaming.h"
+#include "combat/HeroController.h"
+#include "combat/MainCombat.h"
+#include "combat/PetCatchManager.h"
+#include "combat/TargetController.h"
+#include "combat/TextDisplayer.h"
+#include "engine/di/Contexts.h"
+#include "engine/render/Camera.h"
+#include "library/StatusIcon.h"
+#include "library/ZBGlobalInstaller.h"
+#include "map/StageData.h"
+#include "map/StageDataStru.h"
+#include "map/StagesState.h"
+#include "presentation/ParalaxManager.h"
+#include "ui/TextPop.h"
+
+using namespace Combat;
+
+namespace {
+
+class CombatScene : public gametest::GameTest {
+protected:
+    explicit CombatScene(int width = 0, int height = 0) : GameTest(gametest::GameTestOptions{"", false, width, height}) {
+        MainBase::ResetForTests();
+        auto& project = engine::ProjectContext::Get();
+        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
+        project.AddInstaller<GlobalInstaller>();
+        project.Install();
+        AllowLogs();  // the boot chain's first load has no stage to fight
+    }
+    ~CombatScene() override { MainBase::ResetForTests(); }
+
+    MainCombat* Main() const {
+        engine::World* w = engine::World::TryCurrent();
+        return w ? w->FindObjectOfType<MainCombat>() : nullptr;
+    }
+    /// The boot chain first (the map fills the stage table), then the stage.
+    void Enter(const std::string& stage) {
+        ASSERT_TRUE(W().LoadSceneNow("Combat"));
+        ASSERT_TRUE(H().RunUntil([&] { return W().ActiveSceneName() == "Combat" && MainBase::bootedFrom() == ScenesId::None && Main(); }, 1200));
+        C().Resolve<Map::StagesState*>()->SetLocation(stage);
+        Logs().Clear();
+        ASSERT_TRUE(W().LoadSceneNow("Combat"));
+        Step();
+        ASSERT_NE(Main(), nullptr);
+        for (const auto& e : Logs().Entries())
+            EXPECT_NE(e.level, engine::LogLevel::Error) << e.message;
+    }
+    /// A stage of the table with that flip (and another environment than `other`).
+    std::string StageWith(bool flip) {
+        const Map::StageData::Table* table = C().Resolve<Map::StageData*>()->Data();
+        if (!table) return {};
+        for (const auto& [id, record] : *table)
+            if (record && record->FlipEnvironment() == flip && record->Environment() != Map::EnvironmentId::None &&
+                record->NbWaves() > 0)
+                return id;
+        return {};
+    }
+};
+
+}  // namespace
+
+TEST_F(CombatScene, TheSceneBindsTheFightAndDressesTheStagesBackground) {
+    ASSERT_TRUE(W().LoadSceneNow("Combat"));
+    ASSERT_TRUE(H().RunUntil([&] { return MainBase::bootedFrom() == ScenesId::None && Main(); }, 1200));
+    for (bool flip : {false, true}) {
+        const std::string stage = StageWith(flip);
+        ASSERT_FALSE(stage.empty()) << "a stage with flip " << flip;
+        SCOPED_TRACE(stage);
+        Enter(stage);
+        auto* context = W().ActiveScene().FindRoot("SceneContext")->GetComponent<engine::SceneContext>();
+        engine::DiContainer& scene = *context->Container();
+        EXPECT_TRUE(scene.HasBinding<PetCatchManager>());
+        EXPECT_TRUE(scene.HasBinding<CombatManager>());
+        EXPECT_TRUE(scene.HasBinding<TargetController>());
+        EXPECT_TRUE(scene.HasBinding<HeroController>());
+        EXPECT_TRUE(scene.HasBinding<FighterHero>());
+        EXPECT_TRUE(scene.HasBinding<FighterPet>());
+        EXPECT_TRUE(scene.HasBinding<FighterMerc>());
+        EXPECT_TRUE(scene.HasBinding<FighterTaming>());
+        EXPECT_TRUE(scene.HasBinding<FighterAction>());
+        EXPECT_TRUE(scene.HasBinding<FighterStatus>());
+        EXPECT_TRUE(scene.HasBinding<ActionView>());
+        EXPECT_TRUE(scene.HasBinding<TextDisplayer>());
+        EXPECT_TRUE(scene.HasBinding<TargetSelect>());
+
+        const Map::StageDataStru* record = C().Resolve<Map::StageData*>()->Get(stage);
+        RUzevivur::ParalaxManager* bg = Main()->Background();
+        ASSERT_NE(bg, nullptr);
+        EXPECT_EQ(bg->Owner().Name().rfind(engine::Str(record->Environment()), 0), 0u) << bg->Owner().Name();
+        if (engine::Transform* f = bg->Flip()) EXPECT_EQ(f->LocalScale().x, flip ? -1 : 1);
+        // The fighters drift with the ground.
+        ASSERT_NE(Main()->Fighters(), nullptr);
+        bool fightersLayer = false;
+        for (const auto& layer : bg->Layers())
+            if (layer.obj && &layer.obj->GetTransform() == Main()->Fighters()) fightersLayer = true;
+        EXPECT_TRUE(fightersLayer);
+    }
+}
+
+TEST_F(CombatScene, TheOpeningCameraMoveEndsJustAfterTheFirstWaveHasSpawned) {
+    ASSERT_TRUE(W().LoadSceneNow("Combat"));
+    ASSERT_TRUE(H().RunUntil([&] { return MainBase::bootedFrom() == ScenesId::None && Main(); }, 1200));
+    Enter(StageWith(false));
+    const CombatSettings* s = C().Resolve<engine::Ref<CombatSettings>>().Get();
+    ASSERT_NE(s, nullptr);
+    const float spawned = s->CombatStartDelay() + s->SpawnDelay() + s->SpawnDuration();
+    EXPECT_FLOAT_EQ(Main()->OpeningDuration(), spawned + 0.6f);
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    Seconds(spawned + 0.3f);
+    EXPECT_NE(camera->OrthographicSize(), 5.4f) << "still zooming";
+    Seconds(0.4f);
+    EXPECT_NEAR(camera->OrthographicSize(), 5.4f, 1e-4);
+    EXPECT_EQ(camera->GetTransform().Position(), (engine::Vector3{0, 0, -10}));
+}
+
+// Pictures of the scene for a person to look at: with VIZE_SHOTS=<folder>, the opening, the fight
+// and the flute panel at 1280x720 and 1920x1080. Skipped without it.
+template <int Width, int Height>
+class CombatSceneShots : public CombatScene {
+protected:
+    CombatSceneShots() : CombatScene(Width, Height) {}
+    void Shoot() {
+        const char* folder = std::getenv("VIZE_SHOTS");
+        if (!folder) GTEST_SKIP() << "set VIZE_SHOTS to a folder to draw the screens";
+        ASSERT_TRUE(W().LoadSceneNow("Combat"));
+        ASSERT_TRUE(H().RunUntil([&] { return MainBase::bootedFrom() == ScenesId::None && Main(); }, 1200));
+        Enter(StageWith(false));
+        Seconds(1.0f);
+        engine::testing::golden::SaveFrame(Picture(), folder, "combat-opening");
+        Seconds(6.0f);
+        engine::testing::golden::SaveFrame(Picture(), folder, "combat-fight");
+    }
+};
+using SceneShots720 = CombatSceneShots<1280, 720>;
+using SceneShots1080 = CombatSceneShots<1920, 1080>;
+TEST_F(SceneShots720, Fight) { Shoot(); }
+TEST_F(SceneShots1080, Fight) { Shoot(); }
