@@ -40,6 +40,7 @@ TEST_F(ButtonLooks, ASpentDodgeGreysAndShinesWhenAChargeComesBack) {
     engine::SceneObject* iconObject = engine::SceneObject::Create("Icon", &dodge.Owner());
     engine::Image* icon = iconObject->AddComponent<engine::Image>();
     StartFight();
+    dodge.GetTimer()->SetInterval(0.5f);  // the refill's length is not what is looked at
     RUzevivur::Particles::Play(ParticleId::None, {});  // the pool exists before the counts
     Quiet();
     for (int i = 0; i < dodge.StackMax(); ++i) dodge.Use(false);
