@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "MeleeRun.h"
 #include "BenchScene.h"
 #include "CpuTime.h"
 #include "app/GlobalInstaller.h"
@@ -27,61 +28,12 @@
 
 namespace {
 
-using Training::TrainingMelee;
+using bench::MeleeRun;
 
-/// The drill running in the real scene with a player that cuts everything in the star window.
-struct Run {
-    std::unique_ptr<engine::testing::golden::Canvas> picture;
-    std::unique_ptr<engine::testing::Harness> harness;
-    TrainingMelee* drill = nullptr;
-
-    explicit Run(bool draw) {
-        if (draw) picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
-        harness = std::make_unique<engine::testing::Harness>();
-        if (picture) picture->Attach(harness->Platform());
-        auto& project = engine::ProjectContext::Get();
-        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-        project.AddInstaller<GlobalInstaller>();
-        project.Install();
-        RUzevivur::UserSettings::ApplyKeyboardLayout();
-        harness->GetWorld().LoadSceneNow("Training");
-        harness->Step(60);
-        RUzevivur::GameStats::Set("MeleeInstructionDone", 1);
-        project.Container().Resolve<Training::TrainingState*>()->Unlocked().Set("Melee", true);
-        harness->GetWorld().LoadSceneNow("Training");
-        harness->Step(5);
-        auto* main = harness->GetWorld().FindObjectOfType<Training::MainTraining>();
-        drill = static_cast<TrainingMelee*>(main->Manager(MainStats::Melee));
-        Training::MainTraining::SetRunning(true);
-        Training::MainTraining::SetCurrent(MainStats::Melee);
-        drill->start();
-        drill->Progress()->SetCombo(450);
-    }
-    ~Run() {
-        harness.reset();
-        picture.reset();
-    }
-    void Frame() {
-        Hero::HeroMelee* h = drill->HeroFigure();
-        const engine::Vector3 c = h->Center();
-        for (auto& ref : drill->ProjPool()->Items()) {
-            RUzevivur::Projectile* p = ref.Get();
-            if (!p || !p->Enabled() || !p->Owner().ActiveInHierarchy()) continue;
-            if ((p->GetTransform().Position() - c).Magnitude() > TrainingMelee::StarDistance + 0.4f) continue;
-            const int slot = TrainingMelee::SlotOfFlightAngle(p->Angle().z);
-            harness->TapKey(slot == 0 ? engine::KeyCode::LeftArrow
-                            : slot == 1 ? engine::KeyCode::UpArrow
-                                        : engine::KeyCode::RightArrow);
-            break;
-        }
-        if (drill->Progress()->Combo() < 400) drill->Progress()->SetCombo(450);  // stay at the fastest waves
-        harness->Step();
-    }
-};
 
 void Measure(benchmark::State& state, bool draw) {
     const double empty = bench::EmptyFrameSeconds({0, 1, -10}, 8.32f);
-    Run run(draw);
+    MeleeRun run(draw);
     for (int i = 0; i < 240; ++i) run.Frame();  // into steady play
     std::vector<double> cpu;
     long allocs = 0;

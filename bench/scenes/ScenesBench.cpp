@@ -1,0 +1,98 @@
+// The busiest scenes as they stand, frame by frame: processor time per frame (median and 99th
+// percentile over 1,000 frames after a warm-up) and heap allocations per steady frame, headless and
+// drawn by the software renderer at 1920x1080, each next to the empty frame measured in the same
+// run. The scenes: the town in mid game (every building open, its characters where the scene has
+// them) and the melee drill at its fastest waves with every projectile cut. (The fight joins them
+// once the combat scene is in the game.)
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "BenchScene.h"
+#include "CpuTime.h"
+#include "MeleeRun.h"
+#include "app/GlobalInstaller.h"
+#include "app/MainBase.h"
+#include "engine/di/Contexts.h"
+#include "engine/render/GoldenImage.h"
+#include "engine/testing/Harness.h"
+#include "library/ZBGlobalInstaller.h"
+#include "map/StagesState.h"
+#include "persistence/SaveManager.h"
+#include "persistence/SaveSystem.h"
+#include "town/TownState.h"
+
+namespace {
+
+/// The town after its arrival, in mid game: every building open, eighteen fights won.
+struct TownRun {
+    std::unique_ptr<engine::testing::golden::Canvas> picture;
+    std::unique_ptr<engine::testing::Harness> harness;
+
+    explicit TownRun(bool draw) {
+        if (draw) picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
+        harness = std::make_unique<engine::testing::Harness>();
+        if (picture) picture->Attach(harness->Platform());
+        auto& project = engine::ProjectContext::Get();
+        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
+        project.AddInstaller<GlobalInstaller>();
+        project.Install();
+        project.Container().Resolve<System::SaveManager*>()->CheckMockUpLoad();
+        project.Container().Resolve<Town::TownState*>()->DebugUnlock();
+        auto* stages = project.Container().Resolve<Map::StagesState*>();
+        for (int i = 0; i < 18; ++i) stages->SetState("Combat" + std::to_string(i), Map::StageState::Complete);
+        harness->GetWorld().LoadSceneNow("Town");
+        harness->RunUntil([&] {
+            return MainBase::bootedFrom() == ScenesId::None && harness->GetWorld().ActiveSceneName() == "Town";
+        }, 600);
+    }
+    ~TownRun() {
+        MainBase::ResetForTests();
+        RUzevivur::SaveSystem::ResetForTests();
+        harness.reset();
+        picture.reset();
+    }
+    void Frame() { harness->Step(); }
+};
+
+template <typename Run>
+void Measure(benchmark::State& state, bool draw, engine::Vector3 camera, float size) {
+    const double empty = bench::EmptyFrameSeconds(camera, size);
+    Run run(draw);
+    for (int i = 0; i < 600; ++i) run.Frame();  // warm-up: arrivals, pools and caches settle
+    std::vector<double> cpu;
+    cpu.reserve(1000);
+    long allocs = 0, frames = 0;
+    for (auto _ : state) {
+        const long a0 = bench::AllocationCount();
+        const double t0 = bench::ProcessCpuSeconds();
+        run.Frame();
+        cpu.push_back(bench::ProcessCpuSeconds() - t0);
+        allocs += bench::AllocationCount() - a0;
+        ++frames;
+    }
+    std::sort(cpu.begin(), cpu.end());
+    auto at = [&](double q) { return cpu.empty() ? 0.0 : cpu[std::min(cpu.size() - 1, static_cast<size_t>(q * cpu.size()))]; };
+    state.counters["cpu_p50_ms"] = at(0.5) * 1e3;
+    state.counters["cpu_p99_ms"] = at(0.99) * 1e3;
+    state.counters["empty_frame_ms"] = empty * 1e3;
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+}
+
+void BM_TownHeadless(benchmark::State& s) { Measure<TownRun>(s, false, {0, 0, -10}, 5.4f); }
+void BM_TownSoftware1080p(benchmark::State& s) { Measure<TownRun>(s, true, {0, 0, -10}, 5.4f); }
+void BM_MeleeFastestHeadless(benchmark::State& s) { Measure<bench::MeleeRun>(s, false, {0, 1, -10}, 8.32f); }
+void BM_MeleeFastestSoftware1080p(benchmark::State& s) { Measure<bench::MeleeRun>(s, true, {0, 1, -10}, 8.32f); }
+BENCHMARK(BM_TownHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TownSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeleeFastestHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeleeFastestSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

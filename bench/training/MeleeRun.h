@@ -1,0 +1,76 @@
+#pragma once
+// The melee drill running in the real scene at its fastest waves (a combo kept at 400 and more),
+// with a player that cuts every projectile in the star window: headless, or drawn by the software
+// renderer at 1920x1080.
+
+#include <memory>
+
+#include "app/GlobalInstaller.h"
+#include "engine/di/Contexts.h"
+#include "engine/render/GoldenImage.h"
+#include "engine/testing/Harness.h"
+#include "library/GameStats.h"
+#include "library/Projectile.h"
+#include "library/ZBGlobalInstaller.h"
+#include "persistence/UserSettings.h"
+#include "training/HeroMelee.h"
+#include "training/MainTraining.h"
+#include "training/ProgressManager.h"
+#include "training/TrainingMelee.h"
+#include "training/TrainingState.h"
+
+namespace bench {
+
+using Training::TrainingMelee;
+
+/// The drill running in the real scene with a player that cuts everything in the star window.
+struct MeleeRun {
+    std::unique_ptr<engine::testing::golden::Canvas> picture;
+    std::unique_ptr<engine::testing::Harness> harness;
+    TrainingMelee* drill = nullptr;
+
+    explicit MeleeRun(bool draw) {
+        if (draw) picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
+        harness = std::make_unique<engine::testing::Harness>();
+        if (picture) picture->Attach(harness->Platform());
+        auto& project = engine::ProjectContext::Get();
+        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
+        project.AddInstaller<GlobalInstaller>();
+        project.Install();
+        RUzevivur::UserSettings::ApplyKeyboardLayout();
+        harness->GetWorld().LoadSceneNow("Training");
+        harness->Step(60);
+        RUzevivur::GameStats::Set("MeleeInstructionDone", 1);
+        project.Container().Resolve<Training::TrainingState*>()->Unlocked().Set("Melee", true);
+        harness->GetWorld().LoadSceneNow("Training");
+        harness->Step(5);
+        auto* main = harness->GetWorld().FindObjectOfType<Training::MainTraining>();
+        drill = static_cast<TrainingMelee*>(main->Manager(MainStats::Melee));
+        Training::MainTraining::SetRunning(true);
+        Training::MainTraining::SetCurrent(MainStats::Melee);
+        drill->start();
+        drill->Progress()->SetCombo(450);
+    }
+    ~MeleeRun() {
+        harness.reset();
+        picture.reset();
+    }
+    void Frame() {
+        Hero::HeroMelee* h = drill->HeroFigure();
+        const engine::Vector3 c = h->Center();
+        for (auto& ref : drill->ProjPool()->Items()) {
+            RUzevivur::Projectile* p = ref.Get();
+            if (!p || !p->Enabled() || !p->Owner().ActiveInHierarchy()) continue;
+            if ((p->GetTransform().Position() - c).Magnitude() > TrainingMelee::StarDistance + 0.4f) continue;
+            const int slot = TrainingMelee::SlotOfFlightAngle(p->Angle().z);
+            harness->TapKey(slot == 0 ? engine::KeyCode::LeftArrow
+                            : slot == 1 ? engine::KeyCode::UpArrow
+                                        : engine::KeyCode::RightArrow);
+            break;
+        }
+        if (drill->Progress()->Combo() < 400) drill->Progress()->SetCombo(450);  // stay at the fastest waves
+        harness->Step();
+    }
+};
+
+}  // namespace bench

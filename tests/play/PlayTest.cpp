@@ -1,0 +1,305 @@
+// The main road played as a player plays it, headless and seeded, on the game's own scenes and
+// templates: only the harness's pointer and keys touch the game (the test reads the screens and
+// states to know where to click and what to check). From the splash on an empty data folder:
+// the title's four empty slots, a new game in slot 0, hero creation with a typed name and two
+// face choices, the town, the training camp's melee drill for 20 seconds of cuts, back to the
+// town, the escape menu's way to the title, slot 0's preview, and continuing slot 0 into the
+// same saved state. Any error, sanitizer report or warning not on the allow-list fails it.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "MeleeBot.h"
+#include "app/EscapeMenu.h"
+#include "app/GlobalInstaller.h"
+#include "app/MainTitle.h"
+#include "app/ScenesManager.h"
+#include "data/Money.h"
+#include "data/XpHero.h"
+#include "engine/core/Input.h"
+#include "engine/core/RunState.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "hero/EquipmentState.h"
+#include "hero/HeroState.h"
+#include "hero/ItemState.h"
+#include "hero/MainHeroCreation.h"
+#include "hero/SkinSelector.h"
+#include "library/GameStats.h"
+#include "library/TextFormat.h"
+#include "library/ZBGlobalInstaller.h"
+#include "map/StagesState.h"
+#include "persistence/SaveManager.h"
+#include "persistence/SaveSystem.h"
+#include "presentation/VizeArmature.h"
+#include "presentation/VizeSkin.h"
+#include "training/ButtonTraining.h"
+#include "training/MainTraining.h"
+#include "training/TrainingState.h"
+#include "training/TrainingUI.h"
+#include "ui/ButtonBuy.h"
+#include "ui/ButtonShowHide.h"
+#include "ui/SaveSlot.h"
+
+namespace play {
+namespace {
+
+using engine::KeyCode;
+using engine::Vector2;
+using RUzevivur::SaveSystem;
+using V = AnimationArmature::VizeArmature;
+
+// Warnings a whole run may log, each with why it is not a fault.
+const char* const allowedWarnings[] = {
+    // The melee drill's projectile pool grows when the fastest waves overlap (it says so, once).
+    "Increase the pool size",
+};
+
+class Road : public ::testing::TestWithParam<uint32_t> {
+protected:
+    Road() {
+        engine::ResetRunState();
+        engine::testing::HarnessOptions o;
+        o.seed = GetParam();
+        h_ = std::make_unique<engine::testing::Harness>(o);
+        auto& project = engine::ProjectContext::Get();
+        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
+        project.AddInstaller<GlobalInstaller>();
+        project.Install();
+        SaveSystem::Setup(System::SaveManager::NbSlot, false);
+    }
+    ~Road() override {
+        EXPECT_EQ(Complaints(), "") << "errors and warnings that are not on the allow-list";
+        h_.reset();
+        engine::ResetRunState();
+    }
+
+    engine::testing::Harness& H() { return *h_; }
+    engine::World& W() { return h_->GetWorld(); }
+    engine::DiContainer& C() { return engine::ProjectContext::Get().Container(); }
+    template <typename T>
+    T& Plain() {
+        return *C().Resolve<T*>();
+    }
+    std::string Scene() { return W().ActiveSceneName(); }
+    void Step(int n = 1) { h_->Step(n); }
+    void Seconds(float s) { h_->StepSeconds(s); }
+
+    /// Waits for the scene to be up with no transition running.
+    void To(const std::string& scene) {
+        ASSERT_TRUE(h_->RunUntil([&] { return Scene() == scene && !ScenesManager::Transitioning(); }, 3000))
+            << "wanted " << scene << ", in " << Scene() << "\n" << Complaints();
+        Step(2);
+    }
+    template <typename T>
+    T* Find(const std::string& root, const std::string& path) {
+        engine::SceneObject* r = W().ActiveScene().FindRoot(root);
+        engine::SceneObject* o = r ? (path.empty() ? r : r->FindPath(path)) : nullptr;
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+
+    // ---- the pointer and the keys ----
+    static Vector2 PointOf(const engine::RectTransform& rt, float fx = 0.5f, float fy = 0.5f) {
+        engine::Canvas* canvas = rt.Owner().GetComponentInParent<engine::Canvas>();
+        if (!canvas) return {};
+        const engine::Rect r = canvas->RootCanvas().ScreenRectOf(rt);
+        return {r.x + r.width * fx, r.y + r.height * fy};
+    }
+    static Vector2 PointOf(engine::Vector3 world) {
+        const engine::Vector3 p = engine::Camera::Main()->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    void Click(Vector2 at) {
+        h_->MovePointer(at);
+        Step();
+        h_->PressMouse(0);
+        Step();
+        h_->ReleaseMouse(0);
+        Step();
+    }
+    void Click(const engine::Component& widget) {
+        const auto* rt = widget.Owner().GetComponent<engine::RectTransform>();
+        ASSERT_NE(rt, nullptr) << widget.Owner().Name();
+        Click(PointOf(*rt));
+    }
+    void Type(const std::string& text) {
+        h_->Platform().Push([text](engine::InputState& s) { s.OnText(text); });
+        Step();
+    }
+    /// Keys held together for one frame (Space first, as the developer shortcuts want it).
+    void Chord(std::initializer_list<KeyCode> held, KeyCode tap) {
+        for (KeyCode k : held) h_->PressKey(k);
+        Step();
+        h_->TapKey(tap);
+        for (KeyCode k : held) h_->ReleaseKey(k);
+        Step();
+    }
+
+    /// What the save keeps of the run, in the save's own notation: the purse, the experience, the
+    /// hero's name, stats and look, the equipment and items, the stages, the disciplines and the
+    /// caught fish.
+    std::string Dump() {
+        std::ostringstream out;
+        out << "money " << Plain<resources::Money>().Value() << "\nxp " << Plain<resources::XpHero>().Value()
+            << "\nname " << HeroState::Name() << "\n";
+        auto dictionary = [&out](const char* name, const auto& map) {
+            out << name << ":";
+            for (const auto& [k, v] : map) out << " " << k << "=" << SaveSystem::formatData(name, v, true);
+            out << "\n";
+        };
+        dictionary("heroStats", Plain<HeroState>().Stats());
+        dictionary("heroSkin", C().Resolve<AnimationArmature::VizeSkin*>("SkinHero")->SlotState());
+        dictionary("equipmentState", Plain<EquipmentState>().State());
+        dictionary("itemState", Plain<ItemState>().State());
+        dictionary("stagesState", Plain<Map::StagesState>().State());
+        dictionary("trainingUnlocked", Plain<Training::TrainingState>().Unlocked());
+        out << "caught:";
+        for (const auto& [k, v] : *RUzevivur::GameStats::State())
+            if (k.size() > 6 && k.compare(k.size() - 6, 6, "Caught") == 0) out << " " << k << "=" << v;
+        return out.str();
+    }
+
+    std::string Complaints() const {
+        std::string out;
+        for (const auto& e : h_->Logs().Entries()) {
+            if (e.level != engine::LogLevel::Warning && e.level != engine::LogLevel::Error) continue;
+            bool allowed = false;
+            if (e.level == engine::LogLevel::Warning)
+                for (const char* a : allowedWarnings) allowed = allowed || e.message.find(a) != std::string::npos;
+            if (!allowed) out += e.message + "\n";
+        }
+        return out;
+    }
+
+private:
+    std::unique_ptr<engine::testing::Harness> h_;
+};
+
+TEST_P(Road, FromAnEmptyTitleThroughCreationTheTownAndTheMeleeDrillBackToTheSameSave) {
+    // ---- the title on an empty data folder ----
+    ASSERT_TRUE(W().LoadSceneNow("Splash"));
+    To("MainTitle");
+    auto* title = Find<System::MainTitle>("MainTitle", "");
+    ASSERT_NE(title, nullptr);
+    ASSERT_EQ(title->SaveSlots().size(), 4u);
+    for (const auto& ref : title->SaveSlots()) {
+        RUzevivur::SaveSlot* slot = ref.Get();
+        ASSERT_NE(slot, nullptr);
+        EXPECT_TRUE(slot->empty.Get()->ActiveInHierarchy()) << "slot " << slot->SlotIndex() << " looks empty";
+        EXPECT_FALSE(SaveSystem::SlotExists(slot->SlotIndex()));
+    }
+    Click(*title->SaveSlots().at(0).Get());
+    To("HeroCreation");
+
+    // ---- hero creation: two face choices on their sliders and a typed name ----
+    auto* creation = Find<Hero::MainHeroCreation>("MainHeroCreation", "");
+    ASSERT_NE(creation, nullptr);
+    Seconds(1);  // the fade-in
+    auto& skin = *C().Resolve<AnimationArmature::VizeSkin*>("SkinHero");
+    for (auto [slot, at] : {std::pair{V::Eyes, 0.85f}, std::pair{V::Mouth, 0.3f}}) {
+        Hero::SkinSelector* selector = creation->Selector(slot);
+        ASSERT_NE(selector, nullptr) << slot;
+        const std::string before = skin.GetAttachment(slot);
+        const auto* bar = selector->GetSlider()->Owner().GetComponent<engine::RectTransform>();
+        Click(PointOf(*bar, at, 0.5f));
+        EXPECT_NE(skin.GetAttachment(slot), before) << slot << " chosen on its slider";
+    }
+    const std::string eyes = skin.GetAttachment(V::Eyes), mouth = skin.GetAttachment(V::Mouth);
+    Click(*creation->NameInput());
+    // The field offers a random name: the player clears it with the keys.
+    for (int i = 0; i < 24; ++i) {
+        H().TapKey(KeyCode::Backspace);
+        H().TapKey(KeyCode::Delete);
+    }
+    Type("rook");
+    Step();
+    EXPECT_EQ(creation->NameInput()->GetText(), "ROOK");
+    Click(*Find<RUzevivur::UI::ZBButton>("MainHeroCreation", "UI/ButtonProceed"));
+    To("Town");
+    EXPECT_EQ(HeroState::Name(), "ROOK");
+    EXPECT_EQ(skin.GetAttachment(V::Eyes), eyes);
+    EXPECT_EQ(skin.GetAttachment(V::Mouth), mouth);
+    EXPECT_TRUE(SaveSystem::SlotExists(0));
+
+    // ---- the training camp: the first drill costs 10 copper; a new hero has none, so the test
+    // grants 100 through the developer shortcut (Space, B and keypad 1) ----
+    auto& money = Plain<resources::Money>();
+    if (money.Value() < 10) {
+        Chord({KeyCode::Space, KeyCode::B}, KeyCode::Keypad1);
+        EXPECT_GE(money.Value(), 100.f);
+    }
+    auto* camp = Find<engine::Collider2D>("MainTown", "Buildings/Training");
+    ASSERT_NE(camp, nullptr);
+    const engine::Rect box = camp->Bounds();
+    Click(PointOf(engine::Vector3{box.x + box.width / 2, box.y + box.height / 2, 0}));
+    To("Training");
+    Seconds(1);
+    Training::TrainingUI* ui = Training::MainTraining::UI();
+    ASSERT_NE(ui, nullptr);
+    Training::ButtonTraining* melee = nullptr;
+    for (Training::ButtonTraining* card : ui->ButtonsTraining())
+        if (card->Stats() == MainStats::Melee) melee = card;
+    ASSERT_NE(melee, nullptr);
+    Click(*melee->GetButtonBuy());
+    Seconds(1);
+    ASSERT_TRUE(melee->Unlocked());
+    Click(*melee);
+    Seconds(2.1f);
+    Click(Vector2{100, 100});  // the instruction popup closes at a click
+    Seconds(0.5f);
+    auto* drill = static_cast<Training::TrainingMelee*>(
+        Find<Training::MainTraining>("MainTraining", "")->Manager(MainStats::Melee));
+    ASSERT_TRUE(drill && drill->Enabled()) << "the drill runs";
+    const float meleeBefore = Plain<HeroState>().GetStats(MainStats::Melee);
+    trainingtest::MeleeBot bot(H());
+    int seen = 0;
+    for (int i = 0; i < 120 * 20; ++i) seen += bot.Frame(*drill) > 0;
+    EXPECT_GT(seen, 0);
+    EXPECT_GT(drill->StatsGained, 0) << "twenty seconds of cuts gain melee points";
+    Click(*ui->ButtonBack());
+    Seconds(2);
+    EXPECT_FALSE(Training::MainTraining::Running());
+    EXPECT_GT(Plain<HeroState>().GetStats(MainStats::Melee), meleeBefore);
+    Click(*ui->ButtonBack());
+    To("Town");
+
+    // ---- the escape menu's way back to the title ----
+    const std::string dump = Dump();
+    EscapeMenu* menu = C().Resolve<engine::Ref<EscapeMenu>>().Get();
+    ASSERT_NE(menu, nullptr);
+    Click(*menu->BtnEscapeMenu());
+    Seconds(0.6f);
+    ASSERT_TRUE(menu->Menu()->Visible());
+    Click(*menu->Menu()->Owner().FindChild("ButtonTitle")->GetComponent<RUzevivur::UI::ZBButton>());
+    To("MainTitle");
+
+    // ---- slot 0's preview: the name, the level, the play time saved ----
+    title = Find<System::MainTitle>("MainTitle", "");
+    RUzevivur::SaveSlot& slot0 = *title->SaveSlots().at(0).Get();
+    EXPECT_EQ(slot0.heroName.Get()->GetText(), "ROOK");
+    EXPECT_EQ(slot0.heroLevel.Get()->GetText(), std::to_string(Plain<resources::XpHero>().Level()));
+    const auto saved = SaveSystem::LoadDictionaryFromSlot<float>("gameStats", 0);
+    const float played = saved.At(std::string(engine::Str(GameStatsId::TotalGameTime)));
+    EXPECT_GT(played, 25.f) << "at least the drill's twenty seconds and the screens around it";
+    EXPECT_EQ(slot0.timePlayed.Get()->GetText(), TimeHelper::HMFromSec(played));
+    for (int i = 1; i < 4; ++i) EXPECT_FALSE(SaveSystem::SlotExists(i));
+
+    // ---- continuing slot 0 restores what was saved ----
+    Click(slot0);
+    To("Town");
+    EXPECT_EQ(Dump(), dump);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Road, ::testing::Values(12345u, 20261228u));
+
+}  // namespace
+}  // namespace play
