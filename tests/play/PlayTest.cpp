@@ -15,6 +15,7 @@
 #include "MeleeBot.h"
 #include "app/EscapeMenu.h"
 #include "app/GlobalInstaller.h"
+#include "app/MainBase.h"
 #include "app/MainTitle.h"
 #include "app/ScenesManager.h"
 #include "data/Money.h"
@@ -75,7 +76,6 @@ protected:
         project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
         project.AddInstaller<GlobalInstaller>();
         project.Install();
-        SaveSystem::Setup(System::SaveManager::NbSlot, false);
     }
     ~Road() override {
         EXPECT_EQ(Complaints(), "") << "errors and warnings that are not on the allow-list";
@@ -94,11 +94,20 @@ protected:
     void Step(int n = 1) { h_->Step(n); }
     void Seconds(float s) { h_->StepSeconds(s); }
 
-    /// Waits for the scene to be up with no transition running.
-    void To(const std::string& scene) {
-        ASSERT_TRUE(h_->RunUntil([&] { return Scene() == scene && !ScenesManager::Transitioning(); }, 3000))
-            << "wanted " << scene << ", in " << Scene() << "\n" << Complaints();
-        Step(2);
+    /// Waits for the scene to be up, past the boot of the persistent scenes and with no transition
+    /// running, for a few frames in a row.
+    ::testing::AssertionResult To(const std::string& scene) {
+        int settled = 0;
+        const bool up = h_->RunUntil(
+            [&] {
+                const bool now = Scene() == scene && !ScenesManager::Transitioning() &&
+                                 MainBase::bootedFrom() == ScenesId::None && !W().IsSceneLoadPending();
+                settled = now ? settled + 1 : 0;
+                return settled >= 5;
+            },
+            3000);
+        if (up) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "wanted " << scene << ", in " << Scene() << "\n" << Complaints();
     }
     template <typename T>
     T* Find(const std::string& root, const std::string& path) {
@@ -187,7 +196,7 @@ private:
 TEST_P(Road, FromAnEmptyTitleThroughCreationTheTownAndTheMeleeDrillBackToTheSameSave) {
     // ---- the title on an empty data folder ----
     ASSERT_TRUE(W().LoadSceneNow("Splash"));
-    To("MainTitle");
+    ASSERT_TRUE(To("MainTitle"));
     auto* title = Find<System::MainTitle>("MainTitle", "");
     ASSERT_NE(title, nullptr);
     ASSERT_EQ(title->SaveSlots().size(), 4u);
@@ -197,8 +206,9 @@ TEST_P(Road, FromAnEmptyTitleThroughCreationTheTownAndTheMeleeDrillBackToTheSame
         EXPECT_TRUE(slot->empty.Get()->ActiveInHierarchy()) << "slot " << slot->SlotIndex() << " looks empty";
         EXPECT_FALSE(SaveSystem::SlotExists(slot->SlotIndex()));
     }
+    Seconds(1);  // the title comes out of black; its slots take clicks once it is in
     Click(*title->SaveSlots().at(0).Get());
-    To("HeroCreation");
+    ASSERT_TRUE(To("HeroCreation"));
 
     // ---- hero creation: two face choices on their sliders and a typed name ----
     auto* creation = Find<Hero::MainHeroCreation>("MainHeroCreation", "");
@@ -224,7 +234,7 @@ TEST_P(Road, FromAnEmptyTitleThroughCreationTheTownAndTheMeleeDrillBackToTheSame
     Step();
     EXPECT_EQ(creation->NameInput()->GetText(), "ROOK");
     Click(*Find<RUzevivur::UI::ZBButton>("MainHeroCreation", "UI/ButtonProceed"));
-    To("Town");
+    ASSERT_TRUE(To("Town"));
     EXPECT_EQ(HeroState::Name(), "ROOK");
     EXPECT_EQ(skin.GetAttachment(V::Eyes), eyes);
     EXPECT_EQ(skin.GetAttachment(V::Mouth), mouth);
@@ -241,7 +251,7 @@ TEST_P(Road, FromAnEmptyTitleThroughCreationTheTownAndTheMeleeDrillBackToTheSame
     ASSERT_NE(camp, nullptr);
     const engine::Rect box = camp->Bounds();
     Click(PointOf(engine::Vector3{box.x + box.width / 2, box.y + box.height / 2, 0}));
-    To("Training");
+    ASSERT_TRUE(To("Training"));
     Seconds(1);
     Training::TrainingUI* ui = Training::MainTraining::UI();
     ASSERT_NE(ui, nullptr);
@@ -270,7 +280,7 @@ TEST_P(Road, FromAnEmptyTitleThroughCreationTheTownAndTheMeleeDrillBackToTheSame
     EXPECT_FALSE(Training::MainTraining::Running());
     EXPECT_GT(Plain<HeroState>().GetStats(MainStats::Melee), meleeBefore);
     Click(*ui->ButtonBack());
-    To("Town");
+    ASSERT_TRUE(To("Town"));
 
     // ---- the escape menu's way back to the title ----
     const std::string dump = Dump();
@@ -280,7 +290,7 @@ TEST_P(Road, FromAnEmptyTitleThroughCreationTheTownAndTheMeleeDrillBackToTheSame
     Seconds(0.6f);
     ASSERT_TRUE(menu->Menu()->Visible());
     Click(*menu->Menu()->Owner().FindChild("ButtonTitle")->GetComponent<RUzevivur::UI::ZBButton>());
-    To("MainTitle");
+    ASSERT_TRUE(To("MainTitle"));
 
     // ---- slot 0's preview: the name, the level, the play time saved ----
     title = Find<System::MainTitle>("MainTitle", "");
@@ -295,7 +305,7 @@ TEST_P(Road, FromAnEmptyTitleThroughCreationTheTownAndTheMeleeDrillBackToTheSame
 
     // ---- continuing slot 0 restores what was saved ----
     Click(slot0);
-    To("Town");
+    ASSERT_TRUE(To("Town"));
     EXPECT_EQ(Dump(), dump);
 }
 
