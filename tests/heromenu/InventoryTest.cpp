@@ -16,7 +16,9 @@
 #include "hero/EquipmentState.h"
 #include "hero/HeroAvatar.h"
 #include "hero/HeroStats.h"
+#include "hero/ItemHelper.h"
 #include "hero/ItemState.h"
+#include "hero/ItemView.h"
 #include "heromenu/ButtonEquipment.h"
 #include "heromenu/ButtonEquipmentList.h"
 #include "heromenu/ButtonStats.h"
@@ -310,6 +312,17 @@ TEST_F(Inventory, PagingOnlyAboveLevelSixAndTheAlertsPickTheCategory) {
     Own({"SwordIron", "HelmetIron"}, true);
     avatar->alertInventory->OnPointerDown();
     EXPECT_EQ(tab->Tabs()->CurrIndex(), 0) << "melee and armour";
+}
+
+TEST_F(Inventory, EveryItemOfTheItemsTabShowsItsPicture) {
+    OpenOnInventory(4);
+    const auto views = menu->Owner().GetComponentsInChildren<ItemView>(true);
+    ASSERT_EQ(views.size(), 37u);
+    for (ItemView* view : views) {
+        ASSERT_NE(view->Icon(), nullptr) << view->Owner().Name();
+        EXPECT_NE(view->Icon()->GetSprite(), nullptr) << view->Owner().Name();
+        EXPECT_EQ(view->Icon()->GetSprite(), ItemHelper::GetSprite(view->Id)) << view->Owner().Name();
+    }
 }
 
 }  // namespace
