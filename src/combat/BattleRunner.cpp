@@ -7,11 +7,17 @@
 #include "combat/CombatBindings.h"
 #include "combat/CombatLoot.h"
 #include "combat/CombatManager.h"
+#include "combat/ActionDataHero.h"
+#include "combat/ButtonAction.h"
+#include "combat/ButtonActionInstant.h"
+#include "combat/ButtonItem.h"
+#include "combat/ButtonNote.h"
 #include "combat/CombatUI.h"
 #include "combat/FighterAction.h"
 #include "combat/FighterEnemy.h"
 #include "combat/FighterStatus.h"
 #include "combat/FighterUI.h"
+#include "combat/HeroUI.h"
 #include "combat/TextDisplayer.h"
 #include "data/Chest.h"
 #include "data/GameStatsDefault.h"
@@ -24,7 +30,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "hero/ItemView.h"
+#include "heromenu/SkillDisplayer.h"
 #include "library/GameStats.h"
 #include "library/ZBInput.h"
 #include "map/EndlessGenerator.h"
@@ -144,6 +153,7 @@ CombatUI* makeScreen(engine::DiContainer& c, SceneObject& parent) {
             ui->Button = child(*p, "Button")->AddComponent<RUzevivur::UI::ZBButton>();
         }
     child(*fight, "CatchProgress");
+    HeroUI* heroPanel = BattleRunner::MakeHeroPanel(*fight);
     SceneObject* waves = child(*fight, "WaveView");
     child(*waves, "Crown")->AddComponent<RUzevivur::UI::ZBUIElement>();
     child(*waves, "Link")->AddComponent<RUzevivur::UI::ZBUIElement>();
@@ -161,6 +171,7 @@ CombatUI* makeScreen(engine::DiContainer& c, SceneObject& parent) {
     TextDisplayer::Container = child(*root, "TextsContainer");
     CombatUI* screen = root->AddComponent<CombatUI>();
     c.InjectTree(*root);
+    heroPanel->Owner().SetActive(true);
     return screen;
 }
 
@@ -182,6 +193,33 @@ CombatLoot* makeLoot(engine::DiContainer& c, SceneObject& parent, CombatUI* scre
 }  // namespace
 
 // ---- the run ----
+
+HeroUI* BattleRunner::MakeHeroPanel(SceneObject& parent) {
+    SceneObject* root = SceneObject::Create("HeroUI");
+    root->AddComponent<engine::RectTransform>();
+    root->SetActive(false);
+    root->SetParent(&parent, false);
+    SceneObject* skills = child(*root, "SkillPanel");
+    skills->AddComponent<RUzevivur::UI::ZBUIElement>();
+    for (int i = 1; i <= 8; ++i) {
+        SceneObject* b = child(*skills, "Skill" + std::to_string(i));
+        b->AddComponent<ButtonAction>();
+        b->AddComponent<::SkillDisplayer>();
+        child(*b, "CdMask")->AddComponent<engine::Image>();
+        child(*b, "NeverUsed");
+    }
+    SceneObject* flute = child(*root, "FlutePanel");
+    flute->AddComponent<RUzevivur::UI::ZBUIElement>();
+    for (int i = 1; i <= 3; ++i) child(*flute, "Note" + std::to_string(i))->AddComponent<ButtonNote>();
+    for (const char* name : {"AtkBow", "Block", "Dodge"}) child(*root, name)->AddComponent<ButtonActionInstant>();
+    for (const char* name : {"Potion1", "Potion2", "Potion3", "Flute"}) {
+        SceneObject* b = child(*root, name);
+        b->AddComponent<ItemView>();
+        b->AddComponent<ButtonItem>();
+        child(*b, "QueuedMask")->AddComponent<engine::Image>();
+    }
+    return root->AddComponent<HeroUI>();
+}
 
 BattleRunner::BattleRunner() = default;
 BattleRunner::~BattleRunner() = default;
@@ -242,10 +280,13 @@ bool BattleRunner::BeginEndless(engine::DiContainer& project, std::shared_ptr<Ma
 }
 
 bool BattleRunner::start(engine::DiContainer& project, const std::function<void(engine::DiContainer&)>& bindHero) {
+    // The hero's action powers follow its stats as they are when the fight opens.
+    if (auto heroTable = project.Resolve<std::shared_ptr<ActionDataHero>>()) heroTable->UpdateValue();
     scene_ = std::make_unique<engine::DiContainer>(&project);
     BindFight(*scene_);
     scene_->Bind<ActionView>().To<BattleView>().FromNewComponentOnNewObject().AsSingle();
     if (bindHero) bindHero(*scene_);
+    else BindHero(*scene_);
 
     auto* view = dynamic_cast<BattleView*>(scene_->Resolve<engine::Ref<ActionView>>().Get());
     CombatUI* screen = makeScreen(*scene_, Owner());

@@ -41,6 +41,7 @@ class CombatLoot;
 class CombatManager;
 class CombatUI;
 class Fighter;
+class HeroUI;
 
 /// The action view of a logged fight: it writes what the fight shows and then shows it.
 class BattleView : public ActionView {
@@ -78,7 +79,8 @@ public:
     /// A stage file: a stage record in the layout of the stage table's entries.
     static std::shared_ptr<Map::StageDataStru> LoadStageFile(const std::string& path, std::string& error);
 
-    /// Binds the fight in a child of `project` (the hero's rows by `bindHero`), makes the screen,
+    /// Binds the fight in a child of `project` (the hero's rows by `bindHero`, the hero's own
+    /// fighter and controller when none is given), makes the screen,
     /// the loot and the manager and starts the fight on the stage: an id of the stage table, or a
     /// stage file (then fought as an endless stage at `endlessLevel`). False (logged) when the stage
     /// cannot be found or read.
@@ -105,6 +107,11 @@ public:
     CombatUI* Screen() const { return screen_.Get(); }
     CombatLoot* Loot() const { return loot_.Get(); }
     engine::DiContainer* Container() const { return scene_.get(); }
+
+    /// The hero panel as the combat screen lays it out, without looks (eight skill buttons with
+    /// their icons, the flute's notes, the three real-time buttons, the potion and flute buttons).
+    /// It is made inactive: the caller injects it, then activates it, as the container does.
+    static HeroUI* MakeHeroPanel(engine::SceneObject& parent);
 
     /// Shortest text that reads back as the same float.
     static std::string Number(float value);

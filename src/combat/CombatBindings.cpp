@@ -7,10 +7,12 @@
 #include "combat/CombatSettings.h"
 #include "combat/FighterAction.h"
 #include "combat/FighterEnemy.h"
+#include "combat/FighterHero.h"
 #include "combat/FighterMerc.h"
 #include "combat/FighterPet.h"
 #include "combat/FighterStatus.h"
 #include "combat/FighterTaming.h"
+#include "combat/HeroController.h"
 #include "combat/TargetController.h"
 #include "combat/TextDisplayer.h"
 #include "data/XpPet.h"
@@ -37,8 +39,8 @@ namespace Combat {
 
 void BindFight(engine::DiContainer& c) {
     // The action view is the caller's row: the scene binds its visuals, the battle runner its log.
-    // The combat scene's installer adds the pet catching, the hero's rows, the status managers,
-    // the text pool and the status icon rows.
+    // The combat scene's installer adds the pet catching, the status managers, the text pool and
+    // the status icon rows; the hero's rows are BindHero's.
     c.Bind<CombatManager>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<TargetController>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<FighterPet>().FromNewComponentOnNewObject().AsSingle();
@@ -54,6 +56,12 @@ void BindFight(engine::DiContainer& c) {
     c.Bind<TargetSelect>().FromTemplate(TargetSelect::TemplatePath).AsTransient();
     // Each NPC fighter's own figure.
     c.Bind<RUzevivur::ZBAnimation>().FromNewComponentOnNewObject().AsTransient();
+}
+
+void BindHero(engine::DiContainer& c) {
+    c.Bind<HeroController>().FromNewComponentOnNewObject().AsSingle();
+    c.Bind<FighterHero>().FromNewComponentOnNewObject().AsSingle();
+    c.Bind<Fighter>().To<FighterHero>().FromNewComponentOnNewObject().AsSingle();  // the same hero
 }
 
 }  // namespace Combat

@@ -12,5 +12,8 @@ class DiContainer;
 namespace Combat {
 
 void BindFight(engine::DiContainer& c);
+/// The hero's rows: its fighter (also the manager's `Fighter`) and its controller. The hero's
+/// model (`HeroBase`) comes from the project container.
+void BindHero(engine::DiContainer& c);
 
 }  // namespace Combat

@@ -11,11 +11,13 @@
 #include "combat/CombatUI.h"
 #include "combat/FighterAction.h"
 #include "combat/FighterEnemy.h"
+#include "combat/FighterHero.h"
 #include "combat/FighterMerc.h"
 #include "combat/FighterPet.h"
 #include "combat/FighterStatus.h"
 #include "combat/FighterTaming.h"
 #include "combat/FighterUI.h"
+#include "combat/HeroController.h"
 #include "combat/TargetController.h"
 #include "data/NpcFighterData.h"
 #include "data/NpcHelper.h"
@@ -108,6 +110,11 @@ void CombatManager::Init(engine::Ref<Fighter> hero, engine::Ref<FighterPet> pet,
 
 Fighter* CombatManager::Hero() const { return hero_.Get(); }
 
+HeroController* CombatManager::heroControler() const {
+    auto* hero = dynamic_cast<FighterHero*>(hero_.Get());
+    return hero ? hero->Controller() : nullptr;
+}
+
 // ---- set-up ----
 
 void CombatManager::Set(engine::Transform* fightersContainer, CombatUI* ui, CombatLoot* loot) {
@@ -131,6 +138,8 @@ void CombatManager::Set(engine::Transform* fightersContainer, CombatUI* ui, Comb
 
     Music::PlayBattle(currStageData_->StoryBoss(), currStageData_->LastEnemyInCenter());
     FighterAction::SetFighterActing(nullptr);
+    auto* heroFighter = dynamic_cast<FighterHero*>(hero_.Get());
+    if (heroFighter) heroFighter->SetHeroUI(ui ? ui->HeroUI() : nullptr);
 
     allies_.clear();
     currSortingOrder = 0;
@@ -169,6 +178,9 @@ void CombatManager::Set(engine::Transform* fightersContainer, CombatUI* ui, Comb
         if (panel) panel->Display().SetPos(CombatSettings::AllyUIPos(nb, num), true);
     }
 
+    if (heroFighter)
+        pickpocketToken_ = heroFighter->Pickpocket.Add(this, [this](Fighter& robbed) { onPickpocket(robbed); });
+
     currSortingOrder = -1;
     enemiesPool_.clear();
     for (int i = 0; i < PoolSize; ++i) {
@@ -192,6 +204,10 @@ void CombatManager::Set(engine::Transform* fightersContainer, CombatUI* ui, Comb
 
     waveRunning = false;
     waveNum = 0;
+    if (HeroController* controller = heroControler()) {
+        controller->Set(ui ? ui->HeroUI() : nullptr);
+        controller->start();
+    }
     if (TargetController* t = targetControler_.Get()) t->stop();
 
     if (CombatLoot* l = loot_.Get()) l->CurrStageData = currStageData_;
@@ -333,7 +349,9 @@ void CombatManager::callNextTurn(float delay) {
 void CombatManager::handleTurn() {
     firstTurnOccured = true;
     if (allies_.empty() || enemies_->empty()) return;
-    // The hero's queued priority actions (bow shots, a spear's special) come with its controller.
+    // The hero's queued bow shots and a spear's special go first; their end calls the next turn.
+    HeroController* controller = heroControler();
+    if (controller && controller->CheckTotalPriority()) return;
 
     Fighter* actor = nullptr;
     TurnInfo info;
@@ -342,8 +360,12 @@ void CombatManager::handleTurn() {
         actor = allies_[static_cast<size_t>(allyTurnIndex)].Get();
         if (actor) info = actor->TryExecuteTurn();
         else info = {true, true};
-        if (info.CountAsTurn) ++allyTurnIndex;
+        if (info.CountAsTurn) {
+            if (controller && actor && actor == hero_.Get()) controller->CountTurn();
+            ++allyTurnIndex;
+        }
     } else {
+        if (controller) controller->ResetProcs();
         while (enemyTurnIndex > 0 && enemyTurnIndex >= static_cast<int>(enemies_->size())) --enemyTurnIndex;
         actor = (*enemies_)[static_cast<size_t>(enemyTurnIndex)].Get();
         if (actor) info = actor->TryExecuteTurn();
@@ -420,6 +442,7 @@ void CombatManager::onEnemyDie(Fighter& fighter) {
 
 void CombatManager::stop() {
     removeListeners();
+    if (HeroController* controller = heroControler()) controller->stop();
     if (TargetController* t = targetControler_.Get()) t->stop();
     Tweens::Kill(DelayedCallHandleTurn);
     Tweens::Kill(DelayedCallCreateWave);
@@ -487,10 +510,15 @@ Fighter* CombatManager::LowestAlly() const { return lowest(allies_); }
 Fighter* CombatManager::LowestEnemy() const { return lowest(*enemies_); }
 
 // ---- real-time buttons ----
-// The hero's controller takes them; they reach it once the controller is part of the fight.
-void CombatManager::OnAttackBlock(bool) {}
-void CombatManager::OnAttackBow() {}
-void CombatManager::OnAttackDoge() {}
+void CombatManager::OnAttackBlock(bool atk) {
+    if (HeroController* controller = heroControler()) controller->OnAttackBlock(atk);
+}
+void CombatManager::OnAttackBow() {
+    if (HeroController* controller = heroControler()) controller->OnAttackBow();
+}
+void CombatManager::OnAttackDoge() {
+    if (HeroController* controller = heroControler()) controller->OnAtackDoge();
+}
 
 // ---- the back button, the pickpocket, every frame ----
 
@@ -518,7 +546,8 @@ void CombatManager::Update() {
 }
 
 void CombatManager::removeListeners() {
-    if (pickpocketToken_ && hero_) pickpocketToken_ = {};
+    if (auto* heroFighter = dynamic_cast<FighterHero*>(hero_.Get())) heroFighter->Pickpocket.Remove(pickpocketToken_);
+    pickpocketToken_ = {};
     if (dialog_) {
         ::Dialog::Completed.Remove(this, &CombatManager::startWave);
         ::Dialog::Completed.Remove(this, &CombatManager::onDialogMercUnlockedComplete);

@@ -49,6 +49,7 @@ class Fighter;
 class FighterEnemy;
 class FighterMerc;
 class FighterPet;
+class HeroController;
 class TargetController;
 
 class CombatManager : public RUzevivur::ZBBehaviour {
@@ -157,6 +158,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The hero's controller, when the hero is the hero's own fighter.
+    HeroController* heroControler() const;
     void spawnAllies();
     void createWave();
     void spawnEnemies();

@@ -13,6 +13,7 @@
 #include "combat/FighterEnemy.h"
 #include "combat/FighterHero.h"
 #include "combat/FighterStatus.h"
+#include "combat/HeroController.h"
 #include "combat/Status.h"
 #include "combat/TargetController.h"
 #include "combat/TextDisplayer.h"
@@ -108,7 +109,7 @@ void FighterAction::Do(ActionId id) {
     f->ResetState();
     f->ResetAnim();
     CurrId = id;
-    // The hero's bow and throw variants come with the hero's fighter.
+    if (auto* hero = dynamic_cast<FighterHero*>(f)) CurrId = hero->TryRangeSpecial(CurrId);
 
     const SkillEvolution evolution = ActionHelper::GetEvolution(CurrId);
     auto* vize = dynamic_cast<AnimationArmature::VizeSkin*>(f->Skin());
@@ -262,11 +263,17 @@ void FighterAction::getTargets(std::vector<Fighter*>& out) {
             out.push_back(targetControler_->CurrTarget());
         return;
     }
-    // The help of the hero's heal and shield reaching every ally comes with the hero's abilities.
     auto allies = [&] {
         for (const auto& r : fight->Allies())
             if (Fighter* a = r.Get()) out.push_back(a);
     };
+    // The hero's heal or shield may reach every ally.
+    if (auto* hero = dynamic_cast<FighterHero*>(f); hero && fight->Allies().size() >= 2 &&
+                                                    ActionHelper::IsType(CurrId, {SkillId::Heal, SkillId::Shield}) &&
+                                                    hero->TryAbility(SkillId::HelpAllyChance)) {
+        allies();
+        return;
+    }
     auto enemies = [&] {
         for (const auto& r : fight->Enemies())
             if (Fighter* e = r.Get()) out.push_back(e);
@@ -434,7 +441,9 @@ void FighterAction::onProjectileHit(RUzevivur::Projectile& projectile) {
 void FighterAction::onActionCast() {
     Fighter* f = fighter_.Get();
     if (!f || !currData_) return;
-    // A Potion2 also gives the hero's real-time buttons a charge, through the hero's controller.
+    if (CurrId == ActionId::Potion2)
+        if (auto* hero = dynamic_cast<FighterHero*>(f))
+            if (HeroController* controller = hero->Controller()) controller->IncreaseActionCharge();
     if (ActionView* fx = fx_.Get()) fx->OnActionCast(*f);
     const std::shared_ptr<const ActionDataStru> data = currData_;
     const std::vector<Fighter*> targets = CurrTargets();
@@ -605,9 +614,15 @@ HitResult FighterAction::tryHit() {
         bool dodged = false, blocked = false, hit = false;
         if (target->TryDodge(*attacker).success) {
             dodged = true;
-        } else if (target->TryBlock(*attacker).success) {
+        } else if (const EvadeResult block = target->TryBlock(*attacker); block.success) {
             blocked = true;
-            if (data->Reach() == Reach::Melee) attacker->GetBlocked(false);
+            if (data->Reach() == Reach::Melee) {
+                attacker->GetBlocked(false);
+            } else if (auto* hero = dynamic_cast<FighterHero*>(target);
+                       hero && block.counter && ActionHelper::IsDeflectable(CurrId) &&
+                       hero->TryAbility(SkillId::BlockDeflectChance)) {
+                hero->ActionManager().deflectBackAtAttacker(*attacker);
+            }
         } else {
             hit = target->GetHit(*attacker);
             if (auto* hero = dynamic_cast<FighterHero*>(target)) heroRegenRing(*hero);

@@ -149,6 +149,7 @@ bool FighterHero::TryThrow() {
 }
 
 bool FighterHero::TryCritic() {
+    if (::Tutorial::Running()) return ::Tutorial::ForceCritic();
     const HeroStats* stats = Stats();
     return stats && CombatDraw::Chance(stats->CriticalChance());
 }

@@ -41,10 +41,8 @@ void CombatInstaller::InstallBindings(engine::DiContainer& c) {
     // The fight's own rows (manager, target controller, allies, executors, enemy factory, texts,
     // status icons, target marker), then the hero's and the visuals.
     BindFight(c);
-    c.Bind<HeroController>().FromNewComponentOnNewObject().AsSingle();
+    BindHero(c);
     c.Bind<RUzevivur::StatusManager<StatusId>>().AsTransient();
-    c.Bind<FighterHero>().FromNewComponentOnNewObject().AsSingle();
-    c.Bind<Fighter>().To<FighterHero>().FromNewComponentOnNewObject().AsSingle();  // the same hero
     c.Bind<ActionView>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<RUzevivur::Pool<RUzevivur::TextPop>>().AsSingle();
     c.Bind<RUzevivur::StatusIconManager>().FromTemplate("Combat/UI/StatusIconManager").AsTransient();

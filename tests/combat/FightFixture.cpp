@@ -6,10 +6,13 @@
 #include "app/MainBase.h"
 #include "combat/CombatDraw.h"
 #include "combat/FighterAction.h"
+#include "combat/FighterHero.h"
 #include "combat/FighterStatus.h"
 #include "data/GameStatsDefault.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
+#include "hero/EquipmentState.h"
+#include "hero/HeroBase.h"
 #include "hero/HeroState.h"
 #include "hero/ItemState.h"
 #include "hero/SkillState.h"
@@ -20,7 +23,9 @@
 #include "engine/tween/Tweens.h"
 #include "library/GameStats.h"
 #include "library/ZBGlobalInstaller.h"
+#include "presentation/HeroSkinDefault.h"
 #include "presentation/Music.h"
+#include "presentation/VizeSkin.h"
 #include "presentation/ResourcePath.h"
 #include "presentation/ZBAnimation.h"
 #include "town/MercState.h"
@@ -72,6 +77,9 @@ FightTest::FightTest() : gametest::GameTest(gametest::GameTestOptions{.screen = 
     C().Resolve<SkillState*>()->SetState(SkillState::DefaultState());
     C().Resolve<HeroState*>()->Stats() = HeroState::DefaultStats();
     C().Resolve<Town::TownState*>()->SetState(Town::TownState::DefaultState());
+    C().Resolve<EquipmentState*>()->SetState(EquipmentState::DefaultState());
+    if (auto hero = C().Resolve<engine::Ref<Hero::HeroBase>>(); hero && hero->Skin())
+        hero->Skin()->SetSlotState(Hero::HeroSkinDefault::Default());
     engine::AudioSystem::Current().GetPlaylistController("PlaylistController1");
     runner = engine::SceneObject::Create("Battle")->AddComponent<BattleRunner>();
 }
@@ -97,13 +105,13 @@ void FightTest::watch() {
 }
 
 bool FightTest::Begin(const std::string& stage, int endlessLevel) {
-    if (!runner->Begin(C(), stage, {}, &BindHero, endlessLevel)) return false;
+    if (!runner->Begin(C(), stage, {}, heroRows, endlessLevel)) return false;
     watch();
     return true;
 }
 
 bool FightTest::BeginEndless(std::shared_ptr<Map::StageDataStru> stage, int endlessLevel) {
-    if (!runner->BeginEndless(C(), std::move(stage), {}, &BindHero, endlessLevel)) return false;
+    if (!runner->BeginEndless(C(), std::move(stage), {}, heroRows, endlessLevel)) return false;
     watch();
     return true;
 }
@@ -123,6 +131,8 @@ bool FightTest::UntilWaveStarts(float seconds) {
 }
 
 void FightTest::HoldTurns() { engine::Tweens::Kill(CombatManager::DelayedCallHandleTurn); }
+
+FighterHero* FightTest::RealHero() const { return dynamic_cast<FighterHero*>(runner->Manager()->Hero()); }
 
 FighterEnemy* FightTest::Enemy(int i) const {
     const auto& list = runner->Manager()->Enemies();

@@ -22,6 +22,9 @@
 namespace Map {
 class StageDataStru;
 }
+namespace Combat {
+class FighterHero;
+}
 namespace RUzevivur {
 class ZBAnimation;
 }
@@ -66,6 +69,8 @@ public:
     Combat::CombatUI& Screen() { return *runner->Screen(); }
     engine::DiContainer& Project() { return C(); }
     StandInHero* Hero() const { return dynamic_cast<StandInHero*>(runner->Manager()->Hero()); }
+    /// The hero's own fighter, when the fight has it (heroRows left empty).
+    Combat::FighterHero* RealHero() const;
     Combat::FighterEnemy* Enemy(int i) const;
     /// The names of the fighters that tried a turn, in order, since the last call.
     std::vector<std::string> TakeTurns();
@@ -74,6 +79,8 @@ public:
 
     /// The hero's rows of the fight's bindings (the stand-in).
     static void BindHero(engine::DiContainer& c);
+    /// The hero rows Begin binds: the stand-in's; empty for the hero's own fighter and controller.
+    std::function<void(engine::DiContainer&)> heroRows = &BindHero;
     void watch();
 
     Combat::BattleRunner* runner = nullptr;

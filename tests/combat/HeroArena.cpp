@@ -2,13 +2,12 @@
 
 #include "app/GlobalInstaller.h"
 #include "combat/ActionDataHero.h"
-#include "combat/ButtonNote.h"
+#include "combat/BattleRunner.h"
 #include "combat/CombatSettings.h"
 #include "combat/FighterAction.h"
 #include "data/GameStatsDefault.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Contexts.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "data/XpHero.h"
@@ -18,11 +17,9 @@
 #include "hero/HeroState.h"
 #include "hero/HeroStats.h"
 #include "hero/ItemState.h"
-#include "hero/ItemView.h"
 #include "hero/RingStats.h"
 #include "hero/SkillState.h"
 #include "hero/SkillStats.h"
-#include "heromenu/SkillDisplayer.h"
 #include "library/GameStats.h"
 #include "library/Timer.h"
 #include "library/ZBGlobalInstaller.h"
@@ -36,16 +33,6 @@ namespace combattest {
 
 using namespace Combat;
 using engine::SceneObject;
-
-namespace {
-
-SceneObject* Child(const std::string& name, SceneObject& parent) {
-    SceneObject* o = SceneObject::Create(name, &parent);
-    o->AddComponent<engine::RectTransform>();
-    return o;
-}
-
-}  // namespace
 
 HeroArena::HeroArena() : GameTest(gametest::GameTestOptions{.screen = false}) {
     CombatDraw::Clear();
@@ -64,30 +51,11 @@ HeroArena::HeroArena() : GameTest(gametest::GameTestOptions{.screen = false}) {
     Trainings().SetUnlocked(unlocked);
 
     // The panel, as the combat screen lays it out.
-    SceneObject* root = SceneObject::Create("HeroUI");
+    SceneObject* root = SceneObject::Create("Screen");
     root->AddComponent<engine::RectTransform>();
-    SceneObject* skills = Child("SkillPanel", *root);
-    skills->AddComponent<RUzevivur::UI::ZBUIElement>();
-    for (int i = 1; i <= 8; ++i) {
-        SceneObject* b = Child("Skill" + std::to_string(i), *skills);
-        b->AddComponent<ButtonAction>();
-        b->AddComponent<SkillDisplayer>();
-        Child("CdMask", *b)->AddComponent<engine::Image>();
-        Child("NeverUsed", *b);
-    }
-    SceneObject* flute = Child("FlutePanel", *root);
-    flute->AddComponent<RUzevivur::UI::ZBUIElement>();
-    for (int i = 1; i <= 3; ++i) Child("Note" + std::to_string(i), *flute)->AddComponent<ButtonNote>();
-    for (const char* name : {"AtkBow", "Block", "Dodge"}) Child(name, *root)->AddComponent<ButtonActionInstant>();
-    for (const char* name : {"Potion1", "Potion2", "Potion3", "Flute"}) {
-        SceneObject* b = Child(name, *root);
-        b->SetActive(false);  // injected before it wakes, as the container does
-        b->AddComponent<ItemView>()->Init(Items());
-        b->AddComponent<ButtonItem>()->Init(Items());
-        Child("QueuedMask", *b)->AddComponent<engine::Image>();
-        b->SetActive(true);
-    }
-    ui = root->AddComponent<HeroUI>();
+    ui = BattleRunner::MakeHeroPanel(*root);
+    C().InjectTree(ui->Owner());
+    ui->Owner().SetActive(true);
 
     // The hero, as the combat scene's container makes it.
     hero = arena.Make<FighterHero>("FighterHero");
