@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "app/BuildSettings.h"
-#include "app/GlobalInstaller.h"
 #include "app/MainBase.h"
 #include "app/ScenesManager.h"
 #include "engine/core/Resources.h"
@@ -15,7 +14,6 @@
 #include "engine/loc/Localization.h"
 #include "library/GlobalManager.h"
 #include "library/ZBDebug.h"
-#include "library/ZBGlobalInstaller.h"
 #include "library/ZBInput.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/UserSettings.h"
@@ -27,12 +25,6 @@ namespace shell {
 
 void ResetRunState() { engine::ResetRunState(); }
 
-void InstallRoot() {
-    auto& project = engine::ProjectContext::Get();
-    project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-    project.AddInstaller<GlobalInstaller>();
-    project.Install();
-}
 
 PictureWorld::PictureWorld(int width, int height) : picture(width, height) {
     picture.Attach(harness.Platform());

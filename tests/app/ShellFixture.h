@@ -15,12 +15,12 @@
 #include "engine/render/GoldenImage.h"
 #include "engine/testing/Harness.h"
 
+#include "GameFixture.h"
+
 namespace shell {
 
 void ResetRunState();
-/// Fills the project container with the library's and the game's root installers, as the game
-/// does before its first scene.
-void InstallRoot();
+using gametest::InstallRoot;
 
 /// A headless world that draws into a picture of the given size through the software renderer,
 /// with the root installed (the shots and golden pictures of whole screens).

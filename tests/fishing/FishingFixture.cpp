@@ -1,6 +1,5 @@
 #include "FishingFixture.h"
 
-#include "app/GlobalInstaller.h"
 #include "app/MainBase.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/World.h"
@@ -10,7 +9,6 @@
 #include "fishing/FishingHook.h"
 #include "fishing/HeroFishing.h"
 #include "library/Timer.h"
-#include "library/ZBGlobalInstaller.h"
 #include "map/StagesState.h"
 #include "presentation/ZBAnimation.h"
 
@@ -18,13 +16,8 @@ namespace gametest {
 
 FishingScene::FishingScene(int pictureWidth, int pictureHeight)
     : GameTest(GameTestOptions{"", false, pictureWidth, pictureHeight}) {
-    MainBase::ResetForTests();
-    Fishing::MainFishing::SetDevOverrides({}, {});
     engine::RenderSystem::Get();
-    auto& project = engine::ProjectContext::Get();
-    project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-    project.AddInstaller<GlobalInstaller>();
-    project.Install();
+    InstallRoot();
 }
 
 FishingScene::~FishingScene() {

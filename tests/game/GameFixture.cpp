@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include "app/GlobalInstaller.h"
 #include "data/Money.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RunState.h"
@@ -14,6 +15,7 @@
 #include "library/GameStats.h"
 #include "library/GlobalManager.h"
 #include "library/ZBDebug.h"
+#include "library/ZBGlobalInstaller.h"
 #include "library/ZBInput.h"
 #include "map/ChapterManager.h"
 #include "map/EndlessView.h"
@@ -39,6 +41,13 @@ namespace gametest {
 using namespace engine;
 
 void ResetRunState() { engine::ResetRunState(); }
+
+void InstallRoot() {
+    auto& project = ProjectContext::Get();
+    project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
+    project.AddInstaller<GlobalInstaller>();
+    project.Install();
+}
 
 GameTest::GameTest(GameTestOptions options) : assets_(options.assets) {
     if (!assets_.empty()) Paths::SetAssetsRoot(assets_);

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "ShellFixture.h"
+#include "TownMenuFixture.h"
 #include "app/EscapeMenu.h"
 #include "data/XpHero.h"
 #include "engine/audio/AudioSystem.h"
@@ -40,31 +40,16 @@
 namespace shell {
 namespace {
 
-class Menu : public ShellTest {
+class Menu : public TownMenu {
 protected:
-    HeroMenu* menu = nullptr;
     engine::SceneObject* townUi = nullptr;
 
     void SetUp() override {
-        RUzevivur::SaveSystem::Setup(4, true);
-        ASSERT_TRUE(W().LoadSceneNow("Town"));
-        Step(30);
-        ASSERT_EQ(ActiveScene(), "Town");
-        menu = HeroMenu::Instance();
-        ASSERT_NE(menu, nullptr);
+        ASSERT_NO_FATAL_FAILURE(TownMenu::SetUp());
         townUi = W().ActiveScene().FindRoot("UI");
         ASSERT_NE(townUi, nullptr);
     }
-    void TearDown() override {
-        Tutorial::SetRunning(false);
-        Tutorial::SetStep(0);
-    }
     bool Shown() { return menu->Owner().ActiveSelf(); }
-    void OpenFully() {
-        menu->Open();
-        Seconds(0.4f);
-        ASSERT_TRUE(menu->Animation()->IsOpen());
-    }
     void Tap(engine::KeyCode key) {
         H().PressKey(key);
         Step();
@@ -101,7 +86,7 @@ TEST_F(Menu, ThePortraitOpensItOverTheTownAndBackClosesAndSaves) {
     EXPECT_FALSE(Shown());
 
     // The area outside the panel closes it too.
-    OpenFully();
+    OpenOn();
     menu->ButtonOut()->OnPointerDown();
     EXPECT_EQ(closed, 2);
 }
@@ -130,7 +115,7 @@ TEST_F(Menu, NothingDuringTheTutorialOrARankUp) {
     EXPECT_FALSE(Shown()) << "no shortcut during the tutorial";
     Tutorial::SetRunning(false);
 
-    OpenFully();
+    OpenOn();
     StatsMainView::SetRankingUp(true);
     menu->ButtonBack()->OnPointerDown();
     EXPECT_TRUE(menu->Animation()->IsOpen()) << "back is ignored during a rank-up";
@@ -147,13 +132,13 @@ TEST_F(Menu, NothingDuringTheTutorialOrARankUp) {
 TEST_F(Menu, ItsHooksAdvanceTheTutorialOnlyAtTheirSteps) {
     Tutorial::SetRunning(true);
     Tutorial::SetStep(26);
-    OpenFully();
+    OpenOn();
     EXPECT_EQ(Tutorial::Step(), 27) << "a tab opened at a hero-menu step";
     menu->Close();  // 27 is no closing step
     EXPECT_EQ(Tutorial::Step(), 27);
     Seconds(0.4f);
     Tutorial::SetStep(29);
-    OpenFully();
+    OpenOn();
     Tutorial::SetStep(30);
     menu->Close();
     EXPECT_EQ(Tutorial::Step(), 31);
@@ -162,7 +147,7 @@ TEST_F(Menu, ItsHooksAdvanceTheTutorialOnlyAtTheirSteps) {
 TEST_F(Menu, TheMarkersFollowThePointsAndNews) {
     auto& hero = Plain<HeroState>();
     hero.SetStatsPoints(0);
-    OpenFully();
+    OpenOn();
     HeroMenuAlert* alerts = menu->Alerts();
     ASSERT_NE(alerts, nullptr);
     EXPECT_FALSE(alerts->statsTab->ActiveSelf());
@@ -185,7 +170,7 @@ TEST_F(Menu, StatsTabSpendsByTheLevelPreviewsAndRefusesLockedStats) {
     training.Unlocked().At("Range") = false;
     Tutorial::SetRunning(true);
     Tutorial::SetStep(Tutorial::StepSpendStats);
-    OpenFully();
+    OpenOn();
     auto* tab = menu->GetComponentInChildren<TabStats>(true);
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->StatsPoints()->GetText(), "25 pts");
@@ -239,7 +224,7 @@ TEST_F(Menu, TheDevelopersHeldPressPoursPointsIn) {
     xp.SetValue(xp.GetTotalXpFromLevel(10));
     auto& hero = Plain<HeroState>();
     Plain<Training::TrainingState>().Unlocked().At("Melee") = true;
-    OpenFully();
+    OpenOn();
     auto* tab = menu->GetComponentInChildren<TabStats>(true);
     engine::SceneObject& melee = tab->Main("Melee")->Owner();
     auto* canvas = menu->GetComponent<engine::Canvas>();

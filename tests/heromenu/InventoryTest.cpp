@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ShellFixture.h"
+#include "TownMenuFixture.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -39,37 +39,22 @@ namespace {
 
 using AnimationArmature::VizeSkin;
 
-class Inventory : public ShellTest {
+class Inventory : public TownMenu {
 protected:
-    HeroMenu* menu = nullptr;
     TabInventory* tab = nullptr;
     ButtonEquipmentList* list = nullptr;
 
     void SetUp() override {
-        RUzevivur::SaveSystem::Setup(4, true);
-        ASSERT_TRUE(W().LoadSceneNow("Town"));
-        Step(30);
-        menu = HeroMenu::Instance();
-        ASSERT_NE(menu, nullptr);
+        ASSERT_NO_FATAL_FAILURE(TownMenu::SetUp());
         tab = menu->Inventory();
         ASSERT_NE(tab, nullptr);
         list = tab->List();
         ASSERT_NE(list, nullptr);
     }
-    void TearDown() override {
-        Tutorial::SetRunning(false);
-        Tutorial::SetStep(0);
-    }
     EquipmentState& Equip() { return Plain<EquipmentState>(); }
     VizeSkin& Skin() { return *C().Resolve<VizeSkin*>("SkinHero"); }
     void Own(std::initializer_list<const char*> pieces, bool asNew = false) {
         for (const char* p : pieces) Equip().Unlock(p, asNew);
-    }
-    void OpenOnInventory(int category = 0) {
-        menu->Open();
-        menu->SetTab(1, category, -1);
-        Seconds(0.4f);
-        ASSERT_TRUE(menu->Animation()->IsOpen());
     }
     ButtonEquipment* Btn(const std::string& full) {
         ButtonEquipment* b = list->Find(full);
@@ -117,7 +102,7 @@ TEST_F(Inventory, TheGridsHoldEveryPieceOnceAtItsPlace) {
 
 TEST_F(Inventory, UnownedPiecesAreInvisibleAndDeafOwnedOnesShowTheirPieces) {
     Own({"Hand1Iron", "DaggersIron", "ShieldIron", "RingAIron"});
-    OpenOnInventory();
+    OpenOn(Tab::Inventory, 0);
     ButtonEquipment* unowned = Btn("HelmetIron");
     EXPECT_FALSE(unowned->icon->Enabled());
     EXPECT_FALSE(unowned->levelText->Enabled());
@@ -138,7 +123,7 @@ TEST_F(Inventory, UnownedPiecesAreInvisibleAndDeafOwnedOnesShowTheirPieces) {
 
 TEST_F(Inventory, ClickingAndDraggingDressTheHero) {
     Own({"SwordIron", "SpearIron", "BluntIron", "BodyIron"});
-    OpenOnInventory(0);
+    OpenOn(Tab::Inventory, 0);
     Click("SwordIron");
     EXPECT_EQ(Skin().GetAttachment("Weapon"), "SwordIron");
     EXPECT_TRUE(Btn("SwordIron")->IsSelected());
@@ -168,7 +153,7 @@ TEST_F(Inventory, ClickingAndDraggingDressTheHero) {
 
 TEST_F(Inventory, RingsGoOnComeOffAndFillTheThirdSlotOnceItExists) {
     Own({"RingAIron", "RingBIron", "RingABone", "RingBBone"});
-    OpenOnInventory(3);
+    OpenOn(Tab::Inventory, 3);
     for (int i = 1; i <= 5; ++i) Skin().SetAttachment(RingSystem::SlotName(i), "");
     Click("RingAIron");
     Click("RingBIron");
@@ -197,7 +182,7 @@ TEST_F(Inventory, RingsGoOnComeOffAndFillTheThirdSlotOnceItExists) {
 
 TEST_F(Inventory, AShieldNeedsAOneHandedWeapon) {
     Own({"ShieldIron", "DaggersIron", "GreatIron", "SwordLeather"});
-    OpenOnInventory(1);
+    OpenOn(Tab::Inventory, 1);
     struct Case {
         const char* weapon;
         const char* expectedWeapon;
@@ -225,7 +210,7 @@ TEST_F(Inventory, AShieldNeedsAOneHandedWeapon) {
 TEST_F(Inventory, EquipBestKeepsTheWeaponKindAndTheRings) {
     Own({"DaggersIron", "DaggersBone", "SwordBone", "HelmetIron", "BodyBone", "ShieldIron", "BowIron", "RingAIron"},
         true);
-    OpenOnInventory(0);
+    OpenOn(Tab::Inventory, 0);
     Skin().SetAttachment("Weapon", "DaggersIron");
     Skin().SetAttachment("Shield", "");
     Skin().SetAttachment("Ring1", "");
@@ -253,7 +238,7 @@ TEST_F(Inventory, EquipBestKeepsTheWeaponKindAndTheRings) {
 
 TEST_F(Inventory, HoverPreviewsPerSlotAndClearsNewMarks) {
     Own({"SwordBone", "BowBone", "HelmetBone"}, true);
-    OpenOnInventory(0);
+    OpenOn(Tab::Inventory, 0);
     HeroMenuAlert* alerts = menu->Alerts();
     EXPECT_TRUE(alerts->meleeTab->ActiveSelf());
     EXPECT_TRUE(Btn("SwordBone")->alert->ActiveSelf());
@@ -282,7 +267,7 @@ TEST_F(Inventory, HoverPreviewsPerSlotAndClearsNewMarks) {
 }
 
 TEST_F(Inventory, PagingOnlyAboveLevelSixAndTheAlertsPickTheCategory) {
-    OpenOnInventory(1);
+    OpenOn(Tab::Inventory, 1);
     EXPECT_FALSE(tab->ArmorPages()->PageSystemOn());
     EXPECT_FALSE(tab->MeleePages()->PageSystemOn());
     Own({"BodyPirate"});  // level 8
@@ -315,7 +300,7 @@ TEST_F(Inventory, PagingOnlyAboveLevelSixAndTheAlertsPickTheCategory) {
 }
 
 TEST_F(Inventory, EveryItemOfTheItemsTabShowsItsPicture) {
-    OpenOnInventory(4);
+    OpenOn(Tab::Inventory, 4);
     const auto views = menu->Owner().GetComponentsInChildren<ItemView>(true);
     ASSERT_EQ(views.size(), 37u);
     for (ItemView* view : views) {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ShellFixture.h"
+#include "TownMenuFixture.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -30,39 +30,27 @@
 namespace shell {
 namespace {
 
-class Skills : public ShellTest {
+class Skills : public TownMenu {
 protected:
-    HeroMenu* menu = nullptr;
     TabSkills* tab = nullptr;
 
     void SetUp() override {
-        RUzevivur::SaveSystem::Setup(4, true);
-        ASSERT_TRUE(W().LoadSceneNow("Town"));
-        Step(30);
-        menu = HeroMenu::Instance();
-        ASSERT_NE(menu, nullptr);
+        ASSERT_NO_FATAL_FAILURE(TownMenu::SetUp());
         tab = menu->GetComponentInChildren<TabSkills>(true);
         ASSERT_NE(tab, nullptr);
         ASSERT_EQ(tab->Buttons().size(), 26u);
         for (const char* s : {"Melee", "Range", "Magic", "Defense", "Agility"}) SetRank(s, 0, true);
         Points(0);
     }
-    void TearDown() override { SkillSuperMegaView::SetIsUnlocking(false); }
     SkillState& State() { return Plain<SkillState>(); }
     void Points(int n) { State().SetSkillPoints(n); }
     void SetRank(const char* stat, int rank, bool trained = true) {
         Plain<HeroState>().Stats().At(stat) = static_cast<float>(HeroStats::StatsRankSteps[static_cast<size_t>(rank)]);
         Plain<Training::TrainingState>().Unlocked().At(stat) = trained;
     }
-    void Open() {
-        menu->Open();
-        menu->SetTab(2, -1, -1);
-        Seconds(0.4f);
-        ASSERT_TRUE(menu->Animation()->IsOpen());
-    }
     void Refresh() {
-        menu->SetTab(0, -1, -1);
-        menu->SetTab(2, -1, -1);
+        menu->SetTab(Tab::Stats, -1, -1);
+        menu->SetTab(Tab::Skills, -1, -1);
         Step();
     }
     int Level(SkillId id) { return State().Get(id).Level(); }
@@ -87,7 +75,7 @@ TEST_F(Skills, TheTreeSitsAtItsPlacesAndOpensByRankAndTraining) {
     }
     Points(10);
     SetRank("Range", 2, false);
-    Open();
+    OpenOn(Tab::Skills);
     EXPECT_FALSE(Btn(SkillId::Poison)->Displayer()->Unlocked()) << "its training is not unlocked";
     Click(SkillId::Poison);
     EXPECT_EQ(Level(SkillId::Poison), 0);
@@ -117,7 +105,7 @@ TEST_F(Skills, TheTreeSitsAtItsPlacesAndOpensByRankAndTraining) {
 
 TEST_F(Skills, ATwoLevelSkillAsksForRankThreeAndNoPointsIsADenialFirst) {
     Points(3);
-    Open();
+    OpenOn(Tab::Skills);
     Click(SkillId::RangeStack);
     EXPECT_EQ(Level(SkillId::RangeStack), 1) << "its first level at once";
     Click(SkillId::RangeStack);
@@ -139,7 +127,7 @@ TEST_F(Skills, ATwoLevelSkillAsksForRankThreeAndNoPointsIsADenialFirst) {
 TEST_F(Skills, OmnivizeAtTheTopRankAndFreeResets) {
     Points(20);
     SetRank("Magic", 4, true);
-    Open();
+    OpenOn(Tab::Skills);
     EXPECT_FALSE(Btn(SkillId::Omnivize)->Displayer()->Unlocked());
     SetRank("Magic", 5, true);
     Refresh();
@@ -163,7 +151,7 @@ TEST_F(Skills, OmnivizeAtTheTopRankAndFreeResets) {
 TEST_F(Skills, TheSuperUnlockHoldsTheMenuForOnePointSixSeconds) {
     Points(5);
     SetRank("Magic", 2, true);
-    Open();
+    OpenOn(Tab::Skills);
     Click(SkillId::Fireball);
     Click(SkillId::Fireball);
     Click(SkillId::Fireball);
@@ -189,7 +177,7 @@ TEST_F(Skills, TheSuperUnlockHoldsTheMenuForOnePointSixSeconds) {
 TEST_F(Skills, AMaxedSkillIsHoveredNotClickedAndADestroyedBoxFreesTheMenu) {
     Points(5);
     SetRank("Range", 3, true);
-    Open();
+    OpenOn(Tab::Skills);
     Click(SkillId::RangeStack);
     Click(SkillId::RangeStack);
     ASSERT_EQ(Level(SkillId::RangeStack), 2);

@@ -6,10 +6,7 @@
 #include <functional>
 #include <filesystem>
 
-#include "GameFixture.h"
-#include "app/GlobalInstaller.h"
-#include "app/MainBase.h"
-#include "app/ScenesManager.h"
+#include "GameScene.h"
 #include "engine/core/Input.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -20,7 +17,6 @@
 #include "library/GameStats.h"
 #include "library/ZBDebug.h"
 #include "library/ZBExtCameraOrtho.h"
-#include "library/ZBGlobalInstaller.h"
 #include "map/ButtonTown.h"
 #include "map/ChapterManager.h"
 #include "map/Cloud.h"
@@ -30,9 +26,7 @@
 #include "map/StageData.h"
 #include "map/StageDataBehaviour.h"
 #include "map/StagesState.h"
-#include "persistence/SaveManager.h"
 #include "presentation/CameraControler.h"
-#include "presentation/Music.h"
 #include "story/Dialog.h"
 #include "story/DialogState.h"
 #include "town/MercState.h"
@@ -44,40 +38,23 @@ namespace {
 
 using Map::StageState;
 
-class MapScene : public GameTest {
+class MapScene : public GameScene {
 protected:
-    explicit MapScene(GameTestOptions o = GameTestOptions{"", false}) : GameTest(o) {
-        FreshShell();
-        auto& project = engine::ProjectContext::Get();
-        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-        project.AddInstaller<GlobalInstaller>();
-        project.Install();
-        C().Resolve<System::SaveManager*>()->CheckMockUpLoad();
-        stages = C().Resolve<Map::StagesState*>();
-        dialogs = C().Resolve<DialogState*>();
-        items = C().Resolve<ItemState*>();
-        table = C().Resolve<Map::StageData*>();
-    }
-    ~MapScene() override { FreshShell(); }
-    static void FreshShell() {
-        MainBase::ResetForTests();
-        Music::ResetForTests();
-        ScenesManager::SetTransitioning(false);
-        RUzevivur::ZBDebug::SetDebugOn(false);
+    explicit MapScene(GameTestOptions o = GameTestOptions{"", false}) : GameScene(o) {
+        stages = State<Map::StagesState>();
+        dialogs = State<DialogState>();
+        items = State<ItemState>();
+        table = State<Map::StageData>();
     }
     /// Loads the map and waits for its start (after the boot of the persistent scenes).
     void Open() {
-        ASSERT_TRUE(W().LoadSceneNow("Map"));
-        ASSERT_TRUE(H().RunUntil(
-            [&] { return MainBase::bootedFrom() == ScenesId::None && W().ActiveSceneName() == "Map"; }, 600));
-        Step();
-        map = W().FindObjectsOfType<Map::MainMap>(true).front();
-        chapters = W().FindObjectsOfType<Map::ChapterManager>(true).front();
+        Enter("Map");
+        map = Find<Map::MainMap>();
+        chapters = Find<Map::ChapterManager>();
+        ASSERT_NE(map, nullptr);
+        ASSERT_NE(chapters, nullptr);
     }
     Map::StageButton* Button(const std::string& id) { return map->Graph()->Button(id); }
-    void Complete(int from, int to) {
-        for (int i = from; i <= to; ++i) stages->SetState("Combat" + std::to_string(i), StageState::Complete);
-    }
     /// The Barman queues and says the chapter's quest.
     void GiveQuest(int chapter) {
         dialogs->AddLine(NpcTownId::Barman, "Chapter" + std::to_string(chapter));
@@ -86,7 +63,7 @@ protected:
     engine::Vector3 CameraPos() { return engine::Camera::Main()->GetTransform().Position(); }
     /// The map's clicks go to the recording navigator.
     void RecordNavigation() {
-        map->Init(*stages, *map->Graph(), navigator, *C().Resolve<Merc::MercState*>(), *items,
+        map->Init(*stages, *map->Graph(), navigator, *State<Merc::MercState>(), *items,
                   Single<RUzevivur::UI::PopupItem>(), Single<Dialog>(), *dialogs);
     }
 
@@ -109,7 +86,7 @@ TEST_F(MapScene, ANewGameOpensTheFirstFightOnlyAndCompleteStagesPassThroughSpots
     }
     EXPECT_TRUE(Button("Combat0")->JustUnlocked());
     // Three fights won: the fishing spot beside the third is passed through, the next fight opens.
-    Complete(0, 2);
+    CompleteFights(0, 2);
     Open();
     EXPECT_EQ(stages->GetState("Fishing0"), StageState::Complete);
     EXPECT_EQ(stages->GetState("Combat3"), StageState::Unlocked);
@@ -123,7 +100,7 @@ TEST_F(MapScene, ANewGameOpensTheFirstFightOnlyAndCompleteStagesPassThroughSpots
 }
 
 TEST_F(MapScene, AStoryBossWinWaitsForTheBarmanThenOpensTheNextChapterAndItsItemOnce) {
-    Complete(0, 13);
+    CompleteFights(0, 13);
     stages->SetNewlyCompletetedStage("Combat13");
     Open();
     EXPECT_EQ(stages->GetState("Combat14"), StageState::Locked) << "story-locked until the quest";
@@ -141,7 +118,7 @@ TEST_F(MapScene, AStoryBossWinWaitsForTheBarmanThenOpensTheNextChapterAndItsItem
 }
 
 TEST_F(MapScene, ClicksOpenTheStagesSceneAndTheDeveloperKeyCompletesInPlace) {
-    Complete(0, 2);
+    CompleteFights(0, 2);
     Open();
     RecordNavigation();
     struct Case {
@@ -189,7 +166,8 @@ TEST_F(MapScene, NothingReactsWhileTravelingAndTheTownButtonShowsOffView) {
     EXPECT_FALSE(first->Interactable()());
     Map::ChapterManager::SetObjectiveTraveling(false);
 
-    auto* town = W().FindObjectsOfType<Map::ButtonTown>(true).front();
+    auto* town = Find<Map::ButtonTown>();
+    ASSERT_NE(town, nullptr);
     engine::CanvasGroup* global = town->global.Get();
     ASSERT_NE(global, nullptr);
     EXPECT_FALSE(global->Owner().ActiveSelf()) << "the map opens on the town";
@@ -205,7 +183,9 @@ TEST_F(MapScene, NothingReactsWhileTravelingAndTheTownButtonShowsOffView) {
         EXPECT_EQ(global->Owner().ActiveSelf(), c.shown) << c.camera.x << ", " << c.camera.y;
         EXPECT_EQ(town->alertQuest->ActiveSelf(), c.shown);
         EXPECT_EQ(town->Interactable()(), c.shown) << "clickable only while fully shown";
-        if (c.shown) EXPECT_EQ(global->Alpha(), 1);
+        if (c.shown) {
+            EXPECT_EQ(global->Alpha(), 1);
+        }
     }
 }
 
@@ -268,7 +248,7 @@ TEST_F(MapScene, TheTravelPlaysOnceForAChapterWithoutACloudStepInTheFirst) {
 }
 
 TEST_F(MapScene, ALaterChapterDissolvesItsCloudAndTheLastStartsOnZaze) {
-    Complete(0, 40);
+    CompleteFights(0, 40);
     for (int n = 1; n <= 3; ++n) GiveQuest(n);
     Open();
     ASSERT_EQ(chapters->ChapterLatest(), 3);
@@ -282,7 +262,7 @@ TEST_F(MapScene, ALaterChapterDissolvesItsCloudAndTheLastStartsOnZaze) {
     EXPECT_TRUE(chapters->clouds[3]->Owner().ActiveSelf());
 
     Seconds(2);
-    Complete(41, 72);
+    CompleteFights(41, 72);
     for (int n = 4; n <= 6; ++n) GiveQuest(n);
     Open();
     ASSERT_EQ(chapters->ChapterLatest(), 6);
@@ -315,7 +295,7 @@ TEST_F(MapScene, TheChapterIndexStaysInRange) {
         // Nothing unlocked at all (no highest stage): the first chapter.
         {[&] { stages->DebugResetAll(); stages->SetState("Combat0", StageState::Locked); }, 0},
         // A latest chapter past the authored elements frames the last one.
-        {[&] { Complete(0, 40); chapters->elements.resize(2); }, 1},
+        {[&] { CompleteFights(0, 40); chapters->elements.resize(2); }, 1},
         // A travel statistic the store lacks plays no travel.
         {[&] {
              chapters->elements.resize(6);
@@ -397,7 +377,8 @@ TEST_F(MapScene, FogLooksForStagesDuringTwoPhysicsStepsOnly) {
     Seconds(0.1f);
     EXPECT_FALSE(cloud->Owner().ActiveSelf());
     // The grid follows the camera only at a scroll ratio other than 0.
-    auto* fog = W().FindObjectsOfType<Map::CloudManager>(true).front();
+    auto* fog = Find<Map::CloudManager>();
+    ASSERT_NE(fog, nullptr);
     EXPECT_GT(fog->Clouds().size(), 100u);
     EXPECT_FALSE(fog->Enabled());
     const engine::Vector3 before = fog->GetTransform().Position();
@@ -454,7 +435,7 @@ TEST_F(MapShots, NewGameHoverAndTravel) {
     map->OnEnterStage(Button("Combat0"));
     Seconds(0.5f);
     Shot("map-hover");
-    Complete(0, 40);
+    CompleteFights(0, 40);
     GiveQuest(1);
     GiveQuest(2);
     GiveQuest(3);

@@ -6,13 +6,11 @@
 
 #include "GameFixture.h"
 #include "app/EscapeMenu.h"
-#include "app/GlobalInstaller.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/di/Contexts.h"
 #include "engine/render/GoldenImage.h"
 #include "engine/ui/TextReveal.h"
-#include "library/ZBGlobalInstaller.h"
 #include "persistence/UserSettings.h"
 #include "presentation/ZBAnimation.h"
 #include "story/Dialog.h"
@@ -28,10 +26,7 @@ using Lines = std::vector<std::string>;
 class DialogBox : public GameTest {
 protected:
     explicit DialogBox(GameTestOptions options = {}) : GameTest(options) {
-        auto& project = engine::ProjectContext::Get();
-        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-        project.AddInstaller<GlobalInstaller>();
-        project.Install();
+        InstallRoot();
         box = Single<Dialog>();
         completed = Dialog::Completed.Add([this] { ++completions; });
         written = Dialog::Write.Add([this](int i) { writes.push_back(i); });

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "app/GlobalInstaller.h"
 #include "engine/di/Contexts.h"
-#include "library/ZBGlobalInstaller.h"
 #include "story/Days.h"
 #include "story/Dialog.h"
 #include "town/MercHelper.h"
@@ -69,10 +67,7 @@ TEST(MercStateTable, RestRunsDownWithTheDaysAndNeverBelowZero) {
 class MercContracts : public GameTest {
 protected:
     MercContracts() {
-        auto& project = engine::ProjectContext::Get();
-        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-        project.AddInstaller<GlobalInstaller>();
-        project.Install();
+        InstallRoot();
         mercs = C().Resolve<MercState*>();
         box = Single<Dialog>();
     }

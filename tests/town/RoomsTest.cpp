@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "TownFixture.h"
+#include "app/MainBase.h"
 #include "engine/render/GoldenImage.h"
 #include "museum/MainMuseum.h"
 #include "presentation/ZBAnimation.h"

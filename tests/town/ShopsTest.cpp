@@ -2,7 +2,7 @@
 // market's cards (prices, coupons, refusals), then both rooms driven as a player would.
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
+#include "GameScene.h"
 #include "data/Loot.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
@@ -21,9 +21,6 @@
 #include "ui/ButtonNavigate.h"
 #include "ui/PopupEquipment.h"
 #include "ui/PopupItem.h"
-#include "app/GlobalInstaller.h"
-#include "app/MainBase.h"
-#include "app/ScenesManager.h"
 #include "data/Money.h"
 #include "data/MoneySettings.h"
 #include "engine/audio/AudioSystem.h"
@@ -41,12 +38,9 @@
 #include "hero/ItemState.h"
 #include "hero/ItemView.h"
 #include "hero/MainStats.h"
-#include "library/ZBGlobalInstaller.h"
 #include "map/StageData.h"
 #include "map/StageDataBehaviour.h"
 #include "map/StagesState.h"
-#include "persistence/SaveManager.h"
-#include "presentation/Music.h"
 #include "story/Dialog.h"
 #include "story/DialogParser.h"
 #include "town/ButtonBuyEquipment.h"
@@ -62,28 +56,15 @@ using Town::ButtonBuyEquipment;
 using Town::ButtonBuyItem;
 
 /// The game's root installers over a screen canvas: the cards are made as the rooms make them.
-class Shops : public GameTest {
+class Shops : public GameScene {
 protected:
-    explicit Shops(GameTestOptions o = GameTestOptions{}) : GameTest(o) {
-        FreshShell();
-        auto& project = engine::ProjectContext::Get();
-        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-        project.AddInstaller<GlobalInstaller>();
-        project.Install();
-        C().Resolve<System::SaveManager*>()->CheckMockUpLoad();
-        money = C().Resolve<resources::Money*>();
-        equipment = C().Resolve<EquipmentState*>();
-        items = C().Resolve<ItemState*>();
-        stages = C().Resolve<Map::StagesState*>();
-        training = C().Resolve<Training::TrainingState*>();
+    explicit Shops(GameTestOptions o = GameTestOptions{}) : GameScene(o) {
+        money = State<resources::Money>();
+        equipment = State<EquipmentState>();
+        items = State<ItemState>();
+        stages = State<Map::StagesState>();
+        training = State<Training::TrainingState>();
         prices = Single<resources::MoneySettings>();
-    }
-    ~Shops() override { FreshShell(); }
-    static void FreshShell() {
-        MainBase::ResetForTests();
-        Music::ResetForTests();
-        ScenesManager::SetTransitioning(false);
-        ButtonBuyEquipment::SetIsBuying(nullptr);
     }
     /// A card of the template, made under the canvas; `name` renames it before it wakes.
     template <typename T>
@@ -209,7 +190,7 @@ TEST_F(Shops, MarketPrices) {
     ASSERT_GT(total, 18);
     auto consumable = [&](ItemId id, int combats) {
         stages->SetState(Map::StagesState::DefaultStateClean());
-        for (int i = 0; i < combats; ++i) stages->SetState("Combat" + std::to_string(i), Map::StageState::Complete);
+        CompleteFights(0, combats - 1);
         return ButtonBuyItem::PriceOf(*prices, id, data, *stages);
     };
     // A consumable: the battle-won curve at the story's progress times its ratio, halves to even.
@@ -349,15 +330,8 @@ protected:
     ShopRoom() : Shops(GameTestOptions{"", false}) {}
     explicit ShopRoom(GameTestOptions o) : Shops(o) {}
     void Visit(const std::string& scene) {
-        ASSERT_TRUE(W().LoadSceneNow(scene));
-        ASSERT_TRUE(H().RunUntil(
-            [&] { return MainBase::bootedFrom() == ScenesId::None && W().ActiveSceneName() == scene; }, 600));
+        Load(scene);
         Seconds(2.5f);  // the cards are in
-    }
-    template <typename T>
-    T* Find() {
-        auto all = W().FindObjectsOfType<T>(true);
-        return all.empty() ? nullptr : all.front();
     }
     /// Presses and releases the left button over a screen element, a frame each.
     void Press(engine::SceneObject& o) {
@@ -525,8 +499,11 @@ TEST_F(Blacksmith, LeavingMidForgeOrWithThePopupOpenReachesNothingFreed) {
         Enter();
         Press(melee->Owner());
         auto* popup = Single<RUzevivur::UI::PopupEquipment>();
-        if (withPopup) ASSERT_TRUE(H().RunUntil([&] { return popup->IsOpen(); }, 900));
-        else Seconds(1.1f);  // the card shakes
+        if (withPopup) {
+            ASSERT_TRUE(H().RunUntil([&] { return popup->IsOpen(); }, 900));
+        } else {
+            Seconds(1.1f);  // the card shakes
+        }
         ASSERT_TRUE(W().LoadSceneNow("Town"));
         Seconds(1.5f);
         EXPECT_EQ(ButtonBuyEquipment::IsBuying(), nullptr) << "the gate opens with the card gone";

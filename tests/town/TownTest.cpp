@@ -4,6 +4,7 @@
 #include "TownFixture.h"
 #include "engine/audio/AudioSystem.h"
 #include "library/GameStats.h"
+#include "persistence/SaveManager.h"
 #include "story/Tutorial.h"
 #include "town/AlertTownState.h"
 #include "town/MainTown.h"
@@ -27,7 +28,7 @@ TEST(TownStateRules, UnlockRaisesOncePerBuildingAndDebugUnlockNever) {
 }
 
 TEST_F(TownScene, EighteenCombatsOpenFourBuildingsTogetherAndASecondArrivalNothing) {
-    CompleteCombats(18);
+    CompleteFights(0, 17);
     stages->SetLocation("Combat17");
     Arrive();
     EXPECT_EQ(opened, (std::vector<ScenesId>{ScenesId::Tavern, ScenesId::Museum, ScenesId::Home, ScenesId::Market}));

@@ -6,10 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "app/GlobalInstaller.h"
-#include "app/MainBase.h"
-#include "app/ScenesManager.h"
-#include "presentation/Music.h"
 #include "data/GameStatsDefault.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
@@ -18,7 +14,6 @@
 #include "town/TownState.h"
 #include "training/MissionState.h"
 #include "library/GameStats.h"
-#include "library/ZBGlobalInstaller.h"
 #include "story/Days.h"
 #include "training/MainTraining.h"
 #include "training/MissionManager.h"
@@ -35,13 +30,7 @@ protected:
     explicit TrainingTest(gametest::GameTestOptions options) : gametest::GameTest(options) {
         Training::MainTraining::ResetStatics();
         Training::TrainingState::SetNextMusic(-1);
-        MainBase::ResetForTests();  // every test boots the persistent scenes the same way
-        ScenesManager::SetTransitioning(false);
-        Music::ResetForTests();
-        auto& project = engine::ProjectContext::Get();
-        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-        project.AddInstaller<GlobalInstaller>();
-        project.Install();
+        gametest::InstallRoot();
         C().Bind<Training::ProgressManager>().AsSingle();
         C().Bind<Training::MissionManager>().AsSingle();
         RUzevivur::GameStats::SetState(GameStatsDefault::Default());
