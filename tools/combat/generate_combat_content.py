@@ -8,25 +8,8 @@ import json
 import os
 import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-ASSETS = os.path.join(ROOT, "assets")
-OUTLINE = "#140C05"
-
-written = []
-
-
-def write(rel, text):
-    written.append((os.path.join(ASSETS, rel), text))
-
-
-def svg(w, h, body):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}</svg>\n'
-
-
-def mix(a, b, t):
-    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * t):02X}" for x, y in zip(ca, cb))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentkit import OUTLINE, finish, mix, svg, write  # noqa: E402
 
 
 STROKE = f'stroke="{OUTLINE}" stroke-width="6" stroke-linejoin="round"'
@@ -642,25 +625,7 @@ def main():
         background(env, look)
     projectiles()
     screen_art()
-    check = "--check" in sys.argv[1:]
-    stale = []
-    for path, text in written:
-        old = None
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as f:
-                old = f.read()
-        if old == text:
-            continue
-        if check:
-            stale.append(os.path.relpath(path, ROOT))
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-    if stale:
-        print("Out of date (run tools/combat/generate_combat_content.py):\n  " + "\n  ".join(stale))
-        return 1
-    return 0
+    return finish("tools/combat/generate_combat_content.py")
 
 
 if __name__ == "__main__":

@@ -8,9 +8,8 @@ import json
 import os
 import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-ASSETS = os.path.join(ROOT, "assets")
-OUTLINE = "#140C05"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentkit import OUTLINE, finish, mix, svg, write  # noqa: E402
 
 # The lake look of each environment a fishing spot uses: sky top/bottom, far hills, far outline
 # shape, water top/bottom, bank top/earth.
@@ -22,26 +21,6 @@ LAKES = {
     "Forest":      dict(sky=("#4E8FBF", "#CDE7C9"), far="#3F6E45", shape="trees", water=("#2F7A86", "#173F4F"), bank=("#4F8A3D", "#5A3E25")),
     "MountainTop": dict(sky=("#6F93C7", "#E9EEF6"), far="#C9D6E3", shape="peaks", water=("#5D95B8", "#2C5574"), bank=("#E8EEF3", "#8A8F99")),
 }
-
-written = []
-
-
-def write(rel, text):
-    path = os.path.join(ASSETS, rel)
-    written.append((path, text))
-
-
-def svg(w, h, body, scale=1.0):
-    """An SVG drawn in a w x h box, rasterised at scale times that size."""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{round(w * scale)}" height="{round(h * scale)}" '
-            f'viewBox="0 0 {w} {h}">\n{body}</svg>\n')
-
-
-def mix(a, b, t):
-    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * t):02X}" for x, y in zip(ca, cb))
-
 
 def far_path(shape):
     if shape == "peaks":
@@ -283,22 +262,7 @@ def main():
     small_sprites()
     hook_template()
     scene()
-    check = "--check" in sys.argv
-    stale = []
-    for path, content in written:
-        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-        if old == content:
-            continue
-        stale.append(path)
-        if not check:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(content)
-    if check and stale:
-        print("stale fishing content:\n  " + "\n  ".join(os.path.relpath(p, ROOT) for p in stale))
-        return 1
-    print(f"{len(written)} files, {len(stale)} {'stale' if check else 'written'}")
-    return 0
+    return finish("tools/fishing/generate_fishing_content.py")
 
 
 if __name__ == "__main__":

@@ -7,25 +7,13 @@ import json
 import os
 import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-ASSETS = os.path.join(ROOT, "assets")
-OUT = "#140C05"      # the outline of every flat sprite
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentkit import OUTLINE as OUT, finish, svg, write  # noqa: E402
+
 DARK = "#3B2413"     # card wood
 PAPER = "#F2E2BF"    # card face
 TRIM = "#C79A55"     # inner border
 RED = "#C8372D"
-
-written = []
-
-
-def write(rel, text):
-    written.append((os.path.join(ASSETS, rel), text))
-
-
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f'{body}</svg>\n')
-
 
 # ---------------------------------------------------------------- sprites
 
@@ -251,25 +239,7 @@ def templates():
 def main():
     sprites()
     templates()
-    check = "--check" in sys.argv
-    stale = []
-    for path, content in written:
-        old = None
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as f:
-                old = f.read()
-        if old == content:
-            continue
-        if check:
-            stale.append(os.path.relpath(path, ROOT))
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(content)
-    if stale:
-        print("out of date (run tools/shops/generate_shop_content.py):\n  " + "\n  ".join(stale))
-        return 1
-    return 0
+    return finish("tools/shops/generate_shop_content.py")
 
 
 if __name__ == "__main__":
