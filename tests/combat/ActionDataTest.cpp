@@ -112,10 +112,12 @@ TEST_F(ActionTable, EveryChanceIsCertainAndEveryRowFacesFront) {
         EXPECT_EQ(row->Direction(), Direction::Front);
         EXPECT_EQ(row->Clone()->Direction(), Direction::Front);
         EXPECT_FALSE(row->HeroProp());
-        if (row->Properties())
+        if (row->Properties()) {
             for (const Property& p : *row->Properties()) EXPECT_EQ(p.Chance(), 100);
-        if (row->Status())
+        }
+        if (row->Status()) {
             for (const Status& s : *row->Status()) EXPECT_EQ(s.Chance(), 100);
+        }
     }
 }
 

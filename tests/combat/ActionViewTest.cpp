@@ -385,7 +385,9 @@ TEST_F(ActionVisuals, EverySoundTheTableNamesHasARecipe) {
     for (const auto& [id, row] : data->Data()) {
         SCOPED_TRACE(engine::Str(id));
         for (const std::string& name : {row.sfxInit, row.sfxHappen, row.projData ? row.projData->sfxShoot : ""}) {
-            if (!name.empty()) EXPECT_TRUE(audio.GroupExists(name)) << name;
+            if (!name.empty()) {
+                EXPECT_TRUE(audio.GroupExists(name)) << name;
+            }
         }
     }
 }

@@ -6,9 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
-#include "GameFixture.h"
+#include "Showcase.h"
 #include "LootBindings.h"
 #include "data/Chest.h"
 #include "data/Loot.h"
@@ -26,9 +25,7 @@
 #include "data/XPSettings.h"
 #include "data/XpHero.h"
 #include "engine/core/Input.h"
-#include "engine/core/Json.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/GoldenImage.h"
 #include "engine/skeleton/WorldSkeleton.h"
 #include "engine/ui/Text.h"
 #include "hero/EquipmentState.h"
@@ -170,13 +167,10 @@ namespace {
 
 using engine::KeyCode;
 using resources::Loot;
-namespace golden = engine::testing::golden;
 
-class LootShowcase : public GameTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+class LootShowcase : public Showcase {
 protected:
-    LootShowcase()
-        : GameTest(GameTestOptions{
-              .pictureWidth = GetParam().first, .pictureHeight = GetParam().second, .frameTime = 1.f / 30}) {
+    LootShowcase() : Showcase(GameTestOptions{.frameTime = 1.f / 30}, LOOT_SHOWCASE_OUT) {
         MainCamera()->SetOrthographicSize(5.4f);
         BindShared();
         engine::DiContainer& c = C();
@@ -190,9 +184,7 @@ protected:
         manager = Single<resources::LootManager>();
         manager->PoolEmpty.Add([this] { ++emptied; });
 
-        std::ifstream in(std::string(LOOT_SHOWCASE_DIR) + "/LootShowcase.json");
-        screenTemplate = std::make_unique<engine::Template>("LootShowcase.json", engine::Json::parse(in));
-        screen = engine::Instantiate(*screenTemplate);
+        screen = MakeScreen(std::string(LOOT_SHOWCASE_DIR) + "/LootShowcase.json");
         c.InjectTree(*screen);
         driver = screen->GetComponent<LootShowcaseDriver>();
         driver->stage = table->Get("Combat9");
@@ -200,13 +192,6 @@ protected:
         Seconds(0.3f);
     }
 
-    void Key(KeyCode key, float settle) {
-        H().TapKey(key);
-        Seconds(settle);
-    }
-    void Frame(const std::string& name) {
-        EXPECT_FALSE(golden::SaveFrame(Picture(), LOOT_SHOWCASE_OUT, name).empty()) << name;
-    }
     void PointAtWorld(engine::Vector3 world) {
         const engine::Vector3 s = MainCamera()->WorldToScreenPoint(world);
         MoveTo({s.x, s.y});
@@ -235,7 +220,6 @@ protected:
     }
 
     engine::SceneObject* stages = nullptr;
-    std::unique_ptr<engine::Template> screenTemplate;
     engine::SceneObject* screen = nullptr;
     LootShowcaseDriver* driver = nullptr;
     resources::Money* money = nullptr;
@@ -311,11 +295,7 @@ TEST_P(LootShowcase, ChestForgeDropAndLineup) {
     Frame("9-every-npc");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LootShowcase,
-                         ::testing::Values(std::make_pair(1280, 720), std::make_pair(1920, 1080)),
-                         [](const ::testing::TestParamInfo<std::pair<int, int>>& size) {
-                             return std::to_string(size.param.first) + "x" + std::to_string(size.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, LootShowcase, ScreenSizes(), SizeName);
 
 }  // namespace
 }  // namespace gametest

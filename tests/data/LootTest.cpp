@@ -40,7 +40,9 @@ TEST(LootCounts, AmountsSplitIntoPieces) {
     for (auto& c : cases) {
         const int n = LootCount::NbPieces(data, c.type, c.value, c.src, c.overrideNb);
         EXPECT_EQ(n, c.pieces) << c.value << " " << engine::Str(c.src);
-        if (n > 0) EXPECT_FLOAT_EQ(LootCount::PieceValue(c.value, n), c.pieceValue) << c.value;
+        if (n > 0) {
+            EXPECT_FLOAT_EQ(LootCount::PieceValue(c.value, n), c.pieceValue) << c.value;
+        }
     }
     for (int i = 0; i < 200; ++i) {
         const int money = LootCount::NbPieces(data, LootType::Money, 50, LootSource::Enemy, -1);

@@ -152,12 +152,14 @@ TEST(PossessionsContent, SpritesAndTermsOfEveryItemAndPiece) {
     for (ItemId id : engine::EnumValues<ItemId>()) {
         engine::Sprite* sprite = ItemHelper::GetSprite(id);
         ASSERT_NE(sprite, nullptr) << engine::Str(id);
-        if (ItemHelper::IsBook(id))
+        if (ItemHelper::IsBook(id)) {
             EXPECT_EQ(sprite->ResourcePath(), "Animation/Character/Vize/Skin/Items/Book");
-        if (ItemHelper::IsRing(id))
+        }
+        if (ItemHelper::IsRing(id)) {
             EXPECT_EQ(sprite->ResourcePath(), "Animation/Character/Vize/Skin/Sets/" +
                                                   engine::Str(EquipmentHelper::GetSet(engine::Str(id))) +
                                                   "/" + engine::Str(id));
+        }
         EXPECT_TRUE(engine::Localization::Has(ItemHelper::GetNameTerm(id))) << ItemHelper::GetNameTerm(id);
         EXPECT_TRUE(engine::Localization::Has(ItemHelper::GetDescTerm(id))) << ItemHelper::GetDescTerm(id);
     }

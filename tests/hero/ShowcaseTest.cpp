@@ -5,25 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
+#include "Showcase.h"
 #include "data/Money.h"
 #include "data/XPSettings.h"
 #include "data/XpHero.h"
-#include "engine/core/Asset.h"
 #include "engine/core/Input.h"
-#include "engine/core/Json.h"
-#include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
-#include "engine/di/Contexts.h"
-#include "engine/render/Camera.h"
-#include "engine/render/GoldenImage.h"
 #include "engine/render/Sprite.h"
-#include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hero/ItemState.h"
@@ -74,19 +63,11 @@ namespace {
 
 using engine::KeyCode;
 using engine::SceneObject;
-namespace golden = engine::testing::golden;
 
-class EconomyShowcase : public ::testing::TestWithParam<std::pair<int, int>> {
+class EconomyShowcase : public gametest::Showcase {
 protected:
-    EconomyShowcase() : canvas(GetParam().first, GetParam().second) {
-        harness = std::make_unique<engine::testing::Harness>();
-        canvas.Attach(harness->Platform());
-        SceneObject* cam = SceneObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->GetTransform().SetPosition({0, 0, -10});
-        cam->AddComponent<engine::Camera>();
-
-        engine::DiContainer& c = engine::ProjectContext::Get().Container();
+    EconomyShowcase() : Showcase(gametest::GameTestOptions{}, HERO_SHOWCASE_OUT) {
+        engine::DiContainer& c = C();
         c.Bind<resources::Money>().AsSingle();
         c.Bind<ItemState>().AsSingle();
         c.Bind<SkillState>().AsSingle();
@@ -104,34 +85,18 @@ protected:
         xp = c.Resolve<resources::XpHero*>();
         moneyView = c.Resolve<engine::Ref<resources::MoneyView>>().Get();
 
-        std::ifstream in(std::string(HERO_SHOWCASE_DIR) + "/EconomyShowcase.json");
-        screenTemplate = std::make_unique<engine::Template>("EconomyShowcase.json", engine::Json::parse(in));
-        screen = engine::Instantiate(*screenTemplate);
+        screen = MakeScreen(std::string(HERO_SHOWCASE_DIR) + "/EconomyShowcase.json");
         c.InjectTree(*screen);
         screen->SetActive(true);
-        harness->Step();
-        engine::World::Current().SceneLoaded.Invoke("Town");  // a scene that shows the purse
-        harness->StepSeconds(0.5f);
-    }
-    ~EconomyShowcase() override {
-        for (const engine::LogEntry& e : harness->Logs().Entries())
-            if (e.level != engine::LogLevel::Info) ADD_FAILURE() << e.message;
-    }
-    void Key(KeyCode key, float settle) {
-        harness->TapKey(key);
-        harness->StepSeconds(settle);
-    }
-    void Frame(const std::string& name) {
-        EXPECT_FALSE(golden::SaveFrame(canvas, HERO_SHOWCASE_OUT, name).empty()) << name;
+        Step();
+        W().SceneLoaded.Invoke("Town");  // a scene that shows the purse
+        Seconds(0.5f);
     }
     ItemView* View(const char* name) {
         return screen->FindPath(std::string("Shelf/") + name)->GetComponent<ItemView>();
     }
     std::string Nb(const char* name) { return View(name)->Nb()->GetText(); }
 
-    golden::Canvas canvas;  // before the harness: it outlives the world
-    std::unique_ptr<engine::testing::Harness> harness;
-    std::unique_ptr<engine::Template> screenTemplate;
     SceneObject* screen = nullptr;
     ItemState* items = nullptr;
     resources::Money* money = nullptr;
@@ -165,13 +130,13 @@ TEST_P(EconomyShowcase, KeysFindEarnGainAndDrink) {
     Key(KeyCode::Alpha3, 0.15f);
     EXPECT_EQ(xp->Level(), 2);
     Frame("2-levelup");
-    harness->StepSeconds(0.6f);
+    Seconds(0.6f);
 
     Key(KeyCode::Alpha4, 0.07f);  // mid-flight
     SceneObject* flying = View("Potion1")->ItemUsedAnim();
     EXPECT_TRUE(flying->ActiveSelf());
     Frame("3-potion-flying");
-    harness->StepSeconds(0.5f);
+    Seconds(0.5f);
     EXPECT_FALSE(flying->ActiveSelf());
     EXPECT_EQ(Nb("Potion1"), "x2");
     Key(KeyCode::Alpha2, 0.3f);
@@ -180,11 +145,6 @@ TEST_P(EconomyShowcase, KeysFindEarnGainAndDrink) {
     Frame("4-after");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, EconomyShowcase,
-                         ::testing::Values(std::make_pair(1280, 720), std::make_pair(1920, 1080)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" +
-                                    std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, EconomyShowcase, gametest::ScreenSizes(), gametest::SizeName);
 
 }  // namespace

@@ -244,7 +244,9 @@ TEST(StageTable, ReverberationOfEveryEnvironment) {
     const auto& reverb = Map::StageData::Reverberation();
     EXPECT_FALSE(reverb.ContainsKey(Map::EnvironmentId::None));
     for (auto e : engine::EnumValues<Map::EnvironmentId>()) {
-        if (e != Map::EnvironmentId::None) EXPECT_TRUE(reverb.ContainsKey(e)) << engine::Str(e);
+        if (e != Map::EnvironmentId::None) {
+            EXPECT_TRUE(reverb.ContainsKey(e)) << engine::Str(e);
+        }
     }
     EXPECT_EQ(reverb.At(Map::EnvironmentId::Grotto), Map::ReverbPreset::Quarry);
     EXPECT_EQ(reverb.At(Map::EnvironmentId::Tower), Map::ReverbPreset::Room);

@@ -150,7 +150,9 @@ TEST_F(SaveSlots, RecordTextsOfQuotesAsterisksAndNullsReadBackAsWritten) {
     for (size_t i = 0; i < list.size(); ++i) {
         const NamedRecord& r = read.At(std::to_string(i));
         EXPECT_EQ(r.name, list[i].name);
-        if (std::isfinite(list[i].level)) EXPECT_EQ(r.level, list[i].level) << r.name;
+        if (std::isfinite(list[i].level)) {
+            EXPECT_EQ(r.level, list[i].level) << r.name;
+        }
         else EXPECT_TRUE(std::isnan(r.level)) << r.name;  // not finite: back as NaN for its owner's checks
     }
 }
@@ -380,7 +382,9 @@ TEST_F(SaveSlots, ACrashAtAnyStepOfASaveWithABackupLeavesAWholeSaveUnderBothName
             }
             std::string slot = nameIn(""), backup = nameIn(".bak");
             EXPECT_TRUE(slot == record("Kept") || slot == record("Lost")) << slot;
-            if (slot == record("Lost")) EXPECT_EQ(backup, record("Kept"));  // never beside a stale backup
+            if (slot == record("Lost")) {
+                EXPECT_EQ(backup, record("Kept"));  // never beside a stale backup
+            }
             else EXPECT_TRUE(backup == record("First") || backup == record("Kept")) << backup;
             SaveSystem::ResetForTests();
             SaveSystem::Setup(1, true);

@@ -6,20 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include "Showcase.h"
 
-#include "engine/core/Asset.h"
 #include "engine/core/Input.h"
-#include "engine/core/Json.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GoldenImage.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/testing/Harness.h"
 #include "engine/ui/Text.h"
 #include "hero/ColorPicker.h"
 #include "library/ZBBehaviour.h"
@@ -157,43 +151,21 @@ namespace {
 
 using engine::KeyCode;
 using engine::SceneObject;
-namespace golden = engine::testing::golden;
 
-class PresentationShowcase : public ::testing::TestWithParam<std::pair<int, int>> {
+class PresentationShowcase : public gametest::Showcase {
 protected:
-    PresentationShowcase() : canvas(GetParam().first, GetParam().second) {
-        harness = std::make_unique<engine::testing::Harness>(engine::testing::HarnessOptions{.frameTime = 1.f / 60});
-        canvas.Attach(harness->Platform());
-        SceneObject* cam = SceneObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->GetTransform().SetPosition({0, 0, -10});
-        cam->AddComponent<engine::Camera>()->SetOrthographicSize(5.4f);
-        std::ifstream in(std::string(PRESENTATION_SHOWCASE_DIR) + "/PresentationShowcase.json");
-        screenTemplate = std::make_unique<engine::Template>("PresentationShowcase.json", engine::Json::parse(in));
-        screen = engine::Instantiate(*screenTemplate);
+    PresentationShowcase() : Showcase(gametest::GameTestOptions{.frameTime = 1.f / 60}, PRESENTATION_SHOWCASE_OUT) {
+        MainCamera()->SetOrthographicSize(5.4f);
+        screen = MakeScreen(std::string(PRESENTATION_SHOWCASE_DIR) + "/PresentationShowcase.json");
         screen->SetActive(true);
         driver = screen->GetComponent<PresentationShowcaseDriver>();
-        harness->StepSeconds(0.3f);
-    }
-    ~PresentationShowcase() override {
-        for (const engine::LogEntry& e : harness->Logs().Entries())
-            if (e.level != engine::LogLevel::Info) ADD_FAILURE() << e.message;
-    }
-    void Key(KeyCode key, float settle) {
-        harness->TapKey(key);
-        harness->StepSeconds(settle);
-    }
-    void Frame(const std::string& name) {
-        EXPECT_FALSE(golden::SaveFrame(canvas, PRESENTATION_SHOWCASE_OUT, name).empty()) << name;
+        Seconds(0.3f);
     }
     /// A pixel of the 1920x1080 reference, as the pointer reads it (origin bottom-left).
     engine::Vector2 Pixel(float x, float y) {
-        return {x * canvas.Width() / 1920.f, y * canvas.Height() / 1080.f};
+        return {x * Picture().Width() / 1920.f, y * Picture().Height() / 1080.f};
     }
 
-    golden::Canvas canvas;  // before the harness: it outlives the world
-    std::unique_ptr<engine::testing::Harness> harness;
-    std::unique_ptr<engine::Template> screenTemplate;
     SceneObject* screen = nullptr;
     PresentationShowcaseDriver* driver = nullptr;
 };
@@ -209,7 +181,7 @@ TEST_P(PresentationShowcase, FiguresEffectsCoinsParallaxAndPalettes) {
     EXPECT_TRUE(driver->npc->IsPlayingType("attackMelee"));
     Key(KeyCode::Alpha4, 0.2f);
     Frame("1-attack");
-    harness->StepSeconds(1);
+    Seconds(1);
     EXPECT_EQ(hero->CurrAnimID(), "idleFight_Sword") << "back to the idle when the attack ends";
 
     Key(KeyCode::Alpha2, 0.1f);
@@ -220,7 +192,7 @@ TEST_P(PresentationShowcase, FiguresEffectsCoinsParallaxAndPalettes) {
     Key(KeyCode::Alpha5, 0.25f);
     Frame("2-daggers-effects-coins");
 
-    harness->StepSeconds(3);
+    Seconds(3);
     for (auto& coin : driver->coins) EXPECT_FALSE(coin->Enabled()) << "every coin rests";
     // The pointer over a palette colour previews it on the hair; the beard takes a click.
     Hero::ColorPicker* hair = driver->hairPicker.Get();
@@ -231,17 +203,13 @@ TEST_P(PresentationShowcase, FiguresEffectsCoinsParallaxAndPalettes) {
     EXPECT_EQ(hero->Skeleton()->FindSlot(V::Hair)->color, ColorPalette::Get(HairColor::Blue2));
     Key(KeyCode::Alpha2, 0.1f);
     EXPECT_EQ(hero->CurrAnimID(), "idleFight_Great");
-    harness->MovePointer(Pixel(1850, 900));
-    harness->StepSeconds(1.5f);
+    H().MovePointer(Pixel(1850, 900));
+    Seconds(1.5f);
     Key(KeyCode::Alpha1, 0.3f);
     Frame("3-great-drift-colours");
     EXPECT_LT(driver->paralax->Layers()[2].obj->GetTransform().Position().x, -0.4f) << "the front layer drifts";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PresentationShowcase,
-                         ::testing::Values(std::make_pair(1280, 720), std::make_pair(1920, 1080)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, PresentationShowcase, gametest::ScreenSizes(), gametest::SizeName);
 
 }  // namespace

@@ -138,7 +138,9 @@ TEST_F(Scene, LockedCardsShowTheNextPriceAndDefenseGivesTheShield) {
     Buy(MainStats::Range);
     ASSERT_EQ(State().GetNbUnlocked(), 2);
     for (ButtonTraining* c : ui->ButtonsTraining())
-        if (!c->Unlocked()) EXPECT_FLOAT_EQ(c->GetButtonBuy()->Price(), prices[2]) << engine::Str(c->Stats());
+        if (!c->Unlocked()) {
+            EXPECT_FLOAT_EQ(c->GetButtonBuy()->Price(), prices[2]) << engine::Str(c->Stats());
+        }
     auto& skin = *C().Resolve<AnimationArmature::VizeSkin*>("SkinHero");
     Buy(MainStats::Defense);
     EXPECT_TRUE(State().IsUnlocked(MainStats::Defense));

@@ -222,7 +222,9 @@ TEST_F(KeepingPrevious, ACrashAtAnyStepLeavesBothNamesWhole) {
             std::optional<std::string> now = Files::ReadText(file), kept = Files::ReadText(previous);
             EXPECT_EQ(now, r ? fresh : old);
             EXPECT_TRUE(kept == older || kept == old) << kept.value_or("(missing)").substr(0, 20);
-            if (now == fresh) EXPECT_EQ(kept, old);  // the new file never stands beside a stale backup
+            if (now == fresh) {
+                EXPECT_EQ(kept, old);  // the new file never stands beside a stale backup
+            }
             for (const fs::path& other : Others())
                 EXPECT_TRUE(other == previous || Files::IsTemporaryOf(other, file) ||
                             Files::IsTemporaryOf(other, previous))
