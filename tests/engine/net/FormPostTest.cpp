@@ -18,18 +18,24 @@ using namespace engine;
 
 namespace {
 
+/// A new socket bound to a free port on the loopback address; `port` receives the port.
+int BindLoopback(int& port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    port = ntohs(addr.sin_port);
+    return fd;
+}
+
 /// Answers each connection with a fixed status once released; bounded in connections and time.
 class LoopbackServer {
 public:
     explicit LoopbackServer(int status, bool answer = true) : status_(status), answer_(answer) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
+        fd_ = BindLoopback(port_);
         ::listen(fd_, 4);
         thread_ = std::thread([this] { Serve(); });
     }
@@ -138,17 +144,7 @@ TEST(FormPostTest, SendsEncodedFieldsAndHandsTheAnswerBackInAFrame) {
 
 TEST(FormPostTest, FailuresComeBackAsResults) {
     int closedPort;
-    {
-        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        closedPort = ntohs(addr.sin_port);
-        ::close(fd);  // nobody listens there now
-    }
+    ::close(BindLoopback(closedPort));  // nobody listens there now
     LoopbackServer refusing(500), silent(200, false);
     refusing.Release();
     silent.Release();
