@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ShellFixture.h"
+#include "TownMenuFixture.h"
 #include "data/XpHero.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -36,7 +36,7 @@
 namespace shell {
 namespace {
 
-class Play : public ShellTest {
+class Play : public TownMenu {
 protected:
     AnimationArmature::VizeSkin& Skin() { return *C().Resolve<AnimationArmature::VizeSkin*>("SkinHero"); }
     /// Moves the pointer onto the object's rectangle and clicks there.
@@ -69,9 +69,6 @@ protected:
 };
 
 TEST_F(Play, FromThePortraitToASavedSlot) {
-    RUzevivur::SaveSystem::Setup(4, true);
-    ASSERT_TRUE(W().LoadSceneNow("Town"));
-    Step(30);
     auto& xp = Plain<resources::XpHero>();
     xp.Increase(static_cast<float>(xp.GetTotalXpFromLevel(12)));
     Plain<Training::TrainingState>().Unlocked().At("Melee") = true;
@@ -85,7 +82,6 @@ TEST_F(Play, FromThePortraitToASavedSlot) {
     ASSERT_TRUE(RUzevivur::UI::UISettings::UIClearAndUnpaused());
     Tap(avatar->Button()->Owner());
     Seconds(0.4f);
-    HeroMenu* menu = HeroMenu::Instance();
     ASSERT_TRUE(menu->Animation()->IsOpen());
 
     auto* stats = menu->GetComponentInChildren<TabStats>(true);
