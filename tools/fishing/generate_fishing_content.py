@@ -214,6 +214,20 @@ def card(i):
                                                 {"type": "Image", "sprite": "UI/Sprites/Check", "raycastTarget": False}]}]}
 
 
+def back_button():
+    """The way back to the world map, at the bottom left on the bank, clear of the lake and the hero."""
+    effects = {"flashDown": "Strong", "flashEnter": "Discreet", "tweenDown": "QuickPopS", "tweenUp": "NormalBackOut",
+               "tweenEnter": "NormalPopXs", "tweenExit": "NormalPopOut"}
+    label = {"name": "Label", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-32, -16]},
+        dict(text("", 36, OUTLINE), bestFit=True), {"type": "Localize", "term": "Interface/Fishing/ToMap"}]}
+    return {"name": "ButtonBack",
+            "components": [rect((0, 0), (40, 36), (300, 90), pivot=(0, 0)),
+                           {"type": "Image", "sprite": "UI/Sprites/ButtonBase", "material": "UI/Materials/Flash"},
+                           {"type": "ButtonNavigate", "buttonType": "Base", "effects": effects, "targetScene": "Map"}],
+            "children": [label]}
+
+
 def scene():
     envs = list(LAKES)
     objects = [
@@ -250,7 +264,8 @@ def scene():
                        "children": [{"name": "Frame", "components": [rect((0.5, 0.5), (0, -75), (390, 130)),
                                                                      {"type": "Image", "sprite": "Sprites/Fishing/CardFrame",
                                                                       "raycastTarget": False}]}]
-                       + [card(i) for i in range(4)]}]},
+                       + [card(i) for i in range(4)]},
+                      back_button()]},
     ]
     write("Scenes/Fishing.json", json.dumps({"objects": objects}, indent=1) + "\n")
 
