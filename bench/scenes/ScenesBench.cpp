@@ -16,48 +16,29 @@
 #include "BenchScene.h"
 #include "CpuTime.h"
 #include "MeleeRun.h"
-#include "app/GlobalInstaller.h"
-#include "app/MainBase.h"
-#include "engine/di/Contexts.h"
+#include "GameBench.h"
 #include "engine/render/GoldenImage.h"
-#include "engine/testing/Harness.h"
-#include "library/ZBGlobalInstaller.h"
 #include "map/StagesState.h"
-#include "persistence/SaveManager.h"
-#include "persistence/SaveSystem.h"
 #include "town/TownState.h"
 
 namespace {
 
 /// The town after its arrival, in mid game: every building open, eighteen fights won.
 struct TownRun {
-    std::unique_ptr<engine::testing::golden::Canvas> picture;
-    std::unique_ptr<engine::testing::Harness> harness;
+    std::unique_ptr<engine::testing::golden::Canvas> picture;  // outlives the world
+    bench::GameWorld game;
 
     explicit TownRun(bool draw) {
-        if (draw) picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
-        harness = std::make_unique<engine::testing::Harness>();
-        if (picture) picture->Attach(harness->Platform());
-        auto& project = engine::ProjectContext::Get();
-        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-        project.AddInstaller<GlobalInstaller>();
-        project.Install();
-        project.Container().Resolve<System::SaveManager*>()->CheckMockUpLoad();
-        project.Container().Resolve<Town::TownState*>()->DebugUnlock();
-        auto* stages = project.Container().Resolve<Map::StagesState*>();
+        if (draw) {
+            picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
+            picture->Attach(game.h.Platform());
+        }
+        game.Resolve<Town::TownState>()->DebugUnlock();
+        auto* stages = game.Resolve<Map::StagesState>();
         for (int i = 0; i < 18; ++i) stages->SetState("Combat" + std::to_string(i), Map::StageState::Complete);
-        harness->GetWorld().LoadSceneNow("Town");
-        harness->RunUntil([&] {
-            return MainBase::bootedFrom() == ScenesId::None && harness->GetWorld().ActiveSceneName() == "Town";
-        }, 600);
+        game.Load("Town");
     }
-    ~TownRun() {
-        MainBase::ResetForTests();
-        RUzevivur::SaveSystem::ResetForTests();
-        harness.reset();
-        picture.reset();
-    }
-    void Frame() { harness->Step(); }
+    void Frame() { game.h.Step(); }
 };
 
 template <typename Run>

@@ -2,9 +2,11 @@
 // templates: only the harness's pointer and keys touch the game (the test reads the screens and
 // states to know where to click and what to check). From the splash on an empty data folder:
 // the title's four empty slots, a new game in slot 0, hero creation with a typed name and two
-// face choices, the town, the training camp's melee drill for 20 seconds of cuts, back to the
-// town, the escape menu's way to the title, slot 0's preview, and continuing slot 0 into the
-// same saved state. Any error, sanitizer report or warning not on the allow-list fails it.
+// face choices, the town, the blacksmith's next melee set, the hero menu (the sword on, the
+// points spent), the training camp's melee drill for 20 seconds of cuts, the market's first rod,
+// the map's first fishing spot with one cast and one catch and back to the map, the escape
+// menu's way to the title, slot 0's preview, and continuing slot 0 into the same saved state.
+// Any error, sanitizer report or warning not on the allow-list fails it.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,33 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "fishing/Catch.h"
+#include "fishing/FishingHook.h"
+#include "fishing/HeroFishing.h"
+#include "fishing/Line.h"
+#include "fishing/MainFishing.h"
+#include "hero/EquipmentIds.h"
+#include "hero/HeroAvatar.h"
+#include "hero/SetPart.h"
+#include "hero/ItemView.h"
+#include "heromenu/ButtonEquipmentList.h"
+#include "heromenu/ButtonStats.h"
+#include "heromenu/HeroMenu.h"
+#include "heromenu/TabAnimation.h"
+#include "heromenu/TabInventory.h"
+#include "heromenu/TabStats.h"
+#include "map/GraphManager.h"
+#include "map/MainMap.h"
+#include "map/StageButton.h"
+#include "story/Dialog.h"
+#include "town/ButtonBuyEquipment.h"
+#include "town/ButtonBuyItem.h"
+#include "town/MainBlacksmith.h"
+#include "town/MainMarket.h"
+#include "ui/Popup.h"
+#include "ui/PopupEquipment.h"
+#include "ui/TabSystem.h"
+#include "ui/UISettings.h"
 #include "hero/EquipmentState.h"
 #include "hero/HeroState.h"
 #include "hero/ItemState.h"
@@ -127,6 +156,12 @@ protected:
         const engine::Vector3 p = engine::Camera::Main()->WorldToScreenPoint(world);
         return {p.x, p.y};
     }
+    /// The centre of a widget on a world-space canvas, through the main camera.
+    static Vector2 ScreenCentre(const engine::RectTransform& rt) {
+        engine::Vector3 corners[4];
+        rt.GetWorldCorners(corners);
+        return PointOf((corners[0] + corners[2]) * 0.5f);
+    }
     void Click(Vector2 at) {
         h_->MovePointer(at);
         Step();
@@ -177,6 +212,77 @@ protected:
         return out.str();
     }
 
+    AnimationArmature::VizeSkin& Skin() { return *C().Resolve<AnimationArmature::VizeSkin*>("SkinHero"); }
+
+    /// Clicks a building of the town and waits for its scene.
+    void EnterBuilding(const std::string& building) {
+        auto* box = Find<engine::Collider2D>("MainTown", "Buildings/" + building);
+        ASSERT_NE(box, nullptr) << building;
+        const engine::Rect r = box->Bounds();
+        Click(PointOf(engine::Vector3{r.x + r.width / 2, r.y + r.height / 2, 0}));
+        ASSERT_TRUE(To(building));
+    }
+    /// A purchase, and the popup it may open closed (a popup waits a moment before it takes the
+    /// click that closes it).
+    void Buy(const engine::Component& card) {
+        Click(card);
+        Step(10);
+        if (!RUzevivur::UI::Popup::Running()) return Seconds(1);
+        ClosePopup();
+    }
+    void ClosePopup() {
+        ASSERT_TRUE(h_->RunUntil([] { return RUzevivur::UI::Popup::Running(); }, 240)) << "a popup opens";
+        Seconds(2);
+        Click(Vector2{100, 100});
+        ASSERT_TRUE(h_->RunUntil([] { return !RUzevivur::UI::Popup::Running(); }, 240)) << "the popup closes";
+        Seconds(0.6f);
+    }
+    /// Clicks through whatever the people of the place have to say.
+    void HearOut() {
+        for (int i = 0; i < 60 && Dialog::Running(); ++i) {
+            Seconds(1);
+            Click(Vector2{100, 100});
+        }
+        ASSERT_FALSE(Dialog::Running()) << "a dialog that does not end";
+        Seconds(0.5f);
+    }
+    void OpenHeroMenu() {
+        engine::SceneObject* ui = W().ActiveScene().FindRoot("UI");
+        engine::SceneObject* portrait = ui ? ui->FindPath("HeroAvatar") : nullptr;
+        ASSERT_NE(portrait, nullptr);
+        ASSERT_TRUE(RUzevivur::UI::UISettings::UIClearAndUnpaused());
+        Click(*portrait->GetComponent<Hero::HeroAvatar>()->Button());
+        Seconds(0.4f);
+        ASSERT_TRUE(HeroMenu::Instance() && HeroMenu::Instance()->Animation()->IsOpen());
+    }
+    /// One cast held for half a second, the strike at the bite, and the fight: the line is held
+    /// while the fish rests and let go while it pulls, until the hook is out of the water.
+    void CastAndCatch() {
+        auto* fishing = Find<Fishing::MainFishing>("MainFishing", "");
+        ASSERT_NE(fishing, nullptr);
+        Fishing::HeroFishing* angler = fishing->Hero();
+        ASSERT_NE(angler, nullptr);
+        ASSERT_TRUE(h_->RunUntil([&] { return angler->Anim()->IsPlaying("fishingIdleOff"); }, 600)) << "ready to cast";
+        h_->PressKey(KeyCode::Space);
+        Seconds(0.5f);
+        h_->ReleaseKey(KeyCode::Space);
+        ASSERT_TRUE(h_->RunUntil([&] { return angler->Hook()->InWater; }, 600)) << "the hook lands";
+        ASSERT_TRUE(h_->RunUntil([&] { return fishing->TimerBitePrompt()->Running(); }, 120 * 25)) << "a bite";
+        Step(6);
+        h_->TapKey(KeyCode::Space);
+        ASSERT_TRUE(h_->RunUntil([&] { return angler->Struggling(); }, 360)) << "struck";
+        for (int i = 0; i < 120 * 90 && angler->Hook()->InWater; ++i) {
+            Fishing::Catch* fish = fishing->CurrCatch();
+            const bool pulls = (fish && fish->Forcing) || angler->GetLine()->TensionRatio() > 0.5f;
+            if (pulls) h_->ReleaseKey(KeyCode::Space);
+            else h_->PressKey(KeyCode::Space);
+            Step();
+        }
+        h_->ReleaseKey(KeyCode::Space);
+        ASSERT_FALSE(angler->Hook()->InWater);
+        EXPECT_TRUE(angler->Anim()->IsPlaying("fishingOutCatch")) << "landed, not lost: " << angler->Anim()->CurrAnimID();
+    }
+
     std::string Complaints() const {
         std::string out;
         for (const auto& e : h_->Logs().Entries()) {
@@ -193,7 +299,7 @@ private:
     std::unique_ptr<engine::testing::Harness> h_;
 };
 
-TEST_P(Road, FromAnEmptyTitleThroughCreationTheTownAndTheMeleeDrillBackToTheSameSave) {
+TEST_P(Road, FromAnEmptyTitleAlongTheMainRoadBackToTheSameSave) {
     // ---- the title on an empty data folder ----
     ASSERT_TRUE(W().LoadSceneNow("Splash"));
     ASSERT_TRUE(To("MainTitle"));
@@ -214,7 +320,7 @@ TEST_P(Road, FromAnEmptyTitleThroughCreationTheTownAndTheMeleeDrillBackToTheSame
     auto* creation = Find<Hero::MainHeroCreation>("MainHeroCreation", "");
     ASSERT_NE(creation, nullptr);
     Seconds(1);  // the fade-in
-    auto& skin = *C().Resolve<AnimationArmature::VizeSkin*>("SkinHero");
+    auto& skin = Skin();
     for (auto [slot, at] : {std::pair{V::Eyes, 0.85f}, std::pair{V::Mouth, 0.3f}}) {
         Hero::SkinSelector* selector = creation->Selector(slot);
         ASSERT_NE(selector, nullptr) << slot;
@@ -240,18 +346,53 @@ TEST_P(Road, FromAnEmptyTitleThroughCreationTheTownAndTheMeleeDrillBackToTheSame
     EXPECT_EQ(skin.GetAttachment(V::Mouth), mouth);
     EXPECT_TRUE(SaveSystem::SlotExists(0));
 
-    // ---- the training camp: the first drill costs 10 copper; a new hero has none, so the test
-    // grants 100 through the developer shortcut (Space, B and keypad 1) ----
+    // ---- the blacksmith: the next melee set, paid with money the test grants through the
+    // developer shortcut (Space, B and keypad 3: 10^8 copper), as no fight has paid yet ----
     auto& money = Plain<resources::Money>();
-    if (money.Value() < 10) {
-        Chord({KeyCode::Space, KeyCode::B}, KeyCode::Keypad1);
-        EXPECT_GE(money.Value(), 100.f);
-    }
-    auto* camp = Find<engine::Collider2D>("MainTown", "Buildings/Training");
-    ASSERT_NE(camp, nullptr);
-    const engine::Rect box = camp->Bounds();
-    Click(PointOf(engine::Vector3{box.x + box.width / 2, box.y + box.height / 2, 0}));
-    ASSERT_TRUE(To("Training"));
+    Chord({KeyCode::Space, KeyCode::B}, KeyCode::Keypad3);
+    ASSERT_GE(money.Value(), 1e8f);
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Blacksmith"));
+    Seconds(2.5f);  // the cards fly in
+    auto* smith = Find<Town::MainBlacksmith>("MainBlacksmith", "");
+    ASSERT_NE(smith, nullptr);
+    Town::ButtonBuyEquipment* meleeCard = nullptr;
+    for (const auto& ref : smith->ButtonsBuy())
+        if (ref && ref->Category() == EquipmentCategory::Melee) meleeCard = ref.Get();
+    ASSERT_NE(meleeCard, nullptr);
+    const SetId bought = meleeCard->setId;
+    const std::string sword = EquipmentIds("Sword", bought).Full;
+    ASSERT_FALSE(Plain<EquipmentState>().Get(sword)->Owned()) << sword;
+    const float purse = money.Value();
+    Click(*meleeCard);
+    EXPECT_FLOAT_EQ(money.Value(), purse - meleeCard->Price()) << "paid once";
+    auto* piecesPopup = C().Resolve<engine::Ref<RUzevivur::UI::PopupEquipment>>().Get();
+    ASSERT_TRUE(H().RunUntil([&] { return piecesPopup->IsOpen(); }, 600)) << "the forged pieces are shown";
+    ASSERT_NO_FATAL_FAILURE(ClosePopup());
+    for (const std::string& part : SetPart::MeleeParts)
+        EXPECT_TRUE(Plain<EquipmentState>().Get(EquipmentIds(part, bought).Full)->Owned()) << part;
+    Click(*smith->ButtonBack());
+    ASSERT_TRUE(To("Town"));
+
+    // ---- the hero menu from the portrait: the bought sword on, the stat points spent ----
+    ASSERT_NO_FATAL_FAILURE(OpenHeroMenu());
+    HeroMenu* heroMenu = HeroMenu::Instance();
+    auto& hero = Plain<HeroState>();
+    auto* stats = heroMenu->GetComponentInChildren<TabStats>(true);
+    for (int i = 0; i < 200 && hero.StatsPoints() > 0; ++i) Click(*stats->Main("Defense"));
+    EXPECT_EQ(hero.StatsPoints(), 0) << "every point spent";
+    Seconds(5);  // a rank-up may play
+    Click(*heroMenu->MainTabs()->Tabs().at(1).btn);
+    TabInventory* inventory = heroMenu->Inventory();
+    Click(*inventory->Tabs()->Tabs().at(0).btn);
+    ASSERT_NE(inventory->List()->Find(sword), nullptr) << sword << " listed";
+    Click(*inventory->List()->Find(sword));
+    EXPECT_EQ(skin.GetAttachment("Weapon"), sword);
+    Click(*heroMenu->ButtonBack());
+    Seconds(0.5f);
+    EXPECT_FALSE(heroMenu->Owner().ActiveSelf());
+
+    // ---- the training camp: the melee drill for twenty seconds of cuts ----
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Training"));
     Seconds(1);
     Training::TrainingUI* ui = Training::MainTraining::UI();
     ASSERT_NE(ui, nullptr);
@@ -269,7 +410,7 @@ TEST_P(Road, FromAnEmptyTitleThroughCreationTheTownAndTheMeleeDrillBackToTheSame
     auto* drill = static_cast<Training::TrainingMelee*>(
         Find<Training::MainTraining>("MainTraining", "")->Manager(MainStats::Melee));
     ASSERT_TRUE(drill && drill->Enabled()) << "the drill runs";
-    const float meleeBefore = Plain<HeroState>().GetStats(MainStats::Melee);
+    const float meleeBefore = hero.GetStats(MainStats::Melee);
     trainingtest::MeleeBot bot(H());
     int seen = 0;
     for (int i = 0; i < 120 * 20; ++i) seen += bot.Frame(*drill) > 0;
@@ -278,9 +419,54 @@ TEST_P(Road, FromAnEmptyTitleThroughCreationTheTownAndTheMeleeDrillBackToTheSame
     Click(*ui->ButtonBack());
     Seconds(2);
     EXPECT_FALSE(Training::MainTraining::Running());
-    EXPECT_GT(Plain<HeroState>().GetStats(MainStats::Melee), meleeBefore);
+    EXPECT_GT(hero.GetStats(MainStats::Melee), meleeBefore);
+    // The market opens after eighteen fights: the test counts them won through the saved stage
+    // states (the fights themselves are not played here), so the town opens it on the way back.
+    auto& stages = Plain<Map::StagesState>();
+    for (int i = 0; i < 18; ++i) stages.SetState("Combat" + std::to_string(i), Map::StageState::Complete);
     Click(*ui->ButtonBack());
     ASSERT_TRUE(To("Town"));
+    Seconds(3);  // the market's opening plays
+
+    // ---- the market: the unique cards on sale bought, visit after visit, until the first rod is
+    // among them; then the rod ----
+    Town::ButtonBuyItem* rod = nullptr;
+    for (int visit = 0; visit < 4 && !rod; ++visit) {
+        ASSERT_NO_FATAL_FAILURE(EnterBuilding("Market"));
+        Seconds(2.5f);
+        auto* market = Find<Town::MainMarket>("MainMarket", "");
+        ASSERT_NE(market, nullptr);
+        ASSERT_NO_FATAL_FAILURE(HearOut());
+        rod = market->CardOf(ItemId::Rod1);
+        if (!rod) {
+            std::vector<engine::Ref<Town::ButtonBuyItem>> fan = market->BtnUnique();
+            for (const auto& ref : fan)
+                if (ref && ref->Owner().ActiveSelf()) ASSERT_NO_FATAL_FAILURE(Buy(*ref.Get()));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Buy(*rod));
+            EXPECT_EQ(Plain<ItemState>().Get(ItemId::Rod1), 1);
+        }
+        Click(*Find<RUzevivur::UI::ZBButton>("MainMarket", "UI/ButtonBack"));
+        ASSERT_TRUE(To("Town"));
+    }
+    ASSERT_NE(rod, nullptr) << "the first rod came on sale";
+
+    // ---- the map, the first fishing spot, one cast and one catch ----
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
+    auto* map = Find<Map::MainMap>("MainMap", "");
+    ASSERT_NE(map, nullptr);
+    Map::StageButton* spot = map->Graph()->Button("Fishing0");
+    ASSERT_NE(spot, nullptr);
+    ASSERT_TRUE(H().RunUntil([&] { return RUzevivur::UI::UISettings::UIClearAndUnpaused() && !spot->JustUnlocked(); }, 120 * 20))
+        << "the map's start settles";
+    Click(ScreenCentre(*spot->Owner().GetComponent<engine::RectTransform>()));
+    ASSERT_TRUE(To("Fishing"));
+    ASSERT_NO_FATAL_FAILURE(CastAndCatch());
+    EXPECT_EQ(RUzevivur::GameStats::Get(GameStatsId::TotalFishCaught), 1);
+
+    Seconds(3);  // the landing shows
+    Click(*Find<RUzevivur::UI::ZBButton>("UI", "ButtonBack"));
+    ASSERT_TRUE(To("Map"));
 
     // ---- the escape menu's way back to the title ----
     const std::string dump = Dump();
@@ -304,6 +490,7 @@ TEST_P(Road, FromAnEmptyTitleThroughCreationTheTownAndTheMeleeDrillBackToTheSame
     for (int i = 1; i < 4; ++i) EXPECT_FALSE(SaveSystem::SlotExists(i));
 
     // ---- continuing slot 0 restores what was saved ----
+    Seconds(1);
     Click(slot0);
     ASSERT_TRUE(To("Town"));
     EXPECT_EQ(Dump(), dump);
