@@ -2,7 +2,14 @@
 // Shared pieces of the frame benchmarks: the main camera, and the empty frame every ratio is
 // measured against in the same run.
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
+#include "CpuTime.h"
 
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
@@ -26,6 +33,35 @@ inline double EmptyFrameSeconds(engine::Vector3 cameraPosition, float orthograph
     auto t0 = std::chrono::steady_clock::now();
     h.Step(n);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / n;
+}
+
+/// Runs `frame` once per benchmark iteration and sets the frame counters: processor time per
+/// frame (median and 99th percentile), the empty frame's, their ratio and heap allocations per
+/// frame. `frame` returns false to stop the measure early (reported as an error).
+template <typename Frame>
+void MeasureFrames(benchmark::State& state, double emptySeconds, Frame frame) {
+    std::vector<double> cpu;
+    cpu.reserve(static_cast<size_t>(std::max<benchmark::IterationCount>(state.max_iterations, 1)));
+    long allocs = 0, frames = 0;
+    for (auto _ : state) {
+        const long a0 = AllocationCount();
+        const double t0 = ProcessCpuSeconds();
+        const bool going = frame();
+        cpu.push_back(ProcessCpuSeconds() - t0);
+        allocs += AllocationCount() - a0;
+        ++frames;
+        if (!going) {
+            state.SkipWithError("the measured run ended early");
+            break;
+        }
+    }
+    std::sort(cpu.begin(), cpu.end());
+    auto at = [&](double q) { return cpu.empty() ? 0.0 : cpu[std::min(cpu.size() - 1, static_cast<size_t>(q * cpu.size()))]; };
+    state.counters["cpu_p50_ms"] = at(0.5) * 1e3;
+    state.counters["cpu_p99_ms"] = at(0.99) * 1e3;
+    state.counters["empty_frame_ms"] = emptySeconds * 1e3;
+    state.counters["p50_over_empty"] = emptySeconds > 0 ? at(0.5) / emptySeconds : 0;
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
 }
 
 }  // namespace bench

@@ -3,6 +3,7 @@
 //
 //   vize [--dev-scene Name] [--dev-spot N] [--dev-rod N] [--dev-dialog Speaker DialogId] [--dev-town-open]
 //        [--dev-money N] [--frames N] [--input File]
+//   vize --battle <stage id or stage file> --seed N [--script File] [--auto]   (debug builds)
 // --dev-scene Name starts in that scene instead of the splash (--dev-spot and --dev-rod then fish
 // at that spot with that rod); --dev-dialog shows that dialog in the dialog box over an empty
 // scene, again each time it closes; --dev-town-open opens the map, the training camp and the
@@ -11,6 +12,7 @@
 // the developer tools on accepts them. --frames N requests a quit after N frames (the start-up test).
 // --input File plays the player input of that file (see InputScript.h) through the window's own
 // event queue, from the first frame on; any build accepts it, since it goes through every screen.
+// --battle plays one fight headless and prints its log (see BattleCommand.h).
 
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +32,7 @@
 #include "engine/core/Resources.h"
 #include "app/BuildSettings.h"
 #include "app/GlobalInstaller.h"
+#include "BattleCommand.h"
 #include "InputScript.h"
 #include "data/Money.h"
 #include "fishing/MainFishing.h"
@@ -47,6 +50,30 @@ int main(int argc, char** argv) {
     float devMoney = 0;
     std::string inputFile;
     std::optional<int> devSpot, devRod;
+    if (argc > 1 && std::strcmp(argv[1], "--battle") == 0) {
+#ifdef VIZE_DEBUG_BUILD
+        BattleCommand battle;
+        bool seeded = false;
+        for (int i = 2; i < argc; ++i) {
+            if (i == 2 && argv[i][0] != '-') battle.stage = argv[i];
+            else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+                battle.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+                seeded = true;
+            } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) battle.scriptFile = argv[++i];
+            else if (std::strcmp(argv[i], "--auto") == 0) battle.autoPlayer = true;
+            else battle.stage.clear();
+        }
+        if (battle.stage.empty() || !seeded) {
+            engine::Log::Error("usage: vize --battle <stage id or stage file> --seed N [--script File] [--auto]");
+            return 2;
+        }
+        engine::Paths::SetExecutablePath(argv[0]);
+        return battle.Run();
+#else
+        engine::Log::Error("--battle needs a debug build");
+        return 2;
+#endif
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--dev-scene") == 0 && i + 1 < argc) devScene = argv[++i];
         else if (std::strcmp(argv[i], "--dev-dialog") == 0 && i + 2 < argc) {

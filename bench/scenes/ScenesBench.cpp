@@ -46,23 +46,10 @@ void Measure(benchmark::State& state, bool draw, engine::Vector3 camera, float s
     const double empty = bench::EmptyFrameSeconds(camera, size);
     Run run(draw);
     for (int i = 0; i < 600; ++i) run.Frame();  // warm-up: arrivals, pools and caches settle
-    std::vector<double> cpu;
-    cpu.reserve(1000);
-    long allocs = 0, frames = 0;
-    for (auto _ : state) {
-        const long a0 = bench::AllocationCount();
-        const double t0 = bench::ProcessCpuSeconds();
+    bench::MeasureFrames(state, empty, [&] {
         run.Frame();
-        cpu.push_back(bench::ProcessCpuSeconds() - t0);
-        allocs += bench::AllocationCount() - a0;
-        ++frames;
-    }
-    std::sort(cpu.begin(), cpu.end());
-    auto at = [&](double q) { return cpu.empty() ? 0.0 : cpu[std::min(cpu.size() - 1, static_cast<size_t>(q * cpu.size()))]; };
-    state.counters["cpu_p50_ms"] = at(0.5) * 1e3;
-    state.counters["cpu_p99_ms"] = at(0.99) * 1e3;
-    state.counters["empty_frame_ms"] = empty * 1e3;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+        return true;
+    });
 }
 
 void BM_TownHeadless(benchmark::State& s) { Measure<TownRun>(s, false, {0, 0, -10}, 5.4f); }

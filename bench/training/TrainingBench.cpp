@@ -35,24 +35,10 @@ void Measure(benchmark::State& state, bool draw) {
     const double empty = bench::EmptyFrameSeconds({0, 1, -10}, 8.32f);
     MeleeRun run(draw);
     for (int i = 0; i < 240; ++i) run.Frame();  // into steady play
-    std::vector<double> cpu;
-    long allocs = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        const long a0 = bench::AllocationCount();
-        const double t0 = bench::ProcessCpuSeconds();
+    bench::MeasureFrames(state, empty, [&] {
         run.Frame();
-        cpu.push_back(bench::ProcessCpuSeconds() - t0);
-        allocs += bench::AllocationCount() - a0;
-        ++frames;
-    }
-    std::sort(cpu.begin(), cpu.end());
-    auto at = [&](double q) { return cpu.empty() ? 0.0 : cpu[std::min(cpu.size() - 1, static_cast<size_t>(q * cpu.size()))]; };
-    state.counters["cpu_p50_ms"] = at(0.5) * 1e3;
-    state.counters["cpu_p99_ms"] = at(0.99) * 1e3;
-    state.counters["empty_frame_ms"] = empty * 1e3;
-    state.counters["p50_over_empty"] = empty > 0 ? at(0.5) / empty : 0;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+        return true;
+    });
     state.counters["combo"] = run.drill->Progress()->Combo();
 }
 

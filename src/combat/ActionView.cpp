@@ -245,7 +245,8 @@ void ActionView::OnActionShootNotProj(ActionId id, Fighter& attacker, Fighter& t
     }
 }
 
-void ActionView::OnActionHit(Fighter& attacker, Fighter& target, bool hit, bool) {
+void ActionView::OnActionHit(Fighter& attacker, Fighter& target, bool hit, bool dodged) {
+    HitShown.Invoke(attacker, target, hit, dodged);
     FighterAction& action = attacker.ActionManager();
     const ActionFxDataStru* fx = row(action.CurrId);
     if (!fx) return;
@@ -289,6 +290,7 @@ void ActionView::OnActionHit(Fighter& attacker, Fighter& target, bool hit, bool)
 }
 
 void ActionView::OnStatusApply(StatusId id, Fighter& owner) {
+    StatusShown.Invoke(id, owner);
     owner.Status().Manager().PlayParticle(id);
     if (ZBAnimation* anim = owner.Anim()) {
         if (dataView_) {
@@ -304,6 +306,7 @@ void ActionView::OnStatusApply(StatusId id, Fighter& owner) {
 }
 
 void ActionView::Property(PropId id, Fighter& target) {
+    PropertyShown.Invoke(id, target);
     if (id == PropId::Unblockable) return;  // the hero's block plays its own sound
     if (auto it = Sfx::Combat::Property.find(id); it != Sfx::Combat::Property.end()) Sfx::Play(it->second);
     switch (id) {

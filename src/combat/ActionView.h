@@ -18,6 +18,7 @@
 #include "combat/ActionId.h"
 #include "combat/PropId.h"
 #include "combat/StatusId.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "library/Pool.h"
@@ -73,6 +74,11 @@ public:
     virtual void OnStatusApply(StatusId id, Fighter& owner);
     /// A property takes effect on a target.
     virtual void Property(PropId id, Fighter& target);
+    /// Raised as the three above begin (for a fight's log): the outcome of a blow, a status
+    /// acting at a turn, a property taking effect.
+    engine::Event<Fighter&, Fighter&, bool, bool> HitShown;
+    engine::Event<StatusId, Fighter&> StatusShown;
+    engine::Event<PropId, Fighter&> PropertyShown;
     /// A hit blocked by the hero.
     virtual void Block(Fighter& fighter);
     /// A counter-attack starts.

@@ -15,6 +15,7 @@
 #include "combat/CombatUI.h"
 #include "combat/FighterAction.h"
 #include "combat/FighterEnemy.h"
+#include "combat/FighterHero.h"
 #include "combat/FighterStatus.h"
 #include "combat/FighterUI.h"
 #include "combat/HeroUI.h"
@@ -31,6 +32,11 @@
 #include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
 #include "engine/ui/Image.h"
+#include "hero/EquipmentState.h"
+#include "hero/HeroBase.h"
+#include "hero/HeroState.h"
+#include "hero/ItemState.h"
+#include "hero/SkillState.h"
 #include "engine/ui/RectTransform.h"
 #include "hero/ItemView.h"
 #include "heromenu/SkillDisplayer.h"
@@ -41,33 +47,18 @@
 #include "map/StageDataBehaviour.h"
 #include "map/StageId.h"
 #include "map/StagesState.h"
+#include "presentation/HeroSkinDefault.h"
 #include "presentation/ObjectSpawner.h"
+#include "presentation/VizeSkin.h"
 #include "story/Dialog.h"
+#include "town/TownState.h"
 #include "ui/ButtonNavigate.h"
 
-ENGINE_REGISTER(Combat::BattleView)
 ENGINE_REGISTER(Combat::BattleRunner)
 
 namespace Combat {
 
 using engine::SceneObject;
-
-// ---- the logging view ----
-
-void BattleView::OnActionHit(Fighter& attacker, Fighter& target, bool hit, bool dodged) {
-    if (Hit) Hit(attacker, target, hit, dodged);
-    ActionView::OnActionHit(attacker, target, hit, dodged);
-}
-
-void BattleView::OnStatusApply(StatusId id, Fighter& owner) {
-    if (Tick) Tick(id, owner);
-    ActionView::OnStatusApply(id, owner);
-}
-
-void BattleView::Property(PropId id, Fighter& target) {
-    if (PropertyTaken) PropertyTaken(id, target);
-    ActionView::Property(id, target);
-}
 
 // ---- scripts and stage files ----
 
@@ -221,6 +212,18 @@ HeroUI* BattleRunner::MakeHeroPanel(SceneObject& parent) {
     return root->AddComponent<HeroUI>();
 }
 
+void BattleRunner::NewGameStates(engine::DiContainer& project) {
+    RUzevivur::GameStats::SetState(GameStatsDefault::Default());
+    project.Resolve<Map::StagesState*>()->SetState(Map::StagesState::DefaultStateClean());
+    project.Resolve<ItemState*>()->SetState(ItemState::DefaultState());
+    project.Resolve<SkillState*>()->SetState(SkillState::DefaultState());
+    project.Resolve<HeroState*>()->Stats() = HeroState::DefaultStats();
+    project.Resolve<Town::TownState*>()->SetState(Town::TownState::DefaultState());
+    project.Resolve<EquipmentState*>()->SetState(EquipmentState::DefaultState());
+    if (auto hero = project.Resolve<engine::Ref<Hero::HeroBase>>(); hero && hero->Skin())
+        hero->Skin()->SetSlotState(Hero::HeroSkinDefault::Default());
+}
+
 BattleRunner::BattleRunner() = default;
 BattleRunner::~BattleRunner() = default;
 
@@ -284,11 +287,11 @@ bool BattleRunner::start(engine::DiContainer& project, const std::function<void(
     if (auto heroTable = project.Resolve<std::shared_ptr<ActionDataHero>>()) heroTable->UpdateValue();
     scene_ = std::make_unique<engine::DiContainer>(&project);
     BindFight(*scene_);
-    scene_->Bind<ActionView>().To<BattleView>().FromNewComponentOnNewObject().AsSingle();
+    scene_->Bind<ActionView>().FromNewComponentOnNewObject().AsSingle();
     if (bindHero) bindHero(*scene_);
     else BindHero(*scene_);
 
-    auto* view = dynamic_cast<BattleView*>(scene_->Resolve<engine::Ref<ActionView>>().Get());
+    ActionView* view = scene_->Resolve<engine::Ref<ActionView>>().Get();
     CombatUI* screen = makeScreen(*scene_, Owner());
     CombatLoot* loot = makeLoot(*scene_, Owner(), screen);
     CombatManager* manager = scene_->Resolve<engine::Ref<CombatManager>>().Get();
@@ -299,18 +302,20 @@ bool BattleRunner::start(engine::DiContainer& project, const std::function<void(
     return manager->CurrStageData() != nullptr;
 }
 
-void BattleRunner::Attach(CombatManager& manager, CombatUI& screen, CombatLoot& loot, BattleView* view) {
+void BattleRunner::Attach(CombatManager& manager, CombatUI& screen, CombatLoot& loot, ActionView* view) {
     manager_ = &manager;
     screen_ = &screen;
     loot_ = &loot;
     start_ = engine::Time::TimeSinceStart();
     if (view) {
-        view->Hit = [this](Fighter& a, Fighter& t, bool hit, bool dodged) { onHit(a, t, hit, dodged); };
-        view->Tick = [this](StatusId id, Fighter& owner) {
+        view->HitShown.Add(this, [this](Fighter& a, Fighter& t, bool hit, bool dodged) { onHit(a, t, hit, dodged); });
+        view->StatusShown.Add(this, [this](StatusId id, Fighter& owner) {
             write(owner.ToString() + " " + std::string(engine::Str(id)) + " tick hp " +
                   Number(owner.HealthPool().Curr()));
-        };
-        view->PropertyTaken = [this](PropId id, Fighter& t) { write(t.ToString() + " takes " + std::string(engine::Str(id))); };
+        });
+        view->PropertyShown.Add(this, [this](PropId id, Fighter& t) {
+            write(t.ToString() + " takes " + std::string(engine::Str(id)));
+        });
     }
     manager.WaveCreated.Add(this, [this](int wave) {
         CombatManager* m = manager_.Get();
@@ -370,6 +375,10 @@ void BattleRunner::follow(Fighter& fighter) {
               (targets.empty() ? std::string("nobody") : targets));
     });
     fighter.OnDie.Add(this, [this](Fighter& f) { write(f.ToString() + " dies"); });
+    if (auto* hero = dynamic_cast<FighterHero*>(&fighter))
+        hero->Pickpocket.Add(this, [this, hero](Fighter& robbed) {
+            write(hero->ToString() + " picks the pocket of " + robbed.ToString());
+        });
 }
 
 std::string BattleRunner::statuses(const Fighter& f) const {
@@ -432,6 +441,18 @@ void BattleRunner::play(const BattleInput& input) {
     }
 }
 
+void BattleRunner::autoPlay() {
+    const CombatManager* m = manager_.Get();
+    CombatUI* s = screen_.Get();
+    HeroUI* panel = s ? s->HeroUI() : nullptr;
+    if (!m || !panel || !m->WaveRunning() || m->CombatEnded()) return;
+    for (const auto& ref : panel->BtnActions)
+        if (ButtonAction* b = ref.Get(); b && b->Clickable() && b->Clickable()()) {
+            write("input auto " + std::string(engine::Str(b->ActionId())));
+            b->OnPointerDown();
+        }
+}
+
 void BattleRunner::Update() {
     if (!manager_) return;
     const double now = engine::Time::TimeSinceStart() - start_;
@@ -440,6 +461,7 @@ void BattleRunner::Update() {
         releaseKey_ = engine::KeyCode::None;
     }
     while (nextInput_ < script_.size() && script_[nextInput_].time <= now) play(script_[nextInput_++]);
+    if (AutoPlayer) autoPlay();
     // A player clicks every dialog through: a press one frame, the release the next.
     if (pressed_) {
         engine::Input::State().OnMouseButton(0, false);

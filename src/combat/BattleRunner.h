@@ -43,18 +43,6 @@ class CombatUI;
 class Fighter;
 class HeroUI;
 
-/// The action view of a logged fight: it writes what the fight shows and then shows it.
-class BattleView : public ActionView {
-    ENGINE_TYPE(BattleView, ActionView)
-public:
-    void OnActionHit(Fighter& attacker, Fighter& target, bool hit, bool dodged) override;
-    void OnStatusApply(StatusId id, Fighter& owner) override;
-    void Property(PropId id, Fighter& target) override;
-    std::function<void(Fighter& attacker, Fighter& target, bool hit, bool dodged)> Hit;
-    std::function<void(StatusId id, Fighter& owner)> Tick;
-    std::function<void(PropId id, Fighter& target)> PropertyTaken;
-};
-
 /// One scripted input.
 struct BattleInput {
     double time = 0;
@@ -67,6 +55,14 @@ class BattleRunner : public engine::Component {
 public:
     /// Seconds of game time after which a fight that has not ended is a stall.
     static constexpr double StallLimit = 1200;
+
+    /// The automatic player: every frame of a wave's turns, each skill the hero panel can queue
+    /// is clicked (logged as an input).
+    bool AutoPlayer = false;
+
+    /// Puts the states of a new game in `project`, as a loaded save would give them (stages,
+    /// items, skills, the hero's stats and looks, the town, the equipment, the statistics).
+    static void NewGameStates(engine::DiContainer& project);
 
     BattleRunner();
     ~BattleRunner() override;
@@ -92,8 +88,8 @@ public:
                       int endlessLevel = 1);
 
     /// Follows a fight made elsewhere (the combat scene's own), writing the same lines; call it
-    /// before the manager's Set. `view` is the scene's action view when it logs (may be none).
-    void Attach(CombatManager& manager, CombatUI& screen, CombatLoot& loot, BattleView* view);
+    /// before the manager's Set. `view` is the fight's action view (may be none: no hit lines).
+    void Attach(CombatManager& manager, CombatUI& screen, CombatLoot& loot, ActionView* view);
 
     /// The fight is over and its result's buttons show.
     bool Finished() const;
@@ -127,6 +123,7 @@ private:
     void follow(Fighter& fighter);
     void onHit(Fighter& attacker, Fighter& target, bool hit, bool dodged);
     void play(const BattleInput& input);
+    void autoPlay();
     std::string statuses(const Fighter& f) const;
 
     std::unique_ptr<engine::DiContainer> scene_;

@@ -11,21 +11,18 @@
 #include "data/GameStatsDefault.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
-#include "hero/EquipmentState.h"
-#include "hero/HeroBase.h"
 #include "hero/HeroState.h"
 #include "hero/ItemState.h"
 #include "hero/SkillState.h"
 #include "map/StageDataStru.h"
 #include "map/StagesState.h"
 #include "town/TownState.h"
+#include "training/TrainingState.h"
 #include "engine/di/Contexts.h"
 #include "engine/tween/Tweens.h"
 #include "library/GameStats.h"
 #include "library/ZBGlobalInstaller.h"
-#include "presentation/HeroSkinDefault.h"
 #include "presentation/Music.h"
-#include "presentation/VizeSkin.h"
 #include "presentation/ResourcePath.h"
 #include "presentation/ZBAnimation.h"
 #include "town/MercState.h"
@@ -62,7 +59,8 @@ TurnInfo StandInHero::executeTurn() {
     return {!free, false};
 }
 
-FightTest::FightTest() : gametest::GameTest(gametest::GameTestOptions{.screen = false}) {
+FightTest::FightTest(float frameTime)
+    : gametest::GameTest(gametest::GameTestOptions{.screen = false, .frameTime = frameTime}) {
     MainBase::ResetForTests();
     Music::ResetForTests();
     CombatDraw::Clear();
@@ -70,21 +68,20 @@ FightTest::FightTest() : gametest::GameTest(gametest::GameTestOptions{.screen = 
     project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
     project.AddInstaller<GlobalInstaller>();
     project.Install();
-    RUzevivur::GameStats::SetState(GameStatsDefault::Default());
-    // The states of a new game, as a loaded save would give them.
-    C().Resolve<Map::StagesState*>()->SetState(Map::StagesState::DefaultStateClean());
-    C().Resolve<ItemState*>()->SetState(ItemState::DefaultState());
-    C().Resolve<SkillState*>()->SetState(SkillState::DefaultState());
-    C().Resolve<HeroState*>()->Stats() = HeroState::DefaultStats();
-    C().Resolve<Town::TownState*>()->SetState(Town::TownState::DefaultState());
-    C().Resolve<EquipmentState*>()->SetState(EquipmentState::DefaultState());
-    if (auto hero = C().Resolve<engine::Ref<Hero::HeroBase>>(); hero && hero->Skin())
-        hero->Skin()->SetSlotState(Hero::HeroSkinDefault::Default());
+    BattleRunner::NewGameStates(C());
     engine::AudioSystem::Current().GetPlaylistController("PlaylistController1");
     runner = engine::SceneObject::Create("Battle")->AddComponent<BattleRunner>();
 }
 
 FightTest::~FightTest() { CombatDraw::Clear(); }
+
+void FightTest::StrongHero() {
+    for (const char* stat : {"Melee", "Range", "Magic", "Defense", "Agility"})
+        C().Resolve<HeroState*>()->Stats().At(stat) = 50000;
+    auto unlocked = Training::TrainingState::DefaultUnlocked();
+    for (const char* stat : {"Melee", "Range", "Magic", "Defense", "Agility"}) unlocked.At(stat) = true;
+    C().Resolve<Training::TrainingState*>()->SetUnlocked(unlocked);
+}
 
 void FightTest::WithMercAndPet(NpcId merc, NpcId pet) {
     auto& mercs = *C().Resolve<Merc::MercState*>();

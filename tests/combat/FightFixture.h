@@ -51,7 +51,8 @@ protected:
 
 class FightTest : public gametest::GameTest {
 public:
-    FightTest();
+    /// `frameTime`: the harness's fixed frame time (0 keeps its own).
+    explicit FightTest(float frameTime = 0);
     ~FightTest() override;
 
     /// Starts the fight on a stage of the table (or a stage file); false when it could not.
@@ -74,6 +75,8 @@ public:
     Combat::FighterEnemy* Enemy(int i) const;
     /// The names of the fighters that tried a turn, in order, since the last call.
     std::vector<std::string> TakeTurns();
+    /// A hero with every training open and high stats, so that each skill can be queued.
+    void StrongHero();
     /// Hires the mercenary and equips the pet (both owned) before Begin.
     void WithMercAndPet(NpcId merc, NpcId pet);
 

@@ -17,13 +17,11 @@
 #include "combat/FighterHero.h"
 #include "combat/HeroController.h"
 #include "combat/HeroUI.h"
-#include "hero/HeroState.h"
 #include "hero/SkillState.h"
 #include "library/Counter.h"
 #include "map/StageDataStru.h"
 #include "presentation/ObjectSpawner.h"
 #include "story/Tutorial.h"
-#include "training/TrainingState.h"
 
 using namespace Combat;
 using combattest::FightTest;
@@ -34,13 +32,7 @@ class FightHero : public FightTest {
 protected:
     FightHero() {
         heroRows = nullptr;
-        // A strong hero with every training open, so each skill can be queued.
-        for (const char* stat : {"Melee", "Range", "Magic", "Defense", "Agility"})
-            C().Resolve<HeroState*>()->Stats().At(stat) = 50000;
-        auto& trainings = *C().Resolve<Training::TrainingState*>();
-        auto unlocked = Training::TrainingState::DefaultUnlocked();
-        for (const char* stat : {"Melee", "Range", "Magic", "Defense", "Agility"}) unlocked.At(stat) = true;
-        trainings.SetUnlocked(unlocked);
+        StrongHero();
     }
     ~FightHero() override {
         CombatDraw::Clear();
