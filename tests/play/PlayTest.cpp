@@ -2,8 +2,10 @@
 // templates: only the harness's pointer and keys touch the game (the test reads the screens and
 // states to know where to click and what to check). From the splash on an empty data folder:
 // the title's four empty slots, a new game in slot 0, hero creation with a typed name and two
-// face choices, the town, the blacksmith's next melee set, the hero menu (the sword on, the
-// points spent), the training camp's melee drill for 20 seconds of cuts, the market's first rod,
+// face choices, the town, the map's first story stage won with clicks on the hero's buttons, its
+// chest and the way back to the map and the town, the Barman heard, the blacksmith's next melee
+// set, the hero menu (the sword on, the points spent), the training camp's melee drill for 20
+// seconds of cuts, the market's first rod,
 // the map's first fishing spot with one cast and one catch and back to the map, the escape
 // menu's way to the title, slot 0's preview, and continuing slot 0 into the same saved state.
 // Any error, sanitizer report or warning not on the allow-list fails it.
@@ -20,6 +22,14 @@
 #include "app/MainBase.h"
 #include "app/MainTitle.h"
 #include "app/ScenesManager.h"
+#include "combat/ButtonAction.h"
+#include "combat/CombatLoot.h"
+#include "combat/CombatManager.h"
+#include "combat/CombatUI.h"
+#include "combat/HeroController.h"
+#include "combat/HeroUI.h"
+#include "data/Chest.h"
+#include "data/LootManager.h"
 #include "data/Money.h"
 #include "data/XpHero.h"
 #include "engine/core/Input.h"
@@ -55,10 +65,14 @@
 #include "town/ButtonBuyItem.h"
 #include "town/MainBlacksmith.h"
 #include "town/MainMarket.h"
+#include "town/NpcTown.h"
+#include "story/DialogState.h"
+#include "story/NpcTownId.h"
 #include "ui/Popup.h"
 #include "ui/PopupEquipment.h"
 #include "ui/TabSystem.h"
 #include "ui/UISettings.h"
+#include "ui/ZBButtonLite.h"
 #include "hero/EquipmentState.h"
 #include "hero/HeroState.h"
 #include "hero/ItemState.h"
@@ -216,11 +230,69 @@ protected:
 
     /// Clicks a building of the town and waits for its scene.
     void EnterBuilding(const std::string& building) {
-        auto* box = Find<engine::Collider2D>("MainTown", "Buildings/" + building);
-        ASSERT_NE(box, nullptr) << building;
-        const engine::Rect r = box->Bounds();
-        Click(PointOf(engine::Vector3{r.x + r.width / 2, r.y + r.height / 2, 0}));
+        engine::SceneObject* town = W().ActiveScene().FindRoot("MainTown");
+        engine::SceneObject* place = town ? town->FindPath("Buildings/" + building) : nullptr;
+        ASSERT_NE(place, nullptr) << building;
+        Click(ScreenCentreOfCollider(*place));
         ASSERT_TRUE(To(building));
+    }
+    /// Waits for the map's start (its unlocks and travels) to settle, with the stage's button shown.
+    Map::StageButton* SettleMap(const std::string& id) {
+        auto* map = Find<Map::MainMap>("MainMap", "");
+        Map::StageButton* stage = map ? map->Graph()->Button(id) : nullptr;
+        EXPECT_NE(stage, nullptr) << id;
+        if (!stage) return nullptr;
+        EXPECT_TRUE(h_->RunUntil([&] { return RUzevivur::UI::UISettings::UIClearAndUnpaused() && !stage->JustUnlocked(); },
+                                 120 * 20))
+            << "the map's start settles";
+        Seconds(0.5f);
+        return stage;
+    }
+    void ClickStage(const std::string& id) {
+        Map::StageButton* stage = SettleMap(id);
+        ASSERT_NE(stage, nullptr);
+        Click(ScreenCentre(*stage->Owner().GetComponent<engine::RectTransform>()));
+    }
+    /// The fight played by a player who clicks through the stage's dialog and clicks the hero's
+    /// first usable action button whenever the queue is empty; fails with the fighters' state when it is not won in three minutes.
+    void WinTheFight() {
+        auto* fight = W().FindObjectOfType<Combat::CombatManager>();
+        auto* screen = W().FindObjectOfType<Combat::CombatUI>();
+        ASSERT_TRUE(fight && screen);
+        auto* panel = W().FindObjectOfType<Combat::HeroUI>(true);
+        ASSERT_NE(panel, nullptr);
+        int clicks = 0;
+        for (int i = 0; i < 4 * 180 && !fight->CombatEnded(); ++i) {
+            Combat::HeroController* controller = W().FindObjectOfType<Combat::HeroController>();
+            if (Dialog::Running()) {
+                Click(Vector2{100, 100});  // the stage's words, clicked through
+            } else if (controller && controller->Queue().empty()) {
+                for (const auto& ref : panel->BtnActions) {
+                    Combat::ButtonAction* b = ref.Get();
+                    if (!b || !b->Owner().ActiveInHierarchy()) continue;
+                    Click(*b);
+                    ++clicks;
+                    break;
+                }
+            }
+            Seconds(0.25f);
+        }
+        ASSERT_TRUE(fight->CombatEnded()) << "the fight did not end in three minutes: wave " << fight->WaveNum()
+                                          << (fight->WaveRunning() ? " running" : " not running")
+                                          << (fight->FirstTurnOccured() ? ", turns taken" : ", no turn yet")
+                                          << (Dialog::Running() ? ", a dialog open" : "")
+                                          << (RUzevivur::UI::Popup::Running() ? ", a popup open" : "") << "\n"
+                                          << Complaints();
+        ASSERT_TRUE(screen->Result().has_value());
+        ASSERT_TRUE(*screen->Result()) << "the first stage was lost by a new hero with the default stats";
+        EXPECT_GT(clicks, 0) << "the hero's buttons were used";
+    }
+    /// The centre of an object's 2D collider on the screen.
+    Vector2 ScreenCentreOfCollider(engine::SceneObject& o) {
+        auto* box = o.GetComponentInChildren<engine::Collider2D>(true);
+        if (!box) return {};
+        const engine::Rect r = box->Bounds();
+        return PointOf(engine::Vector3{r.x + r.width / 2, r.y + r.height / 2, 0});
     }
     /// A purchase, and the popup it may open closed (a popup waits a moment before it takes the
     /// click that closes it).
@@ -346,8 +418,64 @@ TEST_P(Road, FromAnEmptyTitleAlongTheMainRoadBackToTheSameSave) {
     EXPECT_EQ(skin.GetAttachment(V::Mouth), mouth);
     EXPECT_TRUE(SaveSystem::SlotExists(0));
 
+    // ---- the map, the first story stage, a fight won with clicks on the hero's action buttons,
+    // the chest's loot counted, and back to the map with the next stage open ----
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
+    ASSERT_NO_FATAL_FAILURE(ClickStage("Combat0"));
+    ASSERT_TRUE(To("Combat"));
+    ASSERT_NO_FATAL_FAILURE(WinTheFight());
+    {
+        auto* loot = W().FindObjectOfType<Combat::CombatLoot>();
+        ASSERT_NE(loot, nullptr);
+        const float purse = Plain<resources::Money>().Value();
+        const float xp = Plain<resources::XpHero>().Value();
+        resources::Chest* chest = loot->Chest();
+        ASSERT_NE(chest, nullptr);
+        ASSERT_TRUE(H().RunUntil([&] { return chest->Owner().ActiveInHierarchy() && chest->Button() &&
+                                             chest->Button()->Enabled(); }, 120 * 10))
+            << "the chest of a first win falls";
+        Click(ScreenCentreOfCollider(chest->Owner()));
+        EXPECT_TRUE(loot->ChestOpened()) << "the chest opens at a click";
+        auto* pieces = W().FindObjectOfType<resources::LootManager>();
+        ASSERT_NE(pieces, nullptr);
+        ASSERT_TRUE(H().RunUntil([&] { return pieces->PoolSize() == 0 && !RUzevivur::UI::Popup::Running(); }, 120 * 15))
+            << "the loot is collected";
+        EXPECT_GT(Plain<resources::Money>().Value(), purse) << "the loot is counted into the purse";
+        EXPECT_GE(Plain<resources::XpHero>().Value(), xp);
+    }
+    auto* screen = W().FindObjectOfType<Combat::CombatUI>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(H().RunUntil([&] { return screen->ButtonContinue() && screen->ButtonContinue()->Owner().ActiveInHierarchy(); }, 600));
+    Seconds(1);
+    Click(*screen->ButtonContinue());
+    ASSERT_TRUE(To("Map"));
+    EXPECT_EQ(Plain<Map::StagesState>().GetState("Combat0"), Map::StageState::Complete);
+    EXPECT_EQ(Plain<Map::StagesState>().GetState("Combat1"), Map::StageState::Unlocked);
+    ASSERT_NO_FATAL_FAILURE(SettleMap("Combat1"));
+    ASSERT_NO_FATAL_FAILURE(ClickStage("Town"));  // the town is in view: its own place on the map
+    ASSERT_TRUE(To("Town"));
+
+    // ---- the tavern: the Barman has words after the first win (the training camp waits for
+    // them); he is clicked and heard out ----
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Tavern"));
+    Seconds(2);
+    ASSERT_NO_FATAL_FAILURE(HearOut());
+    Town::NpcTown* barman = nullptr;
+    for (Town::NpcTown* npc : W().FindObjectsOfType<Town::NpcTown>())
+        if (npc->id == NpcTownId::Barman) barman = npc;
+    ASSERT_NE(barman, nullptr);
+    if (Plain<DialogState>().HasAnyLineToSay(NpcTownId::Barman)) {
+        Click(ScreenCentreOfCollider(barman->Owner()));
+        ASSERT_TRUE(Dialog::Running()) << "the Barman speaks at a click";
+        ASSERT_NO_FATAL_FAILURE(HearOut());
+    }
+    EXPECT_FALSE(Plain<DialogState>().HasAnyLineToSay(NpcTownId::Barman));
+    Click(*Find<RUzevivur::UI::ZBButton>("MainTavern", "UI/ButtonBack"));
+    ASSERT_TRUE(To("Town"));
+
     // ---- the blacksmith: the next melee set, paid with money the test grants through the
-    // developer shortcut (Space, B and keypad 3: 10^8 copper), as no fight has paid yet ----
+    // developer shortcut (Space, B and keypad 3: 10^8 copper), so the purchase does not hang on
+    // what the first chest drew ----
     auto& money = Plain<resources::Money>();
     Chord({KeyCode::Space, KeyCode::B}, KeyCode::Keypad3);
     ASSERT_GE(money.Value(), 1e8f);
@@ -420,10 +548,11 @@ TEST_P(Road, FromAnEmptyTitleAlongTheMainRoadBackToTheSameSave) {
     Seconds(2);
     EXPECT_FALSE(Training::MainTraining::Running());
     EXPECT_GT(hero.GetStats(MainStats::Melee), meleeBefore);
-    // The market opens after eighteen fights: the test counts them won through the saved stage
-    // states (the fights themselves are not played here), so the town opens it on the way back.
+    // The market opens after eighteen fights won: the test counts the seventeen after the first
+    // won through the saved stage states (they are not played here), so the town opens it on the
+    // way back.
     auto& stages = Plain<Map::StagesState>();
-    for (int i = 0; i < 18; ++i) stages.SetState("Combat" + std::to_string(i), Map::StageState::Complete);
+    for (int i = 1; i < 18; ++i) stages.SetState("Combat" + std::to_string(i), Map::StageState::Complete);
     Click(*ui->ButtonBack());
     ASSERT_TRUE(To("Town"));
     Seconds(3);  // the market's opening plays
@@ -453,13 +582,7 @@ TEST_P(Road, FromAnEmptyTitleAlongTheMainRoadBackToTheSameSave) {
 
     // ---- the map, the first fishing spot, one cast and one catch ----
     ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
-    auto* map = Find<Map::MainMap>("MainMap", "");
-    ASSERT_NE(map, nullptr);
-    Map::StageButton* spot = map->Graph()->Button("Fishing0");
-    ASSERT_NE(spot, nullptr);
-    ASSERT_TRUE(H().RunUntil([&] { return RUzevivur::UI::UISettings::UIClearAndUnpaused() && !spot->JustUnlocked(); }, 120 * 20))
-        << "the map's start settles";
-    Click(ScreenCentre(*spot->Owner().GetComponent<engine::RectTransform>()));
+    ASSERT_NO_FATAL_FAILURE(ClickStage("Fishing0"));
     ASSERT_TRUE(To("Fishing"));
     ASSERT_NO_FATAL_FAILURE(CastAndCatch());
     EXPECT_EQ(RUzevivur::GameStats::Get(GameStatsId::TotalFishCaught), 1);
