@@ -10,6 +10,7 @@
 //   BM_DrawListOnly   the batcher's own work without a device (drawables, sort, no submission);
 //                     ns/sprite should stay flat from 1k to 20k
 //   BM_Batcher        our frame alone, with heap allocations per steady-state frame
+//   BM_Raw            the raw loop alone (profile it beside BM_Batcher)
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -155,6 +156,18 @@ void BM_Batcher(benchmark::State& state) {
     state.counters["drawcalls"] = RenderSystem::Get().Stats().geometryCalls;
 }
 
+// The raw loop alone (to profile against BM_Batcher).
+void BM_Raw(benchmark::State& state) {
+    Scene s(static_cast<int>(state.range(1)), static_cast<int>(state.range(0)));
+    if (!s.Ok()) {
+        state.SkipWithError("no opengl renderer (run under a display, e.g. Xvfb)");
+        return;
+    }
+    state.SetLabel(DeviceName(s.device));
+    for (auto _ : state) s.RawFrame();
+    state.SetItemsProcessed(state.iterations() * s.sprites);
+}
+
 // Both loops alternate frame by frame, so that the machine's state is the same for each.
 void BM_BatcherVsRaw(benchmark::State& state) {
     Scene s(static_cast<int>(state.range(1)), static_cast<int>(state.range(0)));
@@ -208,6 +221,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_BatcherVsRaw)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Batcher)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raw)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawListOnly)->Arg(1000)->Arg(5000)->Arg(20000)->ArgName("sprites")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -68,6 +68,15 @@ SDL_Texture* MakeDeviceTexture(SDL_Renderer* r, SDL_Surface* s) {
     return t;
 }
 
+// Drawables are scattered over the heap: each is fetched a few ahead of its Draw (the lines
+// round the Drawable part, where a renderer keeps its drawing state).
+constexpr size_t kDrawAhead = 6;
+inline void PrefetchDrawable(const Drawable* d) {
+    if (!d) return;
+    const char* p = reinterpret_cast<const char*>(d);
+    for (int line = -2; line < 6; ++line) __builtin_prefetch(p + line * 64);
+}
+
 }  // namespace
 
 // The device side: scratch buffers of the batcher and the render targets of the blur.
@@ -357,6 +366,7 @@ void RenderSystem::Render() {
     drawing_ = true;
     for (size_t i = 0; i < drawables_.size(); ++i) {
         Entry e = drawables_[i];
+        if (i + kDrawAhead < drawables_.size()) PrefetchDrawable(drawables_[i + kDrawAhead].drawable);
         if (!e.drawable) continue;
         if (e.handle.slot && !ObjectTable::IsLive(e.handle)) {
             drawableIndex_.erase(e.drawable);
@@ -495,19 +505,59 @@ void RenderSystem::Submit() {
     // Device pixels per unit of each space, for the drawers' texel sizes.
     const float worldPixels = std::min(std::hypot(world.a, world.c), std::hypot(world.b, world.d));
     const float screenPixels = k;
-    for (uint32_t ci : list_.Order()) {
-        const DrawCommand& c = commands[ci];
+    bool clipKnown = false, clipWorld = false, clipOwn = false;
+    Rect clipRect{}, clip{};
+    SDL_Rect deviceClip{};
+    // Vertex colours in bytes: runs of vertices share theirs.
+    Color lastColor = Color::White();
+    SDL_Color lastBytes = ToBytes(lastColor);
+    auto bytesOf = [&](const Color& col) {
+        if (!(col == lastColor)) {
+            lastColor = col;
+            lastBytes = ToBytes(col);
+        }
+        return lastBytes;
+    };
+    // The commands come in drawing order, not in memory order, and a blit between two of them
+    // pushes the list out of the first caches: each one's header, then its vertices and indices,
+    // are fetched a few commands ahead.
+    const std::span<const uint32_t> order = list_.Order();
+    constexpr size_t kHeaderAhead = 8, kDataAhead = 4;
+    for (size_t oi = 0; oi < order.size(); ++oi) {
+        if (oi + kHeaderAhead < order.size()) {
+            const char* ahead = reinterpret_cast<const char*>(&commands[order[oi + kHeaderAhead]]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + sizeof(DrawCommand) - 1);
+        }
+        if (oi + kDataAhead < order.size()) {
+            const DrawCommand& next = commands[order[oi + kDataAhead]];
+            if (next.vertexCount && next.indexCount) {
+                __builtin_prefetch(&verts[next.firstVertex]);
+                __builtin_prefetch(&verts[next.firstVertex + next.vertexCount - 1]);
+                __builtin_prefetch(&idx[next.firstIndex]);
+                __builtin_prefetch(&idx[next.firstIndex + next.indexCount - 1]);
+            }
+        }
+        const DrawCommand& c = commands[order[oi]];
         if (c.indexCount == 0) continue;
         bool isWorld = c.space == DrawSpace::World;
         if (isWorld && !cam) continue;
         const Affine& map = isWorld ? world : screenMap;
-        Rect clip = isWorld ? worldClip : canvasClip;
-        if (c.hasClip) {
-            // Clip rects are in reference canvas pixels, origin bottom-left.
-            Rect cc{canvas.x + c.clip.x * k, H - (canvas.y + c.clip.YMax() * k), c.clip.width * k, c.clip.height * k};
-            clip = Intersect(clip, cc);
+        // Runs of commands share their clip: it is worked out again only when it changes.
+        if (!clipKnown || isWorld != clipWorld || c.hasClip != clipOwn || (c.hasClip && !(c.clip == clipRect))) {
+            clip = isWorld ? worldClip : canvasClip;
+            if (c.hasClip) {
+                // Clip rects are in reference canvas pixels, origin bottom-left.
+                Rect cc{canvas.x + c.clip.x * k, H - (canvas.y + c.clip.YMax() * k), c.clip.width * k, c.clip.height * k};
+                clip = Intersect(clip, cc);
+            }
+            deviceClip = ToDeviceRect(clip);
+            clipKnown = true;
+            clipWorld = isWorld;
+            clipOwn = c.hasClip;
+            clipRect = c.clip;
         }
-        be.SetClip(ToDeviceRect(clip));
+        be.SetClip(deviceClip);
 
         // The vertices this command uses: a contiguous range of the list (they were appended together).
         if (c.vertexCount == 0) continue;
@@ -589,7 +639,7 @@ void RenderSystem::Submit() {
         if (be.copyQuads && c.indexCount == 6 && hi - lo == 3) {
             SDL_FPoint p[4];
             for (int i = 0; i < 4; ++i) p[i] = map.Apply(verts[lo + i].position);
-            if (be.CopyQuad(p, &verts[lo], tex, ToBytes(verts[lo].color))) {
+            if (be.CopyQuad(p, &verts[lo], tex, bytesOf(verts[lo].color))) {
                 if (c.flashAmount > 0 && silhouette) {
                     Color fc = c.flashColor.WithAlpha(c.flashColor.a * c.flashAmount * verts[lo].color.a);
                     be.CopyQuad(p, &verts[lo], silhouette, ToBytes(fc));
@@ -598,12 +648,18 @@ void RenderSystem::Submit() {
             }
         }
         be.UseTexture(tex);
-        int base = static_cast<int>(be.vertices.size());
-        for (int v = lo; v <= hi; ++v) {
+        const int base = static_cast<int>(be.vertices.size());
+        be.vertices.resize(be.vertices.size() + c.vertexCount);
+        SDL_Vertex* out = be.vertices.data() + base;
+        for (int v = lo; v <= hi; ++v, ++out) {
             const DrawVertex& dv = verts[v];
-            be.vertices.push_back({map.Apply(dv.position), ToBytes(dv.color), {dv.uv.x, dv.uv.y}});
+            *out = {map.Apply(dv.position), bytesOf(dv.color), {dv.uv.x, dv.uv.y}};
         }
-        for (uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i) be.indices.push_back(base + idx[i] - lo);
+        const size_t ibase = be.indices.size();
+        be.indices.resize(ibase + c.indexCount);
+        int* iout = be.indices.data() + ibase;
+        const int shift = base - lo;
+        for (uint32_t i = 0; i < c.indexCount; ++i) iout[i] = idx[c.firstIndex + i] + shift;
 
         if (c.flashAmount > 0 && silhouette) {
             // lerp(texture, colour, amount): the white silhouette in the colour at amount x alpha.
