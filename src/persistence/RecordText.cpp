@@ -44,7 +44,7 @@ std::string FormatGeneral(double value, int digits) {
 
 namespace {
 template <typename T>
-bool ParseWhole(const std::string& text, T& out) {
+bool ParseWhole(std::string_view text, T& out) {
     const char* b = text.data();
     const char* end = b + text.size();
     if (b != end && *b == '+') ++b;
@@ -54,8 +54,8 @@ bool ParseWhole(const std::string& text, T& out) {
 }
 }  // namespace
 
-bool Parse(const std::string& text, int& out) { return ParseWhole(text, out); }
-bool Parse(const std::string& text, float& out) { return ParseWhole(text, out); }
-bool Parse(const std::string& text, double& out) { return ParseWhole(text, out); }
+bool Parse(std::string_view text, int& out) { return ParseWhole(text, out); }
+bool Parse(std::string_view text, float& out) { return ParseWhole(text, out); }
+bool Parse(std::string_view text, double& out) { return ParseWhole(text, out); }
 
 }  // namespace RUzevivur::record

@@ -5,6 +5,7 @@
 // whatever the OS locale.
 
 #include <string>
+#include <string_view>
 
 namespace RUzevivur::record {
 
@@ -14,8 +15,8 @@ inline std::string Format(float value) { return FormatGeneral(value, 7); }
 inline std::string Format(double value) { return FormatGeneral(value, 15); }
 
 /// Whole-text parses; false when the text is not entirely a number of that kind.
-bool Parse(const std::string& text, int& out);
-bool Parse(const std::string& text, float& out);
-bool Parse(const std::string& text, double& out);
+bool Parse(std::string_view text, int& out);
+bool Parse(std::string_view text, float& out);
+bool Parse(std::string_view text, double& out);
 
 }  // namespace RUzevivur::record

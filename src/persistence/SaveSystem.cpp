@@ -39,17 +39,18 @@ void NullsToNaN(engine::Json& j) {
 }
 }  // namespace
 
-engine::Json DecodeRecord(const std::string& text) {
+engine::Json DecodeRecord(std::string_view text) {
+    if (std::optional<engine::Json> direct = ReadRecordValue(text)) return std::move(*direct);
     // Each "**" stands for a quote mark (paired from the left): the runs between are copied whole.
     std::string json;
     json.reserve(text.size());
     size_t from = 0;
-    for (size_t at = text.find("**"); at != std::string::npos; at = text.find("**", from)) {
+    for (size_t at = text.find("**"); at != std::string_view::npos; at = text.find("**", from)) {
         json.append(text, from, at - from);
         json += '"';
         from = at + 2;
     }
-    json.append(text, from, std::string::npos);
+    json.append(text, from, std::string_view::npos);
     std::string fault;
     std::optional<engine::Json> parsed = engine::ParseJson(json, "a record value", engine::JsonKind::Save, &fault);
     if (!parsed) throw SaveRecordError(fault);
@@ -73,7 +74,7 @@ enum class Source { Nothing, Slot, Backup };
 struct State {
     bool encrypt = false;
     std::string buffer = "{";
-    engine::Json jsonData = engine::Json::object();
+    save_detail::LoadedRecord jsonData;
     int currentSlot = -1;
     int lastLoadedSlot = -1;
     bool currentUnreadable = false;
@@ -133,15 +134,6 @@ std::string EncryptIfPlain(const fs::path& file, const std::string& bytes, const
     return *encrypted;
 }
 
-engine::Json ParseRecord(const std::string& text, const std::string& what) {
-    if (text.empty()) return engine::Json::object();
-    std::string fault;
-    std::optional<engine::Json> j = engine::ParseJson(text, what, engine::JsonKind::Save, &fault);
-    if (!j) throw SaveRecordError(what + " is not a save record (" + fault + ")");
-    if (!j->is_object()) throw SaveRecordError(what + " is not a save record");
-    return std::move(*j);
-}
-
 std::string TimeStamp() {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -187,7 +179,7 @@ void KeepCorrupt(int slot, const std::string& bytes) {
 }
 
 struct ReadFile {
-    engine::Json record;
+    save_detail::LoadedRecord record;
     size_t hash = 0;  // of the bytes on disk
     bool holdsRecord = false;
 };
@@ -199,19 +191,19 @@ ReadFile ReadRecordFile(const std::string& bytes, const fs::path& file, const st
     std::optional<std::string> plain = PlainText(bytes, &fault);
     if (!plain) throw SaveRecordError(what + " " + fault);
     ReadFile read;
-    read.record = ParseRecord(*plain, what);
+    read.record = save_detail::LoadedRecord::Read(*plain, what);
     read.holdsRecord = !plain->empty();
     read.hash = Hash(EncryptIfPlain(file, bytes, *plain));
     return read;
 }
 
 /// The backup's record, or nothing (logged) when there is none or it is damaged too.
-std::optional<engine::Json> ReadBackup(int slot) {
+std::optional<save_detail::LoadedRecord> ReadBackup(int slot) {
     fs::path bak = WithSuffix(slot, ".bak");
     std::optional<std::string> bytes = slot_files::Read(bak);
     if (!bytes) return std::nullopt;
     try {
-        engine::Json record = ReadRecordFile(*bytes, bak, "save slot " + std::to_string(slot) + " backup").record;
+        save_detail::LoadedRecord record = ReadRecordFile(*bytes, bak, "save slot " + std::to_string(slot) + " backup").record;
         engine::Log::Warning("Save slot " + std::to_string(slot) + " could not be read: its backup was read instead");
         return record;
     } catch (const SaveRecordError& e) {
@@ -221,7 +213,7 @@ std::optional<engine::Json> ReadBackup(int slot) {
 }
 
 struct SlotRecord {
-    engine::Json record;
+    save_detail::LoadedRecord record;
     Source source = Source::Nothing;
     size_t hash = 0;
 };
@@ -246,7 +238,7 @@ std::optional<SlotRecord> ReadSlotRecord(int slot) {
     } else {
         engine::Log::Error("Save slot " + std::to_string(slot) + " is missing");
     }
-    std::optional<engine::Json> backup = ReadBackup(slot);
+    std::optional<save_detail::LoadedRecord> backup = ReadBackup(slot);
     if (!backup) return std::nullopt;
     return SlotRecord{std::move(*backup), Source::Backup, 0};
 }
@@ -356,13 +348,13 @@ bool SaveSystem::Push(int slot) {
     return true;
 }
 
-const engine::Json& SaveSystem::checkLoadedSlot() {
+const save_detail::LoadedRecord& SaveSystem::checkLoadedSlot() {
     State& s = S();
     if (s.currentSlot != s.lastLoadedSlot) {
         std::optional<SlotRecord> read = ReadSlotRecord(s.currentSlot);
         s.currentUnreadable = !read;
         if (!read) engine::Log::Error("Save slot " + std::to_string(s.currentSlot) + " is unreadable: its defaults are used");
-        s.jsonData = read ? std::move(read->record) : engine::Json::object();
+        s.jsonData = read ? std::move(read->record) : save_detail::LoadedRecord();
         s.source = read ? read->source : Source::Nothing;
         s.sourceHash = read ? read->hash : 0;
         if (s.source == Source::Slot) s.goodBytes[s.currentSlot] = s.sourceHash;
@@ -376,9 +368,9 @@ bool SaveSystem::CurrentSlotUnreadable() {
     return S().currentUnreadable;
 }
 
-engine::Json SaveSystem::ReadSlotForPreview(int slot) {
+save_detail::LoadedRecord SaveSystem::ReadSlotForPreview(int slot) {
     std::optional<SlotRecord> read = ReadSlotRecord(slot);
-    return read ? std::move(read->record) : engine::Json::object();
+    return read ? std::move(read->record) : save_detail::LoadedRecord();
 }
 
 void SaveSystem::DistrustLoadedSlot() {
@@ -391,13 +383,13 @@ bool SaveSystem::RejectLoadedRecord(const std::string& why) {
     const int slot = s.lastLoadedSlot;
     Source from = s.source;
     s.source = Source::Nothing;
-    s.jsonData = engine::Json::object();
+    s.jsonData = save_detail::LoadedRecord();
     if (from == Source::Slot) {
         s.goodBytes.erase(slot);
         if (std::optional<std::string> bytes = slot_files::Read(SlotPath(slot))) KeepCorrupt(slot, *bytes);
         engine::Log::Error("Save slot " + std::to_string(slot) + " holds a damaged record (" + why + "); kept as " +
                            SlotName(slot) + ".corrupt");
-        if (std::optional<engine::Json> backup = ReadBackup(slot)) {
+        if (std::optional<save_detail::LoadedRecord> backup = ReadBackup(slot)) {
             s.jsonData = std::move(*backup);
             s.source = Source::Backup;
             s.currentUnreadable = false;

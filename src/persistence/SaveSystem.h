@@ -21,15 +21,10 @@
 #include "engine/core/Json.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/OrderedMap.h"
+#include "persistence/LoadedRecord.h"
 #include "persistence/RecordText.h"
 
 namespace RUzevivur {
-
-/// A record entry of another shape than its reader expects, or a value text that does not parse.
-class SaveRecordError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 namespace save_detail {
 
@@ -43,11 +38,18 @@ struct Codec<T> {
     static std::string Format(T v) { return "\"" + record::Format(v) + "\""; }
     static T Parse(const engine::Json& j) {
         T v = 0;
-        if (!j.is_string() || !record::Parse(j.get_ref<const std::string&>(), v))
-            throw SaveRecordError(std::string(std::is_integral_v<T> ? "expected an integer text, found "
-                                                                    : "expected a number text, found ") +
-                                  engine::JsonExcerpt(j));
+        if (!j.is_string() || !record::Parse(j.get_ref<const std::string&>(), v)) Fail(j);
         return v;
+    }
+    static T ParseText(std::string_view text) {
+        T v = 0;
+        if (!record::Parse(text, v)) Fail(engine::Json(std::string(text)));
+        return v;
+    }
+    [[noreturn]] static void Fail(const engine::Json& j) {
+        throw SaveRecordError(std::string(std::is_integral_v<T> ? "expected an integer text, found "
+                                                                : "expected a number text, found ") +
+                              engine::JsonExcerpt(j));
     }
 };
 template <>
@@ -57,6 +59,7 @@ struct Codec<bool> {
         if (!j.is_string()) throw SaveRecordError("expected a boolean text, found " + engine::JsonExcerpt(j));
         return j.get<std::string>() == "True";
     }
+    static bool ParseText(std::string_view text) { return text == "True"; }
 };
 template <>
 struct Codec<std::string> {
@@ -69,6 +72,7 @@ struct Codec<std::string> {
         if (!j.is_string()) throw SaveRecordError("expected a text, found " + engine::JsonExcerpt(j));
         return j.get<std::string>();
     }
+    static std::string ParseText(std::string_view text) { return std::string(text); }
 };
 template <typename E>
     requires std::is_enum_v<E>
@@ -82,11 +86,12 @@ struct Codec<E> {
             throw SaveRecordError("expected an enumeration number, found " + engine::JsonExcerpt(j));
         return static_cast<E>(*n);
     }
+    static E ParseText(std::string_view text) { return Parse(engine::Json(std::string(text))); }
 };
 
 /// The record JSON of a saved record class, made safe to stand inside a record value.
 std::string EncodeRecord(const engine::Json& recordJson);
-engine::Json DecodeRecord(const std::string& text);
+engine::Json DecodeRecord(std::string_view text);
 
 template <engine::ReflectedStruct S>
 struct Codec<S> {
@@ -96,10 +101,13 @@ struct Codec<S> {
     }
     static S Parse(const engine::Json& j) {
         if (!j.is_string()) throw SaveRecordError("expected a record text, found " + engine::JsonExcerpt(j));
+        return ParseText(j.get_ref<const std::string&>());
+    }
+    static S ParseText(std::string_view text) {
         S v{};
         engine::LoadContext ctx("save record");
         try {
-            engine::FieldTraits<S>::Read(DecodeRecord(j.get_ref<const std::string&>()), v, ctx);
+            engine::FieldTraits<S>::Read(DecodeRecord(text), v, ctx);
         } catch (const engine::ContentError& e) {
             throw SaveRecordError(e.what());
         }
@@ -108,10 +116,19 @@ struct Codec<S> {
 };
 
 template <typename T>
-concept Saveable = requires(const T& v, const engine::Json& j) {
+concept Saveable = requires(const T& v, const engine::Json& j, std::string_view text) {
     { Codec<T>::Format(v) } -> std::convertible_to<std::string>;
     { Codec<T>::Parse(j) } -> std::convertible_to<T>;
+    { Codec<T>::ParseText(text) } -> std::convertible_to<T>;
 };
+
+/// A value of the loaded record through its codec, whichever reading found it.
+template <typename T>
+T ParseValue(const ValueRef& v) {
+    if (v.json) return Codec<T>::Parse(*v.json);
+    if (v.scalar->isString) return Codec<T>::ParseText(v.scalar->text);
+    return Codec<T>::Parse(v.scalar->ToJson());
+}
 
 }  // namespace save_detail
 
@@ -171,16 +188,16 @@ public:
 
     template <save_detail::Saveable T>
     static T Load(const std::string& id, T stateDefault) {
-        const engine::Json& root = checkLoadedSlot();
-        if (!root.contains(id)) return stateDefault;
+        const save_detail::LoadedRecord& root = checkLoadedSlot();
+        if (!root.Contains(id)) return stateDefault;
         return Guarded([&] { return parseData<T>(id, 0, false, root); });
     }
     template <save_detail::Saveable T>
     static std::vector<T> LoadList(const std::string& id, std::vector<T> stateDefault) {
-        const engine::Json& root = checkLoadedSlot();
-        if (!root.contains(id)) return stateDefault;
+        const save_detail::LoadedRecord& root = checkLoadedSlot();
+        if (!root.Contains(id)) return stateDefault;
         return Guarded([&] {
-            const engine::Json& entry = Entry(root, id);
+            const save_detail::EntryRef entry = root.Entry(id);
             std::vector<T> out;
             out.reserve(entry.size());
             for (size_t i = 0; i < entry.size(); ++i) out.push_back(ParseElement<T>(id, entry, i, true));
@@ -193,8 +210,8 @@ public:
     static engine::OrderedMap<std::string, V> LoadDictionary(const std::string& id,
                                                            const engine::OrderedMap<std::string, V>& stateDefault,
                                                            bool hardBaseOnDefault) {
-        const engine::Json& root = checkLoadedSlot();
-        if (!root.contains(id)) return stateDefault;
+        const save_detail::LoadedRecord& root = checkLoadedSlot();
+        if (!root.Contains(id)) return stateDefault;
         engine::OrderedMap<std::string, V> saved = Guarded([&] { return ReadPairs<V>(id, root); });
         engine::OrderedMap<std::string, V> result;
         if (hardBaseOnDefault) {
@@ -212,8 +229,8 @@ public:
     /// when the slot cannot be read (logged).
     template <save_detail::Saveable T>
     static T LoadFromSlot(const std::string& id, int slot) {
-        engine::Json root = ReadSlotForPreview(slot);
-        if (!root.contains(id)) return T{};
+        save_detail::LoadedRecord root = ReadSlotForPreview(slot);
+        if (!root.Contains(id)) return T{};
         try {
             return parseData<T>(id, 0, false, root);
         } catch (const SaveRecordError& e) {
@@ -223,8 +240,8 @@ public:
     }
     template <save_detail::Saveable V>
     static engine::OrderedMap<std::string, V> LoadDictionaryFromSlot(const std::string& id, int slot) {
-        engine::Json root = ReadSlotForPreview(slot);
-        if (!root.contains(id)) return {};
+        save_detail::LoadedRecord root = ReadSlotForPreview(slot);
+        if (!root.Contains(id)) return {};
         try {
             return ReadPairs<V>(id, root);
         } catch (const SaveRecordError& e) {
@@ -234,20 +251,16 @@ public:
     }
 
     template <save_detail::Saveable T>
-    static T parseData(const std::string& id, size_t index, bool isValue, const engine::Json& root) {
-        return ParseElement<T>(id, Entry(root, id), index, isValue);
+    static T parseData(const std::string& id, size_t index, bool isValue, const save_detail::LoadedRecord& root) {
+        return ParseElement<T>(id, root.Entry(id), index, isValue);
     }
     /// One element of an entry already found in the record (lists and dictionaries look their
     /// entry up once, not once per element).
     template <save_detail::Saveable T>
-    static T ParseElement(const std::string& id, const engine::Json& entry, size_t index, bool isValue) {
-        if (index >= entry.size() || !entry[index].is_object())
-            throw SaveRecordError("entry '" + id + "' has no element " + std::to_string(index));
-        const char* tag = isValue ? TagValue : TagKey;
-        if (!entry[index].contains(tag))
-            throw SaveRecordError("element " + std::to_string(index) + " of entry '" + id + "' has no \"" + tag + "\"");
+    static T ParseElement(const std::string& id, const save_detail::EntryRef& entry, size_t index, bool isValue) {
+        save_detail::ValueRef value = entry.Value(id, index, isValue ? TagValue : TagKey);
         try {
-            return save_detail::Codec<T>::Parse(entry[index][tag]);
+            return save_detail::ParseValue<T>(value);
         } catch (const SaveRecordError& e) {
             throw SaveRecordError("entry '" + id + "': " + e.what());
         }
@@ -278,17 +291,12 @@ private:
             throw;
         }
     }
-    static const engine::Json& checkLoadedSlot();
-    static engine::Json ReadSlotForPreview(int slot);
+    static const save_detail::LoadedRecord& checkLoadedSlot();
+    static save_detail::LoadedRecord ReadSlotForPreview(int slot);
     static void ReportPreviewFault(int slot, const std::string& id, const std::string& what);
-    static const engine::Json& Entry(const engine::Json& root, const std::string& id) {
-        const engine::Json& e = root[id];
-        if (!e.is_array()) throw SaveRecordError("entry '" + id + "' is not a list of elements");
-        return e;
-    }
     template <save_detail::Saveable V>
-    static engine::OrderedMap<std::string, V> ReadPairs(const std::string& id, const engine::Json& root) {
-        const engine::Json& entry = Entry(root, id);
+    static engine::OrderedMap<std::string, V> ReadPairs(const std::string& id, const save_detail::LoadedRecord& root) {
+        const save_detail::EntryRef entry = root.Entry(id);
         engine::OrderedMap<std::string, V> saved;
         for (size_t i = 0; i < entry.size(); ++i) {
             std::string key = ParseElement<std::string>(id, entry, i, false);

@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#include <memory>
+#include <vector>
+
+
 #include "engine/core/Resources.h"
 #include "engine/render/FrameBlur.h"
 #include "engine/render/GoldenImage.h"
@@ -70,6 +74,43 @@ protected:
     engine::testing::Harness h;
     Camera* camera = nullptr;
 };
+
+TEST_F(Golden, EachCommandKeepsItsOwnClipInARunOfClippedCommands) {
+    // Consecutive commands whose clips differ (or that have none) each cut at their own clip.
+    // Canvas pixels are a quarter of reference pixels; y is measured from the bottom.
+    struct Strip {
+        float y;
+        bool clip;
+        Rect clipRect;
+        int visibleTo;  // the last reference x drawn
+    };
+    const std::vector<Strip> strips = {
+        {100, true, {0, 0, 400, 1080}, 400},
+        {300, true, {0, 0, 800, 1080}, 800},
+        {500, true, {0, 0, 800, 1080}, 800},
+        {700, false, {}, 1600},
+        {900, true, {0, 850, 1200, 200}, 1200},
+    };
+    std::vector<std::unique_ptr<Panel>> panels;
+    for (const Strip& st : strips) {
+        auto& p = panels.emplace_back(std::make_unique<Panel>());
+        p->layer = SortingLayers::IndexOf("UI top");
+        p->rect = {0, st.y, 1600, 100};
+        p->color = Color::Bytes(250, 250, 250);
+        p->clip = st.clip;
+        p->clipRect = st.clipRect;
+        RenderSystem::Get().Register(*p);
+    }
+    h.Step();
+    golden::Image shot = canvas.Capture();
+    for (const Strip& st : strips) {
+        SCOPED_TRACE(st.y);
+        int row = shot.height - 1 - static_cast<int>((st.y + 50) / 4);
+        EXPECT_GT(shot.At((st.visibleTo - 40) / 4, row, 0), 200);  // drawn just inside its clip
+        if (st.visibleTo < 1600) EXPECT_LT(shot.At((st.visibleTo + 40) / 4, row, 0), 100);  // cut just outside
+    }
+    for (auto& p : panels) RenderSystem::Get().Unregister(*p);
+}
 
 TEST_F(Golden, OverlappingSpritesOnLayersAndOrdersWithFlashAndFill) {
     Add("Shapes/Wide", "Background", 50, {0, -3}, 3);     // under everything despite its order
