@@ -2,6 +2,7 @@
 // clicks, the town button, the chapters' travel and the fog, on the real scene and installers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include "engine/di/Contexts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GoldenImage.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/ScreenSkeleton.h"
 #include "hero/ItemState.h"
 #include "library/GameStats.h"
 #include "library/ZBDebug.h"
@@ -218,6 +221,51 @@ TEST_F(MapScene, TheUnlockAnimationHoldsThePointerUntilItEnds) {
     EXPECT_NEAR(b->unlocked.main->GetTransform().LocalScale().y, 1, 1e-3);
 }
 
+TEST_F(MapScene, FlagsWaveAndStandStillUnderThePointer) {
+    CompleteFights(0, 12);
+    Open();
+    Seconds(1.2f);  // the unlock animations are over
+    const auto playing = [](const engine::Ref<engine::ScreenSkeleton>& s) -> std::string {
+        engine::AnimationState* state = s ? s->GetAnimationState() : nullptr;
+        std::shared_ptr<engine::TrackEntry> e = state ? state->GetCurrent(0) : nullptr;
+        return e && e->Loop() ? e->AnimationName() : "";
+    };
+    const auto tip = [](const engine::Ref<engine::ScreenSkeleton>& s) {
+        engine::Skeleton* k = s->GetSkeleton();
+        const engine::Attachment* a = k->FindSlot("Strip3")->GetAttachment();
+        return std::make_pair(a ? a->sprite : "", k->FindBone("banner3")->WorldRotation());
+    };
+    Map::StageButton* boss = Button("Combat13");
+    Map::StageButton* won = Button("Combat0");
+    ASSERT_TRUE(boss->Data()->FlagCut());
+    ASSERT_EQ(boss->State(), StageState::Unlocked);
+    EXPECT_TRUE(boss->unlocked.animCut->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(boss->unlocked.anim->Owner().ActiveInHierarchy());
+    // Both wave: the torn banner on the boss, the green one on a won stage.
+    EXPECT_EQ(playing(boss->unlocked.animCut), "idleCut");
+    EXPECT_EQ(playing(won->complete.anim), "idle");
+    const auto before = tip(boss->unlocked.animCut);
+    EXPECT_EQ(before.first, "Animation/Flag/Parts/Cut3");
+    EXPECT_EQ(tip(won->complete.anim).first, "Animation/Flag/Parts/CompleteBanner3");
+    Seconds(0.3f);
+    EXPECT_GT(std::abs(tip(boss->unlocked.animCut).second - before.second), 1.f) << "the banner waves";
+
+    engine::Camera::Main()->GetComponent<RUzevivur::CameraControler>()->SetEnabled(false);
+    const engine::Vector3 at = boss->GetTransform().Position();
+    ZBExtCameraOrtho::SetPos2D(*engine::Camera::Main(), {at.x, at.y});
+    Step();
+    MoveTo(PixelOf(*boss->Owner().GetComponent<engine::RectTransform>()));
+    Step();
+    EXPECT_TRUE(boss->difficulty->Enabled());
+    EXPECT_EQ(playing(boss->unlocked.animCut), "stillCut");
+    Seconds(0.5f);
+    EXPECT_EQ(tip(boss->unlocked.animCut).first, "Animation/Flag/Parts/Cut3") << "still the torn banner";
+    MoveTo({1, 1});
+    Step();
+    EXPECT_FALSE(boss->difficulty->Enabled());
+    EXPECT_EQ(playing(boss->unlocked.animCut), "idleCut");
+}
+
 TEST_F(MapScene, TheTravelPlaysOnceForAChapterWithoutACloudStepInTheFirst) {
     GiveQuest(1);
     Open();
@@ -231,6 +279,11 @@ TEST_F(MapScene, TheTravelPlaysOnceForAChapterWithoutACloudStepInTheFirst) {
     EXPECT_NEAR(CameraPos().x, spell.x, 1e-3);
     EXPECT_NEAR(engine::Camera::Main()->OrthographicSize(), 3.2f, 0.05f);
     EXPECT_FALSE(grow->IsPlaying());
+    // The spells show over the clouds of the chapters not yet reached, their own among them.
+    for (engine::ParticleSystem* ps : {chapters->witchSpell.Get(), grow, chapters->zazeSpell.Get()})
+        for (const auto& cloud : chapters->clouds)
+            for (const auto& sprite : cloud->Sprites())
+                EXPECT_GT(ps->SortingLayerIndex(), sprite->SortingLayerIndex()) << ps->Owner().Name();
     Seconds(1.05f);
     EXPECT_TRUE(grow->IsPlaying()) << "the spell pops at 1 s";
     Seconds(5.05f);  // 6.1 s: the camera reached the objective
@@ -440,7 +493,9 @@ TEST_F(MapShots, NewGameHoverAndTravel) {
     GiveQuest(2);
     GiveQuest(3);
     Open();
-    Seconds(1.5f);
+    Seconds(1.1f);
+    Shot("map-spell");  // the witch's spell has just popped over the clouds of her chapter
+    Seconds(0.4f);
     Shot("map-travel");
     Seconds(8);
     Shot("map-chapter3");

@@ -44,6 +44,7 @@ GROUND = [  # fill, edge, detail colour, decoration kind
 INK = "#140C05"
 FLAG_W, FLAG_H = 1.0, 1.2  # world units of a flag
 STAGE_ORDER = 20  # sorting order of the stage canvases on "Default"
+FLAG_RIG = "Animation/Flag/Flag_SkeletonData"  # written by tools/rigs/generate_rigs.py
 
 
 def ref(path, kind=None):
@@ -132,21 +133,29 @@ def layout(chapters):
 # Stage objects
 
 
-def look(prefix, kind, cut_sprite, cut):
+def flag_figure(skin, animation):
+    """The waving flag of one look (the flag rig, drawn on the stage's canvas in world units)."""
+    c = {"type": "ScreenSkeleton", "skeletonData": FLAG_RIG, "animation": animation, "loop": True,
+         "pixelsPerUnit": 1, "raycastTarget": False}
+    if skin:
+        c["skin"] = skin
+    return c
+
+
+def look(prefix, outline, cut_outline, skin, cut):
     """One look (unlocked or complete) of a combat stage: outlines under the flags."""
-    base = f"Sprites/Map/{kind}"
     return {
         "name": prefix,
         "components": [rect((FLAG_W, FLAG_H), pivot=(0.5, 0.1))],
         "children": [
             {"name": "Outline", "components": [rect((FLAG_W * 1.16, FLAG_H * 1.12), pivot=(0.5, 0.1), pos=(0, -0.05)),
-                                               image(base + "Outline")]},
+                                               image(outline)]},
             {"name": "OutlineCut", "components": [rect((FLAG_W * 1.16, FLAG_H * 1.12), pivot=(0.5, 0.1), pos=(0, -0.05)),
-                                                  image(cut_sprite + "Outline")]},
+                                                  image(cut_outline)]},
             # The builder shows the normal or the cut flag (SetIcon); the file keeps its choice.
-            dict({"name": "Icon", "components": [rect((FLAG_W, FLAG_H), pivot=(0.5, 0.1)), image(base)]},
+            dict({"name": "Icon", "components": [rect((FLAG_W, FLAG_H), pivot=(0.5, 0.1)), flag_figure(skin, "idle")]},
                  **({"active": False} if cut else {})),
-            dict({"name": "IconCut", "components": [rect((FLAG_W, FLAG_H), pivot=(0.5, 0.1)), image(cut_sprite)]},
+            dict({"name": "IconCut", "components": [rect((FLAG_W, FLAG_H), pivot=(0.5, 0.1)), flag_figure(skin, "idleCut")]},
                  **({} if cut else {"active": False})),
         ],
     }
@@ -159,6 +168,8 @@ def look_ref(path):
         "iconCut": ref(path + "/IconCut"),
         "outline": ref(path + "/Outline", "Image"),
         "outlineCut": ref(path + "/OutlineCut", "Image"),
+        "anim": ref(path + "/Icon", "ScreenSkeleton"),
+        "animCut": ref(path + "/IconCut", "ScreenSkeleton"),
     }
 
 
@@ -193,8 +204,9 @@ def stage_object(chapter, stage, pos, links, chapter_of):
     }
     children = []
     if combat:
-        children.append(look("Unlocked", "Flag", "Sprites/Map/FlagCut", cut))
-        children.append(look("Complete", "FlagComplete", "Sprites/Map/FlagCompleteCut", cut))
+        children.append(look("Unlocked", "Sprites/Map/FlagOutline", "Sprites/Map/FlagCutOutline", None, cut))
+        children.append(look("Complete", "Sprites/Map/FlagCompleteOutline", "Sprites/Map/FlagCompleteCutOutline",
+                             "Complete", cut))
         button["unlocked"] = look_ref(here + "/Unlocked")
         button["complete"] = look_ref(here + "/Complete")
     elif data.get("targetScene") == "Fishing":
@@ -240,20 +252,15 @@ def svg(w, h, body):
             + body + "\n</svg>\n")
 
 
-def flag(colour, cut, outline=False):
-    # 100 x 120: a pole with its banner; the cut banner is torn into two tails.
+def flag_outline(cut):
+    # The hover outline around a flag of the flag rig (its 100 x 120 box): pole and banner in white.
     if cut:
         banner = "M16 14 L86 20 L70 38 L86 56 L16 62 Z"
     else:
         banner = "M16 14 C40 8 62 22 88 14 L88 58 C62 66 40 52 16 58 Z"
-    if outline:
-        return svg(116, 134, f'<g transform="translate(8 7)"><path d="{banner}" fill="#FFFFFF" stroke="#FFFFFF" '
-                             f'stroke-width="14" stroke-linejoin="round"/><rect x="6" y="4" width="12" height="112" '
-                             f'rx="6" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="12"/></g>')
-    return svg(100, 120, f'<ellipse cx="14" cy="112" rx="14" ry="6" fill="#000000" opacity="0.25"/>'
-                         f'<rect x="9" y="6" width="9" height="108" rx="4" fill="#7A5230" stroke="{INK}" stroke-width="4"/>'
-                         f'<path d="{banner}" fill="{colour}" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
-                         f'<circle cx="13" cy="7" r="6" fill="#F4D35E" stroke="{INK}" stroke-width="3"/>')
+    return svg(116, 134, f'<g transform="translate(8 7)"><path d="{banner}" fill="#FFFFFF" stroke="#FFFFFF" '
+                         f'stroke-width="14" stroke-linejoin="round"/><rect x="6" y="4" width="12" height="112" '
+                         f'rx="6" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="12"/></g>')
 
 
 def skull(n):
@@ -320,14 +327,10 @@ def region_svg(ci, pos, links):
 
 def sprites(pos, links):
     out = {}
-    out["Flag"] = flag("#D64933", False)
-    out["FlagCut"] = flag("#D64933", True)
-    out["FlagComplete"] = flag("#3FA34D", False)
-    out["FlagCompleteCut"] = flag("#3FA34D", True)
-    out["FlagOutline"] = flag("", False, True)
-    out["FlagCutOutline"] = flag("", True, True)
-    out["FlagCompleteOutline"] = flag("", False, True)
-    out["FlagCompleteCutOutline"] = flag("", True, True)
+    out["FlagOutline"] = flag_outline(False)
+    out["FlagCutOutline"] = flag_outline(True)
+    out["FlagCompleteOutline"] = flag_outline(False)
+    out["FlagCompleteCutOutline"] = flag_outline(True)
     out["FishingSpot"] = svg(130, 100, f'<ellipse cx="65" cy="62" rx="58" ry="30" fill="#4FA3D9" stroke="{INK}" stroke-width="5"/>'
                                        f'<ellipse cx="52" cy="56" rx="22" ry="7" fill="#8FD0F2"/>'
                                        f'<path d="M70 66 q12 -12 26 0 q-12 12 -26 0 Z M96 66 l10 -7 l0 14 Z" fill="#F28C28" stroke="{INK}" stroke-width="3"/>'
@@ -377,7 +380,8 @@ def spell(name, pos, colour, loop, size, rate, burst=0, order=5):
     return {
         "name": name, "transform": {"position": [pos[0], pos[1] + 0.6, 0]},
         "components": [{
-            "type": "ParticleSystem", "sprite": "Particles/Sprites/Puff", "sortingLayerName": "particles2",
+            # Over the chapter clouds (particles3): the spell shows above a chapter not yet reached.
+            "type": "ParticleSystem", "sprite": "Particles/Sprites/Puff", "sortingLayerName": "particles4",
             "sortingOrder": order,
             "main": {"duration": 2.0, "loop": loop, "playOnAwake": loop, "startLifetime": [1.2, 1.8], "startSpeed": [0.3, 1.2],
                      "startSize": [size * 0.5, size], "startColor": colour, "gravityModifier": -0.08,

@@ -44,6 +44,7 @@ def rigs():
         out.append(("Animation/Fish/%s/%s_SkeletonData" % (name, name), rig))
     out.append(("Animation/Chest/Chest_SkeletonData", props.chest()))
     out.append(("Animation/Bow/Bow_SkeletonData", props.bow()))
+    out.append(("Animation/Flag/Flag_SkeletonData", props.flag()))
     return out
 
 

@@ -160,9 +160,18 @@ bool Canvas::ScreenToWorld(Vector2 pixel, Vector3& world) const {
 Rect Canvas::ScreenRectOf(const RectTransform& rt) const {
     Vector3 corners[4];
     rt.GetWorldCorners(corners);
+    // A world-space canvas is seen through its camera; the others map canvas units to pixels.
+    const Canvas& root = RootCanvas();
+    Camera* cam = root.renderMode_ == CanvasRenderMode::WorldSpace ? root.EffectiveCamera() : nullptr;
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (auto& c : corners) {
-        Vector2 p = CanvasToScreen(WorldToCanvas(c));
+        Vector2 p;
+        if (cam) {
+            const Vector3 s = cam->WorldToScreenPoint(c);
+            p = {s.x, s.y};
+        } else {
+            p = CanvasToScreen(WorldToCanvas(c));
+        }
         x0 = std::min(x0, p.x);
         y0 = std::min(y0, p.y);
         x1 = std::max(x1, p.x);

@@ -72,7 +72,8 @@ public:
     /// A world point to canvas space and back (through the canvas Transform).
     Vector2 WorldToCanvas(Vector3 world) const;
     Vector3 CanvasToWorld(Vector2 canvasPoint) const;
-    /// The bounding rectangle of a widget in drawable pixels (for tests and tools).
+    /// The bounding rectangle of a widget in drawable pixels (for tests and tools); a widget of a
+    /// world-space canvas as its camera shows it.
     Rect ScreenRectOf(const RectTransform& rt) const;
     /// A drawable pixel to a world point on this canvas's plane (false when it cannot be seen).
     bool ScreenToWorld(Vector2 pixel, Vector3& world) const;

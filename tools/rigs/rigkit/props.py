@@ -1,4 +1,5 @@
-"""Small skeletons: the caught fish (one per catch), the battle chest and the separate bow."""
+"""Small skeletons: the caught fish (one per catch), the battle chest, the separate bow and the map's
+stage flag."""
 
 import math
 
@@ -214,4 +215,95 @@ def bow():
     ]
     for a in anims:
         rig.animation(compile_animation(poses, a))
+    return rig
+
+
+# The map's stage flag. Drawn in a 100 x 120 box (y down) whose point (50, 108) is the skeleton's
+# origin: the stage button's flag sits on that point. The banner is cut into strips on a chain
+# of bones, so that a wave can run from the pole to its tip.
+FLAG_INK = "#140C05"
+FLAG_POLE = "#7A5230"
+FLAG_KNOB = "#F4D35E"
+FLAG_COLORS = {"default": "#D64933", "Complete": "#3FA34D"}  # unlocked red, complete green
+FLAG_BANNERS = {
+    "Banner": "M16 14 C40 8 62 22 88 14 L88 58 C62 66 40 52 16 58 Z",
+    "Cut": "M16 14 L86 20 L70 38 L86 56 L16 62 Z",  # torn into two tails: a boss's flag
+}
+FLAG_BACKING = {"Banner": (20, 82, 17, 56), "Cut": (20, 66, 19, 57)}  # x and y range, inside the outline
+FLAG_JOINTS = [16, 34, 52, 70]  # x of the pole and of each joint of the banner
+FLAG_BANNER_BOX = (12, 92, 6, 70)  # the banner drawing's x and y range
+FLAG_OVERLAP = 3  # each strip reaches under the next one, hiding the seam when they bend
+FLAG_WAVES = {
+    # name: (period in seconds, swing of each strip's bone in degrees)
+    "idle": (1.2, [1.0, 4.0, 5.0, 6.0]),
+    "still": (2.4, [0.2, 0.8, 1.0, 1.2]),
+}
+FLAG_PHASE = 60  # degrees the wave lags per strip, so it runs outwards
+
+
+def _flag_unit(x, y):
+    return x / 100.0 - 0.5, 1.08 - y / 100.0
+
+
+def flag():
+    """Animations "idle" and "still" (hovered: the banner nearly still), and "idleCut" and
+    "stillCut" showing the torn banner. The default skin is the unlocked flag, skin "Complete"
+    the green one of a won stage."""
+    rig = Rig("Flag")
+    n = len(FLAG_JOINTS)
+    x0, x1, y0, y1 = FLAG_BANNER_BOX
+    mid = (y0 + y1) / 2.0
+    rig.bone("root").bone("pole", "root", at=_flag_unit(13.5, 114))
+    parent = "pole"
+    for i, jx in enumerate(FLAG_JOINTS):
+        rig.bone("banner%d" % i, parent, at=_flag_unit(jx, mid))
+        parent = "banner%d" % i
+    rig.slot("Shadow", "root", "Shadow").slot("Pole", "pole", "Pole")
+    # A plain backing inside the banner's outline (its colour, edged in ink): a renderer that
+    # leaves a pixel open where two strips meet shows the banner there, not the ground.
+    rig.slot("Backing", "banner1", "Banner")
+    for i in range(n):
+        rig.slot("Strip%d" % i, "banner%d" % i, "Banner")
+    rig.slot("Knob", "pole", "Knob")
+    folder = "Animation/Flag/Parts/"
+
+    def put(slot, att, canvas, cx, cy, sprite, skin="default"):
+        w, h = canvas.w / 100.0, canvas.h / 100.0
+        x, y = _flag_unit(cx, cy)
+        rig.attach(slot, att, folder + sprite, w, h, x, y, figure=True, skin=skin,
+                   svg=svg.canvas_document(canvas, w, h))
+
+    put("Shadow", "Shadow", Canvas(30, 14).ellipse(15, 7, 14, 6, "#000000", stroke=False, opacity=0.25), 14, 112, "Shadow")
+    put("Pole", "Pole", Canvas(13, 112).rect(2, 2, 9, 108, FLAG_POLE, r=4, stroke=FLAG_INK, width=4), 13.5, 60, "Pole")
+    put("Knob", "Knob", Canvas(16, 16).ellipse(8, 8, 6, 6, FLAG_KNOB, stroke=FLAG_INK, width=3), 13, 7, "Knob")
+    for skin, colour in FLAG_COLORS.items():
+        for att, d in FLAG_BANNERS.items():
+            bx0, bx1, by0, by1 = FLAG_BACKING[att]
+            backing = Canvas(bx1 - bx0, by1 - by0).rect(0, 0, bx1 - bx0, by1 - by0, FLAG_INK, stroke=False) \
+                .rect(0, 6, bx1 - bx0, by1 - by0 - 12, colour, stroke=False)
+            put("Backing", att, backing, (bx0 + bx1) / 2.0, (by0 + by1) / 2.0,
+                "%sBacking%s" % ("" if skin == "default" else skin, att), skin)
+            for i in range(n):
+                left = x0 if i == 0 else FLAG_JOINTS[i]
+                right = x1 if i == n - 1 else FLAG_JOINTS[i + 1] + FLAG_OVERLAP
+                strip = Canvas(right - left, y1 - y0)
+                strip.raw('<g transform="translate(%s %s)"><path d="%s" fill="%s" stroke="%s" stroke-width="5" '
+                          'stroke-linejoin="round"/></g>' % (svg.fmt(-left), svg.fmt(-y0), d, colour, FLAG_INK))
+                name = "%s%s%d" % ("" if skin == "default" else skin, att, i)
+                put("Strip%d" % i, att, strip, (left + right) / 2.0, mid, name, skin)
+    poses = {}
+    samples = 12
+    for wave, (period, swing) in FLAG_WAVES.items():
+        for k in range(samples):
+            a = 2 * math.pi * k / samples
+            poses["%s%d" % (wave, k)] = {
+                "banner%d" % i: {"r": swing[i] * math.sin(a - math.radians(FLAG_PHASE * i))} for i in range(n)}
+    for wave, (period, _) in FLAG_WAVES.items():
+        keys = [[period * k / samples, "%s%d" % (wave, k), "linear"] for k in range(samples)]
+        for suffix, att in (("", "Banner"), ("Cut", "Cut")):
+            strips = {"Strip%d" % i: {"attachment": [[0, att]]} for i in range(n)}
+            strips["Backing"] = {"attachment": [[0, att]]}
+            rig.animation(compile_animation(poses, {"name": wave + suffix, "duration": period, "loop": True,
+                                                    "keys": keys, "slots": strips}))
+    rig.default_mix = 0.2
     return rig
