@@ -501,11 +501,18 @@ TEST_P(Road, FromAnEmptyTitleAlongTheMainRoadBackToTheSameSave) {
     Click(*smith->ButtonBack());
     ASSERT_TRUE(To("Town"));
 
-    // ---- the hero menu from the portrait: the bought sword on, the stat points spent ----
+    // ---- the hero menu from the portrait: the bought sword on, the stat points spent. One fight's
+    // experience is short of a level, so the test grants one through the developer shortcut
+    // (Space, X and U) ----
+    const int level = Plain<resources::XpHero>().Level();
+    Chord({KeyCode::Space, KeyCode::X}, KeyCode::U);
+    ASSERT_EQ(Plain<resources::XpHero>().Level(), level + 1);
+    Seconds(3);  // the level-up shows on the top bar first
     ASSERT_NO_FATAL_FAILURE(OpenHeroMenu());
     HeroMenu* heroMenu = HeroMenu::Instance();
     auto& hero = Plain<HeroState>();
     auto* stats = heroMenu->GetComponentInChildren<TabStats>(true);
+    ASSERT_GT(hero.StatsPoints(), 0) << "the level's points to spend";
     for (int i = 0; i < 200 && hero.StatsPoints() > 0; ++i) Click(*stats->Main("Defense"));
     EXPECT_EQ(hero.StatsPoints(), 0) << "every point spent";
     Seconds(5);  // a rank-up may play
