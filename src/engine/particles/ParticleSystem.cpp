@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Reflect.h"
+#include "engine/core/RunState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
@@ -15,10 +16,12 @@ namespace {
 constexpr float kGravity = 9.81f;
 
 // Each system draws from its own stream, so effects never shift the game's shared random numbers.
+// The streams' seeds restart with every run, so a run's effects do not depend on earlier runs.
+constexpr uint32_t kFirstSeed = 0x1234567u;
+uint32_t seedState = kFirstSeed;
 uint32_t NextSeed() {
-    static uint32_t seed = 0x1234567u;
-    seed = seed * 1664525u + 1013904223u;
-    return seed;
+    seedState = seedState * 1664525u + 1013904223u;
+    return seedState;
 }
 
 Vector3 RandomUnit(RandomGenerator& rng) {
@@ -28,6 +31,8 @@ Vector3 RandomUnit(RandomGenerator& rng) {
     return {r * std::cos(a), r * std::sin(a), z};
 }
 }  // namespace
+
+ENGINE_RUN_STATE_RESET([] { seedState = kFirstSeed; })
 
 void ParticleMainModule::Reflect(StructFields<ParticleMainModule>& f) {
     f.Field("duration", &ParticleMainModule::duration)
