@@ -1,15 +1,17 @@
 // The game: opens the window, fills the project-wide container and runs from the splash scene
 // until closed.
 //
-//   vize [--dev-scene Name] [--dev-spot N] [--dev-rod N] [--dev-dialog Speaker DialogId] [--dev-town-open]
+//   vize [--dev-scene Name] [--stage Id|File] [--dev-spot N] [--dev-rod N] [--dev-dialog Speaker DialogId] [--dev-town-open]
 //        [--dev-money N] [--frames N] [--input File]
 //   vize --battle <stage id or stage file> --seed N [--script File] [--auto]   (debug builds)
 // --dev-scene Name starts in that scene instead of the splash (--dev-spot and --dev-rod then fish
-// at that spot with that rod); --dev-dialog shows that dialog in the dialog box over an empty
-// scene, again each time it closes; --dev-town-open opens the map, the training camp and the
-// blacksmith at each arrival in the town, as the tutorial does; --dev-money N adds N copper to the
-// purse once, after the slot has loaded. Only a build whose settings turn
-// the developer tools on accepts them. --frames N requests a quit after N frames (the start-up test).
+// at that spot with that rod); --stage Id|File fights that stage of the stage table, or that stage
+// file as an endless stage, in the combat scene (alone, it starts there); --dev-dialog shows that
+// dialog in the dialog box over an empty scene, again each time it closes; --dev-town-open opens
+// the map, the training camp and the blacksmith at each arrival in the town, as the tutorial does;
+// --dev-money N adds N copper to the purse once, after the slot has loaded. Only a build whose
+// settings turn the developer tools on accepts them. --frames N requests a quit after N frames
+// (the start-up test).
 // --input File plays the player input of that file (see InputScript.h) through the window's own
 // event queue, from the first frame on; any build accepts it, since it goes through every screen.
 // --battle plays one fight headless and prints its log (see BattleCommand.h).
@@ -34,6 +36,7 @@
 #include "app/GlobalInstaller.h"
 #include "BattleCommand.h"
 #include "InputScript.h"
+#include "combat/MainCombat.h"
 #include "data/Money.h"
 #include "fishing/MainFishing.h"
 #include "library/ZBDebug.h"
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
     float devMoney = 0;
     std::string inputFile;
     std::optional<int> devSpot, devRod;
+    std::string devStage;
     if (argc > 1 && std::strcmp(argv[1], "--battle") == 0) {
 #ifdef VIZE_DEBUG_BUILD
         BattleCommand battle;
@@ -82,17 +86,19 @@ int main(int argc, char** argv) {
             devScene = "Empty";
         } else if (std::strcmp(argv[i], "--dev-spot") == 0 && i + 1 < argc) devSpot = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--dev-rod") == 0 && i + 1 < argc) devRod = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--stage") == 0 && i + 1 < argc) devStage = argv[++i];
         else if (std::strcmp(argv[i], "--dev-town-open") == 0) devTownOpen = true;
         else if (std::strcmp(argv[i], "--dev-money") == 0 && i + 1 < argc) devMoney = std::strtof(argv[++i], nullptr);
         else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) quitAfter = std::strtol(argv[++i], nullptr, 10);
         else if (std::strcmp(argv[i], "--input") == 0 && i + 1 < argc) inputFile = argv[++i];
         else {
             engine::Log::Error(std::string("Unknown argument '") + argv[i] +
-                               "' (expected --dev-scene Name, --dev-spot N, --dev-rod N, --dev-dialog Speaker DialogId, "
+                               "' (expected --dev-scene Name, --stage Id|File, --dev-spot N, --dev-rod N, --dev-dialog Speaker DialogId, "
                                "--dev-town-open, --dev-money N, --frames N or --input File)");
             return 2;
         }
     }
+    if (!devStage.empty() && devScene.empty()) devScene = "Combat";
     engine::Paths::SetExecutablePath(argv[0]);
     engine::Files::RemoveStaleTemporaries();  // left by saves the previous run did not finish
 
@@ -124,6 +130,7 @@ int main(int argc, char** argv) {
             if (!devScene.empty()) scene = devScene;
             Fishing::MainFishing::SetDevOverrides(devSpot, devRod);
             MainTown::SetDevTownOpen(devTownOpen);
+            if (!devStage.empty()) Combat::MainCombat::SetDevStage(devStage);
         } else {
             engine::Log::Error("--dev-scene, --dev-dialog, --dev-town-open and --dev-money need a build with the developer tools on: starting from the splash");
             devSpeaker.clear();

@@ -45,19 +45,51 @@ ObjectSpawner* CombatLoot::freeSpawner() const {
     return nullptr;
 }
 
+void CombatLoot::throwDrop(const std::vector<resources::Loot*>& pieces, engine::Vector3 from) {
+    if (pieces.empty()) return;
+    if (waiting_.empty())
+        if (ObjectSpawner* s = freeSpawner()) {
+            s->Spawn(pieces, from, 1, 0);
+            return;
+        }
+    // Every spawner is still throwing: the drop waits, hidden, and no piece is lost.
+    WaitingDrop drop{{}, from};
+    for (resources::Loot* l : pieces)
+        if (l) {
+            l->Owner().SetActive(false);
+            drop.pieces.emplace_back(l);
+        }
+    waiting_.push_back(std::move(drop));
+}
+
+void CombatLoot::throwWaiting() {
+    while (!waiting_.empty()) {
+        ObjectSpawner* s = freeSpawner();
+        if (!s) return;
+        WaitingDrop drop = std::move(waiting_.front());
+        waiting_.erase(waiting_.begin());
+        std::vector<resources::Loot*> pieces;
+        for (const auto& r : drop.pieces)
+            if (resources::Loot* l = r.Get(); l && l->Alive()) {  // not collected while it waited
+                l->Owner().SetActive(true);
+                pieces.push_back(l);
+            }
+        if (!pieces.empty()) s->Spawn(pieces, drop.from, 1, 0);
+    }
+}
+
+void CombatLoot::Update() { throwWaiting(); }
+
 void CombatLoot::LootEnemy(FighterEnemy& enemy) {
     if (!lootFactory_) return;
-    ObjectSpawner* spawner = freeSpawner();
     resources::LootFactory::Pieces drop = lootFactory_->EnemyDrop(enemy.Level());
     Dropped.Invoke(enemy, static_cast<int>(drop.size()));
-    if (spawner) spawner->Spawn(drop, enemy.GetTransform().Position() + engine::Vector3{0, 1, 0}, 1, 0);
+    throwDrop(drop, enemy.GetTransform().Position() + engine::Vector3{0, 1, 0});
 }
 
 void CombatLoot::LootPickpocket(Fighter* fighter, Fighter* hero) {
-    ObjectSpawner* spawner = freeSpawner();
     if (!fighter || !hero || !lootFactory_) return;
-    resources::LootFactory::Pieces money = lootFactory_->EnemyPickpocket(fighter->Level());
-    if (spawner) spawner->Spawn(money, hero->GetTransform().Position() + engine::Vector3{1, 1, 0}, 1, 0);
+    throwDrop(lootFactory_->EnemyPickpocket(fighter->Level()), hero->GetTransform().Position() + engine::Vector3{1, 1, 0});
 }
 
 bool CombatLoot::checkLootBeforeNavigate() {
@@ -65,6 +97,7 @@ bool CombatLoot::checkLootBeforeNavigate() {
     for (const auto& r : lootEnemySpawners)
         if (ObjectSpawner* s = r.Get(); s && !s->IsEmpty()) empty = false;
     if (ObjectSpawner* s = lootChestSpawner.Get(); s && !s->IsEmpty()) empty = false;
+    if (!waiting_.empty()) empty = false;
     if (empty) return true;
     if (resources::LootManager* m = lootManager_.Get()) m->ForceCollectAll();
     return false;

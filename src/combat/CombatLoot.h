@@ -9,6 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Math.h"
 #include "library/ZBBehaviour.h"
 
 class Tutorial;
@@ -20,6 +21,7 @@ class ObjectSpawner;
 }
 namespace resources {
 class Chest;
+class Loot;
 class LootFactory;
 class LootManager;
 }  // namespace resources
@@ -64,16 +66,28 @@ public:
     std::vector<engine::Ref<RUzevivur::ObjectSpawner>> lootEnemySpawners;
     engine::Ref<resources::Chest> chest;
 
+    /// Drops waiting for a free enemy spawner (thrown as soon as one is).
+    size_t Waiting() const { return waiting_.size(); }
+
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    struct WaitingDrop {
+        std::vector<engine::Ref<resources::Loot>> pieces;
+        engine::Vector3 from;
+    };
     RUzevivur::ObjectSpawner* freeSpawner() const;
+    /// Throws the pieces from a free enemy spawner, or keeps them hidden until one is free.
+    void throwDrop(const std::vector<resources::Loot*>& pieces, engine::Vector3 from);
+    void throwWaiting();
 
     std::shared_ptr<resources::LootFactory> lootFactory_;
     engine::Ref<resources::LootManager> lootManager_;
     std::shared_ptr<::Tutorial> tutorial_;
+    std::vector<WaitingDrop> waiting_;
     bool chestOpened_ = false;
     engine::EventToken chestClick_;
     static inline engine::Ref<CombatLoot> instance_;

@@ -1,7 +1,10 @@
 #include "combat/MainCombat.h"
 
+#include <utility>
+
 #include "combat/ActionDataHero.h"
 #include "combat/ActionView.h"
+#include "combat/BattleRunner.h"
 #include "combat/CombatBindings.h"
 #include "combat/CombatLoot.h"
 #include "combat/CombatManager.h"
@@ -16,13 +19,19 @@
 #include "ui/TextPop.h"
 #include "combat/PetCatchManager.h"
 #include "engine/core/Random.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Resources.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/Injection.h"
 #include "engine/render/Camera.h"
 #include "library/ZBExtCameraOrtho.h"
+#include "map/EndlessGenerator.h"
+#include "map/StageData.h"
 #include "map/StageDataStru.h"
+#include "map/StageId.h"
+#include "map/StagesState.h"
 #include "presentation/Ambient.h"
 #include "presentation/CameraShake.h"
 #include "presentation/ParalaxManager.h"
@@ -33,6 +42,7 @@ ENGINE_REGISTER(Combat::CombatInstaller)
 ENGINE_REGISTER(Combat::MainCombat)
 ENGINE_INJECT(Combat::MainCombat)
 ENGINE_REGISTER(Combat::UIActionInstant)
+ENGINE_RUN_STATE_RESET([] { Combat::MainCombat::SetDevStage({}); })
 
 namespace Combat {
 
@@ -76,6 +86,7 @@ void MainCombat::Start() {
     MainBase::Start();
     if (bootedFrom() != ScenesId::None) return;  // the boot chain is leaving: back here later
 
+    applyDevStage();
     engine::SceneObject* container = engine::SceneObject::Create("Fighters", &Owner());
     container->AddComponent<RUzevivur::ZBBehaviour>();
     fighters_ = container;
@@ -117,6 +128,34 @@ void MainCombat::setBackground() {
         if (RUzevivur::ParalaxManager::LayerData* ground = bg->GetLayer("Ground"))
             if (fighters_) bg->AddLayers(ground->moveRatio, fighters_->GetComponent<RUzevivur::ZBBehaviour>());
     }
+}
+
+void MainCombat::SetDevStage(std::string stage) { devStage_ = std::move(stage); }
+
+void MainCombat::applyDevStage() {
+    if (devStage_.empty()) return;
+    const std::string stage = std::exchange(devStage_, {});
+    engine::DiContainer& project = engine::ProjectContext::Get().Container();
+    auto stagesState = project.Resolve<std::shared_ptr<Map::StagesState>>();
+    if (!BattleRunner::StageTable(project) || !stagesState) return;
+    if (stage.ends_with(".json") || stage.find('/') != std::string::npos) {
+        std::string error;
+        std::shared_ptr<Map::StageDataStru> record = BattleRunner::LoadStageFile(stage, error);
+        auto generator = project.Resolve<std::shared_ptr<EndlessGenerator>>();
+        if (!record || !generator) {
+            engine::Log::Error("MainCombat:: --stage " + (error.empty() ? stage : error));
+            return;
+        }
+        generator->Serve(std::move(record), 1);
+        stagesState->SetLocation(Map::StageId::Town);
+        return;
+    }
+    const Map::StageDataStru* record = project.Resolve<Map::StageData*>()->Get(stage);
+    if (!record || !record->Combat()) {
+        engine::Log::Error("MainCombat:: --stage '" + stage + "' is no fight of the stage table");
+        return;
+    }
+    stagesState->SetLocation(stage);
 }
 
 void MainCombat::OnAttackBow() {

@@ -7,6 +7,7 @@
 // release of the real-time buttons to it.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/MainBase.h"
@@ -52,6 +53,10 @@ public:
     void OnAtackBlock(bool atk);
     void OnAttackDoge();
 
+    /// Developer builds: the next combat scene to start fights this stage, an id of the stage
+    /// table or a stage file (fought as an endless stage); used once, then the map decides again.
+    static void SetDevStage(std::string stage);
+
     /// Seconds of the opening camera move: the allies' spawn delay, 0.6, a spawn and the start delay.
     float OpeningDuration() const;
     RUzevivur::ParalaxManager* Background() const;
@@ -67,11 +72,13 @@ protected:
 
 private:
     void setBackground();
+    void applyDevStage();
 
     engine::Ref<CombatSettings> settings_;
     engine::Ref<CombatManager> combatManager_;
     engine::Ref<ActionView> actionFx_;
     engine::Ref<engine::SceneObject> fighters_;
+    static inline std::string devStage_;
 };
 
 /// On a real-time button ("AtkBow", "Block" or "Dodge", by its object's name): its press (and for

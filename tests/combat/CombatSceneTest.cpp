@@ -9,9 +9,7 @@
 
 #include "engine/render/GoldenImage.h"
 
-#include "GameFixture.h"
-#include "app/GlobalInstaller.h"
-#include "app/MainBase.h"
+#include "CombatScene.h"
 #include "combat/ActionView.h"
 #include "combat/CombatBindings.h"
 #include "combat/CombatManager.h"
@@ -40,60 +38,15 @@
 
 using namespace Combat;
 
-namespace {
-
-class CombatScene : public gametest::GameTest {
-protected:
-    explicit CombatScene(int width = 0, int height = 0) : GameTest(gametest::GameTestOptions{"", false, width, height}) {
-        MainBase::ResetForTests();
-        auto& project = engine::ProjectContext::Get();
-        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-        project.AddInstaller<GlobalInstaller>();
-        project.Install();
-        AllowLogs();  // the boot chain's first load has no stage to fight
-    }
-    ~CombatScene() override { MainBase::ResetForTests(); }
-
-    MainCombat* Main() const {
-        engine::World* w = engine::World::TryCurrent();
-        return w ? w->FindObjectOfType<MainCombat>() : nullptr;
-    }
-    /// The boot chain first (the map fills the stage table), then the stage.
-    void Enter(const std::string& stage) {
-        ASSERT_TRUE(W().LoadSceneNow("Combat"));
-        ASSERT_TRUE(H().RunUntil([&] { return W().ActiveSceneName() == "Combat" && MainBase::bootedFrom() == ScenesId::None && Main(); }, 1200));
-        C().Resolve<Map::StagesState*>()->SetLocation(stage);
-        Logs().Clear();
-        ASSERT_TRUE(W().LoadSceneNow("Combat"));
-        Step();
-        ASSERT_NE(Main(), nullptr);
-        for (const auto& e : Logs().Entries())
-            EXPECT_NE(e.level, engine::LogLevel::Error) << e.message;
-    }
-    /// A stage of the table with that flip (and another environment than `other`).
-    std::string StageWith(bool flip) {
-        const Map::StageData::Table* table = C().Resolve<Map::StageData*>()->Data();
-        if (!table) return {};
-        for (const auto& [id, record] : *table)
-            if (record && record->FlipEnvironment() == flip && record->Environment() != Map::EnvironmentId::None &&
-                record->NbWaves() > 0)
-                return id;
-        return {};
-    }
-};
-
-}  // namespace
+using combattest::CombatScene;
 
 TEST_F(CombatScene, TheSceneBindsTheFightAndDressesTheStagesBackground) {
-    ASSERT_TRUE(W().LoadSceneNow("Combat"));
-    ASSERT_TRUE(H().RunUntil([&] { return MainBase::bootedFrom() == ScenesId::None && Main(); }, 1200));
     for (bool flip : {false, true}) {
         const std::string stage = StageWith(flip);
         ASSERT_FALSE(stage.empty()) << "a stage with flip " << flip;
         SCOPED_TRACE(stage);
         Enter(stage);
-        auto* context = W().ActiveScene().FindRoot("SceneContext")->GetComponent<engine::SceneContext>();
-        engine::DiContainer& scene = *context->Container();
+        engine::DiContainer& scene = Scene();
         EXPECT_TRUE(scene.HasBinding<PetCatchManager>());
         EXPECT_TRUE(scene.HasBinding<CombatManager>());
         EXPECT_TRUE(scene.HasBinding<TargetController>());
@@ -123,8 +76,6 @@ TEST_F(CombatScene, TheSceneBindsTheFightAndDressesTheStagesBackground) {
 }
 
 TEST_F(CombatScene, TheOpeningCameraMoveEndsJustAfterTheFirstWaveHasSpawned) {
-    ASSERT_TRUE(W().LoadSceneNow("Combat"));
-    ASSERT_TRUE(H().RunUntil([&] { return MainBase::bootedFrom() == ScenesId::None && Main(); }, 1200));
     Enter(StageWith(false));
     const CombatSettings* s = C().Resolve<engine::Ref<CombatSettings>>().Get();
     ASSERT_NE(s, nullptr);
@@ -148,8 +99,6 @@ protected:
     void Shoot() {
         const char* folder = std::getenv("VIZE_SHOTS");
         if (!folder) GTEST_SKIP() << "set VIZE_SHOTS to a folder to draw the screens";
-        ASSERT_TRUE(W().LoadSceneNow("Combat"));
-        ASSERT_TRUE(H().RunUntil([&] { return MainBase::bootedFrom() == ScenesId::None && Main(); }, 1200));
         Enter(StageWith(false));
         Seconds(1.0f);
         engine::testing::golden::SaveFrame(Picture(), folder, "combat-opening");

@@ -339,9 +339,10 @@ def screen_art():
           f'  <path d="M10 84 L6 22 L34 46 L60 10 L86 46 L114 22 L110 84 Z" fill="#FFD23F" {STROKE}/>\n'
           f'  <rect x="10" y="72" width="100" height="14" fill="#E8A82F" {STROKE}/>\n'
           '  <circle cx="60" cy="52" r="8" fill="#E8501C"/>\n'))
-    write(f"{UI}TargetRing.svg", svg(200, 80,
-          '  <ellipse cx="100" cy="40" rx="92" ry="32" fill="none" stroke="#FF5A3A" stroke-width="8"/>\n'
-          '  <ellipse cx="100" cy="40" rx="70" ry="22" fill="#FF5A3A" opacity="0.25"/>\n'))
+    # Square, as particles draw square quads: the flat ring lies in its middle band.
+    write(f"{UI}TargetRing.svg", svg(200, 200,
+          '  <ellipse cx="100" cy="100" rx="92" ry="32" fill="none" stroke="#FF5A3A" stroke-width="8"/>\n'
+          '  <ellipse cx="100" cy="100" rx="70" ry="22" fill="#FF5A3A" opacity="0.25"/>\n'))
 
 
 def rect(anchor, pos, size, pivot=(0.5, 0.5)):
@@ -357,14 +358,27 @@ def templates():
 
 
 def ring(name, loop, rate, size, grow, colour):
-    return {"name": name, "transform": {"scale": [1, 0.38, 1]}, "components": [{
-        "type": "ParticleSystem", "sprite": "Particles/Sprites/Ring", "sortingLayerName": "Default", "sortingOrder": 2,
+    return {"name": name, "components": [{
+        "type": "ParticleSystem", "sprite": "Sprites/Combat/UI/TargetRing", "sortingLayerName": "Default", "sortingOrder": 2,
         "main": {"duration": 1, "loop": loop, "startLifetime": [0.9, 0.9], "startSpeed": 0, "startSize": size,
                  "startColor": colour, "gravityModifier": 0.0, "simulationSpace": "Local", "maxParticles": 4},
         "emission": {"rateOverTime": rate, "bursts": [] if loop else [{"time": 0, "count": 1}]},
         "shape": {"shape": "Point"},
         "sizeOverLifetime": {"enabled": True, "size": grow},
         "colorOverLifetime": {"enabled": True, "color": [[0, "#FFFFFFFF"], [0.6, "#FFFFFFCC"], [1, "#FFFFFF00"]]}}]}
+
+
+def base_ring():
+    # The steady ring under the pulse (its child, so the marker's play and stop reach it): short
+    # overlapping copies, so that it fades out once stopped.
+    return {"name": "Base", "components": [{
+        "type": "ParticleSystem", "sprite": "Sprites/Combat/UI/TargetRing", "sortingLayerName": "Default", "sortingOrder": 1,
+        "main": {"duration": 1, "loop": True, "startLifetime": [0.5, 0.5], "startSpeed": 0, "startSize": 2.4,
+                 "startColor": "#FFFFFF", "gravityModifier": 0.0, "simulationSpace": "Local", "maxParticles": 4},
+        "emission": {"rateOverTime": 6, "bursts": [{"time": 0, "count": 1}]},
+        "shape": {"shape": "Point"},
+        "colorOverLifetime": {"enabled": True, "color": [[0, "#FFFFFF00"], [0.3, "#FFFFFFFF"], [0.7, "#FFFFFFFF"],
+                                                          [1, "#FFFFFF00"]]}}]}
 
 
 def target_select():
@@ -374,10 +388,7 @@ def target_select():
         {"name": "TargetSelect",
          "components": [{"type": "TargetSelect", "pulse": {"ref": "Pulse", "type": "ParticleSystem"},
                          "select": {"ref": "Select", "type": "ParticleSystem"}}],
-         "children": [{"name": "Base", "transform": {"scale": [1.1, 1.1, 1]}, "components": [
-                          {"type": "SpriteRenderer", "sprite": "Sprites/Combat/UI/TargetRing", "sortingLayerName": "Default",
-                           "sortingOrder": 1}]},
-                      ring("Pulse", True, 1.4, 2.0, [[0, 0.8], [1, 1.25]], "#FF7A5A"),
+         "children": [dict(ring("Pulse", True, 1.4, 2.0, [[0, 0.8], [1, 1.25]], "#FF7A5A"), children=[base_ring()]),
                       ring("Select", False, 0, 3.2, [[0, 1.4], [0.5, 0.75], [1, 0.7]], "#FFE07A")]},
         indent=1) + "\n")
 
@@ -471,7 +482,8 @@ def fighter_panel(name):
                                outline(2), {"type": "Localize", "term": ""}]),
                  node("Level", [rect((0.5, 0.5), (112, 30), (64, 34)), text("", 26, "#FFE07A", "MiddleRight"), outline(2)]),
                  bar("HealthBar", (0, -6), (270, 30), show_text=True),
-                 node("StatusIcons", [rect((0.5, 0.5), (0, -78), (260, 40)), {"type": "StatusIconManager"}])])
+                 # A row from the left in the panel's lower strip: panels of a side of three overlap.
+                 node("StatusIcons", [rect((0.5, 0.5), (-118, -37), (30, 30)), {"type": "StatusIconManager"}])])
 
 
 def wave_view():
@@ -495,7 +507,7 @@ def skill_button(i):
     return node(f"Skill{i}", [rect((0.5, 0.5), (-640 + col * 118, 52 - row * 112), (104, 104)),
                               image(f"Sprites/Combat/UI/ButtonSkill{i}", True, material="UI/Materials/Flash"),
                               {"type": "ButtonAction", "effects": EFFECTS}, {"type": "SkillDisplayer"}],
-                [node("Icon", [rect((0.5, 0.5), (0, 0), (78, 78)), image("", preserveAspect=True)]),
+                [node("Icon", [rect((0.5, 0.5), (0, 0), (78, 78)), image("", preserveAspect=True, enabled=False)]),
                  node("Locked", [rect((0.5, 0.5), (0, 0), (104, 104)), image(f"Sprites/Combat/UI/ButtonSkill{i}Locked")], active=False),
                  node("CdMask", [rect((0.5, 0.5), (0, 0), (104, 104)), image("Sprites/Combat/UI/CdMask")], active=False),
                  node("CdText", [rect((0.5, 0.5), (0, 0), (90, 60)), text("", 48), outline(3)]),
@@ -519,7 +531,8 @@ def instant_button(name, icon, x):
 def item_button(name, x):
     return node(name, [rect((0.5, 0.5), (x, -4), (104, 104)), image("Sprites/UI/IconFrame", True, material="UI/Materials/Flash"),
                        {"type": "ItemView", "hideIfNone": False}, {"type": "ButtonItem", "effects": EFFECTS}],
-                [node("Icon", [rect((0.5, 0.5), (0, 4), (80, 80)), image("", preserveAspect=True)]),
+                [node("Icon", [rect((0.5, 0.5), (0, 4), (80, 80)),
+                               image(f"Animation/Character/Vize/Skin/Items/{name}", preserveAspect=True)]),
                  node("Nb", [rect((0.5, 0.5), (26, -32), (60, 30)), text("", 24, "#FDFAF3", "MiddleRight"), outline(2)]),
                  node("QueuedMask", [rect((0.5, 0.5), (0, 0), (104, 104)), image("Sprites/Combat/UI/CdMask")], active=False),
                  key_text((-34, 34))])
@@ -582,7 +595,8 @@ def scene():
                                   {"type": "TextPopAlert"}]),
             hero_panel()]),
         result(),
-        nav_button("ButtonBack", "Combat/UI/Back", (-150, -60), (240, 84), "Map", anchor=(1, 1)),
+        # Under the purse of the top right corner.
+        nav_button("ButtonBack", "Combat/UI/Back", (-140, -170), (220, 76), "Map", anchor=(1, 1)),
         node("Avatars", [stretch()], [{"name": "HeroAvatar", "template": "UI/HeroAvatar"}]),
         node("Common", [stretch()])])
     ui = node("CombatUI", [{"type": "CombatUI",
