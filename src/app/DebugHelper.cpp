@@ -96,7 +96,7 @@ float DebugHelper::MoneyToAdd(float current) {
 
 void DebugHelper::Update() {
     RUzevivur::ZBDebug::HandleTimeScale();
-    if (!RUzevivur::ZBDebug::IsPressing() || !scenesManager_) return;
+    if (!RUzevivur::ZBDebug::IsPressing() || !servicesLive()) return;
 
     if (Input::GetKeyDown(KeyCode::L)) RUzevivur::UI::UISettings::UILockLog();
     if (Input::GetKey(KeyCode::D)) days_->Increase(0.25f);
@@ -104,6 +104,12 @@ void DebugHelper::Update() {
     // C held with T pressed skips the tutorial: that comes with the tutorial's scripted steps.
 
     sceneShortcuts();
+}
+
+bool DebugHelper::servicesLive() const {
+    return scenesManager_ && lootFactory_ && equipmentState_ && days_ && stagesState_ && homeState_ && mercState_ &&
+           petState_ && itemState_ && trainingState_ && heroSkin_ && townState_ && tutorial_ && money_ && xpHero_ &&
+           xpPet_ && npcDialogState_;
 }
 
 void DebugHelper::reload() { scenesManager_->LoadScene(scenesManager_->CurrSceneId()); }

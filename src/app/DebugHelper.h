@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/di/Injection.h"
 #include "library/ZBBehaviour.h"
+#include "engine/core/Service.h"
 
 class Days;
 class DialogState;
@@ -49,7 +50,7 @@ class XpPet;
 class DebugHelper : public RUzevivur::ZBBehaviour {
     ENGINE_TYPE(DebugHelper, RUzevivur::ZBBehaviour)
 public:
-    /// Injection: keeps the services the shortcuts act on.
+    /// Injection: keeps the services the shortcuts act on (weakly).
     void Init(ScenesManager& scenesManager, engine::Ref<resources::LootManager> lootManager,
               resources::LootFactory& lootFactory, EquipmentState& equipmentState, Days& days,
               Map::StagesState& stagesState, Home::HomeState& homeState, Merc::MercState& mercState,
@@ -67,6 +68,9 @@ protected:
     void Update() override;
 
 private:
+    /// Whether every service is still there: the project container frees them at the end of the
+    /// run, and this object may outlast them.
+    bool servicesLive() const;
     void reload();
     /// The first matching row of the shortcut table; true when one acted.
     bool sceneShortcuts();
@@ -75,24 +79,24 @@ private:
     bool hideUI = false;
     engine::Ref<engine::SceneObject> lastUIHidden;
 
-    ScenesManager* scenesManager_ = nullptr;
+    engine::ServiceRef<ScenesManager> scenesManager_;
     engine::Ref<resources::LootManager> lootManager_;
-    resources::LootFactory* lootFactory_ = nullptr;
-    EquipmentState* equipmentState_ = nullptr;
-    Days* days_ = nullptr;
-    Map::StagesState* stagesState_ = nullptr;
-    Home::HomeState* homeState_ = nullptr;
-    Merc::MercState* mercState_ = nullptr;
-    Pet::PetState* petState_ = nullptr;
-    ItemState* itemState_ = nullptr;
-    Training::TrainingState* trainingState_ = nullptr;
-    AnimationArmature::VizeSkin* heroSkin_ = nullptr;
-    Town::TownState* townState_ = nullptr;
-    Tutorial* tutorial_ = nullptr;
-    resources::Money* money_ = nullptr;
-    resources::XpHero* xpHero_ = nullptr;
-    resources::XpPet* xpPet_ = nullptr;
-    DialogState* npcDialogState_ = nullptr;
+    engine::ServiceRef<resources::LootFactory> lootFactory_;
+    engine::ServiceRef<EquipmentState> equipmentState_;
+    engine::ServiceRef<Days> days_;
+    engine::ServiceRef<Map::StagesState> stagesState_;
+    engine::ServiceRef<Home::HomeState> homeState_;
+    engine::ServiceRef<Merc::MercState> mercState_;
+    engine::ServiceRef<Pet::PetState> petState_;
+    engine::ServiceRef<ItemState> itemState_;
+    engine::ServiceRef<Training::TrainingState> trainingState_;
+    engine::ServiceRef<AnimationArmature::VizeSkin> heroSkin_;
+    engine::ServiceRef<Town::TownState> townState_;
+    engine::ServiceRef<Tutorial> tutorial_;
+    engine::ServiceRef<resources::Money> money_;
+    engine::ServiceRef<resources::XpHero> xpHero_;
+    engine::ServiceRef<resources::XpPet> xpPet_;
+    engine::ServiceRef<DialogState> npcDialogState_;
     engine::Ref<EscapeMenu> escapeMenu_;
     engine::Ref<LogoAnim> logoAnim_;
 };

@@ -3,11 +3,12 @@
 // fade, after a delay and over a duration (-1 for the navigator's defaults).
 
 #include "app/ScenesId.h"
+#include "engine/core/Service.h"
 
 namespace RUzevivur {
 
 template <typename TScenesId>
-class IScenesManager {
+class IScenesManager : public engine::Service {
 public:
     virtual ~IScenesManager() = default;
     virtual float TransitionDelayDefault() const = 0;

@@ -11,6 +11,7 @@
 #include "app/ScenesId.h"
 #include "engine/core/Ref.h"
 #include "library/ZBBehaviour.h"
+#include "engine/core/Service.h"
 
 class BuildSettings;
 class DebugCheat;
@@ -65,9 +66,9 @@ public:
 protected:
     void Awake() override;
 
-    System::SaveManager* saveManager = nullptr;
+    engine::ServiceRef<System::SaveManager> saveManager;
     engine::Ref<EscapeMenu> escapeMenu;
-    Map::StageData* stagesData = nullptr;
+    engine::ServiceRef<Map::StageData> stagesData;
 
 private:
     void boot(ScenesId scene);

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "presentation/ParalaxManager.h"
+#include "engine/core/Service.h"
 
 class Tutorial;
 namespace resources {
@@ -58,8 +59,8 @@ private:
     void preview(RUzevivur::SaveSlot& slot);
 
     std::vector<engine::Ref<RUzevivur::SaveSlot>> saveSlots;
-    resources::XpHero* xpHero = nullptr;
-    Tutorial* tutorial = nullptr;
+    engine::ServiceRef<resources::XpHero> xpHero;
+    engine::ServiceRef<Tutorial> tutorial;
 };
 
 }  // namespace System

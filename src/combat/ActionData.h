@@ -9,10 +9,11 @@
 #include "combat/ActionDataStru.h"
 #include "combat/ActionId.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/Service.h"
 
 namespace Combat {
 
-class ActionData {
+class ActionData : public engine::Service {
 public:
     using Table = engine::OrderedMap<ActionId, std::shared_ptr<ActionDataStru>>;
 

@@ -20,8 +20,8 @@ const ActionDataStru& ActionDataHero::Get(ActionId id) const { return data_.Get(
 
 void ActionDataHero::UpdateValue() {
     using A = ActionId;
-    HeroStats* hero = heroStats_;
-    SkillStats* skills = skillStats_;
+    HeroStats* hero = heroStats_.Get();
+    SkillStats* skills = skillStats_.Get();
     auto bind = [this](std::initializer_list<ActionId> ids, const HeroStats::ActionPower& power) {
         for (ActionId id : ids) row(id).SetHeroProp(power);
     };

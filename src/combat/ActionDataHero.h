@@ -4,6 +4,7 @@
 // and properties sized by its skills and rings.
 
 #include "combat/ActionData.h"
+#include "engine/core/Service.h"
 
 class HeroStats;
 class RingStats;
@@ -11,7 +12,7 @@ class SkillStats;
 
 namespace Combat {
 
-class ActionDataHero {
+class ActionDataHero : public engine::Service {
 public:
     /// Stores the hero models and clones every row of the shared table.
     void Init(HeroStats& heroStats, SkillStats& skillStats, RingStats& ringStats, ActionData& actionData);
@@ -29,9 +30,9 @@ private:
     ActionDataStru& row(ActionId id) { return *data_.Data().At(id); }
 
     ActionData data_;
-    HeroStats* heroStats_ = nullptr;
-    SkillStats* skillStats_ = nullptr;
-    RingStats* ringStats_ = nullptr;
+    engine::ServiceRef<HeroStats> heroStats_;
+    engine::ServiceRef<SkillStats> skillStats_;
+    engine::ServiceRef<RingStats> ringStats_;
 };
 
 }  // namespace Combat

@@ -18,6 +18,7 @@
 #include "engine/core/Ref.h"
 #include "library/Projectile.h"
 #include "presentation/ParticleId.h"
+#include "engine/core/Service.h"
 
 namespace Combat {
 
@@ -58,7 +59,7 @@ struct ActionFxDataStru {
           projData(std::move(pProjData)) {}
 };
 
-class ActionViewData {
+class ActionViewData : public engine::Service {
 public:
     /// Sets the race particles.
     ActionViewData();

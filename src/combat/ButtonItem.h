@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "hero/ItemId.h"
 #include "ui/ZBButton.h"
+#include "engine/core/Service.h"
 
 class ItemState;
 class ItemView;
@@ -39,7 +40,7 @@ private:
     void updateView();
     void unhook();
 
-    ItemState* itemState_ = nullptr;  // a whole-run model object of the container
+    engine::ServiceRef<ItemState> itemState_;  // a whole-run model object of the container
     Combat::ActionId actionId_ = Combat::ActionId::Potion1;
     ItemId itemId_ = ItemId::Potion1;
     engine::Ref<::ItemView> itemView_;

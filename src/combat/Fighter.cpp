@@ -60,6 +60,8 @@ void Fighter::Init(engine::Ref<CombatSettings> combatSettings, engine::Ref<Actio
 
 void Fighter::SetAnim(ZBAnimation* anim) { anim_ = anim; }
 
+void Fighter::SetSkin(RUzevivur::Animation::ZBSkin* skin) { skin_ = skin; }
+
 void Fighter::SetFighterUI(FighterUI* ui) {
     ui_ = ui;
     if (!ui) return;
@@ -256,7 +258,7 @@ void Fighter::initState() {
 
 void Fighter::ResetAnim() {
     actionManager_->ResetAnim();
-    if (auto* vize = dynamic_cast<AnimationArmature::VizeSkin*>(skin_)) vize->ShowMainWeapons(Anim());
+    if (auto* vize = dynamic_cast<AnimationArmature::VizeSkin*>(skin_.Get())) vize->ShowMainWeapons(Anim());
 }
 
 void Fighter::addComAnimEvent() {
@@ -268,7 +270,7 @@ void Fighter::addComAnimEvent() {
     });
     actionManager_->AddAnimEvent();
     if (IsVize())
-        if (auto* vize = dynamic_cast<AnimationArmature::VizeSkin*>(skin_)) vize->AddEventAnim(a);
+        if (auto* vize = dynamic_cast<AnimationArmature::VizeSkin*>(skin_.Get())) vize->AddEventAnim(a);
 }
 
 void Fighter::SetSortingOrder(int order) {
@@ -276,7 +278,7 @@ void Fighter::SetSortingOrder(int order) {
     status_->UpdateSortingOrder(order);
 }
 
-std::string Fighter::AnimSuffix() const { return NpcHelper::GetAnimSuffixForSkin(NpcId::None, race_, skin_); }
+std::string Fighter::AnimSuffix() const { return NpcHelper::GetAnimSuffixForSkin(NpcId::None, race_, skin_.Get()); }
 
 std::string Fighter::GetAnim(const std::string& id) const {
     const ZBAnimation* a = Anim();

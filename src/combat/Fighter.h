@@ -109,8 +109,8 @@ public:
 
     RUzevivur::ZBAnimation* Anim() const { return anim_.Get(); }
     void SetAnim(RUzevivur::ZBAnimation* anim);
-    RUzevivur::Animation::ZBSkin* Skin() const { return skin_; }
-    void SetSkin(RUzevivur::Animation::ZBSkin* skin) { skin_ = skin; }
+    RUzevivur::Animation::ZBSkin* Skin() const { return skin_.Get(); }
+    void SetSkin(RUzevivur::Animation::ZBSkin* skin);
     int Level() const { return level_; }
     void SetLevel(int level) { level_ = level; }
     RUzevivur::ResourcePool& HealthPool() { return *healthPool_; }
@@ -145,7 +145,7 @@ private:
     engine::Ref<CombatSettings> combatSettings_;
     engine::Ref<ActionView> actionFx_;
     engine::Ref<RUzevivur::ZBAnimation> anim_;
-    RUzevivur::Animation::ZBSkin* skin_ = nullptr;  // an entry of a whole-run skin table, or the hero's skin
+    engine::ServiceRef<RUzevivur::Animation::ZBSkin> skin_;  // an entry of a whole-run skin table, or the hero's skin
     int level_ = 0;
     std::unique_ptr<RUzevivur::ResourcePool> healthPool_;
     ::Race race_ = ::Race::Other;

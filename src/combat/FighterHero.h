@@ -89,7 +89,7 @@ public:
     HeroController* Controller() const;
     FluteController& Flute() const { return *fluteController_; }
     Hero::HeroBase* HeroModel() const;
-    SkillStats* GetSkillStats() const { return skillStats_; }
+    SkillStats* GetSkillStats() const { return skillStats_.Get(); }
 
     /// Raised with the target when a pickpocket succeeds.
     engine::Event<Fighter&> Pickpocket;
@@ -110,7 +110,7 @@ private:
     bool firstRunDone_ = false;
     engine::Ref<RUzevivur::Prompt> prompt_;
     engine::Ref<HeroController> heroControler_;
-    SkillStats* skillStats_ = nullptr;  // a whole-run model object of the container
+    engine::ServiceRef<SkillStats> skillStats_;  // a whole-run model object of the container
     engine::Ref<HeroUI> heroUI_;
     std::unique_ptr<FluteController> fluteController_;
     engine::Ref<Hero::HeroBase> hero_;

@@ -17,6 +17,7 @@
 #include "engine/core/Ref.h"
 #include "library/Timer.h"
 #include "library/ZBBehaviour.h"
+#include "engine/core/Service.h"
 
 class HeroStats;
 class ItemState;
@@ -116,12 +117,12 @@ private:
     engine::Ref<FighterHero> hero_;
     std::shared_ptr<RUzevivur::Timer::Factory> timerFactory_;
     // Whole-run model objects of the container.
-    HeroStats* heroStats_ = nullptr;
-    SkillState* skillState_ = nullptr;
-    SkillStats* skillStats_ = nullptr;
-    ItemState* itemState_ = nullptr;
-    resources::XpHero* xp_ = nullptr;
-    Training::TrainingState* trainingState_ = nullptr;
+    engine::ServiceRef<HeroStats> heroStats_;
+    engine::ServiceRef<SkillState> skillState_;
+    engine::ServiceRef<SkillStats> skillStats_;
+    engine::ServiceRef<ItemState> itemState_;
+    engine::ServiceRef<resources::XpHero> xp_;
+    engine::ServiceRef<Training::TrainingState> trainingState_;
     bool _isBlock = false;
     bool levelUpHooked_ = false;
 };

@@ -10,6 +10,7 @@
 
 #include "data/LootType.h"
 #include "library/Couple.h"
+#include "engine/core/Service.h"
 
 namespace RUzevivur {
 class IResource;
@@ -24,10 +25,10 @@ class XpHero;
 /// camera) and what it increases there (none for items and equipment).
 struct LootCollectionDataStru {
     std::function<engine::Vector2()> Position;
-    RUzevivur::IResource* Resource = nullptr;
+    engine::ServiceRef<RUzevivur::IResource> Resource;
 };
 
-class LootData {
+class LootData : public engine::Service {
 public:
     LootData();
 

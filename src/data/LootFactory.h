@@ -14,6 +14,7 @@
 #include "hero/ItemId.h"
 #include "hero/SetId.h"
 #include "museum/Trophy.h"
+#include "engine/core/Service.h"
 
 class EquipmentState;
 class ItemState;
@@ -37,7 +38,7 @@ class XPSettings;
 class XpHero;
 class XpCoef;
 
-class LootFactory {
+class LootFactory : public engine::Service {
 public:
     using Pieces = std::vector<Loot*>;
     /// The object spawner that reward sources throw their pieces with.
@@ -90,17 +91,17 @@ private:
     Pieces tutorial(float value);
 
     engine::Ref<LootManager> lootManager_;
-    LootData* lootData_ = nullptr;
+    engine::ServiceRef<LootData> lootData_;
     engine::Ref<MoneySettings> prices_;
     engine::Ref<XPSettings> xpGain_;
-    XpHero* xpHero_ = nullptr;
-    EquipmentState* equipmentState_ = nullptr;
-    Map::StageData* stageData_ = nullptr;
-    Map::StagesState* stageState_ = nullptr;
-    ItemState* itemState_ = nullptr;
-    ItemStats* itemStats_ = nullptr;
-    XpCoef* xpCoef_ = nullptr;
-    Town::TownState* townState_ = nullptr;
+    engine::ServiceRef<XpHero> xpHero_;
+    engine::ServiceRef<EquipmentState> equipmentState_;
+    engine::ServiceRef<Map::StageData> stageData_;
+    engine::ServiceRef<Map::StagesState> stageState_;
+    engine::ServiceRef<ItemState> itemState_;
+    engine::ServiceRef<ItemStats> itemStats_;
+    engine::ServiceRef<XpCoef> xpCoef_;
+    engine::ServiceRef<Town::TownState> townState_;
 };
 
 }  // namespace resources

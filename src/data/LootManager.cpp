@@ -84,7 +84,7 @@ void LootManager::collect(Loot* loot) {
     const float hopDuration = 0.2f + 0.2f * RUzevivur::Maths::Rand();
     engine::Ref<Loot> ref(loot);
     const LootType type = loot->Kind;
-    LootData* data = lootData;
+    LootData* data = lootData.Get();
     engine::Tweens::NewSequence()
         .Append(engine::Tweens::Move(t, start + engine::Vector3{0, hop, 0}, hopDuration)
                     .SetEase(engine::Ease::OutCubic))
@@ -115,7 +115,7 @@ void LootManager::applyCollection(Loot* loot) {
         case LootType::Money:
         case LootType::Xp:
             if (lootData)
-                if (RUzevivur::IResource* r = lootData->Get(loot->Kind).Resource) r->Increase(loot->Value);
+                if (RUzevivur::IResource* r = lootData->Get(loot->Kind).Resource.Get()) r->Increase(loot->Value);
             break;
         case LootType::Item:
             if (itemState) itemState->Acquire(loot->ItemId);

@@ -66,9 +66,9 @@ private:
     /// The pool as a walk began (kept to reuse its storage from frame to frame).
     std::vector<engine::Ref<Loot>> walk_;
     engine::Ref<PopupEquipment> popupEquipment;
-    EquipmentState* equipmentState = nullptr;
-    LootData* lootData = nullptr;
-    ItemState* itemState = nullptr;
+    engine::ServiceRef<EquipmentState> equipmentState;
+    engine::ServiceRef<LootData> lootData;
+    engine::ServiceRef<ItemState> itemState;
 };
 
 }  // namespace resources

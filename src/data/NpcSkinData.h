@@ -10,12 +10,13 @@
 
 #include "data/NpcId.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/Service.h"
 
 namespace RUzevivur::Animation {
 class ZBSkin;
 }
 
-class NpcSkinData {
+class NpcSkinData : public engine::Service {
 public:
     /// Family word to the slots that carry the variant.
     static const engine::OrderedMap<std::string, std::vector<std::string>>& CreatureSkinnable();

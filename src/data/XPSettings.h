@@ -10,6 +10,7 @@
 #include "library/ZBBehaviour.h"
 #include "map/EndlessState.h"
 #include "town/HomeState.h"
+#include "engine/core/Service.h"
 
 namespace resources {
 
@@ -47,7 +48,7 @@ public:
     static void Reflect(engine::TypeBuilder<XPSettings>& t);
 };
 
-class XpCoef {
+class XpCoef : public engine::Service {
 public:
     void Init(Home::HomeState& homeState, EndlessState& endlessState) {
         homeState_ = &homeState;
@@ -60,8 +61,8 @@ public:
     float GlobalCoef() const { return home() + 1 + endless(); }
 
 private:
-    Home::HomeState* homeState_ = nullptr;
-    EndlessState* endlessState_ = nullptr;
+    engine::ServiceRef<Home::HomeState> homeState_;
+    engine::ServiceRef<EndlessState> endlessState_;
 };
 
 }  // namespace resources

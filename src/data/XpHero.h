@@ -6,6 +6,7 @@
 #include "data/XpSystem.h"
 #include "engine/core/Ref.h"
 #include "hero/SkillState.h"
+#include "engine/core/Service.h"
 
 namespace resources {
 
@@ -29,8 +30,8 @@ protected:
 
 private:
     engine::Ref<XPSettings> xpSettings_;
-    XpCoef* xpCoef_ = nullptr;
-    SkillState* skillState_ = nullptr;
+    engine::ServiceRef<XpCoef> xpCoef_;
+    engine::ServiceRef<SkillState> skillState_;
 };
 
 }  // namespace resources

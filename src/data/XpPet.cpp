@@ -9,11 +9,9 @@ void XpPet::Init(engine::Ref<XPSettings> xpSettings, XpCoef& xpCoef, Pet::PetSta
     xpSettings_ = xpSettings;
     xpCoef_ = &xpCoef;
     if (xpSettings) SetEvolution(LevelMax, XpNeededBase, XpNeededMax, xpSettings->XpNeededCurve());
-    if (petState_) petState_->Change.Remove(changeToken_);
+    if (Pet::PetState* old = petState_.Get()) old->Change.Remove(changeToken_);
     petState_ = &petState;
-    changeToken_ = petState.Change.Add([this, alive = std::weak_ptr<char>(alive_)] {
-        if (!alive.expired()) UpdateXp();
-    });
+    changeToken_ = petState.Change.Add(this, [this] { UpdateXp(); });
 }
 
 float XpPet::increaseCoef() const {

@@ -35,11 +35,10 @@ protected:
 
 private:
     engine::Ref<XPSettings> xpSettings_;
-    XpCoef* xpCoef_ = nullptr;
-    Pet::PetState* petState_ = nullptr;
+    engine::ServiceRef<XpCoef> xpCoef_;
+    // Either this or the pet state may go first: the handler is tied to this service.
+    engine::ServiceRef<Pet::PetState> petState_;
     engine::EventToken changeToken_;
-    // The handler on the pet state checks this, so either object may go first.
-    std::shared_ptr<char> alive_ = std::make_shared<char>(0);
 };
 
 }  // namespace resources

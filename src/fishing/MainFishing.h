@@ -15,6 +15,7 @@
 #include "fishing/FishingData.h"
 #include "app/MainBase.h"
 #include "map/EnvironmentId.h"
+#include "engine/core/Service.h"
 
 namespace engine {
 class Template;
@@ -111,9 +112,9 @@ private:
     engine::Ref<Catch> currCatch;
     engine::Ref<RUzevivur::Timer> timerBite;
     engine::Ref<RUzevivur::Timer> timerBitePrompt;
-    Map::StagesState* stagesState = nullptr;
-    ItemState* itemState = nullptr;
-    resources::LootFactory* lootFactory = nullptr;
+    engine::ServiceRef<Map::StagesState> stagesState;
+    engine::ServiceRef<ItemState> itemState;
+    engine::ServiceRef<resources::LootFactory> lootFactory;
 
     std::string location;
     Map::StageDataStru* currStageData = nullptr;

@@ -14,6 +14,7 @@
 #include "hero/EquipmentIds.h"
 #include "hero/EquipmentPieceState.h"
 #include "hero/SetId.h"
+#include "engine/core/Service.h"
 
 /// The categories that hold at least one new piece.
 struct EquipmentNews {
@@ -27,7 +28,7 @@ struct EquipmentNews {
     bool operator==(const EquipmentNews&) const = default;
 };
 
-class EquipmentState {
+class EquipmentState : public engine::Service {
 public:
     using Table = engine::OrderedMap<std::string, EquipmentPieceState>;
 

@@ -10,13 +10,14 @@
 
 #include "engine/di/Injection.h"
 #include "library/ZBUtils.h"
+#include "engine/core/Service.h"
 
 class EquipmentState;
 namespace AnimationArmature {
 class VizeSkin;
 }
 
-class EquipmentStats {
+class EquipmentStats : public engine::Service {
 public:
     static constexpr float MaxArmor = 0.8f;
     static constexpr float BlockShieldBonus = 1.4f;

@@ -8,6 +8,7 @@
 #include "hero/EquipmentState.h"
 #include "engine/di/Injection.h"
 #include "ui/ZBUIElement.h"
+#include "engine/core/Service.h"
 
 class AlertHeroState;
 class ItemState;
@@ -85,12 +86,12 @@ private:
     bool hideAlert = false;
     bool subscribed_ = false;
     static inline engine::Ref<HeroAvatar> shown_;
-    AnimationArmature::VizeSkin* skin = nullptr;
-    ItemState* itemState = nullptr;
-    EquipmentState* equipmentState = nullptr;
-    resources::XpHero* xpHero = nullptr;
-    AlertHeroState* alertState = nullptr;
-    SkillState* skillState = nullptr;
+    engine::ServiceRef<AnimationArmature::VizeSkin> skin;
+    engine::ServiceRef<ItemState> itemState;
+    engine::ServiceRef<EquipmentState> equipmentState;
+    engine::ServiceRef<resources::XpHero> xpHero;
+    engine::ServiceRef<AlertHeroState> alertState;
+    engine::ServiceRef<SkillState> skillState;
 };
 
 }  // namespace Hero

@@ -43,6 +43,15 @@ void HeroBase::Bind(resources::XpHero* xp, HeroStats* stats, HeroState* state, S
     SetAnim(anim);
 }
 
+void HeroBase::SetXp(resources::XpHero* v) { xp_ = v; }
+void HeroBase::SetStats(HeroStats* v) { stats_ = v; }
+void HeroBase::SetState(HeroState* v) { state_ = v; }
+void HeroBase::SetEquipStats(EquipmentStats* v) { equipStats_ = v; }
+void HeroBase::SetEquipState(EquipmentState* v) { equipState_ = v; }
+void HeroBase::SetSettings(HeroSettings* v) { settings_ = v; }
+void HeroBase::SetSkin(AnimationArmature::VizeSkin* v) { skin_ = v; }
+void HeroBase::SetSkillStats(SkillStats* v) { skillStats_ = v; }
+
 void HeroBase::SetAnim(RUzevivur::ZBAnimation* anim) {
     unhook();
     anim_ = anim;

@@ -41,22 +41,22 @@ public:
               EquipmentStats& equipStats, EquipmentState& equipState, engine::Ref<HeroSettings> settings,
               engine::Id<"SkinHero", AnimationArmature::VizeSkin&> skin);
 
-    resources::XpHero* Xp() const { return xp_; }
-    void SetXp(resources::XpHero* v) { xp_ = v; }
-    HeroStats* Stats() const { return stats_; }
-    void SetStats(HeroStats* v) { stats_ = v; }
-    HeroState* State() const { return state_; }
-    void SetState(HeroState* v) { state_ = v; }
-    EquipmentStats* EquipStats() const { return equipStats_; }
-    void SetEquipStats(EquipmentStats* v) { equipStats_ = v; }
-    EquipmentState* EquipState() const { return equipState_; }
-    void SetEquipState(EquipmentState* v) { equipState_ = v; }
+    resources::XpHero* Xp() const { return xp_.Get(); }
+    void SetXp(resources::XpHero* v);
+    HeroStats* Stats() const { return stats_.Get(); }
+    void SetStats(HeroStats* v);
+    HeroState* State() const { return state_.Get(); }
+    void SetState(HeroState* v);
+    EquipmentStats* EquipStats() const { return equipStats_.Get(); }
+    void SetEquipStats(EquipmentStats* v);
+    EquipmentState* EquipState() const { return equipState_.Get(); }
+    void SetEquipState(EquipmentState* v);
     HeroSettings* Settings() const { return settings_.Get(); }
-    void SetSettings(HeroSettings* v) { settings_ = v; }
-    AnimationArmature::VizeSkin* Skin() const { return skin_; }
-    void SetSkin(AnimationArmature::VizeSkin* v) { skin_ = v; }
-    SkillStats* GetSkillStats() const { return skillStats_; }
-    void SetSkillStats(SkillStats* v) { skillStats_ = v; }
+    void SetSettings(HeroSettings* v);
+    AnimationArmature::VizeSkin* Skin() const { return skin_.Get(); }
+    void SetSkin(AnimationArmature::VizeSkin* v);
+    SkillStats* GetSkillStats() const { return skillStats_.Get(); }
+    void SetSkillStats(SkillStats* v);
     RUzevivur::ZBAnimation* Anim() const { return anim_.Get(); }
     /// Replaces the wrapper; the figure set-up follows the new one when it has not run yet.
     void SetAnim(RUzevivur::ZBAnimation* anim);
@@ -73,14 +73,14 @@ private:
     void initAnim();
     void unhook();
 
-    resources::XpHero* xp_ = nullptr;
-    HeroStats* stats_ = nullptr;
-    HeroState* state_ = nullptr;
-    SkillStats* skillStats_ = nullptr;
-    EquipmentStats* equipStats_ = nullptr;
-    EquipmentState* equipState_ = nullptr;
+    engine::ServiceRef<resources::XpHero> xp_;
+    engine::ServiceRef<HeroStats> stats_;
+    engine::ServiceRef<HeroState> state_;
+    engine::ServiceRef<SkillStats> skillStats_;
+    engine::ServiceRef<EquipmentStats> equipStats_;
+    engine::ServiceRef<EquipmentState> equipState_;
     engine::Ref<HeroSettings> settings_;
-    AnimationArmature::VizeSkin* skin_ = nullptr;
+    engine::ServiceRef<AnimationArmature::VizeSkin> skin_;
     engine::Ref<RUzevivur::ZBAnimation> anim_;
     std::optional<engine::EventToken> onSet_;
     bool animSet_ = false;

@@ -6,8 +6,9 @@
 
 #include "engine/core/OrderedMap.h"
 #include "hero/MainStats.h"
+#include "engine/core/Service.h"
 
-class HeroState {
+class HeroState : public engine::Service {
 public:
     HeroState();
     ~HeroState();

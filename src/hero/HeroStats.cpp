@@ -58,15 +58,11 @@ HeroStats::HeroStats(HeroState& heroState, EquipmentStats& equipStats, Equipment
     statsInfluence_.Set(MainStatsId::Defense, {DerivedId::Health, DerivedId::BlockCooldown, DerivedId::BlockedDmg});
     statsInfluence_.Set(MainStatsId::Agility, {DerivedId::Health, DerivedId::DodgeCooldown, DerivedId::CriticalChance});
     // For the whole run: every level-up grants its stat points. The container tears its objects
-    // down in no fixed order, so the handler checks that the hub is still there and the hub never
-    // touches the experience again once it is gone.
-    xp_.LevelUp.Add([alive = std::weak_ptr<HeroStats*>(self_)] {
-        if (auto hub = alive.lock(); hub && *hub) (*hub)->increaseStatsPoints();
-    });
+    // down in no fixed order: the handler is tied to this service and is skipped once it is gone.
+    xp_.LevelUp.Add(this, [this] { increaseStatsPoints(); });
 }
 
 HeroStats::~HeroStats() {
-    *self_ = nullptr;
     if (instance == this) instance = nullptr;
 }
 

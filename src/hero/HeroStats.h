@@ -15,6 +15,7 @@
 #include "engine/di/Injection.h"
 #include "library/Couple.h"
 #include "library/ZBUtils.h"
+#include "engine/core/Service.h"
 
 class HeroState;
 class EquipmentStats;
@@ -48,7 +49,7 @@ struct DerivedId {
                                                      BlockCooldown, DodgeCooldown,    CriticalChance, Armor};
 };
 
-class HeroStats {
+class HeroStats : public engine::Service {
 public:
     /// A hero action's power: combat keeps one per action and calls it when the action hits.
     using ActionPower = std::function<float()>;
@@ -152,6 +153,4 @@ private:
     RingStats& ringStats_;
     engine::OrderedMap<std::string, RUzevivur::Couple> derivedStatsLimits_;
     engine::OrderedMap<std::string, std::vector<std::string>> statsInfluence_;
-    /// What the level-up handler reaches the hub through (empty once the hub is gone).
-    std::shared_ptr<HeroStats*> self_ = std::make_shared<HeroStats*>(this);
 };

@@ -9,8 +9,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
 #include "hero/ItemId.h"
+#include "engine/core/Service.h"
 
-class ItemState {
+class ItemState : public engine::Service {
 public:
     ItemState() = default;
     ItemState(const ItemState&) = delete;
@@ -65,12 +66,12 @@ private:
 };
 
 /// The lucky clovers as drop chances, in percent.
-class ItemStats {
+class ItemStats : public engine::Service {
 public:
     void Init(ItemState& state) { state_ = &state; }
     float CloverChanceKill() const;
     float CloverChanceTraining() const;
 
 private:
-    ItemState* state_ = nullptr;
+    engine::ServiceRef<ItemState> state_;
 };

@@ -61,7 +61,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    ItemState* itemState_ = nullptr;
+    engine::ServiceRef<ItemState> itemState_;
     engine::Ref<engine::Image> icon_;
     engine::Ref<RUzevivur::UI::ZBButton> btn_;
     engine::Ref<engine::Text> nb_;

@@ -10,6 +10,7 @@
 #include "app/MainBase.h"
 #include "engine/core/Ref.h"
 #include "hero/Gender.h"
+#include "engine/core/Service.h"
 
 class Tutorial;
 namespace engine {
@@ -82,7 +83,7 @@ private:
     engine::Ref<RUzevivur::ZBBlur> blur;
     engine::Ref<RUzevivur::UI::ZBUIElement> ui;
     engine::Ref<HeroDisplay> hero;
-    Tutorial* tutorial = nullptr;
+    engine::ServiceRef<Tutorial> tutorial;
     bool setUp_ = false;
 };
 

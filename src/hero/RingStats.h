@@ -8,6 +8,7 @@
 #include "engine/di/Injection.h"
 #include "hero/RingEffect.h"
 #include "library/ZBUtils.h"
+#include "engine/core/Service.h"
 
 class EquipmentState;
 class ItemState;
@@ -15,7 +16,7 @@ namespace AnimationArmature {
 class VizeSkin;
 }
 
-class RingStats {
+class RingStats : public engine::Service {
 public:
     static constexpr float RegenThresholdRatio = 0.5f;
 

@@ -7,8 +7,9 @@
 #include "engine/core/OrderedMap.h"
 #include "hero/SkillId.h"
 #include "hero/SkillStateStru.h"
+#include "engine/core/Service.h"
 
-class SkillState {
+class SkillState : public engine::Service {
 public:
     SkillState() = default;
     SkillState(const SkillState&) = delete;

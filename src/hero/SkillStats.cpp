@@ -170,6 +170,11 @@ SkillEvolution SkillStats::TrySuperMega(SkillId id, int level, const std::functi
     return SkillEvolution::Normal;
 }
 
+void SkillStats::Init(SkillState& state, RingStats& ringStats) {
+    state_ = &state;
+    ringStats_ = &ringStats;
+}
+
 const RUzevivur::NamedMembers<SkillStats>& SkillStats::Members() {
     using S = SkillStats;
     static const auto table =

@@ -13,21 +13,19 @@
 #include "hero/SkillEvolution.h"
 #include "hero/SkillId.h"
 #include "library/ZBUtils.h"
+#include "engine/core/Service.h"
 
 class SkillState;
 class SkillStateStru;
 class RingStats;
 
-class SkillStats {
+class SkillStats : public engine::Service {
 public:
     SkillStats() = default;
     SkillStats(const SkillStats&) = delete;
     SkillStats& operator=(const SkillStats&) = delete;
 
-    void Init(SkillState& state, RingStats& ringStats) {
-        state_ = &state;
-        ringStats_ = &ringStats;
-    }
+    void Init(SkillState& state, RingStats& ringStats);
 
     // Durations and chances of combat's weapon and skill actions.
     int BashDuration = 3;
@@ -130,6 +128,6 @@ private:
     bool ringHas(RingEffect effect) const;
     SkillStateStru* stateOf(SkillId id) const;
 
-    SkillState* state_ = nullptr;
-    RingStats* ringStats_ = nullptr;
+    engine::ServiceRef<SkillState> state_;
+    engine::ServiceRef<RingStats> ringStats_;
 };

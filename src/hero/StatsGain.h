@@ -3,8 +3,9 @@
 // the museum's Mushy rewards). Whole numbers of points.
 
 #include "training/TrainingState.h"
+#include "engine/core/Service.h"
 
-class StatsGain {
+class StatsGain : public engine::Service {
 public:
     void Init(Training::TrainingState& trainingState) { trainingState_ = &trainingState; }
 
@@ -16,5 +17,5 @@ public:
     int FromMushy(int rarity) const;
 
 private:
-    Training::TrainingState* trainingState_ = nullptr;
+    engine::ServiceRef<Training::TrainingState> trainingState_;
 };

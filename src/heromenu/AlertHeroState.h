@@ -3,11 +3,12 @@
 // categories that hold new equipment.
 
 #include "hero/EquipmentState.h"
+#include "engine/core/Service.h"
 
 class HeroState;
 class SkillState;
 
-class AlertHeroState {
+class AlertHeroState : public engine::Service {
 public:
     using InjectConstructor = void(HeroState&, SkillState&, EquipmentState&);
     AlertHeroState(HeroState& heroState, SkillState& skillState, EquipmentState& equipmentState)

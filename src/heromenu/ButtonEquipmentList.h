@@ -67,8 +67,8 @@ private:
     void onExit(RUzevivur::UI::ZBButton* b);
 
     std::shared_ptr<ButtonEquipment::Factory> factory_;
-    EquipmentState* equipmentState_ = nullptr;
-    RingStats* ringStats_ = nullptr;
+    engine::ServiceRef<EquipmentState> equipmentState_;
+    engine::ServiceRef<RingStats> ringStats_;
     std::map<std::string, engine::Ref<engine::RectTransform>> containers_;
     std::map<EquipmentCategory, std::vector<engine::Ref<ButtonEquipment>>> buttons_;
     bool built_ = false;

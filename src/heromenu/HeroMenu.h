@@ -94,7 +94,7 @@ private:
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<RUzevivur::UI::ZBButton> btnOut;
     engine::Ref<RUzevivur::ZBBlur> blur;
-    Tutorial* tutorial = nullptr;
+    engine::ServiceRef<Tutorial> tutorial;
     engine::Ref<HeroMenuAlert> alerts_;
     engine::Ref<RUzevivur::UI::TabSystem> mainTabs_;
     engine::Ref<RUzevivur::UI::ZBButton> buttonBack_;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "library/ZBBehaviour.h"
+#include "engine/core/Service.h"
 
 class AlertHeroState;
 namespace engine {
@@ -34,7 +35,7 @@ protected:
 
 private:
     void onLevelUp();
-    AlertHeroState* state = nullptr;
-    resources::XpHero* xpHero = nullptr;
+    engine::ServiceRef<AlertHeroState> state;
+    engine::ServiceRef<resources::XpHero> xpHero;
     bool subscribed_ = false;
 };

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "engine/di/Injection.h"
+#include "engine/core/Service.h"
 
 class RingStats;
 namespace AnimationArmature {
 class VizeSkin;
 }
 
-class RingSystem {
+class RingSystem : public engine::Service {
 public:
     RingSystem(AnimationArmature::VizeSkin& skin, RingStats& ringStats) : skin_(skin), ringStats_(ringStats) {}
     using InjectConstructor = void(engine::Id<"SkinHero", AnimationArmature::VizeSkin&>, RingStats&);

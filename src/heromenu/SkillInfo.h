@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "hero/SkillId.h"
 #include "library/ZBBehaviour.h"
+#include "engine/core/Service.h"
 
 class SkillStats;
 class SkillStatsView;
@@ -41,5 +42,5 @@ private:
     engine::Ref<engine::Localize> title_, desc_, type_;
     engine::Ref<SkillStatsView> skillView_;
     engine::Ref<SkillSuperMegaView> superView_, megaView_;
-    SkillStats* skillStats_ = nullptr;
+    engine::ServiceRef<SkillStats> skillStats_;
 };

@@ -89,8 +89,8 @@ private:
     engine::Ref<engine::Image> cardFill2;
     engine::Ref<engine::ParticleSystem> particleRankUp;
     int previousRank = -1;
-    HeroState* heroState = nullptr;
-    SkillState* skillState = nullptr;
+    engine::ServiceRef<HeroState> heroState;
+    engine::ServiceRef<SkillState> skillState;
     engine::Ref<RUzevivur::UI::PopupSkill> popupSkill;
     MainStats stats_ = MainStats::None;
     engine::Ref<engine::Image> frameIcon_;

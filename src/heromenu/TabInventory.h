@@ -12,6 +12,7 @@
 
 #include "engine/core/Ref.h"
 #include "library/ZBBehaviour.h"
+#include "engine/core/Service.h"
 
 class ButtonEquipment;
 class ButtonEquipmentList;
@@ -97,8 +98,8 @@ private:
     engine::Ref<RUzevivur::UI::ZBButtonSwitch> btnHideHelmet;
     engine::Ref<RUzevivur::UI::ZBButton> btnEquipBest;
     engine::Ref<Hero::HeroDisplay> hero;
-    EquipmentState* equipmentState = nullptr;
-    RingSystem* ringSystem = nullptr;
-    Tutorial* tutorial = nullptr;
+    engine::ServiceRef<EquipmentState> equipmentState;
+    engine::ServiceRef<RingSystem> ringSystem;
+    engine::ServiceRef<Tutorial> tutorial;
     bool subscribed_ = false;
 };

@@ -9,6 +9,7 @@
 
 #include "engine/core/Ref.h"
 #include "library/ZBBehaviour.h"
+#include "engine/core/Service.h"
 
 class ButtonSkill;
 class HeroState;
@@ -74,9 +75,9 @@ private:
     void onExitReset(RUzevivur::UI::ZBButton* b);
 
     std::vector<engine::Ref<ButtonSkill>> btnSkills;
-    SkillState* skillState = nullptr;
-    resources::XpHero* xp = nullptr;
-    HeroState* heroState = nullptr;
-    Training::TrainingState* trainingState = nullptr;
+    engine::ServiceRef<SkillState> skillState;
+    engine::ServiceRef<resources::XpHero> xp;
+    engine::ServiceRef<HeroState> heroState;
+    engine::ServiceRef<Training::TrainingState> trainingState;
     bool subscribed_ = false;
 };

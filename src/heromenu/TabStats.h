@@ -10,6 +10,7 @@
 
 #include "engine/core/Ref.h"
 #include "library/ZBBehaviour.h"
+#include "engine/core/Service.h"
 
 class ButtonStatsDerived;
 class ButtonStatsMain;
@@ -71,10 +72,10 @@ private:
     engine::Ref<engine::Text> statsPoints;
     engine::Ref<engine::Text> statsDesc;
     engine::Ref<engine::Localize> statsDescLoc;
-    HeroStats* heroStats = nullptr;
-    HeroState* heroState = nullptr;
-    resources::XpHero* heroXp = nullptr;
-    Tutorial* tutorial = nullptr;
-    Training::TrainingState* trainingState = nullptr;
+    engine::ServiceRef<HeroStats> heroStats;
+    engine::ServiceRef<HeroState> heroState;
+    engine::ServiceRef<resources::XpHero> heroXp;
+    engine::ServiceRef<Tutorial> tutorial;
+    engine::ServiceRef<Training::TrainingState> trainingState;
     bool subscribed_ = false;
 };

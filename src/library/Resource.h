@@ -7,10 +7,11 @@
 
 #include "engine/core/Event.h"
 #include "library/ZBExtObject.h"
+#include "engine/core/Service.h"
 
 namespace RUzevivur {
 
-class IResource {
+class IResource : public engine::Service {
 public:
     virtual ~IResource() = default;
     virtual float Value() const = 0;

@@ -16,6 +16,7 @@
 #include "engine/ui/Localize.h"
 #include "engine/ui/Text.h"
 #include "library/ZBBehaviour.h"
+#include "engine/core/Service.h"
 
 class DialogState;
 class ItemState;
@@ -97,9 +98,9 @@ private:
 
     int chapterIndex_ = 0;
     int chapterLatest_ = 1;
-    StagesState* stagesState_ = nullptr;
-    ItemState* itemState_ = nullptr;
-    DialogState* dialogState_ = nullptr;
+    engine::ServiceRef<StagesState> stagesState_;
+    engine::ServiceRef<ItemState> itemState_;
+    engine::ServiceRef<DialogState> dialogState_;
 
     static inline bool objectiveTraveling_ = false;
 };

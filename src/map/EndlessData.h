@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "data/NpcId.h"
+#include "engine/core/Service.h"
 
-class EndlessData {
+class EndlessData : public engine::Service {
 public:
     /// Stages per shell.
     static constexpr int Step = 5;

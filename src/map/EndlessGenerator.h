@@ -4,12 +4,13 @@
 // caller serves (the battle runner, a test, a developer option).
 
 #include <memory>
+#include "engine/core/Service.h"
 
 namespace Map {
 class StageDataStru;
 }
 
-class EndlessGenerator {
+class EndlessGenerator : public engine::Service {
 public:
     /// The next endless fight plays this stage at this enemy level.
     void Serve(std::shared_ptr<Map::StageDataStru> stage, int enemyLevel);

@@ -3,8 +3,9 @@
 // saved as "endlessStageIndex" and "endlessStageIndexNew".
 
 #include "map/ShellType.h"
+#include "engine/core/Service.h"
 
-class EndlessState {
+class EndlessState : public engine::Service {
 public:
     EndlessState();
     ~EndlessState();

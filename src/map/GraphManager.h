@@ -9,6 +9,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 #include "library/Graph.h"
+#include "engine/core/Service.h"
 
 namespace Map {
 
@@ -17,7 +18,7 @@ class StageButton;
 class StageData;
 class StagesState;
 
-class GraphManager {
+class GraphManager : public engine::Service {
 public:
     using InjectConstructor = void(StagesState&, StageData&);
     GraphManager(StagesState& stagesState, StageData& stagesData);

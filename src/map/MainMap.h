@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/di/Contexts.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/core/Service.h"
 
 class Dialog;
 class DialogState;
@@ -52,7 +53,7 @@ public:
     void OnExitStage(RUzevivur::UI::ZBButton* button);
     void OnClickStage(RUzevivur::UI::ZBButton* button);
 
-    GraphManager* Graph() const { return graphManager_; }
+    GraphManager* Graph() const { return graphManager_.Get(); }
     /// The graph-building tool's object, the root of the stage objects (nullptr without one).
     static RUzevivur::GraphEditor::GraphBuilder* StagesRoot();
 
@@ -62,14 +63,14 @@ protected:
     void OnDestroy() override;
 
 private:
-    StagesState* stagesState_ = nullptr;
-    GraphManager* graphManager_ = nullptr;
-    RUzevivur::IScenesManager<ScenesId>* gameManager_ = nullptr;
-    Merc::MercState* mercState_ = nullptr;
-    ItemState* itemState_ = nullptr;
+    engine::ServiceRef<StagesState> stagesState_;
+    engine::ServiceRef<GraphManager> graphManager_;
+    engine::ServiceRef<RUzevivur::IScenesManager<ScenesId>> gameManager_;
+    engine::ServiceRef<Merc::MercState> mercState_;
+    engine::ServiceRef<ItemState> itemState_;
     engine::Ref<RUzevivur::UI::PopupItem> popupItem_;
     engine::Ref<Dialog> dialog_;
-    DialogState* dialogState_ = nullptr;
+    engine::ServiceRef<DialogState> dialogState_;
     bool leavingForBoot_ = false;
 };
 

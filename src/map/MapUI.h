@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "library/ZBBehaviour.h"
+#include "engine/core/Service.h"
 
 class DialogState;
 namespace RUzevivur::UI {
@@ -33,7 +34,7 @@ public:
     void HideTitle();
 
 private:
-    DialogState* dialogState_ = nullptr;
+    engine::ServiceRef<DialogState> dialogState_;
 };
 
 }  // namespace Map

@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
 #include "map/StageDataStru.h"
+#include "engine/core/Service.h"
 
 namespace Map {
 
@@ -20,7 +21,7 @@ class StageDataBehaviour;
 enum class ReverbPreset : int { Plain, Cave, Forest, Quarry, Mountains, Room };
 ENGINE_ENUM_NAMES(ReverbPreset, Plain, Cave, Forest, Quarry, Mountains, Room)
 
-class StageData {
+class StageData : public engine::Service {
 public:
     using Table = engine::OrderedMap<std::string, std::shared_ptr<StageDataStru>>;
 
@@ -41,7 +42,6 @@ public:
     /// Raised at the end of StoreBehaviourData.
     engine::Event<> Built;
     /// Expires when the table is destroyed (its readers may outlive it at the end of a run).
-    std::weak_ptr<const void> Alive() const { return alive_; }
 
     /// The record of a stage, or nullptr (also while the table is not built).
     StageDataStru* Get(const std::string& id) const;
@@ -54,7 +54,6 @@ public:
     int TotalNbWave() const;
 
 private:
-    std::shared_ptr<const void> alive_ = std::make_shared<int>(0);
     std::optional<Table> data_;
     engine::OrderedMap<std::string, Table> chapters_;
 };

@@ -14,7 +14,6 @@ StagesState::~StagesState() {
 void StagesState::Init(StageData& stagesData) {
     if (StageData* table = Table()) table->Built.Remove(builtToken_);
     stagesData_ = &stagesData;
-    alive_ = stagesData.Alive();
     builtToken_ = stagesData.Built.Add([this] { CheckLocation(); });
     CheckLocation();
 }

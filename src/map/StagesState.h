@@ -9,12 +9,13 @@
 #include "engine/core/Event.h"
 #include "map/StageId.h"
 #include "map/StageStateStru.h"
+#include "engine/core/Service.h"
 
 namespace Map {
 
 class StageData;
 
-class StagesState {
+class StagesState : public engine::Service {
 public:
     StagesState() = default;
     ~StagesState();
@@ -68,10 +69,9 @@ public:
 
 private:
     /// The table while it exists.
-    StageData* Table() const { return alive_.expired() ? nullptr : stagesData_; }
+    StageData* Table() const { return stagesData_.Get(); }
 
-    StageData* stagesData_ = nullptr;
-    std::weak_ptr<const void> alive_;
+    engine::ServiceRef<StageData> stagesData_;
     engine::EventToken builtToken_;
 
     engine::OrderedMap<std::string, StageStateStru> state_;

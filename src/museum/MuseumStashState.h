@@ -7,10 +7,11 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/FieldTraitsFwd.h"
+#include "engine/core/Service.h"
 
 namespace Museum {
 
-class MuseumStashState {
+class MuseumStashState : public engine::Service {
 public:
     static constexpr int PercentPerUpgrade = 5;
 

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/di/Injection.h"
 #include "persistence/ISavePopup.h"
+#include "engine/core/Service.h"
 
 namespace resources {
 class XpHero;
@@ -51,7 +52,7 @@ class TrainingState;
 
 namespace System {
 
-class SaveManager {
+class SaveManager : public engine::Service {
 public:
     /// The number of save slots.
     static constexpr unsigned NbSlot = 4;

@@ -8,6 +8,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "presentation/SlotState.h"
+#include "engine/core/Service.h"
 
 namespace RUzevivur {
 class ZBAnimation;
@@ -17,7 +18,7 @@ namespace RUzevivur::Animation {
 
 using SlotStateTable = engine::OrderedMap<std::string, SlotState>;
 
-class ZBSkin {
+class ZBSkin : public engine::Service {
 public:
     static constexpr const char* AttachmentNone = "none";
     static constexpr const char* AttachmentVoid = "";

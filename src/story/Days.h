@@ -6,8 +6,9 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Service.h"
 
-class Days {
+class Days : public engine::Service {
 public:
     static constexpr int DaysPerMonth = 30;
     static constexpr int MonthsPerYear = 12;
@@ -21,10 +22,4 @@ public:
     std::string Date() const;
     /// The date of a count, as Date gives it.
     static std::string DateOf(float days);
-
-    /// Expires when the calendar is destroyed (a label may outlive it at the end of a run).
-    std::weak_ptr<const void> Alive() const { return alive_; }
-
-private:
-    std::shared_ptr<const void> alive_ = std::make_shared<int>(0);
 };

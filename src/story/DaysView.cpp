@@ -14,7 +14,6 @@ DaysView::~DaysView() {
 void DaysView::Init(Days& days) {
     Unsubscribe();
     days_ = &days;
-    alive_ = days.Alive();
 }
 
 void DaysView::Start() {

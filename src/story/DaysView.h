@@ -1,8 +1,6 @@
 #pragma once
 // DaysView: a text element that shows the calendar's date and follows every increase.
 
-#include <memory>
-
 #include "engine/core/Event.h"
 #include "ui/ZBUIElement.h"
 
@@ -22,9 +20,8 @@ private:
     void Refresh();
     void Unsubscribe();
     /// The calendar while it exists.
-    Days* Calendar() const { return alive_.expired() ? nullptr : days_; }
+    Days* Calendar() const { return days_.Get(); }
 
-    Days* days_ = nullptr;
-    std::weak_ptr<const void> alive_;
+    engine::ServiceRef<Days> days_;
     engine::EventToken token_;
 };

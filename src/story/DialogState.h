@@ -8,12 +8,13 @@
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
 #include "story/NpcTownId.h"
+#include "engine/core/Service.h"
 
 namespace Map {
 class StageDataStru;
 }
 
-class DialogState {
+class DialogState : public engine::Service {
 public:
     DialogState();
     ~DialogState();

@@ -77,6 +77,8 @@ void Tutorial::CheckProgress(const std::vector<int>& steps, const std::string& l
     }
 }
 
+void Tutorial::SetHeroSkin(AnimationArmature::VizeSkin* skin) { heroSkin_ = skin; }
+
 float Tutorial::BossHpCoef() const {
     const bool staff = heroSkin_ && heroSkin_->CurrMeleePart() == "Staff";
     return running_ && staff ? 0.9f : 1.f;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Service.h"
 
 namespace Hero {
 class HeroDisplay;
@@ -16,7 +17,7 @@ namespace AnimationArmature {
 class VizeSkin;
 }
 
-class Tutorial {
+class Tutorial : public engine::Service {
 public:
     static bool Running() { return running_; }
     static void SetRunning(bool running) { running_ = running; }
@@ -74,10 +75,10 @@ public:
     /// staff (the magic start is the weakest), else 1.
     float BossHpCoef() const;
     /// The hero's skin, whose weapon the boss coefficient reads (the combat scene hands it over).
-    void SetHeroSkin(AnimationArmature::VizeSkin* skin) { heroSkin_ = skin; }
+    void SetHeroSkin(AnimationArmature::VizeSkin* skin);
 
 private:
-    AnimationArmature::VizeSkin* heroSkin_ = nullptr;  // the whole-run hero skin
+    engine::ServiceRef<AnimationArmature::VizeSkin> heroSkin_;  // the whole-run hero skin
     static inline bool running_ = false;
     static inline int step_ = 0;
     static inline bool forceCritic_ = false;

@@ -9,13 +9,14 @@
 #include "data/NpcId.h"
 #include "engine/core/Ref.h"
 #include "library/GameStats.h"
+#include "engine/core/Service.h"
 
 class Dialog;
 namespace Training {
 class TrainingState;
 }
 
-class TutorialExtra {
+class TutorialExtra : public engine::Service {
 public:
     /// Injection: the dialog box and the disciplines bought; this becomes the Instance.
     void Init(engine::Ref<::Dialog> dialog, std::shared_ptr<Training::TrainingState> trainingState);

@@ -10,13 +10,15 @@ namespace {
 bool HasLine(const DialogState* d, NpcTownId npc) { return d && d->HasAnyLineToSay(npc); }
 }  // namespace
 
-bool AlertTownState::BlacksmithDialog() const { return HasLine(dialogState_, NpcTownId::Blacksmith); }
+void AlertTownState::Init(DialogState& dialogState) { dialogState_ = &dialogState; }
+
+bool AlertTownState::BlacksmithDialog() const { return HasLine(dialogState_.Get(), NpcTownId::Blacksmith); }
 bool AlertTownState::MarketDialog() const {
-    return HasLine(dialogState_, NpcTownId::Merchant1) || HasLine(dialogState_, NpcTownId::Merchant2);
+    return HasLine(dialogState_.Get(), NpcTownId::Merchant1) || HasLine(dialogState_.Get(), NpcTownId::Merchant2);
 }
-bool AlertTownState::MuseumDialog() const { return HasLine(dialogState_, NpcTownId::Historian); }
-bool AlertTownState::TavernQuest() const { return HasLine(dialogState_, NpcTownId::Barman); }
-bool AlertTownState::TrainingDialog() const { return HasLine(dialogState_, NpcTownId::Trainer); }
+bool AlertTownState::MuseumDialog() const { return HasLine(dialogState_.Get(), NpcTownId::Historian); }
+bool AlertTownState::TavernQuest() const { return HasLine(dialogState_.Get(), NpcTownId::Barman); }
+bool AlertTownState::TrainingDialog() const { return HasLine(dialogState_.Get(), NpcTownId::Trainer); }
 
 const RUzevivur::NamedMembers<AlertTownState>& AlertTownState::Members() {
     using A = AlertTownState;

@@ -9,14 +9,15 @@
 #include <string_view>
 
 #include "library/ZBUtils.h"
+#include "engine/core/Service.h"
 
 class DialogState;
 
 namespace Town {
 
-class AlertTownState {
+class AlertTownState : public engine::Service {
 public:
-    void Init(DialogState& dialogState) { dialogState_ = &dialogState; }
+    void Init(DialogState& dialogState);
 
     bool BlacksmithDialog() const;
     bool MarketDialog() const;
@@ -30,7 +31,7 @@ public:
     static const RUzevivur::NamedMembers<AlertTownState>& Members();
 
 private:
-    DialogState* dialogState_ = nullptr;
+    engine::ServiceRef<DialogState> dialogState_;
     std::set<std::string, std::less<>> reported_;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "library/ZBBehaviour.h"
 #include "town/AlertId.h"
+#include "engine/core/Service.h"
 
 class Dialog;
 class DialogState;
@@ -81,10 +82,10 @@ private:
     engine::Ref<RUzevivur::UI::ZBButtonLite> button_;
     std::map<AlertId, engine::Ref<RUzevivur::UI::AlertIcon>> alerts_;
     engine::Ref<RUzevivur::UI::PopupEndless> popupEndless_;
-    RUzevivur::IScenesManager<ScenesId>* sceneManager_ = nullptr;
+    engine::ServiceRef<RUzevivur::IScenesManager<ScenesId>> sceneManager_;
     engine::Ref<Dialog> dialog_;
-    AlertTownState* alertTownState_ = nullptr;
-    DialogState* dialogState_ = nullptr;
+    engine::ServiceRef<AlertTownState> alertTownState_;
+    engine::ServiceRef<DialogState> dialogState_;
 
     static inline bool isUnlocking_ = false;
 };

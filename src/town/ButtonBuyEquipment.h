@@ -14,6 +14,7 @@
 #include "hero/EquipmentCategory.h"
 #include "hero/SetId.h"
 #include "ui/ButtonBuy.h"
+#include "engine/core/Service.h"
 
 class EquipmentState;
 namespace engine {
@@ -99,10 +100,10 @@ private:
     void showArmor(SetId set);
     void setLocked();
 
-    EquipmentState* equipmentState_ = nullptr;
+    engine::ServiceRef<EquipmentState> equipmentState_;
     engine::Ref<resources::MoneySettings> prices_;
-    Training::TrainingState* trainingState_ = nullptr;
-    resources::LootFactory* lootFactory_ = nullptr;
+    engine::ServiceRef<Training::TrainingState> trainingState_;
+    engine::ServiceRef<resources::LootFactory> lootFactory_;
     engine::Ref<RUzevivur::UI::PopupEquipment> popupEquipment_;
     engine::Ref<resources::LootManager> lootManager_;
 

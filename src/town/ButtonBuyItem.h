@@ -70,9 +70,9 @@ private:
     void fitIcon(engine::Image& icon);
 
     engine::Ref<resources::MoneySettings> prices_;
-    ItemState* itemState_ = nullptr;
-    Map::StageData* stageData_ = nullptr;
-    Map::StagesState* stageState_ = nullptr;
+    engine::ServiceRef<ItemState> itemState_;
+    engine::ServiceRef<Map::StageData> stageData_;
+    engine::ServiceRef<Map::StagesState> stageState_;
     engine::Ref<::ItemView> itemView_;
     engine::Ref<::ItemView> couponSource_;
     engine::Ref<engine::SceneObject> coupon_;

@@ -5,10 +5,11 @@
 
 #include "engine/core/OrderedMap.h"
 #include "library/Couple.h"
+#include "engine/core/Service.h"
 
 namespace Home {
 
-class HomeState {
+class HomeState : public engine::Service {
 public:
     HomeState() = default;
     HomeState(const HomeState&) = delete;

@@ -8,6 +8,7 @@
 
 #include "app/MainBase.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Service.h"
 
 class DialogState;
 class EquipmentState;
@@ -63,10 +64,10 @@ private:
     /// Plays a one-shot animation on the Blacksmith, back to idling at its end.
     void playOnce(const char* anim);
 
-    resources::Money* money_ = nullptr;
-    EquipmentState* equipmentState_ = nullptr;
+    engine::ServiceRef<resources::Money> money_;
+    engine::ServiceRef<EquipmentState> equipmentState_;
     engine::Ref<RUzevivur::UI::PopupEquipment> popupEquipment_;
-    DialogState* dialogState_ = nullptr;
+    engine::ServiceRef<DialogState> dialogState_;
 
     engine::Ref<engine::SceneObject> ui_;
     engine::Ref<RUzevivur::UI::ButtonNavigate> buttonBack_;

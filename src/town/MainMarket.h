@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "hero/ItemId.h"
+#include "engine/core/Service.h"
 
 class Dialog;
 class EquipmentState;
@@ -71,9 +72,9 @@ private:
     /// Finds the two fans and their active cards.
     void gather();
 
-    Pet::PetState* petState_ = nullptr;
-    ItemState* itemState_ = nullptr;
-    EquipmentState* equipmentState_ = nullptr;
+    engine::ServiceRef<Pet::PetState> petState_;
+    engine::ServiceRef<ItemState> itemState_;
+    engine::ServiceRef<EquipmentState> equipmentState_;
     engine::Ref<Dialog> dialog_;
     engine::Ref<RUzevivur::UI::PopupItem> popupItem_;
     engine::Ref<RUzevivur::UI::PopupEquipment> popupEquipment_;

@@ -10,6 +10,7 @@
 #include "app/MainBase.h"
 #include "app/ScenesId.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Service.h"
 
 class Dialog;
 class DialogState;
@@ -54,11 +55,11 @@ private:
     void onBuildingUnlocked(ScenesId id);
 
     engine::Ref<Dialog> dialog_;
-    Town::TownState* townState_ = nullptr;
-    Map::StagesState* stagesState_ = nullptr;
-    Pet::PetState* petState_ = nullptr;
-    Merc::MercState* mercState_ = nullptr;
-    DialogState* dialogState_ = nullptr;
+    engine::ServiceRef<Town::TownState> townState_;
+    engine::ServiceRef<Map::StagesState> stagesState_;
+    engine::ServiceRef<Pet::PetState> petState_;
+    engine::ServiceRef<Merc::MercState> mercState_;
+    engine::ServiceRef<DialogState> dialogState_;
     engine::Ref<RUzevivur::ParalaxManager> paralax_;
     std::vector<engine::Ref<Town::ButtonBuilding>> buildings_;
     bool subscribed_ = false;

@@ -21,13 +21,12 @@ MercState::~MercState() { unsubscribe(); }
 void MercState::Init(::Days& days) {
     unsubscribe();
     days_ = &days;
-    daysAlive_ = days.Alive();
     days.OnIncrease.Add(this, &MercState::onDaysIncrease);
 }
 
 void MercState::unsubscribe() {
     // The calendar may go first at the end of a run: only a living one is touched.
-    if (days_ && !daysAlive_.expired()) days_->OnIncrease.Remove(this, &MercState::onDaysIncrease);
+    if (::Days* d = days_.Get()) d->OnIncrease.Remove(this, &MercState::onDaysIncrease);
     days_ = nullptr;
 }
 

@@ -14,12 +14,13 @@
 #include "engine/core/OrderedMap.h"
 #include "library/Couple.h"
 #include "town/MercStateStru.h"
+#include "engine/core/Service.h"
 
 class Days;
 
 namespace Merc {
 
-class MercState {
+class MercState : public engine::Service {
 public:
     /// The callback of MercChanged: the record that changed.
     using MercStateHandler = void(MercStateStru&);
@@ -81,8 +82,7 @@ private:
     void onDaysIncrease(float days);
     void unsubscribe();
 
-    ::Days* days_ = nullptr;
-    std::weak_ptr<const void> daysAlive_;
+    engine::ServiceRef<::Days> days_;
 
     Table state_;
     /// The mercenary whose run-out contract waits for its ending (not saved).

@@ -92,8 +92,7 @@ void NpcTown::Start() {
 void NpcTown::OnDestroy() {
     if (subscribed_) {
         // The dialog state lives for the run; at the very end it may be gone before the scene.
-        if (dialogState_ && DialogState::Instance() == dialogState_)
-            dialogState_->LineAdded.Remove(this, &NpcTown::UpdateAlert);
+        if (DialogState* d = dialogState_.Get()) d->LineAdded.Remove(this, &NpcTown::UpdateAlert);
         Dialog::Completed.Remove(this, &NpcTown::onDialogCompleted);
         subscribed_ = false;
     }

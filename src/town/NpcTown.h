@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "library/ZBBehaviour.h"
 #include "story/NpcTownId.h"
+#include "engine/core/Service.h"
 
 class Dialog;
 class DialogState;
@@ -66,7 +67,7 @@ private:
     void onDialogCompleted();
 
     engine::Ref<Dialog> dialog_;
-    DialogState* dialogState_ = nullptr;
+    engine::ServiceRef<DialogState> dialogState_;
     engine::Ref<RUzevivur::ZBAnimation> anim_;
     engine::Ref<RUzevivur::UI::ZBButtonLite> button_;
     engine::Ref<RUzevivur::UI::AlertIcon> alert_;

@@ -13,6 +13,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 #include "engine/di/DiContainer.h"
+#include "engine/core/Service.h"
 
 namespace Pet {
 
@@ -29,7 +30,7 @@ public:
     engine::Vector3 AvatarPos{};
 };
 
-class PetData : public engine::Initializable {
+class PetData : public engine::Initializable, public engine::Service {
 public:
     static constexpr std::array<NpcId, 12> PetList{NpcId::None,       NpcId::BatBlack,    NpcId::CrabRed,
                                                    NpcId::FoxHill,    NpcId::FoxMountain, NpcId::MoskitoBlue,

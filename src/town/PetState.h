@@ -8,10 +8,11 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/tween/AnimationCurve.h"
 #include "town/PetStateStru.h"
+#include "engine/core/Service.h"
 
 namespace Pet {
 
-class PetState {
+class PetState : public engine::Service {
 public:
     PetState() : state_(DefaultState()) {}
     PetState(const PetState&) = delete;

@@ -8,10 +8,11 @@
 #include "app/ScenesId.h"
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/Service.h"
 
 namespace Town {
 
-class TownState {
+class TownState : public engine::Service {
 public:
     /// The callback of BuildingUnlocked: the building just opened.
     using BuildingHandler = void(ScenesId);

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "library/ZBBehaviour.h"
+#include "engine/core/Service.h"
 
 namespace engine {
 class Text;
@@ -59,7 +60,7 @@ private:
     void missOn(engine::Text& text, engine::Color origin);
     void onNewBest(bool star);
 
-    ProgressManager* progress = nullptr;
+    engine::ServiceRef<ProgressManager> progress;
     std::vector<engine::Color> origins_;  // combo, star
 };
 

@@ -98,15 +98,15 @@ private:
     static inline MainStats current_ = MainStats::None;
 
     std::map<MainStats, engine::Ref<TrainingManager>> managers;
-    Tutorial* tutorial = nullptr;
-    EquipmentState* equipmentState = nullptr;
+    engine::ServiceRef<Tutorial> tutorial;
+    engine::ServiceRef<EquipmentState> equipmentState;
     engine::Ref<resources::MoneySettings> prices;
-    AnimationArmature::VizeSkin* heroSkin = nullptr;
-    ProgressManager* progress = nullptr;
-    TrainingState* trainingState = nullptr;
+    engine::ServiceRef<AnimationArmature::VizeSkin> heroSkin;
+    engine::ServiceRef<ProgressManager> progress;
+    engine::ServiceRef<TrainingState> trainingState;
     engine::Ref<RUzevivur::UI::PopupInstruction> instructions;
-    RUzevivur::IScenesManager<ScenesId>* scenes = nullptr;
-    Merc::MercState* mercState = nullptr;
+    engine::ServiceRef<RUzevivur::IScenesManager<ScenesId>> scenes;
+    engine::ServiceRef<Merc::MercState> mercState;
     engine::Ref<Dialog> dialog;
     std::optional<engine::EventToken> closedToken_;
     std::set<MainStats> refusedLogged_;

@@ -19,12 +19,12 @@ public:
     void Send(MissionType sentType, int value) {}
     void Fail(MissionType sentType) {}
 
-    MissionState* State() const { return state_; }
+    MissionState* State() const { return state_.Get(); }
     /// The number of missions completed so far.
     engine::Event<int> OnComplete;
 
 private:
-    MissionState* state_ = nullptr;
+    engine::ServiceRef<MissionState> state_;
 };
 
 }  // namespace Training

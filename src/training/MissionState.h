@@ -6,10 +6,11 @@
 #include "engine/core/OrderedMap.h"
 #include "hero/MainStats.h"
 #include "training/MissionStateStru.h"
+#include "engine/core/Service.h"
 
 namespace Training {
 
-class MissionState {
+class MissionState : public engine::Service {
 public:
     MissionState();
     ~MissionState();

@@ -6,13 +6,14 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Service.h"
 
 class TrainingSettings;
 class Days;
 
 namespace Training {
 
-class ProgressManager {
+class ProgressManager : public engine::Service {
 public:
     static constexpr float ProgressMax = 100;
 
@@ -61,7 +62,7 @@ private:
     bool bestFired_ = false;
     bool bestStarFired_ = false;
     engine::Ref<TrainingSettings> settings_;
-    Days* days_ = nullptr;
+    engine::ServiceRef<Days> days_;
 };
 
 }  // namespace Training

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "library/ZBBehaviour.h"
 #include "training/PartsId.h"
+#include "engine/core/Service.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -58,7 +59,7 @@ protected:
     void Start() override;
 
 private:
-    TrainingState* state = nullptr;
+    engine::ServiceRef<TrainingState> state;
     std::map<PartsId, engine::Ref<TrainingPart>> parts_;
 };
 

@@ -81,7 +81,7 @@ public:
 
     float PitchSfxScore() const { return pitchSfxScore; }
     MusicManager* Music() const { return musicManager.Get(); }
-    ProgressManager* Progress() const { return progress; }
+    ProgressManager* Progress() const { return progress.Get(); }
     /// The scene's parallax, shared by every drill (empty once its scene is gone).
     static RUzevivur::ParalaxManager* Paralax() { return paralax.Get(); }
     /// Clovers thrown by full bars in this run (the museum open and the lucky roll passed).
@@ -98,18 +98,18 @@ protected:
     float pitchSfxScore = PitchSfxBase;
     float noMistakeSecondCount = 0;
     engine::Ref<MusicManager> musicManager;
-    ProgressManager* progress = nullptr;
+    engine::ServiceRef<ProgressManager> progress;
     engine::Ref<TrainingSettings> settings;
-    resources::XpHero* xp = nullptr;
-    TrainingState* state = nullptr;
+    engine::ServiceRef<resources::XpHero> xp;
+    engine::ServiceRef<TrainingState> state;
     engine::Ref<resources::XPSettings> xpSettings;
     MissionManager* mission = nullptr;
-    StatsGain* statsGain = nullptr;
-    HeroState* heroState = nullptr;
-    resources::LootFactory* lootFactory = nullptr;
+    engine::ServiceRef<StatsGain> statsGain;
+    engine::ServiceRef<HeroState> heroState;
+    engine::ServiceRef<resources::LootFactory> lootFactory;
     engine::Ref<RUzevivur::ObjectSpawner> lootSpawner;
-    ItemStats* itemStats = nullptr;
-    Town::TownState* townState = nullptr;
+    engine::ServiceRef<ItemStats> itemStats;
+    engine::ServiceRef<Town::TownState> townState;
     static inline engine::Ref<RUzevivur::ParalaxManager> paralax;
 
 private:

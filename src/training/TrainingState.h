@@ -7,10 +7,11 @@
 #include "engine/core/OrderedMap.h"
 #include "hero/MainStats.h"
 #include "library/Couple.h"
+#include "engine/core/Service.h"
 
 namespace Training {
 
-class TrainingState {
+class TrainingState : public engine::Service {
 public:
     TrainingState() = default;
     TrainingState(const TrainingState&) = delete;

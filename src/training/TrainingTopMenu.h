@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "ui/TopMenu.h"
+#include "engine/core/Service.h"
 
 class StatsGain;
 class Tutorial;
@@ -41,10 +42,10 @@ protected:
     void updateValue() override;
 
 private:
-    TrainingState* state = nullptr;
-    StatsGain* statsGain = nullptr;
+    engine::ServiceRef<TrainingState> state;
+    engine::ServiceRef<StatsGain> statsGain;
     engine::Ref<resources::MoneySettings> prices;
-    Tutorial* tutorial = nullptr;
+    engine::ServiceRef<Tutorial> tutorial;
 };
 
 }  // namespace Training

@@ -66,7 +66,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    ProgressManager* progress = nullptr;
+    engine::ServiceRef<ProgressManager> progress;
     engine::Ref<RUzevivur::UI::ZBUIElement> lobby_;
     engine::Ref<RUzevivur::UI::ZBUIElement> common_;
     engine::Ref<RUzevivur::UI::ZBButton> buttonBack_;

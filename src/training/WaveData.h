@@ -19,6 +19,7 @@
 #include "training/ProjId.h"
 #include "training/ProjectileData.h"
 #include "training/Rand.h"
+#include "engine/core/Service.h"
 
 namespace Training {
 
@@ -29,7 +30,7 @@ public:
     virtual const std::function<void()>& SpawnMethod() const = 0;
 };
 
-class WaveData : public IWaveData {
+class WaveData : public IWaveData, public engine::Service {
 public:
     WaveData(int rankRequired, std::function<void()> spawnMethod, const std::vector<ProjId>& projIds)
         : rankRequired_(rankRequired), spawnMethod_(std::move(spawnMethod)) {

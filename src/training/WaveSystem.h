@@ -56,7 +56,7 @@ public:
 
     WavePool<T>& Pool() { return pool_; }
     T WaveType() const { return waveType_; }
-    WaveData* Data() const { return data_; }
+    WaveData* Data() const { return data_.Get(); }
     const ProjDataStru* CurrProjData() const { return currProjData_; }
     float Interval() const { return interval_; }
     int LoopLeft() const { return loopLeft_; }
@@ -140,7 +140,7 @@ private:
     float lastDelay_ = 0;
     WavePool<T> pool_;
     T waveType_{};
-    WaveData* data_ = nullptr;
+    engine::ServiceRef<WaveData> data_;
     const ProjDataStru* currProjData_ = nullptr;
     std::optional<engine::EventToken> increaseToken_;
     std::optional<engine::EventToken> completeToken_;

@@ -31,7 +31,7 @@ public:
     void SetSoldOut(bool v);
     resources::MoneyBox* GetMoneyBox() const { return moneyBox_.Get(); }
     void SetMoneyBox(resources::MoneyBox* box) { moneyBox_ = box; }
-    resources::Money* GetMoney() const { return money_; }
+    resources::Money* GetMoney() const { return money_.Get(); }
 
     /// Whether the purse can pay now and nothing else forbids it.
     bool CanBuy() const;
@@ -56,7 +56,7 @@ private:
     bool prerequisit_ = true;
     bool soldOut_ = false;
     engine::Ref<engine::SceneObject> soldOutView_;
-    resources::Money* money_ = nullptr;
+    engine::ServiceRef<resources::Money> money_;
     engine::Ref<resources::MoneyBox> moneyBox_;
     engine::EventToken changedToken_;
 };

@@ -6,6 +6,7 @@
 #include "app/IScenesManager.h"
 #include "app/ScenesId.h"
 #include "ui/ZBButton.h"
+#include "engine/core/Service.h"
 
 namespace RUzevivur::UI {
 
@@ -34,7 +35,7 @@ protected:
     void Click() override;
 
 private:
-    ScenesManagerType* gameManager_ = nullptr;
+    engine::ServiceRef<ScenesManagerType> gameManager_;
 };
 
 }  // namespace RUzevivur::UI

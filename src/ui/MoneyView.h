@@ -44,7 +44,7 @@ private:
     void onSceneLoaded(const std::string& name);
     void ApplyScene(const std::string& name);
 
-    Money* money_ = nullptr;
+    engine::ServiceRef<Money> money_;
     engine::Ref<RUzevivur::UI::ZBUIElement> group_;
     engine::EventToken changed_, increased_, decreased_, denied_, sceneLoaded_;
     bool subscribed_ = false;

@@ -37,6 +37,8 @@ T* Named(engine::SceneObject& root, const char* name) {
 }
 }  // namespace
 
+void Popup::Init(Tutorial* tutorial) { tutorial_ = tutorial; }
+
 void Popup::Awake() {
     if (Awaken()) return;
     ZBUIElement::Awake();

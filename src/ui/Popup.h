@@ -32,7 +32,7 @@ public:
     static void Reflect(engine::TypeBuilder<Popup>& t);
 
     /// Injection: the tutorial, which content popups advance as they close.
-    void Init(Tutorial* tutorial) { tutorial_ = tutorial; }
+    void Init(Tutorial* tutorial);
 
     /// True from the start of an opening until the end of the closing, while any popup is open
     /// (or a screen holds the flag itself with SetRunning).
@@ -78,7 +78,7 @@ protected:
     /// Pops a part of the popup in by scale.
     void popInfo(engine::SceneObject& object);
 
-    Tutorial* tutorial() const { return tutorial_; }
+    Tutorial* tutorial() const { return tutorial_.Get(); }
 
 private:
     std::string SeenEnoughId() const { return "PopupSeenEnough" + std::to_string(InstanceId()); }
@@ -96,7 +96,7 @@ private:
     engine::Ref<engine::Image> mainIcon_;
     engine::Ref<engine::Image> popupIcon_;
     engine::Ref<engine::Image> popupIconFrame_;
-    Tutorial* tutorial_ = nullptr;
+    engine::ServiceRef<Tutorial> tutorial_;
     bool seenEnough_ = false;
     bool closing_ = false;
     bool counted_ = false;

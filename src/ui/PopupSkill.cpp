@@ -40,6 +40,8 @@ bool PopupSkill::Check(MainStats stats, int rank) {
     return true;
 }
 
+void PopupSkill::Init(SkillStats& skillStats) { skillStats_ = &skillStats; }
+
 void PopupSkill::onCloseComplete() {
     Popup::onCloseComplete();
     if (Tutorial* t = tutorial()) t->NextStep();

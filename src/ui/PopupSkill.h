@@ -7,6 +7,7 @@
 #include "hero/MainStats.h"
 #include "hero/SkillId.h"
 #include "ui/Popup.h"
+#include "engine/core/Service.h"
 
 class SkillStats;
 
@@ -18,7 +19,7 @@ public:
     static constexpr const char* TemplatePath = "UI/Popup/PopupSkill";
 
     /// Injection: the hero's skill values.
-    void Init(SkillStats& skillStats) { skillStats_ = &skillStats; }
+    void Init(SkillStats& skillStats);
 
     /// The active skill that rank `rank` of `stats` unlocks, if any (Omnivize answers any stat at
     /// rank 5 while exactly one main stat is at the highest rank).
@@ -30,7 +31,7 @@ protected:
     void onCloseComplete() override;
 
 private:
-    SkillStats* skillStats_ = nullptr;
+    engine::ServiceRef<SkillStats> skillStats_;
 };
 
 }  // namespace RUzevivur::UI

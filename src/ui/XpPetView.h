@@ -3,6 +3,7 @@
 
 #include "data/XpPet.h"
 #include "ui/XpViewBase.h"
+#include "engine/core/Service.h"
 
 namespace resources {
 
@@ -21,7 +22,7 @@ protected:
     }
 
 private:
-    XpPet* pet_ = nullptr;
+    engine::ServiceRef<XpPet> pet_;
 };
 
 }  // namespace resources

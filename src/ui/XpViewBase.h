@@ -32,7 +32,7 @@ public:
     engine::SceneObject* ParticlesCountStru() const { return particlesCountStru_.Get(); }
     engine::ParticleSystem* ParticlesCount() const { return particlesCount_.Get(); }
     engine::ParticleSystem* ParticlesLevelUp() const { return particlesLevelUp_.Get(); }
-    RUzevivur::XpSystem* Xp() const { return xp_; }
+    RUzevivur::XpSystem* Xp() const { return xp_.Get(); }
 
 protected:
     void Start() override;
@@ -56,8 +56,8 @@ private:
     engine::Ref<engine::SceneObject> particlesCountStru_;
     engine::Ref<engine::ParticleSystem> particlesCount_;
     engine::Ref<engine::ParticleSystem> particlesLevelUp_;
-    RUzevivur::XpSystem* xp_ = nullptr;
-    RUzevivur::XpSystem* subscribedTo_ = nullptr;
+    engine::ServiceRef<RUzevivur::XpSystem> xp_;
+    engine::ServiceRef<RUzevivur::XpSystem> subscribedTo_;
     engine::Sequence levelSequence_;
 };
 

@@ -202,6 +202,23 @@ TEST_F(LootPool, PiecesOfAGoneSceneAreDroppedAndReleaseTheWaiters) {
     EXPECT_EQ(emptied, 1) << "an empty pool stays quiet";
 }
 
+// The states the manager was handed may be freed before a flight lands (the end of a run): the
+// pieces land without touching them.
+TEST_F(LootPool, PiecesLandingAfterTheirStatesAreGoneTouchNothing) {
+    auto equipment = std::make_unique<EquipmentState>();
+    auto items = std::make_unique<ItemState>();
+    manager->Bind(nullptr, equipment.get(), &data, items.get());
+    engine::Ref<Loot> part = Piece(LootType::Equipment, 0, 0.1f, {}, true, EquipmentIds(SetPart::ArmorParts[0], SetId::Iron));
+    engine::Ref<Loot> item = Piece(LootType::Item, 1, 0.1f, {4, 0, 0});
+    Step();
+    equipment.reset();
+    items.reset();
+    Seconds(2.5f);
+    EXPECT_FALSE(part && part->Alive()) << "collected";
+    EXPECT_FALSE(item && item->Alive()) << "collected";
+    EXPECT_EQ(manager->PoolSize(), 0u);
+}
+
 TEST_F(LootPool, TheTemplatePieceShowsItsKind) {
     engine::SceneObject* o =
         C().Instantiate(Loot::TemplatePath, nullptr);

@@ -4,7 +4,8 @@
 //    adding the same pair twice makes it run twice, removing removes one occurrence.
 //  - Add(callable) returns a token; Remove(token). Add(owner, callable) ties a callable to an owner.
 //  - Invoke iterates a snapshot: handlers added or removed while it runs take effect next time.
-//  - A handler whose owner (an engine Object) has been destroyed is skipped.
+//  - A handler whose owner has been destroyed is skipped: an engine Object (by its handle) or an
+//    engine::Service (by its token). Other owners are only an identity for Remove/RemoveAllOf.
 
 #include <cstring>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Service.h"
 
 namespace engine {
 
@@ -43,16 +45,6 @@ struct MethodKey {
     }
 };
 
-template <typename T>
-ObjectHandle LivenessOf(const T* owner) {
-    if constexpr (std::is_base_of_v<Object, T>)
-        return owner->Handle();
-    else if constexpr (std::is_polymorphic_v<T>) {
-        if (auto* o = dynamic_cast<const Object*>(owner)) return o->Handle();
-        return {};
-    } else
-        return {};
-}
 }  // namespace detail
 
 template <typename... Args>
@@ -67,7 +59,7 @@ public:
     /// `method` may belong to a base class of the owner, and may be const.
     template <typename T, typename M, typename = std::enable_if_t<std::is_member_function_pointer_v<M>>>
     void Add(T* owner, M method) {
-        Push(Handler{detail::MethodKey::Of(static_cast<const void*>(owner), method), 0, detail::LivenessOf(owner),
+        Push(Handler{detail::MethodKey::Of(static_cast<const void*>(owner), method), 0, Liveness::Of(owner),
                      [owner, method](Args... a) { (owner->*method)(std::forward<Args>(a)...); }});
     }
     template <typename T, typename M, typename = std::enable_if_t<std::is_member_function_pointer_v<M>>>
@@ -88,7 +80,7 @@ public:
               typename = std::enable_if_t<std::is_invocable_v<F, Args...> && !std::is_member_function_pointer_v<F>>>
     EventToken Add(const T* owner, F&& callable) {
         EventToken t{detail::NextEventTokenId()};
-        Push(Handler{{}, t.id, detail::LivenessOf(owner), Function(std::forward<F>(callable))});
+        Push(Handler{{}, t.id, Liveness::Of(owner), Function(std::forward<F>(callable))});
         return t;
     }
     void Remove(EventToken token) {
@@ -109,7 +101,7 @@ public:
         auto snapshot = handlers_;  // keeps this list alive even if handlers change the event
         if (!snapshot) return;
         for (const Handler& h : *snapshot) {
-            if (h.liveness.slot != 0 && !ObjectTable::IsLive(h.liveness)) continue;
+            if (!h.liveness.Live()) continue;
             h.fn(args...);
         }
     }
@@ -119,7 +111,7 @@ private:
     struct Handler {
         detail::MethodKey key;
         uint64_t token = 0;
-        ObjectHandle liveness;
+        Liveness liveness;
         Function fn;
     };
     using List = std::vector<Handler>;

@@ -108,7 +108,8 @@ private:
     std::function<Made()> make_;
 };
 
-class DiContainer {
+/// A Service so that what it hands out (its factories) can tell when it is gone.
+class DiContainer : public Service {
 public:
     /// `persistent`: the objects it makes survive scene loads (the project container).
     explicit DiContainer(DiContainer* parent = nullptr, bool persistent = false);
@@ -172,7 +173,6 @@ public:
     // Used by the builders.
     Binding& AddBinding(std::unique_ptr<Binding> binding, bool visible = true);
     Made Serve(const Binding& binding);
-    const std::shared_ptr<char>& AliveToken() const { return alive_; }
     /// Frames of the request chain, for error reports.
     static void PushFrame(std::string label, const Binding* binding = nullptr);
     static void PopFrame();
@@ -195,7 +195,6 @@ private:
     std::map<std::pair<std::type_index, std::string>, std::vector<Binding*>, std::less<>> byKey_;
     std::map<std::pair<std::type_index, std::string>, Made> singles_;
     std::vector<std::shared_ptr<void>> keep_;  // plain transients live as long as their container
-    std::shared_ptr<char> alive_ = std::make_shared<char>(0);
 };
 
 namespace detail {
@@ -488,7 +487,7 @@ private:
         factory->path = made->path;
         factory->cast = [](void* p) { return p; };
         DiContainer* owner = &container_;
-        std::weak_ptr<char> alive = container_.AliveToken();
+        std::weak_ptr<const void> alive = container_.Liveness();
         factory->create = [made, owner, alive](DiContainer&, const Binding&) {
             auto f = std::make_shared<F>();
             f->make_ = [made, owner, alive]() -> Made {

@@ -6,6 +6,8 @@
 //   Ref<T>              a scene object, component or settings asset (weak: reads empty once gone)
 //   T& / T*             a plain object owned by the container, or a settings asset
 //   std::shared_ptr<T>  a plain object, shared
+//   ServiceRef<T>       a plain service (deriving engine::Service), weak: reads empty once gone;
+//                       what a component or another service keeps past the call
 //   Id<"Name", P>       the binding with that id, as the kind P above
 // Scene objects and components are only ever handed out as Ref<T>.
 //
@@ -30,6 +32,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Service.h"
 
 namespace engine {
 
@@ -150,6 +153,11 @@ struct Param<T*> : PointerParam<T> {
 template <typename T>
 struct Param<T&> : PointerParam<T> {
     static T& Get(T*& h) { return *h; }
+};
+
+template <typename T>
+struct Param<ServiceRef<T>> : PointerParam<T> {
+    static ServiceRef<T> Get(T*& h) { return ServiceRef<T>(h); }
 };
 
 template <typename T>

@@ -83,4 +83,32 @@ TEST(EventTest, HandlersOfDestroyedOwnersAreSkipped) {
     EXPECT_EQ(calls, 1);
 }
 
+struct Wallet : Service {
+    int calls = 0;
+    void OnValue(int) { ++calls; }
+};
+
+// A service owner is tracked by its token: its handlers stop with it (a method handler would
+// otherwise run on freed memory), a copy owns its own handlers' fate, and a handle reads empty.
+TEST(EventTest, HandlersAndHandlesOfADestroyedServiceAreSkipped) {
+    Event<int> e;
+    int lambdaCalls = 0;
+    auto wallet = std::make_unique<Wallet>();
+    Wallet copy = *wallet;
+    e.Add(wallet.get(), &Wallet::OnValue);
+    e.Add(wallet.get(), [&](int) { ++lambdaCalls; });
+    e.Add(&copy, &Wallet::OnValue);
+    ServiceRef<Wallet> handle = wallet.get();
+    e.Invoke(1);
+    EXPECT_EQ(handle->calls, 1);
+    wallet.reset();
+    e.Invoke(2);
+    EXPECT_EQ(lambdaCalls, 1);
+    EXPECT_EQ(copy.calls, 2) << "a copy is not tied to the original";
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(handle.Get(), nullptr);
+    handle = &copy;
+    EXPECT_EQ(handle.Get(), &copy);
+}
+
 }  // namespace

@@ -254,4 +254,39 @@ TEST_F(Container, AnInjectionThatThrowsLeavesNoContainerOrChainBehind) {
     EXPECT_FALSE(h.Logs().Contains(LogLevel::Error, "requested by"));
 }
 
+struct Purse : Service {
+    int coins = 5;
+    Event<int> Spent;
+};
+struct Shop : Service {
+    ServiceRef<Purse> purse;
+    int heard = 0;
+    void Init(ServiceRef<Purse> p) {
+        purse = p;
+        p->Spent.Add(this, &Shop::OnSpent);
+    }
+    void OnSpent(int n) { heard += n; }
+    // The container frees its singles in no set order: a service reaching another in its
+    // destructor finds it or nothing.
+    ~Shop() {
+        if (Purse* p = purse.Get()) p->Spent.Invoke(1);
+    }
+};
+
+TEST_F(Container, ServiceHandlesReadEmptyOnceTheirContainerIsGone) {
+    auto run = std::make_unique<DiContainer>();
+    run->Bind<Purse>().AsSingle();
+    run->Bind<Shop>().AsSingle();
+    ServiceRef<Shop> shop = run->Resolve<ServiceRef<Shop>>();
+    ASSERT_TRUE(shop);
+    ServiceRef<Purse> purse = shop->purse;
+    ASSERT_EQ(purse.Get(), run->Resolve<Purse*>());
+    purse->Spent.Invoke(2);
+    EXPECT_EQ(shop->heard, 2);
+    run.reset();
+    EXPECT_FALSE(shop);
+    EXPECT_FALSE(purse);
+    EXPECT_EQ(purse.Get(), nullptr);
+}
+
 }  // namespace
