@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/skeleton/Blend.h"
 #include "engine/skeleton/Skeleton.h"
 
 namespace engine {
@@ -84,18 +85,8 @@ const std::string& AttachmentTimeline::Evaluate(float t) const {
     return names[i];
 }
 
-namespace {
-float Toward(float current, float target, float weight) {
-    return weight >= 1 ? target : current + (target - current) * weight;
-}
-// Rotations blend along the shorter way round.
-float TowardAngle(float current, float target, float weight) {
-    if (weight >= 1) return target;
-    float d = target - current;
-    d -= std::floor((d + 180.f) / 360.f) * 360.f;
-    return current + d * weight;
-}
-}  // namespace
+using blend::Toward;
+using blend::TowardAngle;
 
 void Animation::ApplyBones(Skeleton& skeleton, float time, float weight) const {
     if (weight <= 0) return;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/skeleton/Blend.h"
 #include "engine/skeleton/Skeleton.h"
 
 namespace engine {
@@ -14,15 +15,8 @@ constexpr int kMaxMixDepth = 4;
 // Loop passes raised in one update at most (a frame cannot usefully be longer).
 constexpr int kMaxPasses = 64;
 
-float Toward(float current, float target, float weight) {
-    return weight >= 1 ? target : current + (target - current) * weight;
-}
-float TowardAngle(float current, float target, float weight) {
-    if (weight >= 1) return target;
-    float d = target - current;
-    d -= std::floor((d + 180.f) / 360.f) * 360.f;
-    return current + d * weight;
-}
+using blend::Toward;
+using blend::TowardAngle;
 }  // namespace
 
 // ---- AnimationStateData ----

@@ -11,14 +11,11 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
-#include "engine/skeleton/SkeletonInstance.h"
+#include "engine/skeleton/SkeletonDriver.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
-
-class Sprite;
 
 class ScreenSkeleton : public Graphic, public ISkeletonComponent {
     ENGINE_TYPE(ScreenSkeleton, Graphic)
@@ -29,14 +26,14 @@ public:
     /// Loads the data and starts from scratch (see WorldSkeleton::Initialize).
     bool Initialize(std::string_view skeletonDataPath);
     void Initialize(std::shared_ptr<const SkeletonData> data);
-    const std::string& SkeletonDataPath() const { return skeletonDataPath_; }
+    const std::string& SkeletonDataPath() const { return driver_.dataPath; }
 
-    SkeletonInstance& Instance() override { return instance_; }
-    const SkeletonInstance& Instance() const override { return instance_; }
+    SkeletonInstance& Instance() override { return driver_.instance; }
+    const SkeletonInstance& Instance() const override { return driver_.instance; }
     Component& AsComponent() override { return *this; }
     Vector3 SkeletonToWorld(Vector2 point) const override;
-    bool UsesUnscaledTime() const override { return unscaledTime_; }
-    void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
+    bool UsesUnscaledTime() const override { return driver_.unscaledTime; }
+    void SetUnscaledTime(bool unscaled) { driver_.unscaledTime = unscaled; }
     float PixelsPerUnit() const { return pixelsPerUnit_; }
     void SetPixelsPerUnit(float ppu) { pixelsPerUnit_ = ppu; }
 
@@ -48,18 +45,8 @@ protected:
     void OnDisable() override;
 
 private:
-    void InitializeFromFields();
-    const Sprite* SpriteFor(const Attachment& attachment);
-
-    SkeletonInstance instance_;
-    std::string skeletonDataPath_;
-    std::string skin_;
-    std::string animation_;
-    bool loop_ = true;
-    bool unscaledTime_ = false;
+    SkeletonDriver driver_;
     float pixelsPerUnit_ = 100;
-    uint32_t spritesVersion_ = 0;
-    std::unordered_map<const Attachment*, const Sprite*> sprites_;
 };
 
 }  // namespace engine

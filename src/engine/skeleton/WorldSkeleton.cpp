@@ -3,76 +3,53 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/render/Sprite.h"
-#include "engine/skeleton/SkeletonSystem.h"
 
 namespace engine {
 
 ENGINE_REGISTER(WorldSkeleton)
 
 void WorldSkeleton::Reflect(TypeBuilder<WorldSkeleton>& t) {
-    t.Field("skeletonData", &WorldSkeleton::skeletonDataPath_)
-        .Field("skin", &WorldSkeleton::skin_)
-        .Field("animation", &WorldSkeleton::animation_)
-        .Field("loop", &WorldSkeleton::loop_)
-        .Property<float>(
-            "timeScale", [](const WorldSkeleton& w) { return w.instance_.TimeScale(); },
-            [](WorldSkeleton& w, float s) { w.instance_.SetTimeScale(s); })
-        .Field("unscaledTime", &WorldSkeleton::unscaledTime_);
+    SkeletonDriver::Reflect(t, &WorldSkeleton::driver_);
 }
 
 bool WorldSkeleton::Initialize(std::string_view skeletonDataPath) {
-    if (!instance_.Initialize(skeletonDataPath)) return false;
-    skeletonDataPath_ = std::string(skeletonDataPath);
+    if (!driver_.Initialize(skeletonDataPath)) return false;
     slotMaterials_.clear();
     return true;
 }
 
 void WorldSkeleton::Initialize(std::shared_ptr<const SkeletonData> data) {
-    skeletonDataPath_ = data ? data->Source() : std::string();
-    instance_.Initialize(std::move(data));
+    driver_.Initialize(std::move(data));
     slotMaterials_.clear();
-}
-
-void WorldSkeleton::InitializeFromFields() {
-    std::string path = skeletonDataPath_;
-    if (path.empty() || !Initialize(path)) return;
-    Skeleton& s = *instance_.GetSkeleton();
-    if (!skin_.empty()) {
-        if (!s.SetSkin(skin_)) Log::Warning("WorldSkeleton: skeleton '" + path + "' has no skin '" + skin_ + "'", this);
-        s.SetSlotsToSetupPose();
-    }
-    if (!animation_.empty()) instance_.GetAnimationState()->SetAnimation(0, animation_, loop_);
 }
 
 void WorldSkeleton::Awake() {
     Renderer::Awake();
-    if (!instance_.IsValid()) InitializeFromFields();
+    driver_.SetUpFromFields("WorldSkeleton", this);
 }
 
 void WorldSkeleton::OnEnable() {
     Renderer::OnEnable();
-    World::Current().GetSystem<SkeletonSystem>().Add(*this);
+    SkeletonDriver::Enter(*this);
 }
 
 void WorldSkeleton::OnDisable() {
-    if (SkeletonSystem* s = World::Current().FindSystem<SkeletonSystem>()) s->Remove(*this);
+    SkeletonDriver::Leave(*this);
     Renderer::OnDisable();
 }
 
 Vector3 WorldSkeleton::SkeletonToWorld(Vector2 point) const { return GetTransform().TransformPoint({point.x, point.y, 0}); }
 
 Rect WorldSkeleton::MeshBounds() const {
-    Skeleton* s = instance_.GetSkeleton();
+    Skeleton* s = driver_.instance.GetSkeleton();
     return s ? s->Bounds() : Rect{};
 }
 
 Bounds WorldSkeleton::GetBounds() const {
-    Skeleton* s = instance_.GetSkeleton();
+    Skeleton* s = driver_.instance.GetSkeleton();
     if (!s) return Renderer::GetBounds();
     Rect r = s->Bounds();
     Vector3 corners[4] = {SkeletonToWorld({r.XMin(), r.YMin()}), SkeletonToWorld({r.XMax(), r.YMin()}),
@@ -80,20 +57,8 @@ Bounds WorldSkeleton::GetBounds() const {
     return Bounds::Around(corners, 4);
 }
 
-const Sprite* WorldSkeleton::SpriteFor(const Attachment& attachment) {
-    if (spritesVersion_ != instance_.Version()) {
-        sprites_.clear();
-        spritesVersion_ = instance_.Version();
-    }
-    auto it = sprites_.find(&attachment);
-    if (it != sprites_.end()) return it->second;
-    const Sprite* sprite = Sprite::Load(attachment.sprite);  // a missing picture is logged once
-    sprites_.emplace(&attachment, sprite);
-    return sprite;
-}
-
 void WorldSkeleton::Draw(DrawList& list) {
-    Skeleton* skeleton = instance_.GetSkeleton();
+    Skeleton* skeleton = driver_.instance.GetSkeleton();
     if (!skeleton) return;
     const Matrix4x4& m = GetTransform().LocalToWorld();
     const DrawCommand base = Header(DrawSpace::World);
@@ -114,7 +79,7 @@ void WorldSkeleton::Draw(DrawList& list) {
         if (!a || !a->Draws()) continue;
         const Color color = skeleton->color * slot.color * a->color;
         if (color.a <= 0) continue;
-        const Sprite* sprite = SpriteFor(*a);
+        const Sprite* sprite = driver_.SpriteFor(*a);
         if (!sprite) continue;
 
         Material::Overlay overlay = rendererOverlay;

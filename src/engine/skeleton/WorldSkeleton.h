@@ -18,16 +18,13 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "engine/skeleton/SkeletonInstance.h"
+#include "engine/skeleton/SkeletonDriver.h"
 
 namespace engine {
-
-class Sprite;
 
 class WorldSkeleton : public Renderer, public ISkeletonComponent {
     ENGINE_TYPE(WorldSkeleton, Renderer)
@@ -38,14 +35,14 @@ public:
     /// materials). False, logged and unchanged when it cannot be loaded.
     bool Initialize(std::string_view skeletonDataPath);
     void Initialize(std::shared_ptr<const SkeletonData> data);
-    const std::string& SkeletonDataPath() const { return skeletonDataPath_; }
+    const std::string& SkeletonDataPath() const { return driver_.dataPath; }
 
-    SkeletonInstance& Instance() override { return instance_; }
-    const SkeletonInstance& Instance() const override { return instance_; }
+    SkeletonInstance& Instance() override { return driver_.instance; }
+    const SkeletonInstance& Instance() const override { return driver_.instance; }
     Component& AsComponent() override { return *this; }
     Vector3 SkeletonToWorld(Vector2 point) const override;
-    bool UsesUnscaledTime() const override { return unscaledTime_; }
-    void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
+    bool UsesUnscaledTime() const override { return driver_.unscaledTime; }
+    void SetUnscaledTime(bool unscaled) { driver_.unscaledTime = unscaled; }
 
     /// Materials of single slots, by slot index (made by whoever fills or flashes one slot).
     std::map<int, Material>& CustomSlotMaterials() { return slotMaterials_; }
@@ -62,20 +59,10 @@ protected:
     void OnDisable() override;
 
 private:
-    void InitializeFromFields();
-    const Sprite* SpriteFor(const Attachment& attachment);
-
-    SkeletonInstance instance_;
-    std::string skeletonDataPath_;
-    std::string skin_;
-    std::string animation_;
-    bool loop_ = true;
-    bool unscaledTime_ = false;
+    SkeletonDriver driver_;
     std::map<int, Material> slotMaterials_;
 
     // Drawing scratch, kept between frames so that drawing does not allocate.
-    uint32_t spritesVersion_ = 0;
-    std::unordered_map<const Attachment*, const Sprite*> sprites_;
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;
 };
