@@ -6,6 +6,7 @@
 
 #include "app/GameStore.h"
 #include "engine/core/Component.h"
+#include "engine/core/RunState.h"
 
 class BuildSettings : public engine::Component {
     ENGINE_TYPE(BuildSettings, engine::Component)
@@ -38,7 +39,7 @@ protected:
     void Awake() override;
 
 private:
-    static inline ::GameStore gameStore_ = ::GameStore::Steam;
-    static inline float version_ = 0;
-    static inline float oldestCompatibleVersion_ = 0;
+    static inline engine::RunVar<::GameStore> gameStore_{::GameStore::Steam};
+    static inline engine::RunVar<float> version_{0};
+    static inline engine::RunVar<float> oldestCompatibleVersion_{0};
 };

@@ -6,9 +6,9 @@
 // own that the project container makes at the first scene and keeps for the whole run.
 
 #include "engine/core/Ref.h"
+#include "engine/core/Service.h"
 #include "engine/di/Injection.h"
 #include "library/ZBBehaviour.h"
-#include "engine/core/Service.h"
 
 class Days;
 class DialogState;

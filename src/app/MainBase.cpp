@@ -70,12 +70,12 @@ void MainBase::checkBoot() {
     };
     for (const auto& [missing, scene] : pieces) {
         if (!missing) continue;
-        if (!booted_.count(scene)) {
+        if (!booted_->count(scene)) {
             boot(scene);
             return;
         }
         // Its scene ran and did not bring it: loading it again would never end.
-        if (reported_.insert(scene).second)
+        if (reported_->insert(scene).second)
             engine::Log::Error("Boot: the scene " + std::string(engine::Str(scene)) +
                                    " was loaded but its piece is still missing",
                                this);
@@ -86,7 +86,7 @@ void MainBase::checkBoot() {
 void MainBase::boot(ScenesId scene) {
     if (!sceneManager_) return;  // no navigator yet: a controller made outside the container
     if (bootedFrom_ == ScenesId::None) bootedFrom_ = ScenesManager::ActiveScene();
-    booted_.insert(scene);
+    booted_->insert(scene);
     sceneManager_->LoadScene(scene);
 }
 
@@ -102,8 +102,8 @@ void MainBase::endChain() {
 void MainBase::ResetForTests() {
     sceneManager_ = nullptr;
     bootedFrom_ = ScenesId::None;
-    booted_.clear();
-    reported_.clear();
+    booted_->clear();
+    reported_->clear();
 }
 
 void BootAudio::Awake() {

@@ -10,8 +10,9 @@
 
 #include "app/ScenesId.h"
 #include "engine/core/Ref.h"
-#include "library/ZBBehaviour.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Service.h"
+#include "library/ZBBehaviour.h"
 
 class BuildSettings;
 class DebugCheat;
@@ -50,7 +51,7 @@ public:
               engine::Ref<RUzevivur::UI::PopupSkill> popupSkill);
 
     /// The navigator, for code that is not injected (nullptr before the first controller).
-    static ScenesManager* sceneManager() { return sceneManager_; }
+    static ScenesManager* sceneManager() { return sceneManager_.Value().Get(); }
     /// The scene the running boot chain started in; None while no chain runs.
     static ScenesId bootedFrom() { return bootedFrom_; }
     static void SetBootedFrom(ScenesId scene) { bootedFrom_ = scene; }
@@ -74,12 +75,12 @@ private:
     void boot(ScenesId scene);
     void endChain();
 
-    static inline ScenesManager* sceneManager_ = nullptr;
-    static inline ScenesId bootedFrom_ = ScenesId::None;
+    static inline engine::RunVar<engine::ServiceRef<ScenesManager>> sceneManager_;
+    static inline engine::RunVar<ScenesId> bootedFrom_{ScenesId::None};
     /// The persistent scenes booted in this run: each is loaded at most once, so a scene that does
     /// not bring its piece ends the chain instead of being loaded for ever.
-    static inline std::set<ScenesId> booted_;
-    static inline std::set<ScenesId> reported_;
+    static inline engine::RunVar<std::set<ScenesId>> booted_;
+    static inline engine::RunVar<std::set<ScenesId>> reported_;
 };
 
 /// The audio scene's controller: once the scene is up (its audio manager exists), the chain goes on.

@@ -18,11 +18,6 @@
 ENGINE_REGISTER(MainCredits)
 ENGINE_INJECT(MainCredits)
 
-namespace {
-void ResetCredits() { MainCredits::SetFromTavern(false); }
-}  // namespace
-ENGINE_RUN_STATE_RESET(ResetCredits)
-
 void MainCredits::Reflect(engine::TypeBuilder<MainCredits>& t) {
     t.Field("scrolling", &MainCredits::scrolling)
         .Field("buttonBack", &MainCredits::buttonBack)

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "engine/tween/AnimationCurve.h"
 
 class EscapeMenu;
@@ -47,5 +48,5 @@ private:
     engine::SceneObject* backObject() const;
 
     engine::Ref<EscapeMenu> escapeMenu_;
-    static inline bool fromTavern_ = false;
+    static inline engine::RunVar<bool> fromTavern_{false};
 };

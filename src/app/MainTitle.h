@@ -9,9 +9,9 @@
 
 #include "app/MainBase.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Service.h"
 #include "engine/ui/Text.h"
 #include "presentation/ParalaxManager.h"
-#include "engine/core/Service.h"
 
 class Tutorial;
 namespace resources {

@@ -10,6 +10,7 @@
 #include "app/IScenesManager.h"
 #include "app/ScenesId.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "engine/core/World.h"
 
 namespace RUzevivur {
@@ -59,5 +60,5 @@ private:
     ScenesId prevSceneId = ScenesId::None;
     ScenesId nextSceneId = ScenesId::None;
     engine::Ref<RUzevivur::ScreenBlack> blackScreen;
-    static inline bool transitioning_ = false;
+    static inline engine::RunVar<bool> transitioning_{false};
 };

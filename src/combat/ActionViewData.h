@@ -16,9 +16,9 @@
 #include "data/Race.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Service.h"
 #include "library/Projectile.h"
 #include "presentation/ParticleId.h"
-#include "engine/core/Service.h"
 
 namespace Combat {
 

@@ -6,9 +6,9 @@
 
 #include "combat/ActionId.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Service.h"
 #include "hero/ItemId.h"
 #include "ui/ZBButton.h"
-#include "engine/core/Service.h"
 
 class ItemState;
 class ItemView;

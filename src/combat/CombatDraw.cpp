@@ -5,9 +5,9 @@
 namespace Combat {
 
 float CombatDraw::Rand() {
-    if (!queued_.empty()) {
-        float r = queued_.front();
-        queued_.pop_front();
+    if (!queued_->empty()) {
+        float r = queued_->front();
+        queued_->pop_front();
         return r;
     }
     return RUzevivur::Maths::Rand();

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <deque>
 #include <initializer_list>
+#include "engine/core/RunState.h"
 
 namespace Combat {
 
@@ -21,12 +22,12 @@ public:
     static bool Beats(float ratio) { return ratio > Rand(); }
 
     /// Queues exact draws for the next rolls (tests); Clear drops what is left.
-    static void Queue(std::initializer_list<float> draws) { queued_.insert(queued_.end(), draws); }
-    static void Clear() { queued_.clear(); }
-    static std::size_t Queued() { return queued_.size(); }
+    static void Queue(std::initializer_list<float> draws) { queued_->insert(queued_->end(), draws); }
+    static void Clear() { queued_->clear(); }
+    static std::size_t Queued() { return queued_->size(); }
 
 private:
-    static inline std::deque<float> queued_;
+    static inline engine::RunVar<std::deque<float>> queued_;
 };
 
 }  // namespace Combat

@@ -53,15 +53,6 @@
 ENGINE_REGISTER(Combat::CombatManager)
 ENGINE_INJECT(Combat::CombatManager)
 
-namespace {
-// A new run starts with no fight: not endless, nobody acting.
-void resetFight() {
-    Combat::CombatManager::SetIsEndless(false);
-    Combat::FighterAction::SetFighterActing(nullptr);
-}
-}  // namespace
-ENGINE_RUN_STATE_RESET(resetFight)
-
 namespace Combat {
 
 using engine::Tweens;

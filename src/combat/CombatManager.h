@@ -14,10 +14,11 @@
 #include "combat/FighterState.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "engine/di/DiContainer.h"
+#include "library/ZBBehaviour.h"
 #include "map/StageDataStru.h"
 #include "map/StageState.h"
-#include "library/ZBBehaviour.h"
 
 class Days;
 class Dialog;
@@ -223,7 +224,7 @@ private:
     bool mercUnlockedListening_ = false;
     bool chestListening_ = false;
 
-    static inline bool isEndless_ = false;
+    static inline engine::RunVar<bool> isEndless_{false};
 };
 
 }  // namespace Combat

@@ -66,7 +66,7 @@ void FighterAction::Init(std::shared_ptr<ActionData> actionDataNpc, std::shared_
 void FighterAction::Set(Fighter& fighter) { fighter_ = &fighter; }
 void FighterAction::SetCombatManager(CombatManager* manager) { combatManager_ = manager; }
 
-Fighter* FighterAction::FighterActing() { return fighterActing_.Get(); }
+Fighter* FighterAction::FighterActing() { return fighterActing_.Value().Get(); }
 void FighterAction::SetFighterActing(Fighter* fighter) { fighterActing_ = fighter; }
 
 bool FighterAction::isHero() const {
@@ -584,7 +584,7 @@ bool FighterAction::IsTargeting(const Fighter& fighter) const {
 
 void FighterAction::EndActionIfActing() {
     Fighter* f = fighter_.Get();
-    if (!f || fighterActing_.Get() != f) return;
+    if (!f || fighterActing_.Value().Get() != f) return;
     fighterActing_ = nullptr;
     OnEndAction.Invoke(*f);
 }

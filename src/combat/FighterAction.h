@@ -21,6 +21,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 
 class HeroStats;
 class ItemState;
@@ -170,7 +171,7 @@ private:
     /// The figure lacks the action's animation (the action ends once it has started).
     bool missingAnim_ = false;
 
-    static inline engine::Ref<Fighter> fighterActing_;
+    static inline engine::RunVar<engine::Ref<Fighter>> fighterActing_;
 };
 
 }  // namespace Combat

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "combat/FighterNpc.h"
+#include "engine/core/RunState.h"
 
 class Tutorial;
 
@@ -42,7 +43,7 @@ public:
     FighterTaming* Taming() const { return taming_.get(); }
 
     /// Whether the fight is an endless one (the enemy then always fades away at its death).
-    static inline bool IsEndless = false;
+    static inline engine::RunVar<bool> IsEndless{false};
 
 protected:
     std::string AnimSuffix() const override;

@@ -15,9 +15,9 @@
 #include "combat/ActionId.h"
 #include "combat/FighterState.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Service.h"
 #include "library/Timer.h"
 #include "library/ZBBehaviour.h"
-#include "engine/core/Service.h"
 
 class HeroStats;
 class ItemState;

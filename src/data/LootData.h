@@ -9,8 +9,8 @@
 #include "engine/core/Math.h"
 
 #include "data/LootType.h"
-#include "library/Couple.h"
 #include "engine/core/Service.h"
+#include "library/Couple.h"
 
 namespace RUzevivur {
 class IResource;

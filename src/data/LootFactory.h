@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "data/LootType.h"
-#include "fishing/CatchId.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Service.h"
+#include "fishing/CatchId.h"
 #include "hero/EquipmentCategory.h"
 #include "hero/EquipmentIds.h"
 #include "hero/ItemId.h"
 #include "hero/SetId.h"
 #include "museum/Trophy.h"
-#include "engine/core/Service.h"
 
 class EquipmentState;
 class ItemState;

@@ -5,12 +5,12 @@
 
 #include <array>
 
+#include "engine/core/Service.h"
 #include "engine/tween/AnimationCurve.h"
 #include "library/Couple.h"
 #include "library/ZBBehaviour.h"
 #include "map/EndlessState.h"
 #include "town/HomeState.h"
-#include "engine/core/Service.h"
 
 namespace resources {
 

@@ -5,8 +5,8 @@
 #include "data/XPSettings.h"
 #include "data/XpSystem.h"
 #include "engine/core/Ref.h"
-#include "hero/SkillState.h"
 #include "engine/core/Service.h"
+#include "hero/SkillState.h"
 
 namespace resources {
 

@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "app/MainBase.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
+#include "engine/core/Service.h"
 #include "engine/di/Contexts.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/AnimationCurve.h"
 #include "fishing/FishingData.h"
-#include "app/MainBase.h"
 #include "map/EnvironmentId.h"
-#include "engine/core/Service.h"
 
 namespace engine {
 class Template;
@@ -123,8 +124,8 @@ private:
     CatchId catchID = CatchId::Red;
     int perfectChain = 0;
 
-    static inline std::optional<int> devSpot_;
-    static inline std::optional<int> devRod_;
+    static inline engine::RunVar<std::optional<int>> devSpot_;
+    static inline engine::RunVar<std::optional<int>> devRod_;
 };
 
 }  // namespace Fishing

@@ -10,11 +10,11 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/Service.h"
 #include "hero/EquipmentCategory.h"
 #include "hero/EquipmentIds.h"
 #include "hero/EquipmentPieceState.h"
 #include "hero/SetId.h"
-#include "engine/core/Service.h"
 
 /// The categories that hold at least one new piece.
 struct EquipmentNews {

@@ -18,13 +18,13 @@ EquipmentStats::EquipmentStats(EquipmentState& equipState, AnimationArmature::Vi
     : equipState_(equipState), skin_(skin) {}
 
 const std::string& EquipmentStats::attachment(const char* slot) const {
-    const auto* state = skin_.SlotState().Find(slot);
+    const auto* state = skin_->SlotState().Find(slot);
     return state ? state->attachment : kEmpty;
 }
 
 int EquipmentStats::levelOf(const std::string& id) const {
     if (id.empty()) return 0;
-    if (const EquipmentPieceState* piece = equipState_.State().Find(id)) return piece->level;
+    if (const EquipmentPieceState* piece = equipState_->State().Find(id)) return piece->level;
     // A worn id without a record counts as level 0; said once so that a preview loop stays quiet.
     if (reportedIds_.insert(id).second)
         engine::Log::Error("EquipmentStats: no equipment record for the worn piece " + id);
@@ -49,7 +49,7 @@ int EquipmentStats::CurrShieldLevel() const {
 }
 
 int EquipmentStats::PrevShieldLevel() const {
-    const auto* state = skin_.SlotState().Find("Shield");
+    const auto* state = skin_->SlotState().Find("Shield");
     if (!state) return 0;
     const std::string& set = state->PreviousAttachment();
     if (set.empty() || set == AnimationArmature::VizeSkin::AttachmentNone) return 0;
@@ -57,9 +57,9 @@ int EquipmentStats::PrevShieldLevel() const {
 }
 
 int EquipmentStats::CurrArmorPartLevel(const std::string& part) const {
-    const auto* state = skin_.SlotState().Find(part);
+    const auto* state = skin_->SlotState().Find(part);
     if (!state || state->attachment.empty()) return 0;
-    const EquipmentPieceState* piece = equipState_.State().Find(fullId(part, state->attachment));
+    const EquipmentPieceState* piece = equipState_->State().Find(fullId(part, state->attachment));
     return piece ? piece->level : 0;
 }
 
@@ -77,7 +77,7 @@ float EquipmentStats::ArmorSetProtection(const std::string& part, int lvl) const
 }
 
 float EquipmentStats::BlockedDmgCoef(int level) const {
-    if (EquipmentHelper::Is2Handed(skin_.CurrMeleePart())) return BlockedDmgWeaponCoef(level);
+    if (EquipmentHelper::Is2Handed(skin_->CurrMeleePart())) return BlockedDmgWeaponCoef(level);
     return BlockedDmgShieldCoef(level);
 }
 
@@ -90,13 +90,13 @@ float EquipmentStats::BlockedDmgShieldCoef(int lvl) const {
 }
 
 float EquipmentStats::MeleeDmgWeaponCoef(int lvl, const std::string& part) const {
-    const std::string worn = part.empty() ? skin_.CurrMeleePart() : part;
+    const std::string worn = part.empty() ? skin_->CurrMeleePart() : part;
     if (lvl == -1) lvl = CurrWeaponLevel();
     return std::max(EquipmentData::GetWeapon(worn).meleeDmgMod * static_cast<float>(lvl), 0.7f);
 }
 
 float EquipmentStats::MagicDmgWeaponCoef(const std::string& part) const {
-    const std::string worn = part.empty() ? skin_.CurrMeleePart() : part;
+    const std::string worn = part.empty() ? skin_->CurrMeleePart() : part;
     return std::max(EquipmentData::GetWeapon(worn).magicDmgMod, 1.f);
 }
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <unordered_set>
 
+#include "engine/core/Service.h"
 #include "engine/di/Injection.h"
 #include "library/ZBUtils.h"
-#include "engine/core/Service.h"
 
 class EquipmentState;
 namespace AnimationArmature {
@@ -63,8 +63,8 @@ private:
     /// Part followed by set name, in a buffer kept between calls.
     const std::string& fullId(std::string_view part, const std::string& set) const;
 
-    EquipmentState& equipState_;
-    AnimationArmature::VizeSkin& skin_;
+    engine::ServiceRef<EquipmentState> equipState_;
+    engine::ServiceRef<AnimationArmature::VizeSkin> skin_;
     mutable std::unordered_set<std::string> reportedIds_;
     mutable std::string key_;
 };

@@ -5,10 +5,10 @@
 // skill points pop the matching alert.
 
 #include "engine/core/Ref.h"
-#include "hero/EquipmentState.h"
-#include "engine/di/Injection.h"
-#include "ui/ZBUIElement.h"
 #include "engine/core/Service.h"
+#include "engine/di/Injection.h"
+#include "hero/EquipmentState.h"
+#include "ui/ZBUIElement.h"
 
 class AlertHeroState;
 class ItemState;

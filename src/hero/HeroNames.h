@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "hero/Gender.h"
 
 namespace Hero {
@@ -17,8 +18,8 @@ public:
     static constexpr int MaxNameLength = 15;
     static constexpr const char* ResourcePath = "Hero/HeroNames";
 
-    static inline int indexFemale = 0;
-    static inline int indexMale = 0;
+    static inline engine::RunVar<int> indexFemale{0};
+    static inline engine::RunVar<int> indexMale{0};
 
     static const std::vector<std::string>& Female() { return pools().female; }
     static const std::vector<std::string>& Male() { return pools().male; }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/OrderedMap.h"
-#include "hero/MainStats.h"
 #include "engine/core/Service.h"
+#include "hero/MainStats.h"
 
 class HeroState : public engine::Service {
 public:

@@ -59,7 +59,7 @@ HeroStats::HeroStats(HeroState& heroState, EquipmentStats& equipStats, Equipment
     statsInfluence_.Set(MainStatsId::Agility, {DerivedId::Health, DerivedId::DodgeCooldown, DerivedId::CriticalChance});
     // For the whole run: every level-up grants its stat points. The container tears its objects
     // down in no fixed order: the handler is tied to this service and is skipped once it is gone.
-    xp_.LevelUp.Add(this, [this] { increaseStatsPoints(); });
+    xp_->LevelUp.Add(this, [this] { increaseStatsPoints(); });
 }
 
 HeroStats::~HeroStats() {
@@ -68,11 +68,11 @@ HeroStats::~HeroStats() {
 
 HeroStats* HeroStats::Instance() { return instance; }
 
-float HeroStats::Melee() const { return R(heroState_.GetStats(MainStats::Melee)); }
-float HeroStats::Range() const { return R(heroState_.GetStats(MainStats::Range)); }
-float HeroStats::Magic() const { return R(heroState_.GetStats(MainStats::Magic)); }
-float HeroStats::Defense() const { return R(heroState_.GetStats(MainStats::Defense)); }
-float HeroStats::Agility() const { return R(heroState_.GetStats(MainStats::Agility)); }
+float HeroStats::Melee() const { return R(heroState_->GetStats(MainStats::Melee)); }
+float HeroStats::Range() const { return R(heroState_->GetStats(MainStats::Range)); }
+float HeroStats::Magic() const { return R(heroState_->GetStats(MainStats::Magic)); }
+float HeroStats::Defense() const { return R(heroState_->GetStats(MainStats::Defense)); }
+float HeroStats::Agility() const { return R(heroState_->GetStats(MainStats::Agility)); }
 
 float HeroStats::computeStats(const std::string& id, float value) const {
     const RUzevivur::Couple* limits = derivedStatsLimits_.Find(id);
@@ -92,18 +92,18 @@ float HeroStats::computeStats(const std::string& id, float value) const {
 }
 
 float HeroStats::Health() const {
-    return R((Agility() + Defense()) * 15 + HealthBase) * ring(1.2f, ringStats_.Has(RingEffect::HealthCoef));
+    return R((Agility() + Defense()) * 15 + HealthBase) * ring(1.2f, ringStats_->Has(RingEffect::HealthCoef));
 }
 
 float HeroStats::meleeMagicSkillBonus(const std::string& weaponPart) const {
-    const std::string part = weaponPart.empty() ? skin_.CurrMeleePart() : weaponPart;
+    const std::string part = weaponPart.empty() ? skin_->CurrMeleePart() : weaponPart;
     if (part != SetPart::Staff) return 0;
-    return MagicDmgIfEquip(part) * 0.05f * static_cast<float>(skillStats_.Level(SkillId::MagicMeleeRatio));
+    return MagicDmgIfEquip(part) * 0.05f * static_cast<float>(skillStats_->Level(SkillId::MagicMeleeRatio));
 }
 
 float HeroStats::MeleeDmgIfEquip(int weaponLevel, const std::string& weaponPart) const {
-    return R(Melee() * equipStats_.MeleeDmgWeaponCoef(weaponLevel, weaponPart) *
-             ring(1.2f, ringStats_.Has(RingEffect::MeleeDmgCoef))) +
+    return R(Melee() * equipStats_->MeleeDmgWeaponCoef(weaponLevel, weaponPart) *
+             ring(1.2f, ringStats_->Has(RingEffect::MeleeDmgCoef))) +
            meleeMagicSkillBonus(weaponPart);
 }
 
@@ -111,35 +111,35 @@ float HeroStats::MeleeCritDmg() const { return R(MeleeDmg() * CritDmgCoef); }
 
 float HeroStats::MeleeSuperCritDmg() const {
     return R(MeleeDmg() *
-             (SuperCritDmgCoefBase + 0.3f * static_cast<float>(skillStats_.Level(SkillId::SuperCritDmgCoef))));
+             (SuperCritDmgCoefBase + 0.3f * static_cast<float>(skillStats_->Level(SkillId::SuperCritDmgCoef))));
 }
 
 float HeroStats::MeleeCounterDmg() const {
-    return R(MeleeDmg() * (1 + 0.2f * static_cast<float>(skillStats_.Level(SkillId::BlockCounterDmgCoef))) *
-             ring(1.25f, ringStats_.Has(RingEffect::CounterDamageCoef)));
+    return R(MeleeDmg() * (1 + 0.2f * static_cast<float>(skillStats_->Level(SkillId::BlockCounterDmgCoef))) *
+             ring(1.25f, ringStats_->Has(RingEffect::CounterDamageCoef)));
 }
 
 float HeroStats::RangeDmgIfEquip(int bowLevel) const {
-    return R(Range() * equipStats_.BowDmgCoef(bowLevel) * ring(1.2f, ringStats_.Has(RingEffect::RangeDmgCoef)));
+    return R(Range() * equipStats_->BowDmgCoef(bowLevel) * ring(1.2f, ringStats_->Has(RingEffect::RangeDmgCoef)));
 }
 
 float HeroStats::RangeCritDmg() const { return R(RangeDmg() * CritDmgCoef); }
 
 float HeroStats::RangeSuperCritDmg() const {
     return R(RangeDmg() *
-             (SuperCritDmgCoefBase + 0.3f * static_cast<float>(skillStats_.Level(SkillId::SuperCritDmgCoef))));
+             (SuperCritDmgCoefBase + 0.3f * static_cast<float>(skillStats_->Level(SkillId::SuperCritDmgCoef))));
 }
 
 float HeroStats::RangeCounterDmg() const {
-    return R(RangeDmg() * (1 + 0.2f * static_cast<float>(skillStats_.Level(SkillId::DodgeCounterDmgCoef))) *
-             ring(1.25f, ringStats_.Has(RingEffect::CounterDamageCoef)));
+    return R(RangeDmg() * (1 + 0.2f * static_cast<float>(skillStats_->Level(SkillId::DodgeCounterDmgCoef))) *
+             ring(1.25f, ringStats_->Has(RingEffect::CounterDamageCoef)));
 }
 
 float HeroStats::ThrowChance() const { return computeStats(kThrowChance, Range()); }
 
 float HeroStats::MagicDmgIfEquip(const std::string& weaponPart) const {
-    return R(Magic() * equipStats_.MagicDmgWeaponCoef(weaponPart) * MagicDmgStatsCoef() *
-             ring(1.2f, ringStats_.Has(RingEffect::MagicDmgCoef)));
+    return R(Magic() * equipStats_->MagicDmgWeaponCoef(weaponPart) * MagicDmgStatsCoef() *
+             ring(1.2f, ringStats_->Has(RingEffect::MagicDmgCoef)));
 }
 
 float HeroStats::MagicDmgStatsCoef() const { return computeStats(kMagicDmgStatsCoef, Magic()); }
@@ -147,43 +147,43 @@ float HeroStats::SpellChargeSpeed() const { return computeStats(kSpellChargeSpee
 
 float HeroStats::BlockCooldown() const {
     return computeStats(kBlockCooldown, Defense()) *
-           ring(0.85f, ringStats_.Has(RingEffect::BlockCooldownCoef));
+           ring(0.85f, ringStats_->Has(RingEffect::BlockCooldownCoef));
 }
 
-float HeroStats::BlockedDmg() const { return Defense() * equipStats_.BlockedDmgCoef(-1); }
+float HeroStats::BlockedDmg() const { return Defense() * equipStats_->BlockedDmgCoef(-1); }
 
 float HeroStats::DodgeCooldown() const {
     return computeStats(kDodgeCooldown, Agility()) *
-           ring(0.85f, ringStats_.Has(RingEffect::DodgeCooldownCoef));
+           ring(0.85f, ringStats_->Has(RingEffect::DodgeCooldownCoef));
 }
 
 float HeroStats::CriticalChance() const { return computeStats(kCriticalChance, Agility()); }
 
-float HeroStats::Armor() const { return equipStats_.ArmorSetProtection("", -1); }
+float HeroStats::Armor() const { return equipStats_->ArmorSetProtection("", -1); }
 
 float HeroStats::BlockedDmgIfEquipShield(int shieldLevel) const {
     return Defense() * EquipmentStats::BlockShieldBonus *
-           static_cast<float>(shieldLevel == -1 ? equipStats_.CurrShieldLevel() : shieldLevel);
+           static_cast<float>(shieldLevel == -1 ? equipStats_->CurrShieldLevel() : shieldLevel);
 }
 
 float HeroStats::BlockedDmgIfEquipWeapon(int weaponLevel, const std::string& weaponType) const {
     if (EquipmentHelper::Is2Handed(weaponType))
         return Defense() * EquipmentStats::BlockWeaponMalus *
-               static_cast<float>(weaponLevel == -1 ? equipStats_.CurrWeaponLevel() : weaponLevel);
+               static_cast<float>(weaponLevel == -1 ? equipStats_->CurrWeaponLevel() : weaponLevel);
     // A one-handed weapon brings the shield back: the one a two-handed weapon displaced, if any.
-    const bool wornTwoHanded = EquipmentHelper::Is2Handed(skin_.CurrMeleePart());
-    return BlockedDmgIfEquipShield(wornTwoHanded ? equipStats_.PrevShieldLevel() : equipStats_.CurrShieldLevel());
+    const bool wornTwoHanded = EquipmentHelper::Is2Handed(skin_->CurrMeleePart());
+    return BlockedDmgIfEquipShield(wornTwoHanded ? equipStats_->PrevShieldLevel() : equipStats_->CurrShieldLevel());
 }
 
 float HeroStats::MeleeDmgIfEquipShield() const {
-    if (!EquipmentHelper::Is2Handed(skin_.CurrMeleePart())) return MeleeDmg();
+    if (!EquipmentHelper::Is2Handed(skin_->CurrMeleePart())) return MeleeDmg();
     // A shield forces a one-handed weapon: the best sword owned, or the stick when there is none.
-    const EquipmentIds best = equipState_.GetBest(SetPart::Sword);
+    const EquipmentIds best = equipState_->GetBest(SetPart::Sword);
     if (best.Attachment.empty()) {
-        const EquipmentPieceState* stick = equipState_.Get(Hero::HeroSkinDefault::DefaultWeapon);
+        const EquipmentPieceState* stick = equipState_->Get(Hero::HeroSkinDefault::DefaultWeapon);
         return MeleeDmgIfEquip(stick ? stick->level : 0, EquipmentHelper::GetWeaponPart(Hero::HeroSkinDefault::DefaultWeapon));
     }
-    const EquipmentPieceState* piece = equipState_.Get(best.Attachment);
+    const EquipmentPieceState* piece = equipState_->Get(best.Attachment);
     return MeleeDmgIfEquip(piece ? piece->level : 0, EquipmentHelper::GetWeaponPart(best.Attachment));
 }
 
@@ -206,7 +206,7 @@ std::vector<std::string> HeroStats::GetMain(const std::string& derivedStatsId) c
 }
 
 float HeroStats::GetValueIncrease(const std::string& main, const std::string& derived, float increaseValue) {
-    float* stat = heroState_.Stats().Find(main);
+    float* stat = heroState_->Stats().Find(main);
     if (!stat) {
         engine::Log::Error("HeroStats: no main stat " + main);
         return 0;
@@ -232,20 +232,20 @@ bool HeroStats::IsMaxed(const std::string& id) {
 }
 
 float HeroStats::StatsPointPitch() const {
-    const float p = heroState_.StatsPoints();
-    const float level = static_cast<float>(xp_.Level());
+    const float p = heroState_->StatsPoints();
+    const float level = static_cast<float>(xp_->Level());
     const float m = p < level ? p : level;
     return p > 0 ? R(std::max(m, 1.f)) : 0;
 }
 
 float HeroStats::TryUseStatsPoint() {
     const float pitch = StatsPointPitch();
-    if (heroState_.StatsPoints() > 0) heroState_.SetStatsPoints(heroState_.StatsPoints() - pitch);
+    if (heroState_->StatsPoints() > 0) heroState_->SetStatsPoints(heroState_->StatsPoints() - pitch);
     return pitch;
 }
 
 void HeroStats::increaseStatsPoints() {
-    heroState_.SetStatsPoints(heroState_.StatsPoints() + 6.f * static_cast<float>(xp_.Level()));
+    heroState_->SetStatsPoints(heroState_->StatsPoints() + 6.f * static_cast<float>(xp_->Level()));
 }
 
 const RUzevivur::NamedMembers<HeroStats>& HeroStats::Members() {

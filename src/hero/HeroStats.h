@@ -12,10 +12,10 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Service.h"
 #include "engine/di/Injection.h"
 #include "library/Couple.h"
 #include "library/ZBUtils.h"
-#include "engine/core/Service.h"
 
 class HeroState;
 class EquipmentStats;
@@ -143,14 +143,14 @@ private:
     float ring(float factor, bool worn) const { return worn ? factor : 1.f; }
     void increaseStatsPoints();
 
-    HeroState& heroState_;
-    EquipmentStats& equipStats_;
-    EquipmentState& equipState_;
-    SkillStats& skillStats_;
-    resources::XpHero& xp_;
+    engine::ServiceRef<HeroState> heroState_;
+    engine::ServiceRef<EquipmentStats> equipStats_;
+    engine::ServiceRef<EquipmentState> equipState_;
+    engine::ServiceRef<SkillStats> skillStats_;
+    engine::ServiceRef<resources::XpHero> xp_;
     engine::Ref<HeroSettings> heroSettings_;
-    AnimationArmature::VizeSkin& skin_;
-    RingStats& ringStats_;
+    engine::ServiceRef<AnimationArmature::VizeSkin> skin_;
+    engine::ServiceRef<RingStats> ringStats_;
     engine::OrderedMap<std::string, RUzevivur::Couple> derivedStatsLimits_;
     engine::OrderedMap<std::string, std::vector<std::string>> statsInfluence_;
 };

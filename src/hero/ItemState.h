@@ -8,8 +8,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
-#include "hero/ItemId.h"
 #include "engine/core/Service.h"
+#include "hero/ItemId.h"
 
 class ItemState : public engine::Service {
 public:

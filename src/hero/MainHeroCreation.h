@@ -9,8 +9,8 @@
 
 #include "app/MainBase.h"
 #include "engine/core/Ref.h"
-#include "hero/Gender.h"
 #include "engine/core/Service.h"
+#include "hero/Gender.h"
 
 class Tutorial;
 namespace engine {

@@ -28,16 +28,16 @@ RingStats::~RingStats() {
 RingStats* RingStats::Instance() { return instance; }
 
 int RingStats::NbSlot() const {
-    if (itemState_.Has(ItemId::BookRing3)) return 5;
-    if (itemState_.Has(ItemId::BookRing2)) return 4;
-    if (itemState_.Has(ItemId::BookRing1)) return 3;
+    if (itemState_->Has(ItemId::BookRing3)) return 5;
+    if (itemState_->Has(ItemId::BookRing2)) return 4;
+    if (itemState_->Has(ItemId::BookRing1)) return 3;
     return 2;
 }
 
 bool RingStats::Has(RingEffect effect) const {
     const int nbSlot = NbSlot();  // nothing in the loop changes the books
     for (int i = 1; i <= nbSlot; ++i) {
-        const auto* slot = skin_.SlotState().Find(RingSlot(i));
+        const auto* slot = skin_->SlotState().Find(RingSlot(i));
         if (!slot || slot->attachment.empty()) continue;
         const RingDataStru* row = EquipmentData::RingData().Find(slot->attachment);
         if (row && row->effect == effect) return true;
@@ -46,9 +46,9 @@ bool RingStats::Has(RingEffect effect) const {
 }
 
 int RingStats::CurrRingLevel(const std::string& part) const {
-    const auto* slot = skin_.SlotState().Find(part);
+    const auto* slot = skin_->SlotState().Find(part);
     if (!slot || slot->attachment.empty()) return 0;
-    const EquipmentPieceState* piece = equipState_.State().Find(slot->attachment);
+    const EquipmentPieceState* piece = equipState_->State().Find(slot->attachment);
     return piece ? piece->level : 0;
 }
 

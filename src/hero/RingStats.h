@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "engine/core/Service.h"
 #include "engine/di/Injection.h"
 #include "hero/RingEffect.h"
 #include "library/ZBUtils.h"
-#include "engine/core/Service.h"
 
 class EquipmentState;
 class ItemState;
@@ -70,7 +70,7 @@ public:
     std::string ToString() const { return "RingStats"; }
 
 private:
-    EquipmentState& equipState_;
-    ItemState& itemState_;
-    AnimationArmature::VizeSkin& skin_;
+    engine::ServiceRef<EquipmentState> equipState_;
+    engine::ServiceRef<ItemState> itemState_;
+    engine::ServiceRef<AnimationArmature::VizeSkin> skin_;
 };

@@ -5,9 +5,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/Service.h"
 #include "hero/SkillId.h"
 #include "hero/SkillStateStru.h"
-#include "engine/core/Service.h"
 
 class SkillState : public engine::Service {
 public:

@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Service.h"
 #include "hero/RingEffect.h"
 #include "hero/SkillEvolution.h"
 #include "hero/SkillId.h"
 #include "library/ZBUtils.h"
-#include "engine/core/Service.h"
 
 class SkillState;
 class SkillStateStru;

@@ -2,8 +2,8 @@
 // StatsGain: how many main-stat points an activity grants (training missions and progress bars,
 // the museum's Mushy rewards). Whole numbers of points.
 
-#include "training/TrainingState.h"
 #include "engine/core/Service.h"
+#include "training/TrainingState.h"
 
 class StatsGain : public engine::Service {
 public:

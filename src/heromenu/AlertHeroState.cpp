@@ -3,6 +3,9 @@
 #include "hero/HeroState.h"
 #include "hero/SkillState.h"
 
-bool AlertHeroState::HasStatsPoint() const { return heroState_.StatsPoints() > 0; }
+AlertHeroState::AlertHeroState(HeroState& heroState, SkillState& skillState, EquipmentState& equipmentState)
+    : heroState_(heroState), skillState_(skillState), equipmentState_(equipmentState) {}
 
-bool AlertHeroState::HasSkillPoint() const { return skillState_.SkillPoints() > 0; }
+bool AlertHeroState::HasStatsPoint() const { return heroState_->StatsPoints() > 0; }
+
+bool AlertHeroState::HasSkillPoint() const { return skillState_->SkillPoints() > 0; }

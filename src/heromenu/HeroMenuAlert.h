@@ -4,8 +4,8 @@
 // while its question of AlertHeroState holds; a level-up refreshes the stats and skill markers.
 
 #include "engine/core/Ref.h"
-#include "library/ZBBehaviour.h"
 #include "engine/core/Service.h"
+#include "library/ZBBehaviour.h"
 
 class AlertHeroState;
 namespace engine {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/di/Injection.h"
 #include "engine/core/Service.h"
+#include "engine/di/Injection.h"
 
 class RingStats;
 namespace AnimationArmature {
@@ -14,7 +14,7 @@ class VizeSkin;
 
 class RingSystem : public engine::Service {
 public:
-    RingSystem(AnimationArmature::VizeSkin& skin, RingStats& ringStats) : skin_(skin), ringStats_(ringStats) {}
+    RingSystem(AnimationArmature::VizeSkin& skin, RingStats& ringStats);
     using InjectConstructor = void(engine::Id<"SkinHero", AnimationArmature::VizeSkin&>, RingStats&);
     RingSystem(engine::Id<"SkinHero", AnimationArmature::VizeSkin&> skin, RingStats& ringStats)
         : RingSystem(skin.Get(), ringStats) {}
@@ -30,6 +30,6 @@ public:
     static std::string SlotName(int slot) { return "Ring" + std::to_string(slot); }
 
 private:
-    AnimationArmature::VizeSkin& skin_;
-    RingStats& ringStats_;
+    engine::ServiceRef<AnimationArmature::VizeSkin> skin_;
+    engine::ServiceRef<RingStats> ringStats_;
 };

@@ -4,9 +4,9 @@
 // active skill its Super and Mega evolutions. Nothing clears it while an evolution unlocks.
 
 #include "engine/core/Ref.h"
+#include "engine/core/Service.h"
 #include "hero/SkillId.h"
 #include "library/ZBBehaviour.h"
-#include "engine/core/Service.h"
 
 class SkillStats;
 class SkillStatsView;

@@ -19,7 +19,6 @@
 #include "ui/UIGateFlags.h"
 
 ENGINE_REGISTER(SkillSuperMegaView)
-ENGINE_RUN_STATE_RESET([] { SkillSuperMegaView::SetIsUnlocking(false); })
 
 namespace {
 const bool kGateFlag =

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "hero/SkillEvolution.h"
 #include "library/ZBBehaviour.h"
 
@@ -54,5 +55,5 @@ private:
     engine::Ref<engine::SceneObject> locked_;
     engine::Ref<engine::SceneObject> unlocked_;
     bool pulsing_ = false;
-    static inline bool isUnlocking_ = false;
+    static inline engine::RunVar<bool> isUnlocking_{false};
 };

@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "engine/tween/Tween.h"
 #include "hero/MainStats.h"
 #include "ui/ZBUIElement.h"
@@ -99,5 +100,5 @@ private:
     /// The popup whose Closed the end step waits on (once).
     engine::Ref<RUzevivur::UI::PopupSkill> waitingPopup_;
     engine::Sequence shake_;
-    static inline bool rankingUp_ = false;
+    static inline engine::RunVar<bool> rankingUp_{false};
 };

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "library/ZBBehaviour.h"
 #include "engine/core/Service.h"
+#include "library/ZBBehaviour.h"
 
 class ButtonEquipment;
 class ButtonEquipmentList;

@@ -11,17 +11,17 @@ void GameStats::SetState(Store state) {
 }
 
 void GameStats::ClearState() {
-    state_.reset();
+    state_.Value().reset();
     missingLogged_ = false;
 }
 
 GameStats::Store* GameStats::Require(std::string_view operation) {
-    if (!state_ && !missingLogged_) {
+    if (!state_.Value() && !missingLogged_) {
         missingLogged_ = true;
         engine::Log::Warning("GameStats::" + std::string(operation) +
                              " before any save slot was loaded: the statistics are not available yet");
     }
-    return state_.get();
+    return state_.Value().get();
 }
 
 float& GameStats::Read(Store& store, std::string_view key) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/RunState.h"
 #include "library/ZBExtObject.h"
 
 /// The statistic ids; their names are keys of the save record.
@@ -75,7 +76,7 @@ public:
     using Store = engine::OrderedMap<std::string, float>;
 
     /// The store, or nullptr before the first load of a slot.
-    static Store* State() { return state_.get(); }
+    static Store* State() { return state_.Value().get(); }
     /// Replaces the whole store (the save manager, after a load).
     static void SetState(Store state);
     /// Back to "no store" (a new run, tests).
@@ -124,8 +125,8 @@ private:
     /// The stored value's slot; throws GameStatsKeyNotFound.
     static float& Read(Store& store, std::string_view key);
 
-    static inline std::unique_ptr<Store> state_;
-    static inline bool missingLogged_ = false;
+    static inline engine::RunVar<std::unique_ptr<Store>> state_;
+    static inline engine::RunVar<bool> missingLogged_{false};
 };
 
 }  // namespace RUzevivur

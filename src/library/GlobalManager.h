@@ -2,6 +2,8 @@
 // GlobalManager: the game's one pause switch. Pausing sets the time scale to 0 and pauses the
 // audio (except on the title scene); resuming sets it back to 1 and resumes the audio.
 
+#include "engine/core/RunState.h"
+
 namespace RUzevivur {
 
 class GlobalManager {
@@ -13,7 +15,7 @@ public:
 
 private:
     static void SetAudioPaused(bool paused);
-    static inline bool gamePaused_ = false;
+    static inline engine::RunVar<bool> gamePaused_{false};
 };
 
 }  // namespace RUzevivur

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "library/ZBExtObject.h"
 #include "engine/core/Service.h"
+#include "library/ZBExtObject.h"
 
 namespace RUzevivur {
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/core/RunState.h"
 #include "library/ZBBehaviour.h"
 
 namespace RUzevivur {
@@ -34,7 +35,7 @@ protected:
     void Update() override;
 
 private:
-    static inline bool debugOn_ = false;
+    static inline engine::RunVar<bool> debugOn_{false};
 };
 
 class ZBAssert {

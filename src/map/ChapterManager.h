@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Service.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/Localize.h"
 #include "engine/ui/Text.h"
 #include "library/ZBBehaviour.h"
-#include "engine/core/Service.h"
 
 class DialogState;
 class ItemState;
@@ -102,7 +103,7 @@ private:
     engine::ServiceRef<ItemState> itemState_;
     engine::ServiceRef<DialogState> dialogState_;
 
-    static inline bool objectiveTraveling_ = false;
+    static inline engine::RunVar<bool> objectiveTraveling_{false};
 };
 
 }  // namespace Map

@@ -2,8 +2,8 @@
 // Endless-mode progress: the endless stages won and the number last shown by the endless view;
 // saved as "endlessStageIndex" and "endlessStageIndexNew".
 
-#include "map/ShellType.h"
 #include "engine/core/Service.h"
+#include "map/ShellType.h"
 
 class EndlessState : public engine::Service {
 public:

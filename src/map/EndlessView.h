@@ -1,4 +1,6 @@
 #pragma once
+
+#include "engine/core/RunState.h"
 // The endless view inside the endless popup, as far as the interface reads it: whether it is
 // playing its rank-up sequence (the popup's buttons wait for it).
 
@@ -8,5 +10,5 @@ public:
     static void SetRankingUp(bool v) { rankingUp_ = v; }
 
 private:
-    static inline bool rankingUp_ = false;
+    static inline engine::RunVar<bool> rankingUp_{false};
 };

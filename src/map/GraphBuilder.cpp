@@ -5,16 +5,15 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "library/Graph.h"
 #include "library/ZBExtWorldObject.h"
 #include "map/StageButton.h"
 #include "map/StageDataBehaviour.h"
-#include "engine/core/RunState.h"
 
 ENGINE_REGISTER(RUzevivur::GraphEditor::GraphBuilder)
-ENGINE_RUN_STATE_RESET([] { RUzevivur::GraphEditor::GraphBuilder::SetEditing(false); })
 
 namespace RUzevivur::GraphEditor {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/Text.h"
 #include "hero/SetId.h"
@@ -69,7 +70,7 @@ private:
 
     std::vector<std::string> report_ = std::vector<std::string>(9);
     Amounts amounts_;
-    static inline bool editing_ = false;
+    static inline engine::RunVar<bool> editing_{false};
 };
 
 }  // namespace RUzevivur::GraphEditor

@@ -69,19 +69,19 @@ std::vector<std::string> GraphManager::GetPath(const std::string& from, const st
 void GraphManager::UpdateGraph() {
     for (const auto& [id, ref] : vertices_)
         if (Vertex* v = ref.Get()) v->CalculateEdges();
-    const std::string highest = stagesState_.GetHighestStage(StageState::Complete);
+    const std::string highest = stagesState_->GetHighestStage(StageState::Complete);
     for (const auto& [id, ref] : vertices_) {
         Vertex* v = ref.Get();
         StageButton* button = Button(id);
         if (!v || !button) continue;
-        const StageState before = stagesState_.GetState(id);
+        const StageState before = stagesState_->GetState(id);
         if (before == StageState::Unlocked)
             button->UnlockAnimation();
         else if (before == StageState::Complete)
             unlockEdges(*v);
-        button->UpdateState(stagesState_.GetState(id), stagesState_.GetStageSkull(id, highest));
+        button->UpdateState(stagesState_->GetState(id), stagesState_->GetStageSkull(id, highest));
     }
-    stagesState_.SetNewlyCompletetedStage("");
+    stagesState_->SetNewlyCompletetedStage("");
     graph_.clearEdges();
     for (const auto& [id, ref] : vertices_)
         if (Vertex* v = ref.Get()) graph_.addEdges(id, v->Edges());
@@ -95,16 +95,16 @@ void GraphManager::unlockEdges(const Vertex& vertex) {
             continue;
         }
         const std::string& id = n->Owner().Name();
-        if (stagesState_.GetState(id) != StageState::Locked) continue;
-        const StageDataStru* record = stagesData_.Get(id);
+        if (stagesState_->GetState(id) != StageState::Locked) continue;
+        const StageDataStru* record = stagesData_->Get(id);
         if (!record) {
             engine::Log::Error("The map stage '" + id + "' has no record in the stage table", n);
             continue;
         }
         if (record->StoryLocked()) continue;
-        stagesState_.SetState(id, StageState::Unlocked);
+        stagesState_->SetState(id, StageState::Unlocked);
         if (!record->Combat()) {
-            stagesState_.SetState(id, StageState::Complete);
+            stagesState_->SetState(id, StageState::Complete);
             unlockEdges(*n);
         }
     }

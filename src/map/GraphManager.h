@@ -8,8 +8,8 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
-#include "library/Graph.h"
 #include "engine/core/Service.h"
+#include "library/Graph.h"
 
 namespace Map {
 
@@ -53,8 +53,8 @@ private:
     engine::OrderedMap<std::string, engine::Ref<StageButton>> stageBtns_;
     RUzevivur::Dijkstras::Graph graph_;
     engine::Ref<MainMap> mainMap_;
-    StagesState& stagesState_;
-    StageData& stagesData_;
+    engine::ServiceRef<StagesState> stagesState_;
+    engine::ServiceRef<StageData> stagesData_;
 };
 
 }  // namespace Map

@@ -10,9 +10,9 @@
 #include "app/MainBase.h"
 #include "app/ScenesId.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Service.h"
 #include "engine/di/Contexts.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/core/Service.h"
 
 class Dialog;
 class DialogState;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "library/ZBBehaviour.h"
 #include "engine/core/Service.h"
+#include "library/ZBBehaviour.h"
 
 class DialogState;
 namespace RUzevivur::UI {

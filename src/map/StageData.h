@@ -10,8 +10,8 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
-#include "map/StageDataStru.h"
 #include "engine/core/Service.h"
+#include "map/StageDataStru.h"
 
 namespace Map {
 

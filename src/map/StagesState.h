@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/OrderedMap.h"
 #include "engine/core/Event.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Service.h"
 #include "map/StageId.h"
 #include "map/StageStateStru.h"
-#include "engine/core/Service.h"
 
 namespace Map {
 

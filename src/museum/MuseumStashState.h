@@ -19,7 +19,7 @@ public:
     /// A copy holds the saved values only: no subscribers, no collaborators (what a saved record
     /// read back into a new object has).
     MuseumStashState(const MuseumStashState& o)
-        : value(o.value), dayStocked(o.dayStocked), sharePercent(o.sharePercent) {}
+        : engine::Service(), value(o.value), dayStocked(o.dayStocked), sharePercent(o.sharePercent) {}
     MuseumStashState& operator=(const MuseumStashState&) = delete;
 
     float Value() const { return value; }

@@ -10,9 +10,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Service.h"
 #include "engine/di/Injection.h"
 #include "persistence/ISavePopup.h"
-#include "engine/core/Service.h"
 
 namespace resources {
 class XpHero;

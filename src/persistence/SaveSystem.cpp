@@ -7,11 +7,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/RunState.h"
 #include "persistence/EncryptionSystem.h"
 #include "persistence/SlotFiles.h"
-#include "engine/core/Json.h"
 
 namespace RUzevivur {
 
@@ -85,9 +86,10 @@ struct State {
     std::map<int, size_t> goodBytes;
 };
 
+engine::RunVar<State> state;
+
 State& S() {
-    static State state;
-    return state;
+    return state.Value();
 }
 
 constexpr int kOlderCorruptKept = 3;

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "engine/storage/Preferences.h"
 #include "library/ZBInput.h"
-#include "engine/audio/AudioManager.h"
 
 namespace RUzevivur {
 
 namespace {
-bool initialized = false;
+engine::RunVar<bool> initialized{false};
 
 float ReadFloat(const char* key, float def) {
     if (!engine::Preferences::HasKey(key)) engine::Preferences::SetFloat(key, def);

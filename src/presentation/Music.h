@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/NpcId.h"
+#include "engine/core/RunState.h"
 #include "map/StageState.h"
 
 class Music {
@@ -51,5 +52,5 @@ public:
     static void ResetForTests() { battleTrackNum_ = 0; }
 
 private:
-    static inline int battleTrackNum_ = 0;
+    static inline engine::RunVar<int> battleTrackNum_{0};
 };

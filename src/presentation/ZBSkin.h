@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
-#include "presentation/SlotState.h"
 #include "engine/core/Service.h"
+#include "presentation/SlotState.h"
 
 namespace RUzevivur {
 class ZBAnimation;

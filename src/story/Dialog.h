@@ -17,6 +17,7 @@
 #include "data/NpcId.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "presentation/BouncingObject.h"
 #include "story/EmotionData.h"
 #include "story/ParsedLine.h"
@@ -169,5 +170,5 @@ private:
     engine::Vector2 frameOrigin_{};
     engine::Vector2 contentOrigin_{};
 
-    static inline bool running_ = false;
+    static inline engine::RunVar<bool> running_{false};
 };

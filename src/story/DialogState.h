@@ -7,8 +7,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
-#include "story/NpcTownId.h"
 #include "engine/core/Service.h"
+#include "story/NpcTownId.h"
 
 namespace Map {
 class StageDataStru;

@@ -17,11 +17,6 @@
 #include "town/TownState.h"
 #include "training/TrainingState.h"
 
-namespace {
-void resetForceCritic() { Tutorial::SetForceCritic(false); }
-}  // namespace
-ENGINE_RUN_STATE_RESET(resetForceCritic)
-
 void Tutorial::HandleCombatEnd(bool victory, Dialog* dialog) {
     if (!running_) return;
     if (!victory && step_ != StepBoss) {

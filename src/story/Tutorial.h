@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Service.h"
 
 namespace Hero {
@@ -79,7 +80,7 @@ public:
 
 private:
     engine::ServiceRef<AnimationArmature::VizeSkin> heroSkin_;  // the whole-run hero skin
-    static inline bool running_ = false;
-    static inline int step_ = 0;
-    static inline bool forceCritic_ = false;
+    static inline engine::RunVar<bool> running_{false};
+    static inline engine::RunVar<int> step_{0};
+    static inline engine::RunVar<bool> forceCritic_{false};
 };

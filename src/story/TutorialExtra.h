@@ -8,8 +8,8 @@
 
 #include "data/NpcId.h"
 #include "engine/core/Ref.h"
-#include "library/GameStats.h"
 #include "engine/core/Service.h"
+#include "library/GameStats.h"
 
 class Dialog;
 namespace Training {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "library/ZBUtils.h"
 #include "engine/core/Service.h"
+#include "library/ZBUtils.h"
 
 class DialogState;
 

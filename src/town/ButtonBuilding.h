@@ -13,10 +13,11 @@
 #include "app/IScenesManager.h"
 #include "app/ScenesId.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
+#include "engine/core/Service.h"
 #include "engine/render/SpriteRenderer.h"
 #include "library/ZBBehaviour.h"
 #include "town/AlertId.h"
-#include "engine/core/Service.h"
 
 class Dialog;
 class DialogState;
@@ -87,7 +88,7 @@ private:
     engine::ServiceRef<AlertTownState> alertTownState_;
     engine::ServiceRef<DialogState> dialogState_;
 
-    static inline bool isUnlocking_ = false;
+    static inline engine::RunVar<bool> isUnlocking_{false};
 };
 
 }  // namespace Town

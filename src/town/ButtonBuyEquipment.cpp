@@ -31,7 +31,6 @@
 
 ENGINE_REGISTER(Town::ButtonBuyEquipment)
 ENGINE_INJECT(Town::ButtonBuyEquipment)
-ENGINE_RUN_STATE_RESET([] { Town::ButtonBuyEquipment::SetIsBuying(nullptr); })
 
 namespace {
 const bool kGateFlag = (RUzevivur::UI::UIGateFlags::Provide(

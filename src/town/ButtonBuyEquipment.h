@@ -11,10 +11,11 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
+#include "engine/core/Service.h"
 #include "hero/EquipmentCategory.h"
 #include "hero/SetId.h"
 #include "ui/ButtonBuy.h"
-#include "engine/core/Service.h"
 
 class EquipmentState;
 namespace engine {
@@ -69,7 +70,7 @@ public:
     EquipmentCategory Category() const { return category; }
 
     /// The buying card, or nullptr when no purchase runs (also once that card is gone).
-    static ButtonBuyEquipment* IsBuying() { return isBuying_.Get(); }
+    static ButtonBuyEquipment* IsBuying() { return isBuying_.Value().Get(); }
     static void SetIsBuying(ButtonBuyEquipment* button) { isBuying_ = button; }
 
     /// The price of the set of index `setIndex` for a card of `category`: the melee curve for
@@ -117,7 +118,7 @@ private:
     /// The pieces of this card's purchase are out: the pool emptying ends it.
     bool piecesOut_ = false;
 
-    static inline engine::Ref<ButtonBuyEquipment> isBuying_;
+    static inline engine::RunVar<engine::Ref<ButtonBuyEquipment>> isBuying_;
 };
 
 }  // namespace Town

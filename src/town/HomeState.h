@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/OrderedMap.h"
-#include "library/Couple.h"
 #include "engine/core/Service.h"
+#include "library/Couple.h"
 
 namespace Home {
 

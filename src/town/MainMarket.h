@@ -10,8 +10,8 @@
 #include "app/MainBase.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "hero/ItemId.h"
 #include "engine/core/Service.h"
+#include "hero/ItemId.h"
 
 class Dialog;
 class EquipmentState;

@@ -10,6 +10,7 @@
 #include "app/MainBase.h"
 #include "app/ScenesId.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Service.h"
 
 class Dialog;
@@ -64,5 +65,5 @@ private:
     std::vector<engine::Ref<Town::ButtonBuilding>> buildings_;
     bool subscribed_ = false;
 
-    static inline bool devTownOpen_ = false;
+    static inline engine::RunVar<bool> devTownOpen_{false};
 };

@@ -12,9 +12,9 @@
 #include "data/NpcId.h"
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/Service.h"
 #include "library/Couple.h"
 #include "town/MercStateStru.h"
-#include "engine/core/Service.h"
 
 class Days;
 

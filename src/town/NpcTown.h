@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Service.h"
 #include "library/ZBBehaviour.h"
 #include "story/NpcTownId.h"
-#include "engine/core/Service.h"
 
 class Dialog;
 class DialogState;

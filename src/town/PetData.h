@@ -12,8 +12,8 @@
 #include "data/NpcId.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
-#include "engine/di/DiContainer.h"
 #include "engine/core/Service.h"
+#include "engine/di/DiContainer.h"
 
 namespace Pet {
 

@@ -6,9 +6,9 @@
 #include "data/NpcId.h"
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/Service.h"
 #include "engine/tween/AnimationCurve.h"
 #include "town/PetStateStru.h"
-#include "engine/core/Service.h"
 
 namespace Pet {
 

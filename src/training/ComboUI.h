@@ -8,8 +8,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "library/ZBBehaviour.h"
 #include "engine/core/Service.h"
+#include "library/ZBBehaviour.h"
 
 namespace engine {
 class Text;

@@ -4,6 +4,7 @@
 // in reach hits it on the head (a star) or the body. No part of the drill places one yet.
 
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "library/Couple.h"
 #include "library/ZBBehaviour.h"
 
@@ -38,7 +39,7 @@ protected:
 private:
     std::string TweenId() const { return "DummyMeleeTween" + std::to_string(InstanceId()); }
 
-    static inline bool lastWasTrainer_ = false;
+    static inline engine::RunVar<bool> lastWasTrainer_{false};
     engine::Ref<RUzevivur::ZBAnimation> anim_;
     bool hasBeenHit_ = false;
     bool left_ = false;

@@ -12,6 +12,7 @@
 #include "app/IScenesManager.h"
 #include "app/MainBase.h"
 #include "engine/core/Event.h"
+#include "engine/core/RunState.h"
 #include "engine/di/Injection.h"
 #include "hero/MainStats.h"
 
@@ -94,8 +95,8 @@ private:
     /// The trainer of the lobby steps aside (with his alert) while a drill runs.
     void showTrainer(bool shown);
 
-    static inline bool running_ = false;
-    static inline MainStats current_ = MainStats::None;
+    static inline engine::RunVar<bool> running_{false};
+    static inline engine::RunVar<MainStats> current_{MainStats::None};
 
     std::map<MainStats, engine::Ref<TrainingManager>> managers;
     engine::ServiceRef<Tutorial> tutorial;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/OrderedMap.h"
+#include "engine/core/Service.h"
 #include "hero/MainStats.h"
 #include "training/MissionStateStru.h"
-#include "engine/core/Service.h"
 
 namespace Training {
 

@@ -6,9 +6,9 @@
 #include <map>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Service.h"
 #include "library/ZBBehaviour.h"
 #include "training/PartsId.h"
-#include "engine/core/Service.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -4,6 +4,7 @@
 // where the sequence ends: the stat grows by the points gained, the held experience is added, the
 // points are cleared, the game is saved and the lobby is shown again. Nothing gained is lost.
 
+#include "engine/core/RunState.h"
 #include "hero/MainStats.h"
 #include "library/ZBBehaviour.h"
 
@@ -24,7 +25,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline bool running_ = false;
+    static inline engine::RunVar<bool> running_{false};
 };
 
 }  // namespace Training

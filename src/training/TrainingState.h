@@ -5,9 +5,10 @@
 #include <string>
 
 #include "engine/core/OrderedMap.h"
+#include "engine/core/RunState.h"
+#include "engine/core/Service.h"
 #include "hero/MainStats.h"
 #include "library/Couple.h"
-#include "engine/core/Service.h"
 
 namespace Training {
 
@@ -46,7 +47,7 @@ public:
     static void SetNextMusic(int v) { nextMusic_ = v; }
 
 private:
-    static inline int nextMusic_ = -1;
+    static inline engine::RunVar<int> nextMusic_{-1};
     engine::OrderedMap<std::string, bool> unlocked_;
     int campLevel_ = 0;
 };

@@ -4,8 +4,8 @@
 // lobby.
 
 #include "engine/core/Ref.h"
-#include "ui/TopMenu.h"
 #include "engine/core/Service.h"
+#include "ui/TopMenu.h"
 
 class StatsGain;
 class Tutorial;

@@ -15,11 +15,11 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Random.h"
+#include "engine/core/Service.h"
 #include "library/ZBExtCollection.h"
 #include "training/ProjId.h"
 #include "training/ProjectileData.h"
 #include "training/Rand.h"
-#include "engine/core/Service.h"
 
 namespace Training {
 

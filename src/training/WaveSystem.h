@@ -129,7 +129,7 @@ private:
         completeToken_.reset();
     }
 
-    ProgressManager* progress_;
+    engine::ServiceRef<ProgressManager> progress_;
     engine::Ref<RUzevivur::Timer> timer_;
     engine::AnimationCurve intervalCurve_;
     int endCombo_ = 400;

@@ -17,7 +17,7 @@
 namespace Training {
 
 template <typename T, typename U>
-class WaveSystemWait {
+class WaveSystemWait : public engine::Service {
 public:
     static constexpr const char* TweenDelayedCallSpawn = "TweenDelayedCallSpawn";
 
@@ -58,8 +58,8 @@ private:
         engine::Tweens::Kill(TweenDelayedCallSpawn);
         pool_.SetEligible(init);
         const float delay = waitingTime_ + (init ? progress_->InitDelayByComboReached() : 0.f);
-        engine::Tweens::DelayedCall(delay, [this, alive = std::weak_ptr<char>(alive_)] {
-            if (!alive.expired()) createWave();
+        engine::Tweens::DelayedCall(delay, [self = engine::ServiceRef<WaveSystemWait>(this)] {
+            if (WaveSystemWait* w = self.Get()) w->createWave();
         }).SetId(TweenDelayedCallSpawn);
     }
     void createWave() {
@@ -71,12 +71,11 @@ private:
         CreatedWave.Invoke();
     }
 
-    ProgressManager* progress_;
+    engine::ServiceRef<ProgressManager> progress_;
     float waitingTime_;
     std::vector<engine::Ref<U>> members_;
     T waveType_{};
     WavePool<T> pool_;
-    std::shared_ptr<char> alive_ = std::make_shared<char>(0);
 };
 
 }  // namespace Training

@@ -5,8 +5,8 @@
 
 #include "app/IScenesManager.h"
 #include "app/ScenesId.h"
-#include "ui/ZBButton.h"
 #include "engine/core/Service.h"
+#include "ui/ZBButton.h"
 
 namespace RUzevivur::UI {
 

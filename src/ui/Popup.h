@@ -11,6 +11,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Localize.h"
 #include "presentation/ZBBlur.h"
@@ -101,8 +102,8 @@ private:
     bool closing_ = false;
     bool counted_ = false;
 
-    static inline int openCount_ = 0;
-    static inline bool held_ = false;
+    static inline engine::RunVar<int> openCount_{0};
+    static inline engine::RunVar<bool> held_{false};
 };
 
 }  // namespace RUzevivur::UI

@@ -4,6 +4,7 @@
 // game time in all (1.7 s in, 1.5 s held, 1 s out). Running holds the input gate meanwhile.
 
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -43,7 +44,7 @@ protected:
 
 private:
     engine::Sequence sequence_;
-    static inline bool running_ = false;
+    static inline engine::RunVar<bool> running_{false};
 };
 
 }  // namespace RUzevivur::UI

@@ -4,10 +4,10 @@
 
 #include <optional>
 
+#include "engine/core/Service.h"
 #include "hero/MainStats.h"
 #include "hero/SkillId.h"
 #include "ui/Popup.h"
-#include "engine/core/Service.h"
 
 class SkillStats;
 

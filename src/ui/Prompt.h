@@ -10,6 +10,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
@@ -89,8 +90,8 @@ private:
     bool startedDisappear_ = false;
     bool prepared_ = false;
 
-    static inline bool validable_ = false;
-    static inline bool running_ = false;
+    static inline engine::RunVar<bool> validable_{false};
+    static inline engine::RunVar<bool> running_{false};
 };
 
 }  // namespace RUzevivur

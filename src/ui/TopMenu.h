@@ -5,6 +5,7 @@
 // `upgradingDuration` seconds of real time (TopMenu::Upgrading, read by the input gate).
 
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "presentation/ZBBlur.h"
 #include "ui/ButtonBuy.h"
 #include "ui/ZBButton.h"
@@ -54,7 +55,7 @@ private:
     engine::Ref<ButtonBuy> buttonUpgrade_;
     engine::Ref<engine::Text> upgradeValue_;
 
-    static inline bool upgrading_ = false;
+    static inline engine::RunVar<bool> upgrading_{false};
 };
 
 }  // namespace RUzevivur::UI

@@ -2,8 +2,8 @@
 // XpPetView: the equipped pet's experience display; it reloads the pet's total when it starts.
 
 #include "data/XpPet.h"
-#include "ui/XpViewBase.h"
 #include "engine/core/Service.h"
+#include "ui/XpViewBase.h"
 
 namespace resources {
 

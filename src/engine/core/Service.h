@@ -78,6 +78,7 @@ public:
     ServiceRef() = default;
     ServiceRef(std::nullptr_t) {}      // NOLINT
     ServiceRef(T* target) { Reset(target); }  // NOLINT: set from the pointer an injection hands over
+    ServiceRef(T& target) { Reset(&target); }  // NOLINT: or from the reference
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     ServiceRef(const ServiceRef<U>& other) : ptr_(other.ptr_), alive_(other.alive_) {}  // NOLINT
 

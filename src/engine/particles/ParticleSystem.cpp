@@ -15,13 +15,13 @@ namespace engine {
 namespace {
 constexpr float kGravity = 9.81f;
 
-// Each system draws from its own stream, so effects never shift the game's shared random numbers.
-// The streams' seeds restart with every run, so a run's effects do not depend on earlier runs.
-constexpr uint32_t kFirstSeed = 0x1234567u;
-uint32_t seedState = kFirstSeed;
+// Each system draws from its own stream, so effects never shift the game's shared random numbers;
+// the streams start over with every run, so a run's effects do not depend on the runs before it.
+RunVar<uint32_t> seed{0x1234567u};
+
 uint32_t NextSeed() {
-    seedState = seedState * 1664525u + 1013904223u;
-    return seedState;
+    seed = seed * 1664525u + 1013904223u;
+    return seed;
 }
 
 Vector3 RandomUnit(RandomGenerator& rng) {
@@ -32,7 +32,6 @@ Vector3 RandomUnit(RandomGenerator& rng) {
 }
 }  // namespace
 
-ENGINE_RUN_STATE_RESET([] { seedState = kFirstSeed; })
 
 void ParticleMainModule::Reflect(StructFields<ParticleMainModule>& f) {
     f.Field("duration", &ParticleMainModule::duration)

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Resources.h"
+#include "engine/core/RunState.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -26,9 +27,11 @@ struct Store {
     Json entries = Json::object();
 };
 
+// Read again in every run: a new run (a test's world) starts from what is on disk.
+RunVar<Store> theStore;
+
 Store& TheStore() {
-    static Store store;
-    return store;
+    return theStore.Value();
 }
 
 fs::path CurrentPath() {

@@ -288,4 +288,23 @@ TEST_F(Particles, PlayOnAwakeReplaysOnEveryActivation) {
     }
 }
 
+// Each run draws the same effects: the systems' streams start over with the run, not the process.
+TEST(ParticleRuns, ARunDrawsTheSameParticlesWhateverRanBefore) {
+    auto firstEmission = [] {
+        engine::testing::Harness h;
+        SceneObject* o = SceneObject::Create("Effect");
+        auto* ps = o->AddComponent<ParticleSystem>();
+        ps->Stop(false, ParticleStopBehavior::StopEmittingAndClear);
+        ps->shape.shape = EmitterShape::Sphere;
+        ps->shape.radius = 1;
+        ps->Emit(5);
+        std::vector<Vector3> at;
+        for (auto& p : ps->Particles()) at.push_back(p.position);
+        return at;
+    };
+    const std::vector<Vector3> first = firstEmission();
+    ASSERT_EQ(first.size(), 5u);
+    EXPECT_EQ(firstEmission(), first);
+}
+
 }  // namespace

@@ -118,4 +118,18 @@ TEST_F(PreferencesTest, AFreshDataFolderStartsEmpty) {
     EXPECT_EQ(Preferences::GetInt("Screen Shake", 1), 0);
 }
 
+// A run's own file choice ends with the run: the next one reads its data folder's file.
+TEST(PreferencesRuns, AFilePathSetInOneRunIsNotTheNextRunsFile) {
+    std::filesystem::path chosen;
+    {
+        engine::testing::Harness run;
+        chosen = run.DataFolder() / "Elsewhere.json";
+        Preferences::SetFilePath(chosen);
+        EXPECT_TRUE(Preferences::SetInt("Screen Shake", 0));
+    }
+    engine::testing::Harness next;
+    EXPECT_NE(Preferences::FilePath(), chosen);
+    EXPECT_FALSE(Preferences::HasKey("Screen Shake"));
+}
+
 }  // namespace
