@@ -27,6 +27,10 @@ namespace Town {
 
 using RUzevivur::ZBExtWorldObject;
 
+::ItemView* ButtonBuyItem::GetItemView() const { return itemView_.Get(); }
+::ItemView* ButtonBuyItem::CouponSource() const { return couponSource_.Get(); }
+void ButtonBuyItem::SetCouponSource(::ItemView* source) { couponSource_ = source; }
+
 void ButtonBuyItem::Init(engine::Ref<resources::MoneySettings> prices, ItemState& itemState,
                          Map::StageData& stageData, Map::StagesState& stageState) {
     prices_ = prices;

@@ -47,9 +47,9 @@ public:
     void updateCoupon();
 
     ItemId Id() const;
-    ::ItemView* GetItemView() const { return itemView_.Get(); }
-    ::ItemView* CouponSource() const { return couponSource_.Get(); }
-    void SetCouponSource(::ItemView* source) { couponSource_ = source; }
+    ::ItemView* GetItemView() const;
+    ::ItemView* CouponSource() const;
+    void SetCouponSource(::ItemView* source);
     engine::SceneObject* Coupon() const { return coupon_.Get(); }
     RUzevivur::UI::ZBButton* Help() const { return help_.Get(); }
 
