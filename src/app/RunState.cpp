@@ -1,18 +1,15 @@
 // The game's run state that is not a plain value: class-wide values are engine::RunVar members,
-// which every new run (engine::ResetRunState, which the test harness makes around every world)
-// starts over by itself. What needs more than its start value is put back here.
+// which every new run (a new world, or engine::ResetRunState for a new game) starts over by
+// itself. What needs more than its start value is put back here.
 #include "engine/core/RunState.h"
 
-#include "engine/loc/Localization.h"
-#include "library/ZBInput.h"
 #include "story/Dialog.h"
 
 namespace {
 
 void ResetGame() {
-    RUzevivur::ZBInput::ClearBindings();
+    // The dialog box's static events keep their handlers otherwise.
     Dialog::ResetForTests();
-    engine::Localization::Reset();
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "engine/core/NumberFormat.h"
+#include "engine/core/RunState.h"
 #include "library/ZBExtCollection.h"
 
 namespace {
 HeroState* instance = nullptr;
-std::string& NameStore() {
-    static std::string name = HeroState::DefaultName();
-    return name;
-}
+// The hero's name belongs to the run: a new run's hero is called by the default name again.
+engine::RunVar<std::string> name{HeroState::DefaultName()};
+std::string& NameStore() { return name.Value(); }
 }  // namespace
 
 HeroState::HeroState() {

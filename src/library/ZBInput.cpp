@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "library/GlobalManager.h"
 #include "library/ZBExtString.h"
 
@@ -15,10 +16,9 @@ struct Bindings {
     std::unordered_map<std::string, std::vector<KeyCode>> keys;
     std::unordered_map<std::string, std::vector<ZBMouseButton>> mouse;
 };
-Bindings& Table() {
-    static Bindings table;
-    return table;
-}
+// The bindings belong to the run: each run sets them from its user settings.
+engine::RunVar<Bindings> bindings;
+Bindings& Table() { return bindings.Value(); }
 }  // namespace
 
 void ZBInput::SetBinding(std::string_view id, std::vector<KeyCode> keyCode) {

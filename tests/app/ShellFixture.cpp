@@ -33,7 +33,6 @@ PictureWorld::PictureWorld(int width, int height) : picture(width, height) {
 }
 
 ShellTest::ShellTest(bool installRoot) {
-    ResetRunState();
     harness_ = std::make_unique<engine::testing::Harness>();
     W().SceneLoaded.Add([this](const std::string& name) { loaded_.push_back(name); });
     if (installRoot) InstallRoot();
@@ -43,8 +42,7 @@ ShellTest::~ShellTest() {
     if (!allowErrors_) {
         EXPECT_EQ(Errors(), "");
     }
-    harness_.reset();
-    ResetRunState();
+    harness_.reset();  // the test's run goes with its world
 }
 
 std::string ShellTest::Errors() const {

@@ -213,8 +213,8 @@ TEST(Shots, CreditsAndCheatSheet) {
     if (!folder) GTEST_SKIP() << "set VIZE_SHOTS to a folder to draw the screens";
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
         ResetRunState();
-        RUzevivur::SaveSystem::Setup(4, true);
         PictureWorld run(w, h);
+        RUzevivur::SaveSystem::Setup(4, true);  // in the world's run and its data folder
         engine::testing::Harness& harness = run.harness;
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
         auto shot = [&](const std::string& name) {

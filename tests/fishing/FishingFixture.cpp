@@ -20,11 +20,6 @@ FishingScene::FishingScene(int pictureWidth, int pictureHeight)
     InstallRoot();
 }
 
-FishingScene::~FishingScene() {
-    Fishing::MainFishing::SetDevOverrides({}, {});
-    MainBase::ResetForTests();
-}
-
 void FishingScene::Enter(const std::string& location, std::optional<int> rod) {
     Fishing::MainFishing::SetDevOverrides({}, rod);
     // The boot chain first (it brings the map, whose stages fill the stage table).

@@ -24,7 +24,6 @@ namespace gametest {
 class FishingScene : public GameTest {
 protected:
     explicit FishingScene(int pictureWidth = 0, int pictureHeight = 0);
-    ~FishingScene() override;
 
     /// Loads the scene at the saved location `location` with the rod level given (none: the
     /// owned rod) and steps until it has started.

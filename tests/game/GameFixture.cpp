@@ -51,7 +51,6 @@ void InstallRoot() {
 
 GameTest::GameTest(GameTestOptions options) : assets_(options.assets) {
     if (!assets_.empty()) Paths::SetAssetsRoot(assets_);
-    ResetRunState();
     if (options.pictureWidth > 0)
         picture_ = std::make_unique<engine::testing::golden::Canvas>(options.pictureWidth, options.pictureHeight);
     engine::testing::HarnessOptions harnessOptions;
@@ -74,9 +73,8 @@ GameTest::~GameTest() {
     if (!allowLogs_) {
         EXPECT_EQ(Unexpected(), "") << "errors or warnings the test did not look for";
     }
-    harness_.reset();
+    harness_.reset();  // the test's run goes with its world
     picture_.reset();
-    ResetRunState();
     if (!assets_.empty()) Paths::SetAssetsRoot({});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The fixture of the game's tests: a headless world (over the game's own assets unless the test
-// names its own folder), the run state reset before and after each test, and a test that logs an
+// names its own folder) on a new run of its own for each test, and a test that logs an
 // error or a warning it did not look for fails. With a screen it also has a main camera, a screen
 // canvas and the project container that the popups and buttons are made by. A golden-image test
 // passes a picture size: the world then draws into it.

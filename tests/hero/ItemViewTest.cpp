@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Contexts.h"
-#include "engine/loc/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
@@ -25,7 +24,6 @@ using engine::SceneObject;
 class ItemViewTest : public ::testing::Test {
 protected:
     ItemViewTest() {
-        engine::Localization::Reset();
         SceneObject* cam = SceneObject::Create("Main Camera");
         cam->SetTag("MainCamera");
         cam->GetTransform().SetPosition({0, 0, -10});

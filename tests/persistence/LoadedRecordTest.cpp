@@ -195,7 +195,6 @@ struct Piece {
 TEST(LoadedRecord, AWrittenRecordIsReadInOnePass) {
     // What the writers make is the usual shape: its reading never needs the document.
     engine::testing::Harness h;
-    SaveSystem::ResetForTests();
     SaveSystem::Setup(1, false);
     const std::string odd = "a \"quoted\" *star* \\ \xc3\xa9\n";
     SaveSystem::Write("n", 42);
@@ -220,7 +219,6 @@ TEST(LoadedRecord, AWrittenRecordIsReadInOnePass) {
     EXPECT_EQ(read.Find("p")->level, 3);
     EXPECT_TRUE(read.Find("p")->owned);
     EXPECT_EQ(read.Find("p")->name, odd);
-    SaveSystem::ResetForTests();
 }
 
 }  // namespace

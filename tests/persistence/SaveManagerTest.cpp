@@ -148,19 +148,8 @@ struct Game : SavedGame {
 
 class SaveManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SaveSystem::ResetForTests();
-        GameStats::ClearState();
-        Tutorial::SetRunning(false);
-        HeroState::SetName(HeroState::DefaultName());
-        BuildSettings::SetVersion(0.882f);
-    }
-    void TearDown() override {
-        engine::FileLayer::Install(nullptr);
-        SaveSystem::ResetForTests();
-        GameStats::ClearState();
-        Tutorial::SetRunning(false);
-    }
+    void SetUp() override { BuildSettings::SetVersion(0.882f); }
+    void TearDown() override { engine::FileLayer::Install(nullptr); }
 
     std::string PlainRecord(int slot) {
         std::ifstream in(SaveSystem::SlotPath(slot), std::ios::binary);

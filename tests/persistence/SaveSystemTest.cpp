@@ -39,9 +39,6 @@ enum class Pet { None = 0, Dog = 3 };
 
 class SaveSlots : public ::testing::Test {
 protected:
-    void SetUp() override { SaveSystem::ResetForTests(); }
-    void TearDown() override { SaveSystem::ResetForTests(); }
-
     std::string FileBytes(int slot) {
         std::ifstream in(SaveSystem::SlotPath(slot), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};

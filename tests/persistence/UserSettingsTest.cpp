@@ -21,12 +21,6 @@ protected:
     void SetUp() override {
         Preferences::SetFilePath(h.DataFolder() / "Preferences.json");
         Preferences::Reload();
-        UserSettings::ResetForTests();
-    }
-    void TearDown() override {
-        Preferences::SetFilePath({});
-        Preferences::Reload();
-        UserSettings::ResetForTests();
     }
     engine::testing::Harness h;
 };

@@ -26,7 +26,6 @@ TEST(Calendar, DatesOfACount) {
     };
     for (const auto& [count, date] : cases) EXPECT_EQ(Days::DateOf(count), date) << count;
     engine::Paths::SetAssetsRoot({});
-    engine::Localization::Reset();
 }
 
 TEST(Calendar, IncreasesRaiseTheirAmountAndTheLabelFollows) {

@@ -29,12 +29,7 @@ protected:
         engine::Paths::SetAssetsRoot(STORY_TEST_ASSETS);
         engine::Localization::Reset();
     }
-    ~TestTerms() override {
-        engine::Paths::SetAssetsRoot({});
-        engine::Localization::Reset();
-        HeroState::SetName(HeroState::DefaultName());
-        RUzevivur::ZBInput::ClearBindings();
-    }
+    ~TestTerms() override { engine::Paths::SetAssetsRoot({}); }
     engine::testing::Harness h;
 };
 
@@ -193,8 +188,6 @@ TEST(DialogContent, EveryListedDialogExistsAndParsesClean) {
     EXPECT_TRUE(engine::Localization::Has("Common/Year"));
     for (int m = 1; m <= 12; ++m) EXPECT_TRUE(engine::Localization::Has("Interface/Month/Month" + std::to_string(m)));
     EXPECT_EQ(h.Logs().Count(LogLevel::Warning) + h.Logs().Count(LogLevel::Error), 0);
-    RUzevivur::ZBInput::ClearBindings();
-    HeroState::SetName(HeroState::DefaultName());
 }
 
 }  // namespace

@@ -34,22 +34,6 @@ using namespace RUzevivur::UI;
 
 namespace {
 
-/// Every flag down at the start and the end of each test.
-void AllDown() {
-    Town::ButtonBuilding::SetIsUnlocking(false);
-    SkillSuperMegaView::SetIsUnlocking(false);
-    Map::ChapterManager::SetObjectiveTraveling(false);
-    Dialog::SetRunning(false);
-    ScenesManager::SetTransitioning(false);
-    TopMenu::SetUpgrading(false);
-    Training::TrainingResult::SetRunning(false);
-    StatsMainView::SetRankingUp(false);
-    Popup::ResetForTests();
-    PopupChapter::SetRunning(false);
-    Town::ButtonBuyEquipment::SetIsBuying(nullptr);
-    GlobalManager::SetGamePaused(false);
-}
-
 /// The hero's statistics hub that the menu's injection takes (its numbers are not read here).
 struct MenuHub {
     HeroState hero;
@@ -68,8 +52,6 @@ class Gate : public uikit::UiKitTest {
 protected:
     MenuHub heroStats;
     Tutorial tutorial;
-    Gate() { AllDown(); }
-    ~Gate() override { AllDown(); }
 
     /// A component of type T on a new active object, woken.
     template <typename T>

@@ -41,7 +41,6 @@ protected:
         for (const LogEntry& e : h.Logs().Entries())
             if (e.level != LogLevel::Info) ADD_FAILURE() << e.message;
     }
-    ~ShopScreen() override { Popup::ResetForTests(); }
 
     template <typename T>
     T* Find(const std::string& path) {

@@ -1,15 +1,15 @@
 #pragma once
-// The state that lives for a run (flags, counts, stores a class keeps for everyone) has one owner:
-// the run's RunState object. A class keeps such a value as a RunVar, which reads and writes the
-// current run's copy; its static accessors stay as they are:
+// The state that lives for a run (flags, counts, stores a class keeps for everyone) belongs to the
+// current world: each world owns its run's RunState, made with the world and dropped with it. A
+// class keeps such a value as a RunVar, which reads and writes the current run's copy:
 //
 //   static inline engine::RunVar<bool> running_{false};   // in the class
 //   static bool Running() { return running_; }
 //
-// RunState::Reset (part of ResetRunState, which the test harness calls around every world) starts
-// a new run: every RunVar reads its start value again. State that is not a plain value (bindings,
-// term tables) registers how to put it back with ENGINE_RUN_STATE_RESET, which ResetRunState
-// runs after the new run object is in place.
+// What is written while no world exists goes to a pending run that the next world takes (see
+// WorldRun.h). ResetRunState (a new game) starts the current run over: every RunVar reads its
+// start value again. State that is more than a value registers its reset with
+// ENGINE_RUN_STATE_RESET: ResetRunState and the end of the last world run those.
 
 #include <concepts>
 #include <cstddef>

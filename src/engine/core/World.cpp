@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/Resources.h"
+#include "engine/core/RunState.h"
+#include "engine/core/WorldRun.h"
 
 namespace engine {
 
@@ -21,6 +23,8 @@ World::World()
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad", true)),
       previous_(current) {
     current = this;
+    // The world's run: what was written before it existed is read inside it.
+    locals_.emplace(typeid(detail::WorldRun), detail::BeginWorldRun());
     live_.reserve(1024);
     pendingStart_.reserve(256);
 }
@@ -30,6 +34,13 @@ World::~World() {
     systems_.clear();
     resources_.reset();
     current = previous_;
+    // Last, once nothing of the world can read its run any more.
+    std::shared_ptr<void> run;
+    if (auto it = locals_.find(typeid(detail::WorldRun)); it != locals_.end()) {
+        run = std::move(it->second);
+        locals_.erase(it);
+    }
+    detail::EndWorldRun(std::static_pointer_cast<detail::WorldRun>(std::move(run)));
 }
 
 World& World::Current() {

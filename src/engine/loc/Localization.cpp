@@ -8,6 +8,7 @@
 #include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/RunState.h"
 
 namespace engine {
 
@@ -27,10 +28,9 @@ struct State {
     Table table;
 };
 
-State& TheState() {
-    static State state;
-    return state;
-}
+// The language and its loaded table belong to the run: a new run starts in the default language.
+RunVar<State> state;
+State& TheState() { return state.Value(); }
 
 fs::path TableFile(std::string_view language) {
     return Paths::AssetsRoot() / "Localization" / (std::string(language) + ".json");

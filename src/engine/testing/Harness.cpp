@@ -11,7 +11,10 @@ namespace engine::testing {
 namespace fs = std::filesystem;
 
 Harness::Harness(HarnessOptions options) {
-    ResetRunState();
+    // The test's world starts from a new run, whatever an earlier test left in the pending one. A
+    // harness made inside another world gets a fresh run of its own anyway and leaves the
+    // enclosing run alone.
+    if (!World::TryCurrent()) ResetRunState();
     auto platform = std::make_unique<HeadlessPlatform>();
     platform_ = platform.get();
     AppConfig config;
@@ -32,8 +35,7 @@ Harness::Harness(HarnessOptions options) {
 }
 
 Harness::~Harness() {
-    app_.reset();
-    ResetRunState();
+    app_.reset();  // the run goes with the world
     logs_.reset();
     Log::SetConsoleEnabled(true);
     Paths::SetDataFolder(previousDataFolder_);

@@ -1,6 +1,6 @@
 #pragma once
-// engine::testing::Harness: a headless app for tests. It puts the run state back to the start of
-// a run (engine::ResetRunState) before and after, and gives a fresh world with a temporary
+// engine::testing::Harness: a headless app for tests. It gives a fresh world on a new run (the
+// run goes with the world: engine::ResetRunState is not needed around it), with a temporary
 // data folder, a seeded shared random generator, a fixed frame time, captured log lines and
 // scripted input, and steps frames.
 

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -36,9 +37,12 @@ struct Library {
     }
 };
 
+/// The open fonts and the faces warned about belong to the world (a new world reports a missing
+/// face again); text laid out with no world uses a library of its own.
 Library& Lib() {
-    static Library lib;
-    return lib;
+    if (World* world = World::TryCurrent()) return world->Local<Library>();
+    static Library outsideAnyWorld;
+    return outsideAnyWorld;
 }
 
 std::filesystem::path FileOf(std::string_view face, bool bold, bool italic) {

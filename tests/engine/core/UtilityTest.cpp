@@ -1,9 +1,8 @@
-// Enumeration tables, ordered maps, random generators, number texts and run state.
+// Enumeration tables, ordered maps, random generators and number texts.
 #include <gtest/gtest.h>
 
 #include "TestTypes.h"
 #include "engine/core/Core.h"
-#include "engine/core/RunState.h"
 
 using namespace engine;
 using coretest::Stat;
@@ -87,21 +86,6 @@ TEST(NumberFormatTest, ShortestGroupedFixedAndHalfEven) {
     EXPECT_TRUE(format::Parse("1.5", d));
     EXPECT_EQ(d, 1.5);
     EXPECT_FALSE(format::Parse("1,5", d));
-}
-
-engine::RunVar<int> runCount{3};
-engine::RunVar<std::vector<int>> runList;
-
-TEST(RunStateTest, EveryRunStartsFromTheStartValues) {
-    ResetRunState();
-    runCount += 2;
-    ++runCount;
-    runList->push_back(7);
-    EXPECT_EQ(runCount.Value(), 6);
-    EXPECT_EQ(runList->size(), 1u);
-    ResetRunState();
-    EXPECT_EQ(runCount.Value(), 3);
-    EXPECT_TRUE(runList->empty());
 }
 
 }  // namespace

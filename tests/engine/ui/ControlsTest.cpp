@@ -108,10 +108,7 @@ protected:
         Paths::SetAssetsRoot(UI_TEST_ASSETS);
         Localization::Reset();
     }
-    ~LocalizeTest() override {
-        Localization::Reset();
-        Paths::SetAssetsRoot({});
-    }
+    ~LocalizeTest() override { Paths::SetAssetsRoot({}); }
 };
 
 TEST_F(LocalizeTest, TranslatesWhenTheTermOrTheLanguageChanges) {

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "UiFixture.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextCase.h"
@@ -29,6 +30,16 @@ TEST(TextCase, UpperCasingHandlesAccentedAndCyrillicLetters) {
     EXPECT_EQ(ToLower("ÉLAN ПРИВЕТ Ÿ"), "élan привет ÿ");
     // Bytes that are not UTF-8 pass through untouched.
     EXPECT_EQ(ToUpper(std::string("a\xff" "b")), std::string("A\xff" "B"));
+}
+
+// The open fonts and the faces already warned about belong to the world: a new world warns again.
+TEST(FontLibraryTest, AMissingFaceIsReportedOncePerWorld) {
+    for (int round = 0; round < 2; ++round) {
+        engine::testing::Harness h;
+        EXPECT_NE(FontLibrary::Get("NoSuchFace", 16, false, false), nullptr) << "the default face stands in";
+        EXPECT_NE(FontLibrary::Get("NoSuchFace", 16, false, false), nullptr);
+        EXPECT_EQ(h.Logs().Count(LogLevel::Warning), 1) << round;
+    }
 }
 
 TEST(RichTextParse, TagsStyleSpansAndBrokenTagsStayText) {
