@@ -24,7 +24,6 @@ namespace {
 /// creation screen as it first appears.
 void FromTheTitle(int width, int height,
                   const std::function<void(engine::testing::Harness&, engine::testing::golden::Canvas&)>& then) {
-    ResetRunState();
     {
         PictureWorld run(width, height);
         engine::testing::Harness& harness = run.harness;
@@ -39,7 +38,6 @@ void FromTheTitle(int width, int height,
         harness.Step(2);
         then(harness, run.picture);
     }
-    ResetRunState();
 }
 
 TEST(CreationGolden, FirstAppearance) {

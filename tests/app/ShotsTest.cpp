@@ -21,7 +21,6 @@ TEST(Shots, SplashAndTitle) {
     const char* folder = std::getenv("VIZE_SHOTS");
     if (!folder) GTEST_SKIP() << "set VIZE_SHOTS to a folder to draw the screens";
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
-        ResetRunState();
         PictureWorld run(w, h);
         engine::testing::golden::Canvas& picture = run.picture;
         engine::testing::Harness& harness = run.harness;
@@ -59,7 +58,6 @@ TEST(Shots, SplashAndTitle) {
         ASSERT_TRUE(harness.GetWorld().LoadSceneNow("MainTitle"));
         harness.StepSeconds(1.5f);
         shot("title-saved");
-        ResetRunState();
     }
 }
 

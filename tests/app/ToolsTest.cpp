@@ -212,7 +212,6 @@ TEST(Shots, CreditsAndCheatSheet) {
     const char* folder = std::getenv("VIZE_SHOTS");
     if (!folder) GTEST_SKIP() << "set VIZE_SHOTS to a folder to draw the screens";
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
-        ResetRunState();
         PictureWorld run(w, h);
         RUzevivur::SaveSystem::Setup(4, true);  // in the world's run and its data folder
         engine::testing::Harness& harness = run.harness;
@@ -243,7 +242,6 @@ TEST(Shots, CreditsAndCheatSheet) {
         shot("credits-middle");
         harness.StepSeconds(35);
         shot("credits-end");
-        ResetRunState();
     }
 }
 

@@ -24,7 +24,6 @@ namespace {
 /// (then `settle`, when given, and half a second more) and compares the frame with the picture.
 void MatchMenu(const std::string& picture, const std::function<void(engine::DiContainer&, HeroMenu&)>& prepare,
                const std::function<void(HeroMenu&)>& settle = {}) {
-    ResetRunState();
     {
         PictureWorld run(640, 360);
         RUzevivur::SaveSystem::Setup(4, true);
@@ -42,7 +41,6 @@ void MatchMenu(const std::string& picture, const std::function<void(engine::DiCo
                                                          std::string(VIZE_GOLDEN_DIR) + "/heromenu/" + picture);
         EXPECT_TRUE(result.matches) << result.message;
     }
-    ResetRunState();
 }
 
 TEST(HeroMenuGolden, StatsTab) {

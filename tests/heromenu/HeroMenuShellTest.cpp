@@ -257,7 +257,6 @@ TEST(Shots, HeroMenuTabs) {
     const char* folder = std::getenv("VIZE_SHOTS");
     if (!folder) GTEST_SKIP() << "set VIZE_SHOTS to a folder to draw the screens";
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
-        ResetRunState();
         {
             PictureWorld run(w, h);
             RUzevivur::SaveSystem::Setup(4, true);
@@ -283,7 +282,6 @@ TEST(Shots, HeroMenuTabs) {
                 engine::testing::golden::SaveFrame(run.picture, folder, "heromenu-inventory-" + std::to_string(category));
             }
         }
-        ResetRunState();
     }
 }
 

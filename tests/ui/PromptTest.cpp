@@ -61,7 +61,6 @@ protected:
 
 // The library's installer binds the one prompt of the run from its template.
 TEST(PromptBinding, TheLibraryInstallerMakesOnePromptFromItsTemplate) {
-    ResetRunState();
     {
         engine::testing::Harness h;
         auto& project = engine::ProjectContext::Get();
@@ -77,7 +76,6 @@ TEST(PromptBinding, TheLibraryInstallerMakesOnePromptFromItsTemplate) {
         EXPECT_NE(a->Sprite(), nullptr);
         EXPECT_FALSE(Prompt::Running());
     }
-    ResetRunState();
 }
 
 TEST_F(Prompts, StartsHiddenAndIdle) {
