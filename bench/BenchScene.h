@@ -64,4 +64,23 @@ void MeasureFrames(benchmark::State& state, double emptySeconds, Frame frame) {
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
 }
 
+/// A scene run (`Run(bool draw)` with `Frame()`, and `Ready()` when it can fail to start) measured frame by frame after `warmUp` frames, next
+/// to the empty frame of a camera at `camera` with `size`.
+template <typename Run>
+void MeasureScene(benchmark::State& state, bool draw, engine::Vector3 camera, float size, int warmUp = 600) {
+    const double empty = EmptyFrameSeconds(camera, size);
+    Run run(draw);
+    if constexpr (requires { run.Ready(); }) {
+        if (!run.Ready()) {
+            state.SkipWithError("the scene did not start");
+            return;
+        }
+    }
+    for (int i = 0; i < warmUp; ++i) run.Frame();  // arrivals, pools and caches settle
+    MeasureFrames(state, empty, [&] {
+        run.Frame();
+        return true;
+    });
+}
+
 }  // namespace bench

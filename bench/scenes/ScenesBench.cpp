@@ -2,8 +2,8 @@
 // percentile over 1,000 frames after a warm-up) and heap allocations per steady frame, headless and
 // drawn by the software renderer at 1920x1080, each next to the empty frame measured in the same
 // run. The scenes: the town in mid game (every building open, its characters where the scene has
-// them) and the melee drill at its fastest waves with every projectile cut. (The fight joins them
-// once the combat scene is in the game.)
+// them), a fight of three enemies against the hero and his pet with a status on every fighter
+// (bench/combat_scene/FightRun.h) and the melee drill at its fastest waves with every projectile cut.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "AllocationCounter.h"
 #include "BenchScene.h"
 #include "CpuTime.h"
+#include "FightRun.h"
 #include "MeleeRun.h"
 #include "GameBench.h"
 #include "engine/render/GoldenImage.h"
@@ -41,23 +42,16 @@ struct TownRun {
     void Frame() { game.h.Step(); }
 };
 
-template <typename Run>
-void Measure(benchmark::State& state, bool draw, engine::Vector3 camera, float size) {
-    const double empty = bench::EmptyFrameSeconds(camera, size);
-    Run run(draw);
-    for (int i = 0; i < 600; ++i) run.Frame();  // warm-up: arrivals, pools and caches settle
-    bench::MeasureFrames(state, empty, [&] {
-        run.Frame();
-        return true;
-    });
-}
-
-void BM_TownHeadless(benchmark::State& s) { Measure<TownRun>(s, false, {0, 0, -10}, 5.4f); }
-void BM_TownSoftware1080p(benchmark::State& s) { Measure<TownRun>(s, true, {0, 0, -10}, 5.4f); }
-void BM_MeleeFastestHeadless(benchmark::State& s) { Measure<bench::MeleeRun>(s, false, {0, 1, -10}, 8.32f); }
-void BM_MeleeFastestSoftware1080p(benchmark::State& s) { Measure<bench::MeleeRun>(s, true, {0, 1, -10}, 8.32f); }
+void BM_TownHeadless(benchmark::State& s) { bench::MeasureScene<TownRun>(s, false, {0, 0, -10}, 5.4f); }
+void BM_TownSoftware1080p(benchmark::State& s) { bench::MeasureScene<TownRun>(s, true, {0, 0, -10}, 5.4f); }
+void BM_FightHeadless(benchmark::State& s) { bench::MeasureScene<bench::FightRun>(s, false, {0, 0, -10}, 5.4f); }
+void BM_FightSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::FightRun>(s, true, {0, 0, -10}, 5.4f); }
+void BM_MeleeFastestHeadless(benchmark::State& s) { bench::MeasureScene<bench::MeleeRun>(s, false, {0, 1, -10}, 8.32f); }
+void BM_MeleeFastestSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::MeleeRun>(s, true, {0, 1, -10}, 8.32f); }
 BENCHMARK(BM_TownHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TownSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FightHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FightSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeleeFastestHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeleeFastestSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
 

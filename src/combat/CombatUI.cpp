@@ -15,6 +15,7 @@
 #include "engine/loc/Localization.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Localize.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hero/HeroAvatar.h"
 #include "story/DialogState.h"
@@ -70,12 +71,19 @@ void WaveView::Set(int nbWave) {
         row.push_back(slot);
     }
     RUzevivur::UI::UIHelper::DistributeX(row, interval, engine::Vector2{}, false);
+    slideIn();
     if (slots_.empty()) return;
     const float first = slots_.front()->GetTransform().LocalPosition().x;
     const float last = slots_.back()->GetTransform().LocalPosition().x;
+    // The link reaches from the first slot to the last (its width, not its scale: the picture
+    // has a width of its own).
     if (ZBUIElement* link = link_.Get()) {
-        engine::Vector3 s = link->GetTransform().LocalScale();
-        link->GetTransform().SetLocalScale({last - first, s.y, s.z});
+        if (auto* rect = link->Owner().GetComponent<engine::RectTransform>()) {
+            rect->SetSizeDelta({last - first, rect->SizeDelta().y});
+        } else {
+            engine::Vector3 s = link->GetTransform().LocalScale();
+            link->GetTransform().SetLocalScale({last - first, s.y, s.z});
+        }
     }
     if (ZBUIElement* crown = crown_.Get()) {
         engine::Vector3 p = crown->GetTransform().LocalPosition();
@@ -89,12 +97,16 @@ void WaveView::SetCurrWave(int num) {
         WaveSlot* slot = slots_[static_cast<size_t>(i)].Get();
         if (!slot) continue;
         if (ZBUIElement* curr = slot->Curr.Get()) curr->SetEnable(i == num - 1);
-        if (SceneObject* full = slot->Full.Get(); full && !full->ActiveSelf()) full->SetActive(true);
+        if (SceneObject* full = slot->Full.Get(); full && !full->ActiveSelf()) {
+            full->SetActive(true);
+            fillLooks(*slot);
+        }
     }
 }
 
 void WaveView::Complete() {
     completed_ = true;
+    crownLooks();
     engine::Ref<WaveView> self(this);
     Tweens::DelayedCall(this, 0.3f, [self] {
         if (WaveView* v = self.Get()) v->SetCurrWave(v->NbSlots());
@@ -188,13 +200,15 @@ void CombatUI::Awake() {
     if (intro) intro->SetActive(false);
     if (::Tutorial::Running())
         if (ButtonNavigate* back = buttonBack_.Get()) back->Owner().SetActive(false);
-}
-
-void CombatUI::Start() {
+    // Every fighter shows its own panel. They go now, not at the first frame: the fight is set up
+    // in that frame too, and the hero shows his at once.
     for (int i = 0; i < NbPanels; ++i) {
         if (FighterUI* p = alliesUI_[static_cast<size_t>(i)].Get()) p->Disable();
         if (FighterUI* p = enemiesUI_[static_cast<size_t>(i)].Get()) p->Disable();
     }
+}
+
+void CombatUI::Start() {
     if (Hero::HeroAvatar* avatar = heroAvatar.Get()) avatar->SetInteraction(false, true);
 }
 
@@ -211,6 +225,7 @@ void CombatUI::DisplayIntro(const std::string& stageTitle) {
     if (!intro) return;
     intro->SetActive(true);
     if (engine::Text* title = battleTitle_.Get()) title->SetText(stageTitle);
+    introLooks();
     engine::Ref<SceneObject> introRef(intro);
     Tweens::DelayedCall(this, 2.5f, [introRef] {
         if (SceneObject* o = introRef.Get()) o->SetActive(false);
@@ -230,6 +245,7 @@ void CombatUI::DisplayResult(bool victory, bool newlyCompleted) {
     } else if (engine::Text* t = defeatText_.Get()) {
         t->Owner().SetActive(true);
     }
+    resultLooks(victory, newlyCompleted);
 }
 
 void CombatUI::DisplayButtonResult(bool victory) {
@@ -242,9 +258,13 @@ void CombatUI::DisplayButtonResult(bool victory) {
         if (b) b->SetTargetScene(WayOut());
     if (engine::Localize* label = goMapLoc.Get())
         label->SetTerm("Combat/Result/To" + std::string(engine::Str(WayOut())));
-    if (ButtonNavigate* back = buttonBack_.Get()) back->Owner().SetActive(true);
+    // The back button stays hidden: the result's own buttons lead the same ways, and a way to flee
+    // a fight that is over reads wrong.
     if (ZBUIElement* screen = victory ? victoryScreen.Get() : defeatScreen.Get()) screen->Enable();
-    if (ZBUIElement* group = victory ? buttonsVictory.Get() : buttonsDefeat.Get()) group->Enable();
+    if (ZBUIElement* group = victory ? buttonsVictory.Get() : buttonsDefeat.Get()) {
+        group->Enable();
+        buttonsLooks(*group);
+    }
 }
 
 }  // namespace Combat

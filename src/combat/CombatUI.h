@@ -72,6 +72,12 @@ protected:
     void Awake() override;
 
 private:
+    // The looks (CombatScreenLooks.cpp).
+    void slideIn();
+    void fillLooks(WaveSlot& slot);
+    void crownLooks();
+
+    std::optional<engine::Vector2> origin_;
     engine::Ref<RUzevivur::UI::ZBUIElement> link_;
     engine::Ref<RUzevivur::UI::ZBUIElement> crown_;
     std::vector<engine::Ref<WaveSlot>> slots_;
@@ -144,6 +150,10 @@ protected:
 private:
     template <typename T>
     T* find(const char* name, engine::SceneObject* below = nullptr) const;
+    // The looks (CombatScreenLooks.cpp).
+    void introLooks();
+    void resultLooks(bool victory, bool newlyCompleted);
+    void buttonsLooks(RUzevivur::UI::ZBUIElement& group);
 
     engine::Ref<engine::SceneObject> intro_, fight_, result_Object_;
     engine::Ref<engine::Text> battleTitle_, battleJingle_, defeatText_, victoryText_;

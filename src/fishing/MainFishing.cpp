@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "combat/CombatSettings.h"
+#include "combat/TextDisplayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -30,6 +32,7 @@
 #include "map/StagesState.h"
 #include "presentation/Ambient.h"
 #include "presentation/Music.h"
+#include "ui/TextPop.h"
 #include "presentation/ObjectSpawner.h"
 #include "presentation/ParalaxManager.h"
 #include "ui/UIAnimation.h"
@@ -39,7 +42,9 @@ ENGINE_REGISTER(Fishing::MainFishing)
 ENGINE_INJECT(Fishing::MainFishing)
 
 void FishingInstaller::InstallBindings(engine::DiContainer& c) {
-    // The combat text displayer joins here with the combat scene's texts.
+    // The combat text displayer, with the factory of its texts (the fight's own template).
+    c.Bind<Combat::TextDisplayer>().AsSingle();
+    c.BindFactory<RUzevivur::TextPop>().FromTemplate(RUzevivur::TextPop::TemplatePath);
     c.Bind<Fishing::HeroFishing>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<Fishing::Catch>().FromNewComponentOnNewObject().AsTransient();
 }

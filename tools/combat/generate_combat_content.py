@@ -471,7 +471,10 @@ def key_text(pos=(34, -34)):
 
 def fighter_panel(name):
     path = f"{FIGHT}/FightersUI/{name}"
-    return node(name, [rect((0.5, 0.5), (0, 0), (300, 110)), image("Sprites/Combat/UI/PanelFighter", True),
+    # The fight puts a panel's pivot at its place; the pivot sits toward the middle of the screen,
+    # so a panel reaches away from its fighter and leaves the figures of a side of three uncovered.
+    pivot = (0.7, 0.5) if name.startswith("Ally") else (0.3, 0.5)
+    return node(name, [rect((0.5, 0.5), (0, 0), (300, 110), pivot), image("Sprites/Combat/UI/PanelFighter", True),
                        {"type": "ZBButton", "effects": EFFECTS},
                        {"type": "FighterUI", "Level": ref(path + "/Level", "Text"), "NameLoc": ref(path + "/Name", "Localize"),
                         "Name": ref(path + "/Name", "Text"), "HealthBar": ref(path + "/HealthBar", "Bar"),
@@ -495,11 +498,12 @@ def wave_view():
                  node("Curr", [rect((0.5, 0.5), (0, 0), (76, 76)), image("Sprites/Combat/UI/WaveSlotCurr"), {"type": "ZBUIElement"}]),
                  node("Full", [rect((0.5, 0.5), (0, 0), (50, 50)), image("Sprites/Combat/UI/WaveSlotFull")], active=False)],
                 active=False)
-    return node("WaveView", [rect((0.5, 1), (0, -70), (600, 90)),
+    # Below the top bar's line, so that the crown over the last slot stays inside the screen.
+    return node("WaveView", [rect((0.5, 1), (0, -120), (600, 90)), {"type": "CanvasGroup"},
                              {"type": "WaveView", "interval": 96, "slotPrefab": ref(base, "WaveSlot")}],
                 [node("Link", [rect((0.5, 0.5), (0, 0), (100, 16)), image("Sprites/Combat/UI/WaveLink"), {"type": "ZBUIElement"}]),
                  slot,
-                 node("Crown", [rect((0.5, 0.5), (0, 58), (84, 68)), image("Sprites/Combat/UI/Crown"), {"type": "ZBUIElement"}])])
+                 node("Crown", [rect((0.5, 0.5), (0, 54), (84, 68)), image("Sprites/Combat/UI/Crown"), {"type": "ZBUIElement"}])])
 
 
 def skill_button(i):
@@ -555,7 +559,7 @@ def hero_panel():
                  [label("Label", "Combat/UI/Flute", (0, 96), (700, 40), 30)]
                  + [note_button(i) for i in (1, 2, 3)] + [bar("FluteBar", (0, -80), (600, 34))])
     return node("HeroUI", [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
-                            "anchoredPosition": [0, 0], "sizeDelta": [1500, 250]}, {"type": "HeroUI"}],
+                            "anchoredPosition": [0, 0], "sizeDelta": [1500, 250]}, {"type": "CanvasGroup"}, {"type": "HeroUI"}],
                 [node("Panel", [stretch(), image("Sprites/Combat/UI/PanelHero")]), skill, flute])
 
 
@@ -567,18 +571,24 @@ def hearts():
                  for k in range(3)])
 
 
+# The result's buttons within their group (which the screen slides to y -100): low on the screen,
+# where the hero's panel was, under the fighters' feet and the chest.
+RESULT_BUTTONS_Y = -260
+
+
 def result():
     return node("Result", [stretch(), {"type": "ZBUIElement"}], [
-        label("VictoryText", "Combat/UI/Victory", (0, 250), (1100, 150), 120, "#FFE07A", active=False),
-        label("DefeatText", "Combat/UI/Defeat", (0, 250), (1100, 150), 110, "#E8E0CF", active=False),
+        # High enough for the opened chest's lid under it.
+        label("VictoryText", "Combat/UI/Victory", (0, 300), (1100, 150), 120, "#FFE07A", active=False),
+        label("DefeatText", "Combat/UI/Defeat", (0, 300), (1100, 150), 110, "#E8E0CF", active=False),
         node("VictoryScreen", [stretch(), {"type": "ZBUIElement"}], [
             node("ButtonsVictory", [rect((0.5, 0.5), (0, -100), (1000, 120)), {"type": "ZBUIElement"}], [
-                nav_button("ButtonContinue", "Combat/UI/Continue", (-250, 0), (440, 110), "Map"),
-                nav_button("ButtonGoTraining", "Combat/UI/Training", (250, 0), (440, 110), "Training")])]),
+                nav_button("ButtonContinue", "Combat/UI/Continue", (-250, RESULT_BUTTONS_Y), (440, 110), "Map"),
+                nav_button("ButtonGoTraining", "Combat/UI/Training", (250, RESULT_BUTTONS_Y), (440, 110), "Training")])]),
         node("DefeatScreen", [stretch(), {"type": "ZBUIElement"}], [
             node("ButtonsDefeat", [rect((0.5, 0.5), (0, -100), (1000, 120)), {"type": "ZBUIElement"}], [
-                nav_button("ButtonRetry", "Combat/UI/Retry", (-250, 0), (440, 110), "Combat"),
-                nav_button("ButtonGoMap", "Combat/Result/ToMap", (250, 0), (440, 110), "Map")])])])
+                nav_button("ButtonRetry", "Combat/UI/Retry", (-250, RESULT_BUTTONS_Y), (440, 110), "Combat"),
+                nav_button("ButtonGoMap", "Combat/Result/ToMap", (250, RESULT_BUTTONS_Y), (440, 110), "Map")])])])
 
 
 def scene():
@@ -588,7 +598,7 @@ def scene():
             label("BattleTitle", "", (0, 140), (1400, 90), 60)]),
         node("Fight", [stretch(), {"type": "ZBUIElement"}], [
             wave_view(),
-            node("FightersUI", [stretch(), {"type": "ZBUIElement"}],
+            node("FightersUI", [stretch(), {"type": "CanvasGroup"}, {"type": "ZBUIElement"}],
                  [fighter_panel(f"AllyUI{i}") for i in range(3)] + [fighter_panel(f"EnemyUI{i}") for i in range(3)]),
             hearts(),
             node("TextPopAlert", [rect((0.5, 0.5), (0, 150), (900, 80)), text("", 44, "#FFE07A"), outline(3),
