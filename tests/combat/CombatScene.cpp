@@ -1,11 +1,9 @@
 #include "CombatScene.h"
 
-#include "app/GlobalInstaller.h"
 #include "combat/CombatManager.h"
 #include "combat/TargetController.h"
 #include "engine/tween/Tweens.h"
 #include "engine/core/SceneObject.h"
-#include "library/ZBGlobalInstaller.h"
 #include "map/StageData.h"
 #include "map/StageDataStru.h"
 #include "map/StagesState.h"
@@ -13,16 +11,9 @@
 namespace combattest {
 
 CombatScene::CombatScene(int width, int height, float frameTime)
-    : GameTest(gametest::GameTestOptions{"", false, width, height, frameTime}) {
-    MainBase::ResetForTests();
-    auto& project = engine::ProjectContext::Get();
-    project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-    project.AddInstaller<GlobalInstaller>();
-    project.Install();
-    AllowLogs();  // the boot chain's first load has no stage to fight
-}
+    : GameScene(gametest::GameTestOptions{"", false, width, height, frameTime}) {}
 
-CombatScene::~CombatScene() { MainBase::ResetForTests(); }
+CombatScene::~CombatScene() = default;
 
 Combat::MainCombat* CombatScene::Main() const {
     engine::World* w = engine::World::TryCurrent();
@@ -37,19 +28,16 @@ engine::DiContainer& CombatScene::Scene() {
 void CombatScene::Boot() {
     if (booted_) return;
     booted_ = true;
-    ASSERT_TRUE(W().LoadSceneNow("Combat"));
-    ASSERT_TRUE(H().RunUntil(
-        [&] { return W().ActiveSceneName() == "Combat" && MainBase::bootedFrom() == ScenesId::None && Main(); }, 1200));
+    Load("Combat");
+    ASSERT_NE(Main(), nullptr);
 }
 
 void CombatScene::Enter(const std::string& stage) {
     Boot();
     C().Resolve<Map::StagesState*>()->SetLocation(stage);
-    Logs().Clear();
     ASSERT_TRUE(W().LoadSceneNow("Combat"));
     Step();
     ASSERT_NE(Main(), nullptr);
-    for (const auto& e : Logs().Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.message;
 }
 
 std::string CombatScene::StageWith(bool flip) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "GameScene.h"
 #include "app/MainBase.h"
 #include "combat/MainCombat.h"
 #include "engine/core/World.h"
@@ -20,7 +20,7 @@ class StageDataStru;
 
 namespace combattest {
 
-class CombatScene : public gametest::GameTest {
+class CombatScene : public gametest::GameScene {
 protected:
     explicit CombatScene(int width = 0, int height = 0, float frameTime = 0);
     ~CombatScene() override;

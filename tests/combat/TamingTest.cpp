@@ -46,18 +46,21 @@ protected:
         hero->HealthPool().Set(hero->HealthPool().Max());
         for (int i = 0; i < 3 && targets->CurrTarget()->Id() != aim; ++i) targets->switchToNext();
         ASSERT_EQ(targets->CurrTarget()->Id(), aim);
-        Logs().Clear();
     }
     FighterEnemy& Target() { return *targets->CurrTarget(); }
     int Step() const { return targets->CurrTarget()->Taming()->Step(); }
-    /// One flute turn: the flute starts, the notes are played, and the turn ends if it has not.
+    /// One flute turn: the flute starts, the notes are played, and the turn ends if it has not;
+    /// then the notes' particles fade, as they do before the hero's next turn.
     void FluteTurn(const std::vector<int>& notes, bool end = true) {
         hero->Flute().PlayStart();
         GameTest::Step();
         for (int n : notes) catcher->PlayNote(n);
         if (end && hero->State().PlayingFlute) hero->Flute().stop();
         GameTest::Step();
+        Seconds(NoteLife);
     }
+    /// A note's particles: their emission and the last one's life.
+    static constexpr float NoteLife = 1.2f + 1.4f;
     std::string Alert() {
         RUzevivur::UI::TextPopAlert* alert = Main()->ui->TextPopAlert();
         return alert && alert->Text() ? alert->Text()->GetText() : std::string();
