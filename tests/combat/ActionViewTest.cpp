@@ -10,7 +10,6 @@
 
 #include "Arena.h"
 #include "GameFixture.h"
-#include "app/GlobalInstaller.h"
 #include "combat/ActionView.h"
 #include "combat/ActionViewData.h"
 #include "combat/CombatBackgroundFx.h"
@@ -20,7 +19,6 @@
 #include "engine/core/Log.h"
 #include "engine/di/Contexts.h"
 #include "engine/di/DiContainer.h"
-#include "library/ZBGlobalInstaller.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
 #include "persistence/UserSettings.h"
@@ -179,10 +177,7 @@ TEST_F(ActionVisuals, StatusColoursAndRaceParticles) {
 }
 
 TEST_F(ActionVisuals, TheRootContainerHoldsOneTableBuiltFromTheSettings) {
-    auto& project = engine::ProjectContext::Get();
-    project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-    project.AddInstaller<GlobalInstaller>();
-    project.Install();
+    gametest::InstallRoot();
     auto a = C().Resolve<std::shared_ptr<ActionViewData>>();
     auto b = C().Resolve<std::shared_ptr<ActionViewData>>();
     ASSERT_TRUE(a);

@@ -2,8 +2,6 @@
 
 #include "engine/di/Injection.h"
 
-#include "app/GlobalInstaller.h"
-#include "app/MainBase.h"
 #include "combat/CombatDraw.h"
 #include "combat/FighterAction.h"
 #include "combat/FighterHero.h"
@@ -21,8 +19,6 @@
 #include "engine/di/Contexts.h"
 #include "engine/tween/Tweens.h"
 #include "library/GameStats.h"
-#include "library/ZBGlobalInstaller.h"
-#include "presentation/Music.h"
 #include "presentation/ResourcePath.h"
 #include "presentation/ZBAnimation.h"
 #include "town/MercState.h"
@@ -61,13 +57,8 @@ TurnInfo StandInHero::executeTurn() {
 
 FightTest::FightTest(float frameTime)
     : gametest::GameTest(gametest::GameTestOptions{.screen = false, .frameTime = frameTime}) {
-    MainBase::ResetForTests();
-    Music::ResetForTests();
     CombatDraw::Clear();
-    auto& project = engine::ProjectContext::Get();
-    project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-    project.AddInstaller<GlobalInstaller>();
-    project.Install();
+    gametest::InstallRoot();
     BattleRunner::NewGameStates(C());
     engine::AudioSystem::Current().GetPlaylistController("PlaylistController1");
     runner = engine::SceneObject::Create("Battle")->AddComponent<BattleRunner>();

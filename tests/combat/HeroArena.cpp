@@ -1,6 +1,5 @@
 #include "HeroArena.h"
 
-#include "app/GlobalInstaller.h"
 #include "combat/ActionDataHero.h"
 #include "combat/BattleRunner.h"
 #include "combat/CombatSettings.h"
@@ -22,7 +21,6 @@
 #include "hero/SkillStats.h"
 #include "library/GameStats.h"
 #include "library/Timer.h"
-#include "library/ZBGlobalInstaller.h"
 #include "presentation/HeroSkinDefault.h"
 #include "presentation/VizeSkin.h"
 #include "presentation/ZBAnimation.h"
@@ -36,10 +34,7 @@ using engine::SceneObject;
 
 HeroArena::HeroArena() : GameTest(gametest::GameTestOptions{.screen = false}) {
     CombatDraw::Clear();
-    auto& project = engine::ProjectContext::Get();
-    project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-    project.AddInstaller<GlobalInstaller>();
-    project.Install();
+    gametest::InstallRoot();
     RUzevivur::GameStats::SetState(GameStatsDefault::Default());
     State().Stats() = HeroState::DefaultStats();
     for (const char* stat : {"Melee", "Range", "Magic", "Defense", "Agility"}) State().Stats().At(stat) = 50000;
