@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 #include <sstream>
+#include <utility>
 
 #include "combat/CombatBindings.h"
 #include "combat/CombatLoot.h"
@@ -23,6 +24,7 @@
 #include "data/Chest.h"
 #include "data/GameStatsDefault.h"
 #include "data/LootFactory.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Input.h"
 #include "engine/core/JsonFile.h"
@@ -47,7 +49,9 @@
 #include "map/StageDataBehaviour.h"
 #include "map/StageId.h"
 #include "map/StagesState.h"
+#include "persistence/UserSettings.h"
 #include "presentation/HeroSkinDefault.h"
+#include "presentation/Music.h"
 #include "presentation/ObjectSpawner.h"
 #include "presentation/VizeSkin.h"
 #include "story/Dialog.h"
@@ -283,6 +287,9 @@ bool BattleRunner::BeginEndless(engine::DiContainer& project, std::shared_ptr<Ma
 }
 
 bool BattleRunner::start(engine::DiContainer& project, const std::function<void(engine::DiContainer&)>& bindHero) {
+    // What the game's first scenes set up: the keys of the player's layout and the music's player.
+    RUzevivur::UserSettings::ApplyKeyboardLayout();
+    engine::AudioSystem::Current().GetPlaylistController(Music::PlaylistControler);
     // The hero's action powers follow its stats as they are when the fight opens.
     if (auto heroTable = project.Resolve<std::shared_ptr<ActionDataHero>>()) heroTable->UpdateValue();
     scene_ = std::make_unique<engine::DiContainer>(&project);
@@ -298,7 +305,6 @@ bool BattleRunner::start(engine::DiContainer& project, const std::function<void(
     if (!manager || !screen || !loot) return false;
     Attach(*manager, *screen, *loot, view);
     manager->Set(&Owner().GetTransform(), screen, loot);
-    if (!stageWritten_) writeStage();
     return manager->CurrStageData() != nullptr;
 }
 
@@ -419,16 +425,19 @@ bool BattleRunner::Finished() const {
 
 bool BattleRunner::Stalled() const { return !Finished() && engine::Time::TimeSinceStart() - start_ > StallLimit; }
 
-void BattleRunner::play(const BattleInput& input) {
-    write("input " + input.verb + " " + input.argument);
+void BattleRunner::deliver(const BattleInput& input) {
     if (input.verb == "press") {
         const std::vector<engine::KeyCode>* keys = RUzevivur::ZBInput::KeysOf(input.argument);
-        if (!keys || keys->empty()) {
-            write("no key is bound to " + input.argument);
-            return;
+        const std::vector<RUzevivur::ZBMouseButton>* buttons = RUzevivur::ZBInput::MouseOf(input.argument);
+        if (keys && !keys->empty()) {
+            engine::Input::State().OnKey(keys->front(), true);
+            releaseKey_ = keys->front();
+        } else if (buttons && !buttons->empty()) {
+            releaseMouse_ = static_cast<int>(buttons->front());
+            engine::Input::State().OnMouseButton(releaseMouse_, true);
+        } else {
+            write("nothing is bound to " + input.argument);
         }
-        engine::Input::State().OnKey(keys->front(), true);
-        releaseKey_ = keys->front();
     } else if (input.verb == "click") {
         CombatUI* s = screen_.Get();
         SceneObject* o = s ? s->Owner().FindChild(input.argument, true) : nullptr;
@@ -460,8 +469,19 @@ void BattleRunner::Update() {
         engine::Input::State().OnKey(releaseKey_, false);
         releaseKey_ = engine::KeyCode::None;
     }
-    while (nextInput_ < script_.size() && script_[nextInput_].time <= now) play(script_[nextInput_++]);
+    if (releaseMouse_ >= 0) {
+        engine::Input::State().OnMouseButton(releaseMouse_, false);
+        releaseMouse_ = -1;
+    }
+    for (const BattleInput& input : std::exchange(due_, {})) deliver(input);
+    while (nextInput_ < script_.size() && script_[nextInput_].time <= now) {
+        const BattleInput& input = script_[nextInput_++];
+        write("input " + input.verb + " " + input.argument);
+        if (Player) Player(input);
+        else due_.push_back(input);
+    }
     if (AutoPlayer) autoPlay();
+    if (Player) return;
     // A player clicks every dialog through: a press one frame, the release the next.
     if (pressed_) {
         engine::Input::State().OnMouseButton(0, false);
@@ -481,6 +501,7 @@ void BattleRunner::Update() {
 void BattleRunner::OnDestroy() {
     if (pressed_) engine::Input::State().OnMouseButton(0, false);
     if (releaseKey_ != engine::KeyCode::None) engine::Input::State().OnKey(releaseKey_, false);
+    if (releaseMouse_ >= 0) engine::Input::State().OnMouseButton(releaseMouse_, false);
     engine::Component::OnDestroy();
 }
 

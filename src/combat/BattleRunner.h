@@ -9,15 +9,18 @@
 // calls only.
 //
 // A script is one input a line, "<game seconds> <verb> <argument>", '#' starting a comment:
-//   2.5 press Skill1        a key binding goes down (and up on the next frame)
+//   2.5 press Skill1        a binding's key (or mouse button) goes down, and up on the next frame
 //   4 click ButtonBack      a named button of the screen is pressed
 //   6 hold Block            the on-screen block button is held ... "6.2 release Block" lets go
+// An input is logged in the first frame at or past its time and reaches the fight at the start of
+// the next frame, as a player's input does (a window's events are read before the frame).
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/ActionView.h"
@@ -59,6 +62,10 @@ public:
     /// The automatic player: every frame of a wave's turns, each skill the hero panel can queue
     /// is clicked (logged as an input).
     bool AutoPlayer = false;
+    /// Who plays the script: when set, each input is handed to it (at the frame the runner logs
+    /// it) instead of being delivered by the runner, and the runner leaves the stage's dialogs and
+    /// the chest to it as well (a test playing the scene through the pointer and the keys).
+    std::function<void(const BattleInput&)> Player;
 
     /// Puts the states of a new game in `project`, as a loaded save would give them (stages,
     /// items, skills, the hero's stats and looks, the town, the equipment, the statistics).
@@ -90,6 +97,8 @@ public:
     /// Follows a fight made elsewhere (the combat scene's own), writing the same lines; call it
     /// before the manager's Set. `view` is the fight's action view (may be none: no hit lines).
     void Attach(CombatManager& manager, CombatUI& screen, CombatLoot& loot, ActionView* view);
+    /// The script of a followed fight, played from the time of Attach.
+    void SetScript(std::vector<BattleInput> script) { script_ = std::move(script); }
 
     /// The fight is over and its result's buttons show.
     bool Finished() const;
@@ -122,7 +131,7 @@ private:
     void writeStage();
     void follow(Fighter& fighter);
     void onHit(Fighter& attacker, Fighter& target, bool hit, bool dodged);
-    void play(const BattleInput& input);
+    void deliver(const BattleInput& input);
     void autoPlay();
     std::string statuses(const Fighter& f) const;
 
@@ -132,12 +141,14 @@ private:
     engine::Ref<CombatLoot> loot_;
     std::vector<BattleInput> script_;
     size_t nextInput_ = 0;
+    std::vector<BattleInput> due_;  // logged last frame, delivered this one
     std::vector<std::string> lines_;
     std::vector<std::pair<engine::Ref<Fighter>, float>> health_;
     std::vector<engine::Ref<Fighter>> followed_;
     double start_ = 0;
     bool pressed_ = false;
     engine::KeyCode releaseKey_ = engine::KeyCode::None;
+    int releaseMouse_ = -1;
     bool ended_ = false;
     bool stageWritten_ = false;
     double chestDownAt_ = -1;

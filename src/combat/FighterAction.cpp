@@ -38,11 +38,12 @@ namespace Combat {
 using engine::Tweens;
 
 namespace {
-/// A move of the fighter at a speed (units a second), as the attack moves are set.
+/// A move of the fighter at a speed (units a second), as the attack moves are set, to a place in
+/// the fighters' space: their container drifts with the ground, and they with it.
 engine::Tween moveAt(Fighter& f, engine::Vector3 to, float speed) {
-    const engine::Vector3 from = f.GetTransform().Position();
+    const engine::Vector3 from = f.GetTransform().LocalPosition();
     const float distance = (to - from).Magnitude();
-    return Tweens::Move(f.GetTransform(), to, speed > 0 ? distance / speed : 0.f);
+    return Tweens::LocalMove(f.GetTransform(), to, speed > 0 ? distance / speed : 0.f);
 }
 }  // namespace
 
@@ -162,7 +163,7 @@ void FighterAction::Do(ActionId id) {
         const float x = f->Display().PosOrigin().x + static_cast<float>(Direction());
         const float duration = combatSettings_ ? combatSettings_->PreAttackDuration() : 0.15f;
         engine::Ref<Fighter> self(f);
-        Tweens::MoveX(t, x, duration).SetEase(engine::Ease::OutBack).OnComplete([self, anim] {
+        Tweens::LocalMoveX(t, x, duration).SetEase(engine::Ease::OutBack).OnComplete([self, anim] {
             if (Fighter* actor = self.Get()) actor->ActionManager().playAnimAction(anim);
         });
         Fighter* main = currMainTarget_.Get();
@@ -309,15 +310,17 @@ engine::Vector3 FighterAction::MeleeAtkCounterPos() const {
     const float d = static_cast<float>(Direction());
     const float dist = combatSettings_ ? combatSettings_->AtkDistance() : 1.2f;
     Fighter* main = currMainTarget_.Get();
-    const engine::Vector3 p = main ? main->GetTransform().Position() : engine::Vector3{};
+    const engine::Vector3 p = main ? main->GetTransform().LocalPosition() : engine::Vector3{};
     return {p.x - dist * d, p.y, 0};
 }
 
 engine::Vector3 FighterAction::ProjDestination() const {
     const float d = static_cast<float>(Direction());
     Fighter* main = currMainTarget_.Get();
-    const engine::Vector3 o = main ? main->Display().PosOrigin() : engine::Vector3{};
-    return o + engine::Vector3{0.4f * d, 1.25f, 0};
+    if (!main) return {0.4f * d, 1.25f, 0};
+    const engine::Vector3 at = main->Display().PosOrigin() + engine::Vector3{0.4f * d, 1.25f, 0};
+    const engine::Transform* space = main->GetTransform().Parent();
+    return space ? space->TransformPoint(at) : at;
 }
 
 engine::Vector3 FighterAction::RangedAtkCounterPos() const {

@@ -99,6 +99,8 @@ public:
     bool isCritic() const;
     bool isPotion() const;
     int Direction() const;
+    // Where the moves go, in the fighters' own space (their container's, which drifts with the
+    // background's ground), and where a shot flies, in the world.
     engine::Vector3 MeleeAtkPos() const;
     engine::Vector3 MeleeAtkCounterPos() const;
     engine::Vector3 ProjDestination() const;

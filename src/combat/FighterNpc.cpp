@@ -58,10 +58,11 @@ void FighterNpc::Spawn() {
     const float dir = static_cast<float>(Anim() ? Anim()->Direction : 1);
     const float duration = Settings() ? Settings()->SpawnDuration() : 0.6f;
     engine::Transform& t = GetTransform();
-    const Vector3 at = t.Position();
-    t.SetPosition({at.x - 1.5f * dir, at.y, at.z});
+    // In the fighters' space: their container drifts with the ground during the opening.
+    const Vector3 at = t.LocalPosition();
+    t.SetLocalPosition({at.x - 1.5f * dir, at.y, at.z});
     // The slide's length and the idle's start time are looks: the cosmetic stream draws them.
-    engine::Tweens::MoveX(t, at.x, duration + engine::Random::CosmeticRange(-0.3f, 0.f)).SetEase(engine::Ease::OutQuad);
+    engine::Tweens::LocalMoveX(t, at.x, duration + engine::Random::CosmeticRange(-0.3f, 0.f)).SetEase(engine::Ease::OutQuad);
     if (ZBAnimation* a = Anim()) {
         if (!IsVize() && a->HasSlot("Shadow")) a->SetAlphaSlots(ArmatureSlots::ShadowColor.a, {"Shadow"});
         a->GoToTimeRandom();
