@@ -58,12 +58,6 @@ void Dialog::Reflect(engine::TypeBuilder<Dialog>& t) {
         .Field("internalAnim", &Dialog::internalAnim);
 }
 
-void Dialog::ResetForTests() {
-    running_ = false;
-    Completed.Clear();
-    Write.Clear();
-}
-
 // ---- Terms -----------------------------------------------------------------------------------
 
 std::string Dialog::GetSheet(std::string_view speakerId) {

@@ -17,6 +17,7 @@
 #include "data/NpcId.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunEvent.h"
 #include "engine/core/RunState.h"
 #include "presentation/BouncingObject.h"
 #include "story/EmotionData.h"
@@ -95,12 +96,10 @@ public:
 
     static bool Running() { return running_; }
     static void SetRunning(bool running) { running_ = running; }
-    /// Raised once the box has closed with nothing queued.
-    static inline engine::Event<> Completed;
-    /// Raised with the index of the line about to be typed.
-    static inline engine::Event<int> Write;
-    /// Back to a fresh run (tests): the flag down, no handlers.
-    static void ResetForTests();
+    /// Raised once the box has closed with nothing queued (the handlers belong to the run).
+    static inline engine::RunEvent<> Completed;
+    /// Raised with the index of the line about to be typed (the handlers belong to the run).
+    static inline engine::RunEvent<int> Write;
 
     /// The id of the dialog last begun.
     const std::string& DialogId() const { return dialogId_; }

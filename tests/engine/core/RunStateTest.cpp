@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunEvent.h"
 #include "engine/core/RunState.h"
 #include "engine/core/World.h"
 
@@ -85,6 +86,28 @@ TEST(RunStateTest, ANewGameInsideTheWorldStartsTheWorldsRunOver) {
     EXPECT_EQ(&World::Current(), &world);
     EXPECT_EQ(runCount.Value(), 3);
     EXPECT_TRUE(runList->empty());
+}
+
+engine::RunEvent<int> changed;
+
+TEST(RunStateTest, ARunEventsHandlersGoWithTheirRun) {
+    engine::ResetRunState();
+    int calls = 0;
+    {
+        World world;
+        changed.Add([&calls](int n) { calls += n; });
+        changed.Invoke(2);
+        {
+            World inner;
+            EXPECT_TRUE(changed.Empty());
+            changed.Invoke(100);
+        }
+        changed(3);
+    }
+    World next;
+    EXPECT_TRUE(changed.Empty());
+    changed.Invoke(100);
+    EXPECT_EQ(calls, 5);
 }
 
 // A run value that reads run state on its way out (a store reporting when it goes) reads the run
