@@ -92,8 +92,6 @@ struct RenderSystem::Backend {
     /// Draw single quads as (rotated, flipped) copies instead of triangles: SDL's software
     /// renderer blits rectangles far faster than it fills triangles.
     bool copyQuads = false;
-    SDL_Texture* sizedTexture = nullptr;  // the last texture whose size was asked
-    int sizedW = 0, sizedH = 0;
 
     SDL_Texture* frame = nullptr;  // the frame, when a blur needs to read it back
     int frameW = 0, frameH = 0;
@@ -111,7 +109,40 @@ struct RenderSystem::Backend {
         levelSizes.clear();
     }
 
+    // Copies wait here and go to the device in one tight run: working them out between blits
+    // would find the draw list pushed out of the caches by every blit. Geometry and copies never
+    // wait at the same time, so drawing order holds.
+    struct PendingCopy {
+        SDL_Texture* tex;  // nullptr: a plain fill in the colour
+        SDL_Rect src;
+        SDL_FRect dst;
+        double angle;
+        SDL_Color color;
+        int flip;
+    };
+    std::vector<PendingCopy> pending;
+
+    void DrainCopies() {
+        for (const PendingCopy& q : pending) {
+            if (!q.tex) {
+                SDL_SetRenderDrawColor(renderer, q.color.r, q.color.g, q.color.b, q.color.a);
+                SDL_RenderFillRectF(renderer, &q.dst);
+                continue;
+            }
+            SetMod(q.tex, q.color);
+            if (std::fabs(q.angle) < 0.01 && q.flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, q.tex, &q.src, &q.dst);
+            else SDL_RenderCopyExF(renderer, q.tex, &q.src, &q.dst, q.angle, nullptr, static_cast<SDL_RendererFlip>(q.flip));
+        }
+        pending.clear();
+    }
+
+    // Everything waiting goes to the device.
     void Flush() {
+        DrainCopies();
+        FlushGeometry();
+    }
+
+    void FlushGeometry() {
         if (!indices.empty()) {
             SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()),
                                indices.data(), static_cast<int>(indices.size()));
@@ -146,7 +177,9 @@ struct RenderSystem::Backend {
         if (a != c.a) SDL_SetTextureAlphaMod(t, c.a);
     }
 
+    // Before geometry is added: what waits before it is drawn first.
     void UseTexture(SDL_Texture* t) {
+        DrainCopies();
         if (t == batchTexture) {
             if (t && copies) SetMod(t, {255, 255, 255, 255});  // a copy may have tinted it since
             return;
@@ -181,19 +214,13 @@ struct RenderSystem::Backend {
         if (std::fabs(p[0].x + e1x + e2x - p[2].x) > eps || std::fabs(p[0].y + e1y + e2y - p[2].y) > eps) return false;
         bool mirrored = e1x * e2y - e1y * e2x > 0;  // y grows down: an upright picture turns negative
         SDL_FRect dst{(p[0].x + p[2].x) / 2 - w / 2, (p[0].y + p[2].y) / 2 - h / 2, w, h};
-        Flush();
+        FlushGeometry();
         if (!tex) {
             if (std::fabs(angle) > 0.01) return false;
-            SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-            SDL_RenderFillRectF(renderer, &dst);
+            pending.push_back({nullptr, {}, dst, 0, color, SDL_FLIP_NONE});
             ++copies;
             return true;
         }
-        if (tex != sizedTexture) {
-            sizedTexture = tex;
-            SDL_QueryTexture(tex, nullptr, nullptr, &sizedW, &sizedH);
-        }
-        int tw = sizedW, th = sizedH;
         // The picture's top-left is at corner 3, its bottom-right at corner 1.
         float u0 = v[3].uv.x, v0 = v[3].uv.y, u1 = v[1].uv.x, v1 = v[1].uv.y;
         int flip = SDL_FLIP_NONE;
@@ -206,14 +233,31 @@ struct RenderSystem::Backend {
             flip |= SDL_FLIP_VERTICAL;
         }
         if (mirrored) flip ^= SDL_FLIP_VERTICAL;
-        SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
-        src.w = std::max(1, static_cast<int>(std::lround(u1 * tw)) - src.x);
-        src.h = std::max(1, static_cast<int>(std::lround(v1 * th)) - src.y);
-        SetMod(tex, color);
-        if (std::fabs(angle) < 0.01 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, tex, &src, &dst);
-        else SDL_RenderCopyExF(renderer, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        pending.push_back({tex, SourceRect(tex, u0, v0, u1, v1), dst, angle, color, flip});
         ++copies;
         return true;
+    }
+
+    // The texels a copy reads; runs of copies of the same picture part share it.
+    SDL_Texture* sizedTexture = nullptr;  // the last texture whose size was asked
+    int sizedW = 0, sizedH = 0;
+    float srcU0 = 0, srcV0 = 0, srcU1 = 0, srcV1 = 0;
+    SDL_Rect src{};
+    bool srcKnown = false;
+    SDL_Rect SourceRect(SDL_Texture* tex, float u0, float v0, float u1, float v1) {
+        if (tex != sizedTexture) {
+            sizedTexture = tex;
+            srcKnown = false;
+            SDL_QueryTexture(tex, nullptr, nullptr, &sizedW, &sizedH);
+        }
+        if (srcKnown && u0 == srcU0 && v0 == srcV0 && u1 == srcU1 && v1 == srcV1) return src;
+        srcKnown = true;
+        srcU0 = u0, srcV0 = v0, srcU1 = u1, srcV1 = v1;
+        const int tw = sizedW, th = sizedH;
+        src = {static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
+        src.w = std::max(1, static_cast<int>(std::lround(u1 * tw)) - src.x);
+        src.h = std::max(1, static_cast<int>(std::lround(v1 * th)) - src.y);
+        return src;
     }
 
     SDL_Texture* Target(int w, int h) {

@@ -112,6 +112,57 @@ TEST_F(Golden, EachCommandKeepsItsOwnClipInARunOfClippedCommands) {
     for (auto& p : panels) RenderSystem::Get().Unregister(*p);
 }
 
+// A screen-space solid triangle in reference pixels: never a rectangle, so always triangles.
+struct Triangle : Drawable {
+    int order = 0;
+    Vector2 corners[3];
+    Color color;
+    void Draw(DrawList& list) override {
+        DrawCommand c;
+        c.sortingOrder = order;
+        c.space = DrawSpace::Screen;
+        const DrawVertex v[3] = {{corners[0], color, {}}, {corners[1], color, {}}, {corners[2], color, {}}};
+        static constexpr int idx[3] = {0, 1, 2};
+        list.Add(c, v, idx);
+    }
+};
+
+TEST_F(Golden, CopiesAndTrianglesKeepTheirDrawingOrder) {
+    // Rectangles go out as copies, the triangle as geometry: each still covers what came before.
+    Panel under;
+    under.order = 0;
+    under.rect = {400, 200, 800, 600};
+    under.color = Color::Bytes(220, 30, 30);
+    Triangle middle;
+    middle.order = 1;
+    middle.corners[0] = {300, 100};
+    middle.corners[1] = {1500, 100};
+    middle.corners[2] = {900, 1000};
+    middle.color = Color::Bytes(30, 30, 220);
+    Panel over;
+    over.order = 2;
+    over.rect = {760, 460, 80, 80};
+    over.color = Color::Bytes(30, 220, 30);
+    for (Drawable* d : std::initializer_list<Drawable*>{&over, &middle, &under}) RenderSystem::Get().Register(*d);
+    h.Step();
+    EXPECT_GT(RenderSystem::Get().Stats().copies, 0);
+    EXPECT_GT(RenderSystem::Get().Stats().geometryCalls, 0);
+    golden::Image shot = canvas.Capture();
+    struct Probe {
+        Vector2 at;  // reference pixels, y from the bottom
+        int channel;  // the one channel that is bright there
+    };
+    for (const Probe& p : {Probe{{420, 780}, 0}, Probe{{600, 300}, 2}, Probe{{800, 500}, 1}}) {
+        SCOPED_TRACE(::testing::Message() << p.at.x << "," << p.at.y);
+        const int x = static_cast<int>(p.at.x / 4), y = shot.height - 1 - static_cast<int>(p.at.y / 4);
+        for (int ch = 0; ch < 3; ++ch) {
+            if (ch == p.channel) EXPECT_GT(shot.At(x, y, ch), 200);
+            else EXPECT_LT(shot.At(x, y, ch), 60);
+        }
+    }
+    for (Drawable* d : std::initializer_list<Drawable*>{&over, &middle, &under}) RenderSystem::Get().Unregister(*d);
+}
+
 TEST_F(Golden, OverlappingSpritesOnLayersAndOrdersWithFlashAndFill) {
     Add("Shapes/Wide", "Background", 50, {0, -3}, 3);     // under everything despite its order
     Add("Shapes/Box", "Default", 0, {-4, 0});
