@@ -69,21 +69,50 @@ SDL_Texture* MakeDeviceTexture(SDL_Renderer* r, SDL_Surface* s) {
 }
 
 // Drawables are scattered over the heap: each is fetched a few ahead of its Draw (the lines
-// round the Drawable part, where a renderer keeps its drawing state).
+// round the Drawable part, where a renderer keeps its drawing state: a sprite renderer's reach
+// from its component part to the end of its cached quad).
 constexpr size_t kDrawAhead = 6;
 inline void PrefetchDrawable(const Drawable* d) {
     if (!d) return;
     const char* p = reinterpret_cast<const char*>(d);
-    for (int line = -2; line < 6; ++line) __builtin_prefetch(p + line * 64);
+    for (int line = -2; line < 8; ++line) __builtin_prefetch(p + line * 64);
 }
+
+// A scratch array that grows without filling what it adds (every element is written before it
+// is read) and keeps its room from frame to frame.
+template <class T>
+class Scratch {
+public:
+    T* Grow(size_t n) {
+        if (size_ + n > room_) {
+            size_t room = std::max(size_ + n, room_ * 2);
+            std::unique_ptr<T[]> more(new T[room]);
+            std::copy(data_.get(), data_.get() + size_, more.get());
+            data_ = std::move(more);
+            room_ = room;
+        }
+        T* p = data_.get() + size_;
+        size_ += n;
+        return p;
+    }
+    void push_back(const T& v) { *Grow(1) = v; }
+    T* data() { return data_.get(); }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    void clear() { size_ = 0; }
+
+private:
+    std::unique_ptr<T[]> data_;
+    size_t size_ = 0, room_ = 0;
+};
 
 }  // namespace
 
 // The device side: scratch buffers of the batcher and the render targets of the blur.
 struct RenderSystem::Backend {
     SDL_Renderer* renderer = nullptr;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    Scratch<SDL_Vertex> vertices;
+    Scratch<int> indices;
     SDL_Texture* batchTexture = nullptr;
     SDL_Rect clip{};
     bool clipSet = false;
@@ -562,11 +591,10 @@ void RenderSystem::Submit() {
         }
         return lastBytes;
     };
-    // The commands come in drawing order, not in memory order, and a blit between two of them
-    // pushes the list out of the first caches: each one's header, then its vertices and indices,
-    // are fetched a few commands ahead.
+    // The commands come in drawing order, not in memory order: each one's header, then its
+    // vertices and indices, are fetched some commands ahead.
     const std::span<const uint32_t> order = list_.Order();
-    constexpr size_t kHeaderAhead = 8, kDataAhead = 4;
+    constexpr size_t kHeaderAhead = 16, kDataAhead = 8;
     for (size_t oi = 0; oi < order.size(); ++oi) {
         if (oi + kHeaderAhead < order.size()) {
             const char* ahead = reinterpret_cast<const char*>(&commands[order[oi + kHeaderAhead]]);
@@ -693,15 +721,12 @@ void RenderSystem::Submit() {
         }
         be.UseTexture(tex);
         const int base = static_cast<int>(be.vertices.size());
-        be.vertices.resize(be.vertices.size() + c.vertexCount);
-        SDL_Vertex* out = be.vertices.data() + base;
+        SDL_Vertex* out = be.vertices.Grow(c.vertexCount);
         for (int v = lo; v <= hi; ++v, ++out) {
             const DrawVertex& dv = verts[v];
             *out = {map.Apply(dv.position), bytesOf(dv.color), {dv.uv.x, dv.uv.y}};
         }
-        const size_t ibase = be.indices.size();
-        be.indices.resize(ibase + c.indexCount);
-        int* iout = be.indices.data() + ibase;
+        int* iout = be.indices.Grow(c.indexCount);
         const int shift = base - lo;
         for (uint32_t i = 0; i < c.indexCount; ++i) iout[i] = idx[c.firstIndex + i] + shift;
 
