@@ -6,7 +6,11 @@
 // llvmpipe) and the number of sprites (1k, 5k, 20k).
 //
 //   BM_BatcherVsRaw   both loops alternate frame by frame; reports both rates and their ratio in
-//                     wall time and in processor time (goal: at least 0.95)
+//                     wall time and in processor time (goal: at least 0.95), and each loop's
+//                     frame split into handing it to SDL (_queue_ms) and the device drawing it
+//                     (_device_ms)
+//   BM_RawVsRaw       the same comparison with the raw loop on both sides: the ratio it gives
+//                     (1 within noise) is how far the comparison itself can be trusted
 //   BM_DrawListOnly   the batcher's own work without a device (drawables, sort, no submission);
 //                     ns/sprite should stay flat from 1k to 20k
 //   BM_Batcher        our frame alone, with heap allocations per steady-state frame
@@ -19,6 +23,7 @@
 
 #include <chrono>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "engine/app/HeadlessPlatform.h"
@@ -124,15 +129,32 @@ struct Scene {
             SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
         }
     }
-    void BatcherFrame() {
-        RenderSystem::Get().Render();
+    // Where a frame's time goes: handing it to SDL (ours: the drawables, the sort and the
+    // submission) and the device drawing it (Finish).
+    struct Phases {
+        double queue = 0, device = 0;
+    };
+    Phases oursPhases, rawPhases;
+    template <class Queue>
+    void Frame(Phases& phases, Queue&& queue) {
+        using Clock = std::chrono::steady_clock;
+        auto t0 = Clock::now();
+        queue();
+        auto t1 = Clock::now();
         Finish();
+        phases.queue += std::chrono::duration<double>(t1 - t0).count();
+        phases.device += std::chrono::duration<double>(Clock::now() - t1).count();
     }
-    void RawFrame() {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        for (const SDL_FRect& rect : rects) SDL_RenderCopyF(renderer, texture, nullptr, &rect);
-        Finish();
+    void BatcherFrame() {
+        Frame(oursPhases, [] { RenderSystem::Get().Render(); });
+    }
+    void RawFrame() { RawFrame(rawPhases); }
+    void RawFrame(Phases& phases) {
+        Frame(phases, [this] {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            for (const SDL_FRect& rect : rects) SDL_RenderCopyF(renderer, texture, nullptr, &rect);
+        });
     }
 };
 
@@ -168,8 +190,9 @@ void BM_Raw(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * s.sprites);
 }
 
-// Both loops alternate frame by frame, so that the machine's state is the same for each.
-void BM_BatcherVsRaw(benchmark::State& state) {
+// Both loops take turns frame by frame, so that the machine's state is the same for each.
+// `rawBoth` puts the raw loop on both sides: a check of the comparison itself (ratio 1).
+void Compare(benchmark::State& state, bool rawBoth) {
     Scene s(static_cast<int>(state.range(1)), static_cast<int>(state.range(0)));
     if (!s.Ok()) {
         state.SkipWithError("no opengl renderer (run under a display, e.g. Xvfb)");
@@ -179,14 +202,20 @@ void BM_BatcherVsRaw(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     double ours = 0, raw = 0, oursCpu = 0, rawCpu = 0;
     long frames = 0;
+    // Which goes first is drawn at random each time (a fixed sequence), so that neither always
+    // inherits the other's caches, and a driver's stall that comes back every few frames (Mesa's
+    // llvmpipe here has one every fourth frame) does not fall on the same side each time, as it
+    // does when they simply alternate.
+    std::mt19937 turns(34);
     for (auto _ : state) {
-        // Which goes first alternates, so that neither always inherits the other's caches.
+        const bool batcherFirst = (turns() & 1) != 0;
         for (int k = 0; k < 2; ++k) {
-            bool batcher = (k == 0) == (frames % 2 == 0);
+            const bool batcher = (k == 0) == batcherFirst;
             auto t0 = Clock::now();
             double c0 = bench::ProcessCpuSeconds();
-            if (batcher) s.BatcherFrame();
-            else s.RawFrame();
+            if (!batcher) s.RawFrame();
+            else if (rawBoth) s.RawFrame(s.oursPhases);
+            else s.BatcherFrame();
             double dt = std::chrono::duration<double>(Clock::now() - t0).count();
             double dc = bench::ProcessCpuSeconds() - c0;
             (batcher ? ours : raw) += dt;
@@ -198,10 +227,17 @@ void BM_BatcherVsRaw(benchmark::State& state) {
     state.counters["batcher_sprites/s"] = oursRate;
     state.counters["raw_sprites/s"] = rawRate;
     state.counters["ratio"] = oursRate / rawRate;
+    state.counters["batcher_queue_ms"] = s.oursPhases.queue * 1000 / static_cast<double>(frames);
+    state.counters["batcher_device_ms"] = s.oursPhases.device * 1000 / static_cast<double>(frames);
+    state.counters["raw_queue_ms"] = s.rawPhases.queue * 1000 / static_cast<double>(frames);
+    state.counters["raw_device_ms"] = s.rawPhases.device * 1000 / static_cast<double>(frames);
     // The same ratio in processor time (the driver's threads included): on a machine shared with
     // other work, time spent waiting for a processor does not count against either side.
     state.counters["cpu_ratio"] = rawCpu / oursCpu;
 }
+
+void BM_BatcherVsRaw(benchmark::State& state) { Compare(state, false); }
+void BM_RawVsRaw(benchmark::State& state) { Compare(state, true); }
 
 // The batcher's own work (drawables, sort) without a device.
 void BM_DrawListOnly(benchmark::State& state) {
@@ -219,7 +255,10 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"renderer", "sprites"});
 }
 
-BENCHMARK(BM_BatcherVsRaw)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+// The comparisons run long enough for the random turns to even out (iterations are counted in
+// this thread's processor time; on opengl the driver's threads do most of the drawing).
+BENCHMARK(BM_BatcherVsRaw)->Apply(Sizes)->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawVsRaw)->Apply(Sizes)->MinTime(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Batcher)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawListOnly)->Arg(1000)->Arg(5000)->Arg(20000)->ArgName("sprites")->Unit(benchmark::kMicrosecond);
