@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ShortId.h"
 #include "library/ZBBehaviour.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ public:
     engine::Slider* GetSlider() const { return slider.Get(); }
     engine::Text* Value() const { return value.Get(); }
     engine::Text* Title() const { return title.Get(); }
-    std::string TweenRandomizeId() const { return "SkinSelectorRandomize" + std::to_string(InstanceId()); }
+    engine::ShortId TweenRandomizeId() const { return {"SkinSelectorRandomize", InstanceId()}; }
 
     engine::Event<const std::string&, int> OnChangeSkin;
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/ShortId.h"
 #include "engine/di/DiContainer.h"
 #include "engine/render/Sprite.h"
 #include "library/Pool.h"
@@ -119,7 +120,7 @@ public:
     engine::Vector3 Angle() const { return angle_; }
     void SetAngle(engine::Vector3 v) { angle_ = v; }
     /// The id of the delayed Sleep after a collision.
-    std::string TweenFadeThenSleep() const { return "TweenFadeThenSleep" + std::to_string(InstanceId()); }
+    engine::ShortId TweenFadeThenSleep() const { return {"TweenFadeThenSleep", InstanceId()}; }
     /// The distance moved since the previous frame.
     float deltaPos() const;
 

@@ -1,5 +1,6 @@
 #include "presentation/Particles.h"
 
+#include "engine/core/ComponentWalk.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
@@ -105,10 +106,10 @@ engine::ParticleSystem* Particles::Play(ParticleId id, engine::Vector3 pos, floa
     object.GetTransform().SetPosition(pos);
     object.GetTransform().SetLocalScale(copy->ScaleOrigin());
     const std::string sortingLayer = layer.empty() ? std::string("particles1") : std::string(layer);
-    for (engine::ParticleSystem* s : object.GetComponentsInChildren<engine::ParticleSystem>(false)) {
-        s->main.startDelay = delay;
-        if (overrideLayer || !s->SortingLayerName().starts_with("particles")) s->SetSortingLayerName(sortingLayer);
-    }
+    engine::ForEachComponentInChildren<engine::ParticleSystem>(object, [&](engine::ParticleSystem& s) {
+        s.main.startDelay = delay;
+        if (overrideLayer || !s.SortingLayerName().starts_with("particles")) s.SetSortingLayerName(sortingLayer);
+    });
     engine::ParticleSystem* system = copy->Particle();
     system->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
     system->Play(true);

@@ -102,12 +102,12 @@ void ZBAnimation::Unhook() {
     completeHook_.reset();
 }
 
-ZBAnimation& ZBAnimation::Play(const std::string& id, bool loop, Action completeCallback, float timeScale,
+ZBAnimation& ZBAnimation::Play(std::string_view id, bool loop, Action completeCallback, float timeScale,
                                bool forceRepeat, float startAtProgress) {
     engine::AnimationState* state = AnimationState();
     if (!state || (CurrAnimID() == id && !forceRepeat)) return *this;
     if (!HasAnim(id)) {
-        engine::Log::Warning("No animation named " + id + " was found in " + id_);
+        engine::Log::Warning("No animation named " + std::string(id) + " was found in " + id_);
         return *this;
     }
     Unhook();
@@ -130,7 +130,7 @@ ZBAnimation& ZBAnimation::Play(const std::string& id, bool loop, Action complete
             if (ZBAnimation* a = self.Get()) a->OnEntryCompleted(done);
         });
     }
-    if (debugOn_) engine::Log::Info("Play " + id + " at " + std::to_string(entry.TimeScale()));
+    if (debugOn_) engine::Log::Info("Play " + std::string(id) + " at " + std::to_string(entry.TimeScale()));
     return *this;
 }
 
@@ -153,11 +153,11 @@ void ZBAnimation::OnEntryCompleted(engine::TrackEntry& entry) {
     callback();
 }
 
-ZBAnimation& ZBAnimation::Queue(const std::string& id, bool loop) {
+ZBAnimation& ZBAnimation::Queue(std::string_view id, bool loop) {
     engine::AnimationState* state = AnimationState();
     if (!state) return *this;
     if (!HasAnim(id)) {
-        engine::Log::Warning("No animation named " + id + " was found in " + id_);
+        engine::Log::Warning("No animation named " + std::string(id) + " was found in " + id_);
         return *this;
     }
     state->AddAnimation(0, id, loop, 0);
@@ -270,7 +270,7 @@ bool ZBAnimation::IsPlayingType(std::string_view animId) const {
     return CurrAnimID().starts_with(animId);
 }
 
-bool ZBAnimation::HasAnim(const std::string& id) const {
+bool ZBAnimation::HasAnim(std::string_view id) const {
     return GetAnimation(id) != nullptr;
 }
 
@@ -278,7 +278,7 @@ std::string ZBAnimation::TryId(const std::string& id, const std::string& idDefau
     return HasAnim(id) ? id : idDefault;
 }
 
-const engine::Animation* ZBAnimation::GetAnimation(const std::string& id) const {
+const engine::Animation* ZBAnimation::GetAnimation(std::string_view id) const {
     engine::Skeleton* s = Skeleton();
     return s ? s->Data().FindAnimation(id) : nullptr;
 }

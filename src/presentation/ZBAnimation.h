@@ -72,10 +72,10 @@ public:
     /// callback are dropped). The callback of the animation it cuts never runs; `completeCallback`
     /// runs once, at the end (of the first loop for a looping one). A name the skeleton lacks
     /// plays nothing, with a warning.
-    ZBAnimation& Play(const std::string& id, bool loop = false, Action completeCallback = {}, float timeScale = 1,
+    ZBAnimation& Play(std::string_view id, bool loop = false, Action completeCallback = {}, float timeScale = 1,
                       bool forceRepeat = false, float startAtProgress = 0);
     /// Starts `id` when the current animation ends; it reaches no event action or callback.
-    ZBAnimation& Queue(const std::string& id, bool loop = true);
+    ZBAnimation& Queue(std::string_view id, bool loop = true);
     void Pause() { SetTimeScale(0); }
     void Resume() { SetTimeScale(1); }
     void SetTimeScale(float value);
@@ -111,9 +111,9 @@ public:
     bool CanBeCut() const;
     bool IsPlaying(std::string_view animId, float andHasReached = -1) const;
     bool IsPlayingType(std::string_view animId) const;
-    bool HasAnim(const std::string& id) const;
+    bool HasAnim(std::string_view id) const;
     std::string TryId(const std::string& id, const std::string& idDefault) const;
-    const engine::Animation* GetAnimation(const std::string& id) const;
+    const engine::Animation* GetAnimation(std::string_view id) const;
 
     // Events and cut restrictions.
     /// The first action bound to an event name wins; later ones are ignored.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/RunState.h"
+#include "engine/core/ShortId.h"
 #include "library/Couple.h"
 #include "library/ZBBehaviour.h"
 
@@ -37,7 +38,7 @@ protected:
     void Awake() override;
 
 private:
-    std::string TweenId() const { return "DummyMeleeTween" + std::to_string(InstanceId()); }
+    engine::ShortId TweenId() const { return {"DummyMeleeTween", InstanceId()}; }
 
     static inline engine::RunVar<bool> lastWasTrainer_{false};
     engine::Ref<RUzevivur::ZBAnimation> anim_;

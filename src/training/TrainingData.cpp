@@ -21,7 +21,8 @@ const PositionDataStru& TrainingData::Position(MainStats stat) {
 }
 
 int TrainingData::CampLevelMax() {
-    return static_cast<int>(engine::EnumValues<PartsId>().size());
+    static const int parts = static_cast<int>(engine::EnumValues<PartsId>().size());  // asked on every full bar
+    return parts;
 }
 
 }  // namespace Training

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/ShortId.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "library/Couple.h"
@@ -38,7 +39,7 @@ protected:
     void Awake() override;
 
 private:
-    std::string TweenId() const { return "DynamicOutlineUI" + std::to_string(InstanceId()); }
+    engine::ShortId TweenId() const { return {"DynamicOutlineUI", InstanceId()}; }
 
     engine::Ref<engine::Shadow> shadow_;
     engine::Ref<engine::Outline> outline_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentWalk.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/RunState.h"
 #include "engine/core/SceneObject.h"
@@ -124,8 +125,12 @@ template <typename F>
 void ParticleSystem::ForEach(bool withChildren, bool includeInactive, F&& f) {
     f(*this);
     if (!withChildren) return;
-    for (ParticleSystem* s : Owner().GetComponentsInChildren<ParticleSystem>(includeInactive))
-        if (s != this) f(*s);
+    engine::ForEachComponentInChildren<ParticleSystem>(
+        Owner(),
+        [this, &f](ParticleSystem& s) {
+            if (&s != this) f(s);
+        },
+        includeInactive);
 }
 
 // ---- control ----
@@ -139,10 +144,7 @@ void ParticleSystem::Play(bool withChildren) {
         s.rateCarry_ = 0;
         s.delayLeft_ = std::max(0.f, s.main.startDelay);
     };
-    start(*this);
-    if (withChildren)
-        for (ParticleSystem* s : Owner().GetComponentsInChildren<ParticleSystem>(false))
-            if (s != this) start(*s);
+    ForEach(withChildren, false, start);
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
@@ -164,9 +166,11 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
     auto alive = [](const ParticleSystem& s) { return (s.playing_ && s.emitting_) || !s.particles_.empty(); };
     if (alive(*this)) return true;
     if (!withChildren) return false;
-    for (ParticleSystem* s : Owner().GetComponentsInChildren<ParticleSystem>(false))
-        if (s != this && alive(*s)) return true;
-    return false;
+    bool any = false;
+    engine::ForEachComponentInChildren<ParticleSystem>(
+        Owner(), [this, &any, &alive](const ParticleSystem& s) { any = any || (&s != this && alive(s)); },
+        false);
+    return any;
 }
 
 float ParticleSystem::Time() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentWalk.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
@@ -45,6 +46,16 @@ bool IsListener(const SceneObject& o) {
     return false;
 }
 
+// Makes an entry as new, keeping the storage of its list (entries are reused as objects are
+// enabled and disabled, and a fresh list would allocate on every reuse).
+template <typename Entry, typename List>
+void ResetKeeping(Entry& e, List Entry::*list) {
+    List keep = std::move(e.*list);
+    keep.clear();
+    e = Entry{};
+    e.*list = std::move(keep);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -74,7 +85,7 @@ uint32_t PhysicsSystem::Impl::NewBodyEntry() {
         bodies.emplace_back();
         id = static_cast<uint32_t>(bodies.size());
     }
-    B(id) = BodyEntry{};
+    ResetKeeping(B(id), &BodyEntry::colliders);
     B(id).inUse = true;
     ++bodyCount;
     return id;
@@ -110,8 +121,12 @@ uint32_t PhysicsSystem::Impl::AddBody(Rigidbody2D& rb) {
     b.writtenAngle = def.angle;
     ApplyMass(b);
     // Colliders on this object and below it now belong to this body.
-    for (Collider2D* c : rb.Owner().GetComponentsInChildren<Collider2D>(true))
-        if (c->entryId_) C(c->entryId_).needsAttach = true;
+    engine::ForEachComponentInChildren<Collider2D>(
+        rb.Owner(),
+        [this](Collider2D& c) {
+            if (c.entryId_) C(c.entryId_).needsAttach = true;
+        },
+        true);
     return id;
 }
 
@@ -124,13 +139,15 @@ void PhysicsSystem::Impl::RemoveBody(uint32_t id) {
         e.body = 0;
         e.needsAttach = true;
     }
+    attached.clear();
+    B(id).colliders = std::move(attached);  // the entry keeps the list's storage for its next use
     DestroyBodyEntry(id);
 }
 
 void PhysicsSystem::Impl::DestroyBodyEntry(uint32_t id) {
     BodyEntry& b = B(id);
     if (b.body) world.DestroyBody(b.body);
-    b = BodyEntry{};
+    ResetKeeping(b, &BodyEntry::colliders);
     freeBodies.push_back(id);
     --bodyCount;
 }
@@ -198,7 +215,7 @@ uint32_t PhysicsSystem::Impl::AddCollider(Collider2D& c) {
         id = static_cast<uint32_t>(colliders.size());
     }
     ColliderEntry& e = C(id);
-    e = ColliderEntry{};
+    ResetKeeping(e, &ColliderEntry::fixtures);
     e.inUse = true;
     e.collider = &c;
     e.layer = c.Owner().Layer();
@@ -230,7 +247,7 @@ void PhysicsSystem::Impl::RemoveCollider(uint32_t id) {
             ++i;
     }
     Detach(id);
-    C(id) = ColliderEntry{};
+    ResetKeeping(C(id), &ColliderEntry::fixtures);
     freeColliders.push_back(id);
 }
 
@@ -254,11 +271,9 @@ void PhysicsSystem::Impl::Attach(uint32_t id) {
     if (!c) return;
     uint32_t target = 0;
     for (SceneObject* o = &c->Owner(); o && !target; o = o->Parent())
-        for (Rigidbody2D* rb : o->GetComponents<Rigidbody2D>())
-            if (rb->bodyId_) {
+        for (size_t i = 0; i < o->ComponentCount() && !target; ++i)
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(o->ComponentAt(i)); rb && !rb->IsDestroyed() && rb->bodyId_)
                 target = rb->bodyId_;
-                break;
-            }
     ColliderEntry& e = C(id);
     e.needsAttach = false;
     if (e.body && (e.body == target || (!target && B(e.body).implicitOwner == id))) return;

@@ -354,27 +354,44 @@ RenderSystem& RenderSystem::Get() { return World::Current().GetSystem<RenderSyst
 
 // ---- registry ----
 
+namespace {
+bool ByAddress(const std::pair<const Drawable*, size_t>& entry, const Drawable* d) {
+    return std::less<const Drawable*>()(entry.first, d);
+}
+}  // namespace
+
+std::vector<RenderSystem::IndexEntry>::iterator RenderSystem::FindIndex(const Drawable* d) {
+    auto it = std::lower_bound(drawableIndex_.begin(), drawableIndex_.end(), d, ByAddress);
+    return it != drawableIndex_.end() && it->first == d ? it : drawableIndex_.end();
+}
+
+std::vector<RenderSystem::IndexEntry>::const_iterator RenderSystem::FindIndex(const Drawable* d) const {
+    auto it = std::lower_bound(drawableIndex_.begin(), drawableIndex_.end(), d, ByAddress);
+    return it != drawableIndex_.end() && it->first == d ? it : drawableIndex_.end();
+}
+
 void RenderSystem::Register(Drawable& d) {
-    if (drawableIndex_.count(&d)) return;
+    auto at = std::lower_bound(drawableIndex_.begin(), drawableIndex_.end(), &d, ByAddress);
+    if (at != drawableIndex_.end() && at->first == &d) return;
     Entry e{&d, {}};
     if (const auto* o = dynamic_cast<const Object*>(&d)) e.handle = o->Handle();
-    drawableIndex_[&d] = drawables_.size();
+    drawableIndex_.insert(at, {&d, drawables_.size()});
     drawables_.push_back(e);
 }
 
 void RenderSystem::Unregister(Drawable& d) {
-    auto it = drawableIndex_.find(&d);
+    auto it = FindIndex(&d);
     if (it == drawableIndex_.end()) return;
     drawables_[it->second].drawable = nullptr;
     drawableIndex_.erase(it);
     dirty_ = true;
 }
 
-bool RenderSystem::IsRegistered(const Drawable& d) const { return drawableIndex_.count(&d) != 0; }
+bool RenderSystem::IsRegistered(const Drawable& d) const { return FindIndex(&d) != drawableIndex_.end(); }
 
 void RenderSystem::CompactDrawables() {
     std::erase_if(drawables_, [](const Entry& e) { return e.drawable == nullptr; });
-    for (size_t i = 0; i < drawables_.size(); ++i) drawableIndex_[drawables_[i].drawable] = i;
+    for (size_t i = 0; i < drawables_.size(); ++i) FindIndex(drawables_[i].drawable)->second = i;
     dirty_ = false;
 }
 
@@ -442,7 +459,7 @@ void RenderSystem::Render() {
         if (i + kDrawAhead < drawables_.size()) PrefetchDrawable(drawables_[i + kDrawAhead].drawable);
         if (!e.drawable) continue;
         if (e.handle.slot && !ObjectTable::IsLive(e.handle)) {
-            drawableIndex_.erase(e.drawable);
+            if (auto it = FindIndex(e.drawable); it != drawableIndex_.end()) drawableIndex_.erase(it);
             drawables_[i].drawable = nullptr;
             dirty_ = true;
             continue;

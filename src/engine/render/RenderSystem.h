@@ -9,11 +9,13 @@
 // It also owns the textures and sprites loaded by resource path (they live as long as the world)
 // and the registry of cameras. It is made on first use: RenderSystem::Get().
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -117,8 +119,14 @@ private:
     Texture* LoadTextureFile(const std::string& path);
     void AttachDevice(Texture& texture, void* surface);
 
+    using IndexEntry = std::pair<const Drawable*, size_t>;  // a drawable and its place in drawables_
+    std::vector<IndexEntry>::iterator FindIndex(const Drawable* d);
+    std::vector<IndexEntry>::const_iterator FindIndex(const Drawable* d) const;
+
     std::vector<Entry> drawables_;
-    std::unordered_map<const Drawable*, size_t> drawableIndex_;
+    // Sorted by address. A flat list (not a node map) keeps its storage, so renderers enabled and
+    // disabled in play (particles, projectiles) register without allocating.
+    std::vector<IndexEntry> drawableIndex_;
     bool drawing_ = false;
     bool dirty_ = false;  // entries were removed while drawing
     std::vector<Ref<Camera>> cameras_;

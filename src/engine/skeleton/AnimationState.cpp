@@ -53,6 +53,32 @@ bool AnimationStateData::HasMix(const Animation& from, const Animation& to) cons
 TrackEntry::TrackEntry(std::shared_ptr<const SkeletonData> data, const Animation& animation, int track, bool loop)
     : data_(std::move(data)), animation_(&animation), track_(track), loop_(loop) {}
 
+void TrackEntry::Release() {
+    next_.reset();
+    mixingFrom_.reset();
+    Started.Clear();
+    Interrupted.Clear();
+    Completed.Clear();
+    Ended.Clear();
+    EventRaised.Clear();
+}
+
+void TrackEntry::Reuse(const Animation& animation, int track, bool loop) {
+    animation_ = &animation;
+    track_ = track;
+    loop_ = loop;
+    active_ = true;
+    firstUpdate_ = true;
+    current_ = false;
+    timeScale_ = 1;
+    trackTime_ = 0;
+    lastTime_ = 0;
+    alpha_ = 1;
+    mixDuration_ = 0;
+    mixTime_ = 0;
+    delay_ = 0;
+}
+
 void TrackEntry::SetTrackTime(float time) {
     trackTime_ = time;
     lastTime_ = time;
@@ -88,7 +114,17 @@ const Animation* AnimationState::Find(std::string_view name) const {
 
 std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, const Animation& animation, bool loop) {
     if (static_cast<size_t>(track) >= tracks_.size()) tracks_.resize(track + 1);
-    return std::make_shared<TrackEntry>(data_->SharedData(), animation, track, loop);
+    // A spare entry still links to the entries it was queued before or mixed from: let go of
+    // those first, so that they can be spare too.
+    for (auto& e : entries_)
+        if (e.use_count() == 1) e->Release();
+    for (auto& e : entries_)
+        if (e.use_count() == 1) {
+            e->Reuse(animation, track, loop);
+            return e;
+        }
+    entries_.push_back(std::make_shared<TrackEntry>(data_->SharedData(), animation, track, loop));
+    return entries_.back();
 }
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view name, bool loop) {

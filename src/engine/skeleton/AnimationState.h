@@ -139,6 +139,11 @@ private:
     float delay_ = 0;
     std::shared_ptr<TrackEntry> next_;
     std::shared_ptr<TrackEntry> mixingFrom_;
+
+    /// A spare entry lets go of the entries it links to and of its handlers.
+    void Release();
+    /// Makes a released entry new again for `animation`, with default values.
+    void Reuse(const Animation& animation, int track, bool loop);
 };
 
 class AnimationState {
@@ -216,6 +221,9 @@ private:
     size_t noticeCount_ = 0;
     bool draining_ = false;
     std::vector<float> base_;  // bone locals below an upper track (5 floats per bone)
+    // Every entry this state made. One nobody else holds any more (its count is 1) is made new
+    // again by NewEntry, so playing animations in steady play does not allocate.
+    std::vector<std::shared_ptr<TrackEntry>> entries_;
 };
 
 }  // namespace engine

@@ -98,6 +98,35 @@ TEST_F(DrawOrder, OnlyEnabledActiveLiveRenderersDraw) {
     EXPECT_EQ(Drawn(), (std::vector<int>{a->InstanceId(), b->InstanceId()}));
 }
 
+// Each drawable knows where the system keeps it; removals compact the list after a frame, and a
+// drawable must keep being found (and never be found twice, or while unregistered) across that.
+TEST_F(DrawOrder, RegistrationHoldsAcrossRemovalsAndCompaction) {
+    MakeCamera();
+    Overlay o[4];
+    for (int i = 0; i < 4; ++i) {
+        o[i].id = -1 - i;
+        Rs().Register(o[i]);
+    }
+    Rs().Unregister(o[0]);
+    Rs().Unregister(o[2]);
+    h.Step();  // draws and compacts: o[1] and o[3] move down
+    EXPECT_EQ(Drawn(), (std::vector<int>{-2, -4}));
+    EXPECT_FALSE(Rs().IsRegistered(o[0]));
+    EXPECT_TRUE(Rs().IsRegistered(o[3]));
+
+    Rs().Unregister(o[3]);  // found at its new place
+    Rs().Register(o[1]);    // still once
+    Rs().Register(o[2]);
+    Rs().Register(o[0]);
+    Overlay copy = o[1];  // a copy is a different drawable, not registered
+    EXPECT_FALSE(Rs().IsRegistered(copy));
+    h.Step();
+    EXPECT_EQ(Drawn(), (std::vector<int>{-2, -3, -1}));
+    for (auto& d : o) Rs().Unregister(d);
+    h.Step();
+    EXPECT_TRUE(Drawn().empty());
+}
+
 TEST_F(DrawOrder, CommandsCarryTheSpriteGeometryAndTheMaterialOverlay) {
     MakeCamera();
     auto* r = Add("Default", 0, {3, 1, 0});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -482,6 +483,47 @@ TEST_F(Runtime, UnknownAnimationsAreRefusedWithoutChangingTheTrack) {
     EXPECT_EQ(state.SetAnimation(0, "fly", false), nullptr);
     EXPECT_EQ(state.AddAnimation(0, "fly", false, 0), nullptr);
     EXPECT_EQ(state.GetCurrent(0), entry);
+}
+
+// The state makes an entry new again once nobody holds it (so playing does not allocate): one
+// still held is never handed out again, and a reused one keeps nothing of its last use.
+TEST_F(Runtime, OnlyEntriesNobodyHoldsAreReusedAndTheyComeBackClean) {
+    auto held = state.SetAnimation(0, "swing", false);
+    int heldCompletions = 0;
+    held->Completed.Add([&](TrackEntry&) { ++heldCompletions; });
+    TrackEntry* dropped = nullptr;
+    int oldUseCalls = 0;
+    {
+        auto e = state.SetAnimation(0, "still", false);
+        e->SetTimeScale(3);
+        e->SetAlpha(0.5f);
+        e->Started.Add([&](TrackEntry&) { ++oldUseCalls; });
+        e->Completed.Add([&](TrackEntry&) { ++oldUseCalls; });
+        dropped = e.get();
+    }
+    state.AddAnimation(0, "swing", true, 0);
+    Step(2.5f);  // "still" ends, the queued loop is current
+    state.SetAnimation(0, "lift", false);
+    Step(0.6f);  // the loop has mixed out: nobody holds "still" any more
+    const int callsBefore = oldUseCalls;
+
+    std::set<const TrackEntry*> seen;
+    for (int i = 0; i < 6; ++i) {
+        auto e = state.SetAnimation(0, i % 2 ? "lift" : "still", false);
+        EXPECT_NE(e, held) << "an entry still held was handed out";
+        EXPECT_FLOAT_EQ(e->TimeScale(), 1);
+        EXPECT_FLOAT_EQ(e->Alpha(), 1);
+        EXPECT_FLOAT_EQ(e->TrackTime(), 0);
+        EXPECT_TRUE(e->IsActive());
+        EXPECT_EQ(e->Next(), nullptr);
+        seen.insert(e.get());
+        Step(1.1f);
+    }
+    EXPECT_TRUE(seen.count(dropped)) << "the spare entry was not reused";
+    EXPECT_EQ(oldUseCalls, callsBefore) << "a handler of an earlier use ran";
+    EXPECT_EQ(held->AnimationName(), "swing");
+    EXPECT_EQ(held->Completed.Count(), 1u);
+    EXPECT_EQ(heldCompletions, 0);
 }
 
 TEST(RuntimeLifetime, EntriesOutliveTheirStateAndData) {
