@@ -1,7 +1,8 @@
 // The rules of combat at the pace of a busy fight: melee blows with burn and poison, area blows on
 // three targets and the statuses' ticks, on pooled headless fighters (real NPC figures, texts
 // drawn from their pool), with the heap allocations per hit after warm-up (the target is none),
-// against a loop that reads the same action rows and computes the same damage in the same run.
+// against a loop that reads the same action rows and computes the same damage in the same run;
+// once with the hits back to back, once with a frame passing after every round of five.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -24,6 +25,7 @@ struct Field {
     std::vector<Fighter*> current;
 
     Field() {
+        arena.view->recording = false;  // the test view's lists are no part of the rules
         attacker = arena.Enemy(NpcId::OrcSword, 40, false, false, 0);
         for (int i = 0; i < 3; ++i) side.push_back(arena.Enemy(NpcId::GoblinSword, 60, false, false, i));
         attacker->ActionManager().TargetsFor = [this](Fighter&, const ActionDataStru&, std::vector<Fighter*>& out) {
@@ -40,8 +42,10 @@ struct Field {
     }
 
     /// A round: two melee blows with burn and poison, an area blow, every target's tick; then the
-    /// targets are made whole and their texts put back in the pool (as their life would).
-    int round() {
+    /// targets are made whole and their texts put back in the pool (as their life would). With
+    /// `frame`, one frame passes too, as between blows in a fight: the tweens and delayed calls
+    /// the blows killed go back to their pool.
+    int round(bool frame = false) {
         int hits = 0;
         current.assign(1, side[0]);
         hits += blow(ActionId::AtkMeleeFire);
@@ -55,18 +59,19 @@ struct Field {
         }
         for (auto& ref : arena.texts->TextPool().Items())
             if (RUzevivur::TextPop* t = ref.Get(); t && t->Owner().ActiveSelf()) t->Sleep();
+        if (frame) harness.Step();
         return hits;
     }
 };
 
-void BM_ResolveHits(benchmark::State& state) {
+void ResolveHits(benchmark::State& state, bool frames) {
     Field field;
-    for (int i = 0; i < 50; ++i) field.round();  // warm-up: pools, hooks and vectors at their size
+    for (int i = 0; i < 50; ++i) field.round(frames);  // warm-up: pools, hooks and vectors at their size
     long hits = 0;
     const long before = bench::AllocationCount();
     for (auto _ : state) {
         int n = 0;
-        while (n < 10000) n += field.round();
+        while (n < 10000) n += field.round(frames);
         hits += n;
     }
     state.counters["allocs_per_hit"] =
@@ -75,7 +80,11 @@ void BM_ResolveHits(benchmark::State& state) {
                                                                                      benchmark::Counter::kInvert);
     state.SetItemsProcessed(hits);
 }
+void BM_ResolveHits(benchmark::State& state) { ResolveHits(state, false); }
 BENCHMARK(BM_ResolveHits)->Unit(benchmark::kMillisecond);
+// The same with a frame after each round (five hits): what a fight's steady play allocates.
+void BM_ResolveHitsWithFrames(benchmark::State& state) { ResolveHits(state, true); }
+BENCHMARK(BM_ResolveHitsWithFrames)->Unit(benchmark::kMillisecond);
 
 // The reference: the same rows read and the same damage formula computed, no fighter involved.
 void BM_ReadRows(benchmark::State& state) {

@@ -1,6 +1,8 @@
 #include "combat/FighterAction.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "combat/ActionData.h"
 #include "combat/ActionDataHero.h"
@@ -146,9 +148,12 @@ void FighterAction::Do(ActionId id) {
     if (currTargets_.size() == 1) currMainTarget_ = currTargets_[0];
     else if (currTargets_.size() > 1) currMainTarget_ = currTargets_[1];
 
-    std::string anim = currData_->AnimID();
     RUzevivur::ZBAnimation* a = f->Anim();
-    if (anim == "attackSelf" && a && !a->HasAnim("attackSelf")) anim = f->GetAnim("attackMelee");
+    // The row's name is used where it lives (most are longer than a short string holds).
+    const std::string& rowAnim = currData_->AnimID();
+    std::string meleeAnim;
+    if (rowAnim == "attackSelf" && a && !a->HasAnim("attackSelf")) meleeAnim = f->GetAnim("attackMelee");
+    const std::string& anim = meleeAnim.empty() ? rowAnim : meleeAnim;
 
     if (currTargets_.empty()) {
         // Nobody to act on: the action ends before it starts, and the fight goes on.
@@ -163,19 +168,33 @@ void FighterAction::Do(ActionId id) {
         const float x = f->Display().PosOrigin().x + static_cast<float>(Direction());
         const float duration = combatSettings_ ? combatSettings_->PreAttackDuration() : 0.15f;
         engine::Ref<Fighter> self(f);
-        Tweens::LocalMoveX(t, x, duration).SetEase(engine::Ease::OutBack).OnComplete([self, anim] {
-            if (Fighter* actor = self.Get()) actor->ActionManager().playAnimAction(anim);
+        // The callback holds only the fighter (a callable that small is stored in place); the
+        // animation waits here. Should a newer action start before the step ends, its animation
+        // is the one played, once.
+        preAttackAnim_ = anim;
+        Tweens::LocalMoveX(t, x, duration).SetEase(engine::Ease::OutBack).OnComplete([self] {
+            if (Fighter* actor = self.Get()) {
+                FighterAction& m = actor->ActionManager();
+                std::string next;
+                next.swap(m.preAttackAnim_);
+                m.playAnimAction(next);
+                if (m.preAttackAnim_.empty()) {  // hands the storage back for the next step
+                    next.clear();
+                    m.preAttackAnim_.swap(next);
+                }
+            }
         });
         Fighter* main = currMainTarget_.Get();
         if (!main || !dynamic_cast<FighterEnemy*>(main))
-            for (Fighter* target : CurrTargets())
-                RUzevivur::Particles::Play(ParticleId::EnemyTargetSelect, target->GetTransform().Position());
+            for (auto& ref : currTargets_)
+                if (Fighter* target = ref.Get())
+                    RUzevivur::Particles::Play(ParticleId::EnemyTargetSelect, target->GetTransform().Position());
     } else {
         playAnimAction(anim);
     }
 
     if (vize && a) {
-        const std::string name(engine::Str(CurrId));
+        const std::string_view name = engine::EnumTableOf<ActionId>().Name(CurrId).value_or("");
         if (name.starts_with("AtkBow") || ActionHelper::IsType(CurrId, {SkillId::Poison})) vize->ShowOnlyBow(a);
         else if (ActionHelper::IsType(CurrId, {SkillId::Bash})) vize->ShowShieldFront(a);
         else if (name.starts_with("AtkThrow")) vize->ShowOnlyThrow(a);
@@ -449,7 +468,19 @@ void FighterAction::onActionCast() {
             if (HeroController* controller = hero->Controller()) controller->IncreaseActionCharge();
     if (ActionView* fx = fx_.Get()) fx->OnActionCast(*f);
     const std::shared_ptr<const ActionDataStru> data = currData_;
-    const std::vector<Fighter*> targets = CurrTargets();
+    // The live targets, listed on the stack when they fit (they always do but for a crowd).
+    std::array<Fighter*, 8> few{};
+    std::vector<Fighter*> many;
+    std::span<Fighter* const> targets;
+    if (currTargets_.size() <= few.size()) {
+        size_t n = 0;
+        for (auto& r : currTargets_)
+            if (Fighter* t = r.Get()) few[n++] = t;
+        targets = std::span<Fighter* const>(few.data(), n);
+    } else {
+        many = CurrTargets();
+        targets = many;
+    }
     ApplyStatusAndProperty(targets, *data, CurrPower);
 }
 
@@ -540,7 +571,7 @@ void FighterAction::aim() {
     h2->rotation = angle > 300 ? 359.f : h2->rotationOrigin;
     if (engine::Bone* b = h2->Bone()) h2->Y = b->y;
     const float yShift = angle > 300 ? -0.5f : angle > 5 ? 0.5f : 0.f;
-    const std::string id = aimTweenId();
+    const engine::ShortId id = aimTweenId();
     Tweens::To([h1] { return h1->rotation; }, [h1](float v) { h1->rotation = v; }, angle, AimDuration)
         .SetEase(engine::Ease::OutExpo)
         .SetId(id);
@@ -567,9 +598,9 @@ void FighterAction::removeAimCallback() {
 
 void FighterAction::ResetAnim() { Tweens::Kill(aimTweenId()); }
 
-std::string FighterAction::aimTweenId() const {
+engine::ShortId FighterAction::aimTweenId() const {
     const Fighter* f = fighter_.Get();
-    return "FighterActionAim" + (f ? std::to_string(f->Owner().InstanceId()) : std::string());
+    return f ? engine::ShortId("FighterActionAim", f->Owner().InstanceId()) : engine::ShortId("FighterActionAim");
 }
 
 std::vector<Fighter*> FighterAction::CurrTargets() const {

@@ -22,6 +22,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RunState.h"
+#include "engine/core/ShortId.h"
 
 class HeroStats;
 class ItemState;
@@ -148,7 +149,7 @@ private:
     void removeAimCallback();
     /// The last event the figure raised, as a direction word.
     std::string lastEventString() const;
-    std::string aimTweenId() const;
+    engine::ShortId aimTweenId() const;
 
     std::vector<engine::Ref<Fighter>> currTargets_;
     engine::Ref<Fighter> currMainTarget_;
@@ -172,6 +173,7 @@ private:
     bool backStarted_ = false;
     /// The figure lacks the action's animation (the action ends once it has started).
     bool missingAnim_ = false;
+    std::string preAttackAnim_;  // an enemy's animation, played when its step forward ends
 
     static inline engine::RunVar<engine::Ref<Fighter>> fighterActing_;
 };

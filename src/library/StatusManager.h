@@ -46,6 +46,7 @@ public:
     engine::EventToken managerHook;
     engine::EventToken applyHook;
     engine::EventToken completeHook;
+    bool actionsChanged = false;  // OnApply or OnComplete were set since they were hooked
 };
 
 template <engine::NamedEnum T>
@@ -95,6 +96,7 @@ public:
         if (StatusState* s = State(id)) {
             s->OnApply = std::move(apply);
             s->OnComplete = std::move(complete);
+            s->actionsChanged = true;
         }
         return *this;
     }
@@ -109,16 +111,17 @@ public:
         if (c.Active() && c.LoopLeft() > duration) return;  // the running status keeps its turns
         c.Set(1, duration);
         c.Start();
-        c.Complete.Remove(s->managerHook);
-        s->managerHook = c.Complete.Add([this] { onComplete(); });
-        if (s->OnApply) {
+        // Each hook goes on once and stays while the status's actions are the same: hooking again
+        // on every blow would copy the counter's handler lists each time.
+        if (s->actionsChanged) {
             c.Increased.Remove(s->applyHook);
-            s->applyHook = c.Increased.Add(s->OnApply);
-        }
-        if (s->OnComplete) {
             c.Complete.Remove(s->completeHook);
-            s->completeHook = c.Complete.Add(s->OnComplete);
+            s->applyHook = s->completeHook = {};
+            s->actionsChanged = false;
         }
+        if (!s->managerHook) s->managerHook = c.Complete.Add([this] { onComplete(); });
+        if (s->OnApply && !s->applyHook) s->applyHook = c.Increased.Add(s->OnApply);
+        if (s->OnComplete && !s->completeHook) s->completeHook = c.Complete.Add(s->OnComplete);
         for (auto* p : {s->ParticleMain.Get(), s->ParticleStart.Get()})
             if (p) p->Owner().SetActive(true);
         if (auto* p = s->ParticleMain.Get()) p->Play();

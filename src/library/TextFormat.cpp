@@ -5,6 +5,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/RunState.h"
 #include "engine/loc/Localization.h"
 #include "library/Maths.h"
 #include "library/ZBExtString.h"
@@ -21,13 +22,25 @@ std::string TextFormat::USDayDate(int day) {
     return digits + "th";
 }
 
+namespace {
+// The separator read for a language. Asked for every number shown, so the assets are not looked
+// at again until the language changes or a new run starts (a test's new world, a new game).
+struct SeparatorCache {
+    bool read = false;
+    std::string language, separator;
+};
+SeparatorCache separatorCache;
+void ResetSeparatorCache() { separatorCache = {}; }
+}  // namespace
+ENGINE_RUN_STATE_RESET(ResetSeparatorCache)
+
 std::string TextFormat::GroupSeparator() {
     // Per-language marks are designer data; a language without an entry writes like English.
-    static std::string cachedRoot, cachedLanguage, cachedSeparator;
-    std::string root = engine::Paths::AssetsRoot().string();
+    std::string& cachedLanguage = separatorCache.language;
+    std::string& cachedSeparator = separatorCache.separator;
     const std::string& language = engine::Localization::Language();
-    if (root != cachedRoot || language != cachedLanguage) {
-        cachedRoot = root;
+    if (!separatorCache.read || language != cachedLanguage) {
+        separatorCache.read = true;
         cachedLanguage = language;
         cachedSeparator = ",";
         if (engine::Resources::FindFile(NumberFormatsPath, {".json"}))

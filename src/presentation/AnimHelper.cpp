@@ -11,8 +11,13 @@ ENGINE_REGISTER(AnimationRandTime)
 namespace RUzevivur {
 
 std::string AnimHelper::TrySuffix(const ZBAnimation& anim, const std::string& id, const std::string& suffix) {
-    if (const std::string variant = id + "_" + suffix; anim.HasAnim(variant)) return variant;
-    if (const std::string fallback = id + AnimId::Default; anim.HasAnim(fallback)) return fallback;
+    // Asked for every action a fighter plays: the names tried are put together in one reused
+    // buffer, and only the answer is a new string.
+    static std::string tried;
+    tried.assign(id).append("_").append(suffix);
+    if (anim.HasAnim(tried)) return tried;
+    tried.assign(id).append(AnimId::Default);
+    if (anim.HasAnim(tried)) return tried;
     return id;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/ShortId.h"
 #include "engine/di/DiContainer.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tween.h"
@@ -67,7 +68,7 @@ private:
     void Prepare();
     void disappear();
     void ScheduleDisappear(float duration);
-    std::string DisappearId() const { return "TextPopDisappear" + std::to_string(InstanceId()); }
+    engine::ShortId DisappearId() const { return {"TextPopDisappear", InstanceId()}; }
     TextPop& Place(engine::Vector3 pos, engine::Color color, int fontSize, bool preventOverlap, float scale);
 
     engine::Color colorOrigin_ = engine::Color::White();

@@ -39,12 +39,17 @@ public:
     std::vector<std::pair<PropId, std::string>> properties;
     std::vector<std::pair<StatusId, std::string>> ticks;
     int decisiveDeaths = 0;
+    bool recording = true;  // off, it records nothing (a benchmark counting the rules' own allocations)
 
     void OnActionHit(Combat::Fighter& attacker, Combat::Fighter& target, bool hit, bool dodged) override {
-        hits.push_back({attacker.Owner().Name(), target.Owner().Name(), hit, dodged});
+        if (recording) hits.push_back({attacker.Owner().Name(), target.Owner().Name(), hit, dodged});
     }
-    void OnStatusApply(StatusId id, Combat::Fighter& owner) override { ticks.emplace_back(id, owner.Owner().Name()); }
-    void Property(PropId id, Combat::Fighter& target) override { properties.emplace_back(id, target.Owner().Name()); }
+    void OnStatusApply(StatusId id, Combat::Fighter& owner) override {
+        if (recording) ticks.emplace_back(id, owner.Owner().Name());
+    }
+    void Property(PropId id, Combat::Fighter& target) override {
+        if (recording) properties.emplace_back(id, target.Owner().Name());
+    }
     void DecisiveDeath(bool) override { ++decisiveDeaths; }
 };
 

@@ -151,6 +151,22 @@ TEST_F(LibraryStatus, EachRunEndsWithOneChangeAndRemoveSkipsTheCompleteAction) {
     EXPECT_FALSE(manager.Has(Fx::Burn));
 }
 
+// The actions stay hooked from one run to the next; new actions replace them at the next Add.
+TEST_F(LibraryStatus, ActionsSetAgainReplaceTheHookedOnesAtTheNextAdd) {
+    std::vector<std::string> log;
+    manager.SetEvents(Fx::Burn, [&] { log.push_back("apply A"); }, [&] { log.push_back("end A"); });
+    manager.Add(Fx::Burn, 1, "");
+    manager.CountTurn();
+    manager.SetEvents(Fx::Burn, [&] { log.push_back("apply B"); }, nullptr);
+    manager.Add(Fx::Burn, 1, "");
+    manager.CountTurn();
+    manager.SetEvents(Fx::Burn, nullptr, nullptr);
+    manager.Add(Fx::Burn, 1, "");
+    manager.CountTurn();
+    EXPECT_EQ(log, (std::vector<std::string>{"apply A", "end A", "apply B"}));
+    EXPECT_FALSE(manager.Has(Fx::Burn));
+}
+
 TEST_F(LibraryStatus, DurationsZeroAndEndless) {
     int applies = 0;
     manager.SetEvents(Fx::Burn, [&] { ++applies; }, nullptr);
