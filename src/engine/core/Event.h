@@ -4,6 +4,8 @@
 //    adding the same pair twice makes it run twice, removing removes one occurrence.
 //  - Add(callable) returns a token; Remove(token). Add(owner, callable) ties a callable to an owner.
 //  - Invoke iterates a snapshot: handlers added or removed while it runs take effect next time.
+//    The list is copied only when a change meets a running Invoke; otherwise it changes in place
+//    and keeps its storage, so adding and removing handlers in steady play does not allocate.
 //  - A handler whose owner has been destroyed is skipped: an engine Object (by its handle) or an
 //    engine::Service (by its token). Other owners are only an identity for Remove/RemoveAllOf.
 
@@ -59,8 +61,10 @@ public:
     /// `method` may belong to a base class of the owner, and may be const.
     template <typename T, typename M, typename = std::enable_if_t<std::is_member_function_pointer_v<M>>>
     void Add(T* owner, M method) {
+        // The owner and the method are already in the key: a plain function calls through it, so
+        // no callable is stored (a std::function of both would not fit its small buffer).
         Push(Handler{detail::MethodKey::Of(static_cast<const void*>(owner), method), 0, Liveness::Of(owner),
-                     [owner, method](Args... a) { (owner->*method)(std::forward<Args>(a)...); }});
+                     &CallMethod<T, M>, {}});
     }
     template <typename T, typename M, typename = std::enable_if_t<std::is_member_function_pointer_v<M>>>
     void Remove(T* owner, M method) {
@@ -72,7 +76,7 @@ public:
     template <typename F, typename = std::enable_if_t<std::is_invocable_v<F, Args...>>>
     EventToken Add(F&& callable) {
         EventToken t{detail::NextEventTokenId()};
-        Push(Handler{{}, t.id, {}, Function(std::forward<F>(callable))});
+        Push(Handler{{}, t.id, {}, nullptr, Function(std::forward<F>(callable))});
         return t;
     }
     /// A callable that stops running once its owner is destroyed.
@@ -80,7 +84,7 @@ public:
               typename = std::enable_if_t<std::is_invocable_v<F, Args...> && !std::is_member_function_pointer_v<F>>>
     EventToken Add(const T* owner, F&& callable) {
         EventToken t{detail::NextEventTokenId()};
-        Push(Handler{{}, t.id, Liveness::Of(owner), Function(std::forward<F>(callable))});
+        Push(Handler{{}, t.id, Liveness::Of(owner), nullptr, Function(std::forward<F>(callable))});
         return t;
     }
     void Remove(EventToken token) {
@@ -89,11 +93,32 @@ public:
 
     /// Removes every handler whose owner is `owner`.
     void RemoveAllOf(const void* owner) {
-        auto next = Copy();
-        std::erase_if(*next, [owner](const Handler& h) { return h.key.owner == owner; });
-        handlers_ = std::move(next);
+        if (!handlers_) return;
+        if (!owner) {
+            // Callables carry no owner key: this drops them all, so their destructors run on a
+            // list no longer reachable from the event.
+            auto next = std::make_shared<List>(*handlers_);
+            std::erase_if(*next, [](const Handler& h) { return h.key.owner == nullptr; });
+            handlers_ = std::move(next);
+            return;
+        }
+        // Only method handlers match an owner, and they hold no callable: erasing them runs no
+        // destructor of the game's.
+        std::erase_if(Writable(), [owner](const Handler& h) { return h.key.owner == owner; });
     }
-    void Clear() { handlers_.reset(); }
+    void Clear() {
+        if (!handlers_) return;
+        if (handlers_.use_count() > 1) {
+            handlers_.reset();  // a running Invoke keeps the old list
+            return;
+        }
+        // The handlers die off the list, so a destructor that adds to this event adds to an empty
+        // list; the storage comes back when none did.
+        List old;
+        old.swap(*handlers_);
+        old.clear();
+        if (handlers_ && handlers_->empty() && handlers_->capacity() == 0) handlers_->swap(old);
+    }
     size_t Count() const { return handlers_ ? handlers_->size() : 0; }
     bool Empty() const { return Count() == 0; }
 
@@ -102,7 +127,10 @@ public:
         if (!snapshot) return;
         for (const Handler& h : *snapshot) {
             if (!h.liveness.Live()) continue;
-            h.fn(args...);
+            if (h.thunk)
+                h.thunk(h.key, args...);
+            else
+                h.fn(args...);
         }
     }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
@@ -112,27 +140,38 @@ private:
         detail::MethodKey key;
         uint64_t token = 0;
         Liveness liveness;
+        void (*thunk)(const detail::MethodKey&, Args...) = nullptr;  // a method handler: calls key's method on key's owner
         Function fn;
     };
     using List = std::vector<Handler>;
 
-    std::shared_ptr<List> Copy() const {
-        return handlers_ ? std::make_shared<List>(*handlers_) : std::make_shared<List>();
+    template <typename T, typename M>
+    static void CallMethod(const detail::MethodKey& key, Args... a) {
+        M method;
+        std::memcpy(&method, key.bytes, sizeof(M));
+        T* owner = static_cast<T*>(const_cast<void*>(key.owner));
+        (owner->*method)(std::forward<Args>(a)...);
     }
-    void Push(Handler h) {
-        auto next = Copy();
-        next->push_back(std::move(h));
-        handlers_ = std::move(next);
+
+    /// The list to change: the current one when no Invoke holds it, else a copy (the running
+    /// Invoke keeps iterating the old one).
+    List& Writable() {
+        if (!handlers_)
+            handlers_ = std::make_shared<List>();
+        else if (handlers_.use_count() > 1)
+            handlers_ = std::make_shared<List>(*handlers_);
+        return *handlers_;
     }
+    void Push(Handler h) { Writable().push_back(std::move(h)); }
     template <typename P>
     void RemoveWhere(P pred) {
         if (!handlers_) return;
         // Removes the last matching occurrence, as delegate removal does.
         for (size_t i = handlers_->size(); i-- > 0;) {
             if (pred((*handlers_)[i])) {
-                auto next = Copy();
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                handlers_ = std::move(next);
+                List& list = Writable();
+                Handler dying = std::move(list[i]);  // destroyed once the list is whole again
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                 return;
             }
         }

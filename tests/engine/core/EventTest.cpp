@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "TestTypes.h"
 #include "engine/testing/Harness.h"
 
@@ -109,6 +113,117 @@ TEST(EventTest, HandlersAndHandlesOfADestroyedServiceAreSkipped) {
     EXPECT_EQ(handle.Get(), nullptr);
     handle = &copy;
     EXPECT_EQ(handle.Get(), &copy);
+}
+
+}  // namespace
+
+namespace {
+
+// Changes an event meets while it runs, and destructors of removed callables that change it:
+// each row sets handlers up, invokes twice (with an optional change between) and reads the log.
+struct Rig {
+    std::unique_ptr<Event<>> e = std::make_unique<Event<>>();
+    std::vector<std::string> log;
+    EventToken token;
+    int depth = 0;
+    struct Named {
+        Rig* rig;
+        const char* name;
+        void Run() { rig->log.push_back(name); }
+    } a{this, "a"}, b{this, "b"};
+};
+
+// Adds b to the event when the callable holding it is destroyed.
+struct AddsOnDestroy {
+    Rig* rig;
+    ~AddsOnDestroy() {
+        if (rig->e) rig->e->Add(&rig->b, &Rig::Named::Run);
+    }
+};
+
+struct ChangeCase {
+    const char* name;
+    void (*setup)(Rig&);
+    void (*between)(Rig&);
+    std::vector<std::string> first, second;
+};
+
+const ChangeCase kChangeCases[] = {
+    {"a handler removes itself",
+     [](Rig& r) {
+         r.token = r.e->Add([&r] {
+             r.log.push_back("self");
+             r.e->Remove(r.token);
+         });
+         r.e->Add(&r.a, &Rig::Named::Run);
+     },
+     nullptr, {"self", "a"}, {"a"}},
+    {"an invoke inside an invoke sees the outer one's changes",
+     [](Rig& r) {
+         r.e->Add([&r] {
+             r.log.push_back("outer");
+             if (r.depth++ > 0) return;
+             r.e->Remove(&r.a, &Rig::Named::Run);
+             r.e->Add(&r.b, &Rig::Named::Run);
+             r.e->Invoke();
+         });
+         r.e->Add(&r.a, &Rig::Named::Run);
+     },
+     nullptr, {"outer", "outer", "b", "a"}, {"outer", "b"}},
+    {"a handler clears the event",
+     [](Rig& r) {
+         r.e->Add([&r] {
+             r.log.push_back("clear");
+             r.e->Clear();
+         });
+         r.e->Add(&r.a, &Rig::Named::Run);
+     },
+     nullptr, {"clear", "a"}, {}},
+    {"a handler removes all of an owner's",
+     [](Rig& r) {
+         r.e->Add([&r] {
+             r.log.push_back("x");
+             r.e->RemoveAllOf(&r.a);
+         });
+         r.e->Add(&r.a, &Rig::Named::Run);
+         r.e->Add(&r.b, &Rig::Named::Run);
+         r.e->Add(&r.a, &Rig::Named::Run);
+     },
+     nullptr, {"x", "a", "b", "a"}, {"x", "b"}},
+    {"a handler destroys the event",
+     [](Rig& r) {
+         r.e->Add([&r] {
+             r.log.push_back("gone");
+             r.e.reset();
+         });
+         r.e->Add(&r.a, &Rig::Named::Run);
+     },
+     nullptr, {"gone", "a"}, {}},
+    {"a removed callable's destructor adds a handler",
+     [](Rig& r) {
+         r.token = r.e->Add([&r, g = std::make_shared<AddsOnDestroy>(&r)] { r.log.push_back("g"); });
+     },
+     [](Rig& r) { r.e->Remove(r.token); }, {"g"}, {"b"}},
+    {"a cleared callable's destructor adds a handler",
+     [](Rig& r) {
+         r.e->Add(&r.a, &Rig::Named::Run);
+         r.e->Add([&r, g = std::make_shared<AddsOnDestroy>(&r)] { r.log.push_back("g"); });
+     },
+     [](Rig& r) { r.e->Clear(); }, {"a", "g"}, {"b"}},
+};
+
+TEST(EventTest, ChangesWhileRunningAndFromDestructors) {
+    for (const ChangeCase& c : kChangeCases) {
+        SCOPED_TRACE(c.name);
+        Rig r;
+        c.setup(r);
+        r.e->Invoke();
+        EXPECT_EQ(r.log, c.first);
+        r.log.clear();
+        if (c.between) c.between(r);
+        if (r.e) r.e->Invoke();
+        EXPECT_EQ(r.log, c.second);
+    }
 }
 
 }  // namespace
