@@ -280,7 +280,7 @@ void Fighter::SetSortingOrder(int order) {
 
 std::string Fighter::AnimSuffix() const { return NpcHelper::GetAnimSuffixForSkin(NpcId::None, race_, skin_.Get()); }
 
-std::string Fighter::GetAnim(const std::string& id) const {
+const std::string& Fighter::GetAnim(const std::string& id) const {
     const ZBAnimation* a = Anim();
     if (!a) return id;
     return RUzevivur::AnimHelper::TrySuffix(*a, id, AnimSuffix());

@@ -89,7 +89,8 @@ public:
     void addComAnimEvent();
     void SetSortingOrder(int order);
     /// The fighter's own name for an animation (its weapon or phase variant when the skeleton has it).
-    std::string GetAnim(const std::string& id) const;
+    /// The figure's variant of `id` (see AnimHelper::TrySuffix: copy it to keep it).
+    const std::string& GetAnim(const std::string& id) const;
     void WalkAway(int direction);
 
     // Derived values.

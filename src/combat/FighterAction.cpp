@@ -251,7 +251,7 @@ void FighterAction::playAnimAction(const std::string& anim) {
             if (FighterActing() == actor && !m.backStarted_ && m.chainAnim.empty()) m.OnBack();
         };
     }
-    const std::string name = f->GetAnim(anim);
+    const std::string& name = f->GetAnim(anim);  // `anim` outlives this call
     if (!a->HasAnim(name)) {
         // Nothing would raise the action's events: it ends, rather than holding the fight.
         engine::Log::Warning("FighterAction:: " + f->ToString() + " has no animation " + name + ", its " +

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/skeleton/Animation.h"
 #include "engine/skeleton/WorldSkeleton.h"
 #include "presentation/AnimId.h"
 #include "presentation/ZBAnimation.h"
@@ -10,14 +11,14 @@ ENGINE_REGISTER(AnimationRandTime)
 
 namespace RUzevivur {
 
-std::string AnimHelper::TrySuffix(const ZBAnimation& anim, const std::string& id, const std::string& suffix) {
+const std::string& AnimHelper::TrySuffix(const ZBAnimation& anim, const std::string& id, const std::string& suffix) {
     // Asked for every action a fighter plays: the names tried are put together in one reused
-    // buffer, and only the answer is a new string.
+    // buffer, and the answer is the name the figure's animation already holds.
     static std::string tried;
     tried.assign(id).append("_").append(suffix);
-    if (anim.HasAnim(tried)) return tried;
+    if (const engine::Animation* a = anim.GetAnimation(tried)) return a->Name();
     tried.assign(id).append(AnimId::Default);
-    if (anim.HasAnim(tried)) return tried;
+    if (const engine::Animation* a = anim.GetAnimation(tried)) return a->Name();
     return id;
 }
 

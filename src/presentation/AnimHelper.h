@@ -14,7 +14,9 @@ class ZBAnimation;
 class AnimHelper {
 public:
     /// id + "_" + suffix when the figure has it, else id + "_Default" when it has that, else id.
-    static std::string TrySuffix(const ZBAnimation& anim, const std::string& id, const std::string& suffix);
+    /// The answer is the animation's own name (it lives with the figure's skeleton data) or `id`
+    /// itself: copy it to keep it past the statement.
+    static const std::string& TrySuffix(const ZBAnimation& anim, const std::string& id, const std::string& suffix);
 };
 
 }  // namespace RUzevivur

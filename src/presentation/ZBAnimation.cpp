@@ -1,6 +1,7 @@
 #include "presentation/ZBAnimation.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -503,6 +504,27 @@ struct SlotPhase {
         if (engine::Material* m = Get()) m->SetFloat(kFillPhase, v);
     }
 };
+
+/// A tween of a slot's fill phase: the slot travels in the tween itself, so making one calls for
+/// no callable (what Tweens::To would store).
+engine::Tween TweenSlotPhase(const SlotPhase& phase, float end, float duration) {
+    engine::TweenPlug plug;
+    plug.Data<SlotPhase>() = phase;
+    plug.read = [](const engine::TweenPlug& p, float* o) { o[0] = p.Data<SlotPhase>()(); };
+    plug.write = [](const engine::TweenPlug& p, const float* i) { p.Data<SlotPhase>()(i[0]); };
+    return engine::Tweens::System().CreateTweener(1, std::move(plug), &end, duration, nullptr, {});
+}
+
+/// TweenFillID() or TweenPulseID() (by `kind`) followed by `slot`, put together in one buffer that
+/// the next call reuses: a figure's every slot is pulsed at each blow.
+std::string_view SlotTweenId(std::string_view kind, const std::string& figureId, long long instance,
+                             std::string_view slot) {
+    static std::string id;
+    char number[24];
+    auto [end, ec] = std::to_chars(number, number + sizeof(number), instance);
+    id.assign(kind).append(figureId).append(number, end).append(slot);
+    return id;
+}
 }  // namespace
 
 void ZBAnimation::FillSlot(const std::string& slot, engine::Color color, float intensity) {
@@ -529,10 +551,9 @@ void ZBAnimation::FillSmoothIndex(int index, const std::string& name, engine::Co
     if (!m) return;
     m->SetFloat(kFillPhase, 0);
     m->SetColor(kFillColor, color);
-    const std::string tweenId = TweenFillID() + name;
+    const std::string_view tweenId = SlotTweenId("Fill", id_, Owner().InstanceId(), name);
     engine::Tweens::Kill(tweenId);
-    SlotPhase phase{skelAnim_, index};
-    engine::Tweens::To([phase] { return phase(); }, [phase](float v) { phase(v); }, intensity, duration)
+    TweenSlotPhase(SlotPhase{skelAnim_, index}, intensity, duration)
         .SetEase(ease)
         .SetLink(this)
         .SetId(tweenId);
@@ -569,10 +590,9 @@ void ZBAnimation::PulseIndex(int index, const std::string& name, engine::Color c
     if (!m) return;
     m->SetFloat(kFillPhase, 0);
     m->SetColor(kFillColor, color);
-    const std::string tweenId = TweenPulseID() + name;
+    const std::string_view tweenId = SlotTweenId("Pulse", id_, Owner().InstanceId(), name);
     engine::Tweens::Kill(tweenId);
-    SlotPhase phase{skelAnim_, index};
-    auto tween = engine::Tweens::To([phase] { return phase(); }, [phase](float v) { phase(v); }, 0.f, duration)
+    auto tween = TweenSlotPhase(SlotPhase{skelAnim_, index}, 0.f, duration)
                      .From(intensity)
                      .SetLink(this)
                      .SetId(tweenId);
@@ -619,13 +639,15 @@ void ZBAnimation::PulseSkeleton(engine::Color color, float intensity, float dura
 
 void ZBAnimation::CancelFill() {
     if (engine::Skeleton* s = Skeleton())
-        for (const engine::Slot& slot : s->Slots()) engine::Tweens::Kill(TweenFillID() + slot.Name());
+        for (const engine::Slot& slot : s->Slots())
+            engine::Tweens::Kill(SlotTweenId("Fill", id_, Owner().InstanceId(), slot.Name()));
     FillAllSlots(engine::Color::White(), 0);
 }
 
 void ZBAnimation::CancelPulse() {
     if (engine::Skeleton* s = Skeleton())
-        for (const engine::Slot& slot : s->Slots()) engine::Tweens::Kill(TweenPulseID() + slot.Name());
+        for (const engine::Slot& slot : s->Slots())
+            engine::Tweens::Kill(SlotTweenId("Pulse", id_, Owner().InstanceId(), slot.Name()));
     FillAllSlots(engine::Color::White(), 0);
 }
 

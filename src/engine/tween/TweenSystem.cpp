@@ -15,6 +15,10 @@ constexpr double kEpsilon = 1e-6;
 constexpr size_t kBlock = 256;
 uint32_t nextGeneration = 1;  // unique across worlds, so a stale handle never names a new tween
 
+// Tween callbacks (game code) running now, in any world: while one runs, dead tweens keep their
+// slots, since the callback may belong to one of them.
+int callbacksRunning = 0;
+
 bool Forward(const TweenData& t, long loop) { return !(t.loopType == LoopType::Yoyo && loop % 2 == 1); }
 }  // namespace
 
@@ -30,6 +34,9 @@ void TweenSystem::PostUpdate() { Update(Time::DeltaTime(), Time::UnscaledDeltaTi
 // ---- pool ----
 
 TweenData& TweenSystem::Acquire(TweenKind kind) {
+    // Before the pool grows, tweens killed by plain game code since the last update give their
+    // slots back, so kills and new tweens between frames reuse slots instead of growing it.
+    if (free_.empty() && dirty_ && !updating_ && callbacksRunning == 0 && scratchDepth_ == 0) Compact();
     if (free_.empty()) {
         auto block = std::make_unique<TweenData[]>(kBlock);
         auto cold = std::make_unique<TweenCold[]>(kBlock);
@@ -108,7 +115,11 @@ void TweenSystem::MarkDead(TweenData& t, bool fireKill) {
     UnindexId(t);
     UnindexKey(t);
     // Slots are reused only after the update loop, so the callback outlives its own call.
-    if (fireKill && (t.callbacks & kOnKill)) t.cold->onKill();
+    if (fireKill && (t.callbacks & kOnKill)) {
+        ++callbacksRunning;
+        t.cold->onKill();
+        --callbacksRunning;
+    }
 }
 
 void TweenSystem::Compact() {
@@ -278,6 +289,7 @@ void TweenSystem::Fire(TweenData& t, TweenCallbackBit which) {
     if (!(t.callbacks & which)) return;
     if (suppressNested_ && t.nested) return;
     TweenCold& c = *t.cold;
+    ++callbacksRunning;
     switch (which) {
         case kOnStart: c.onStart(); break;
         case kOnUpdate: c.onUpdate(); break;
@@ -285,6 +297,7 @@ void TweenSystem::Fire(TweenData& t, TweenCallbackBit which) {
         case kOnComplete: c.onComplete(); break;
         case kOnKill: c.onKill(); break;
     }
+    --callbacksRunning;
 }
 
 void TweenSystem::RefreshCallbacks(TweenData& t) {
@@ -507,7 +520,9 @@ void TweenSystem::CompleteOne(TweenData& t) {
     suppressNested_ = true;
     t.busy = true;
     t.completing = true;
+    ++callbacksRunning;  // its getters and setters are game code too
     Goto(t, t.FullLength());
+    --callbacksRunning;
     t.completing = false;
     t.busy = false;
     suppressNested_ = wasSuppressed;

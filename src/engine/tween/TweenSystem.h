@@ -4,9 +4,9 @@
 //
 // Rules it keeps:
 //  - a tween dies, silently, with its target or link; nothing of a destroyed object is touched;
-//  - killing or creating tweens inside any callback is safe: dead tweens are only marked during
-//    the update and their slots are reused after it; tweens made during the update start on the
-//    next one;
+//  - killing or creating tweens inside any callback is safe: dead tweens are only marked then and
+//    their slots are reused after the update, or when the pool runs dry outside any callback;
+//    tweens made during the update start on the next one;
 //  - a tween made before the update (in a component's Update) advances in the same frame;
 //  - no heap allocation in a frame once tweens run: tweens come from a pool and live in place.
 

@@ -395,3 +395,46 @@ TEST_F(TweenTest, CurveEaseFollowsTheDesignerCurve) {
 }  // namespace
 
 ENGINE_REGISTER(Tinted)
+
+// Slots of tweens killed by plain game code (no frame in between) are reused before the pool
+// grows, and a handle to a killed tween never reaches the tween that took its slot.
+TEST_F(TweenTest, KilledSlotsAreReusedBeforeThePoolGrows) {
+    auto& system = Tweens::System();
+    Tween first = Tweens::MoveX(tr, 1, 1).SetId("First");
+    const size_t pool = system.PoolSize();
+    for (int i = 0; i < 1000; ++i) {  // several pools' worth
+        Tween old = first;
+        Tweens::Kill("First");
+        first = Tweens::MoveX(tr, 1, 1).SetId("First");
+        old.Kill();
+        ASSERT_TRUE(first.IsActive()) << "a stale handle reached its slot's new tween, round " << i;
+    }
+    EXPECT_EQ(system.PoolSize(), pool);
+    EXPECT_EQ(system.ActiveCount(), 1);
+}
+
+// With the pool dry, a tween made inside a callback takes a new slot: the slots of tweens killed
+// in that callback (its own among them) are not handed out while it runs.
+TEST_F(TweenTest, DeadSlotsWaitForTheRunningCallback) {
+    auto& system = Tweens::System();
+    Tween neighbour = Tweens::ScaleX(tr, 2, 1).SetId("Neighbour").OnKill(Note("neighbour killed"));
+    Tween done;
+    Tween made;
+    done = Tweens::MoveY(tr, 1, 1).SetId("Done").OnComplete([&] {
+        Tweens::Kill("Neighbour");
+        done.Kill();
+        made = Tweens::ScaleY(tr, 2, 1).SetId("Made").OnUpdate(Note("made runs"));
+        calls.push_back("completed");
+    });
+    std::vector<Tween> fillers;  // every free slot taken
+    for (size_t taken = 2; taken < system.PoolSize(); ++taken) fillers.push_back(Tweens::MoveX(tr, 1, 1));
+    const size_t pool = system.PoolSize();
+    Tweens::Complete("Done");
+    EXPECT_EQ(calls, (std::vector<std::string>{"neighbour killed", "completed"}));
+    EXPECT_GT(system.PoolSize(), pool);
+    EXPECT_FALSE(neighbour.IsActive());
+    EXPECT_TRUE(made.IsActive());
+    EXPECT_TRUE(fillers.back().IsActive());
+    h.Step();
+    EXPECT_EQ(Count("made runs"), 1);
+}
