@@ -30,7 +30,6 @@ struct Screen {
         box = project.Container().Resolve<engine::Ref<Dialog>>().Get();
         harness->Step(3);
     }
-    ~Screen() { Dialog::ResetForTests(); }
     int TextBuilds() const {
         int n = 0;
         for (engine::Text* t : box->Owner().GetComponentsInChildren<engine::Text>(true)) n += t->TextureBuilds();
