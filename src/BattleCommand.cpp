@@ -9,7 +9,6 @@
 #include "combat/BattleRunner.h"
 #include "engine/app/App.h"
 #include "engine/app/HeadlessPlatform.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -44,7 +43,6 @@ int BattleCommand::Run() const {
     project.Install();
     engine::Random::InitState(seed);
     Combat::BattleRunner::NewGameStates(project.Container());
-    engine::AudioSystem::Current().GetPlaylistController("PlaylistController1");
     auto* runner = engine::SceneObject::Create("Battle")->AddComponent<Combat::BattleRunner>();
     runner->AutoPlayer = autoPlayer;
     if (!runner->Begin(project.Container(), stage, std::move(script), nullptr)) return 2;

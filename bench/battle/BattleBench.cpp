@@ -13,7 +13,6 @@
 #include "combat/BattleRunner.h"
 #include "combat/CombatDraw.h"
 #include "combat/CombatManager.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Contexts.h"
@@ -38,7 +37,6 @@ struct BattleRun {
         auto unlocked = Training::TrainingState::DefaultUnlocked();
         for (const char* stat : {"Melee", "Range", "Magic", "Defense", "Agility"}) unlocked.At(stat) = true;
         game.Resolve<Training::TrainingState>()->SetUnlocked(unlocked);
-        engine::AudioSystem::Current().GetPlaylistController("PlaylistController1");
         runner = engine::SceneObject::Create("Battle")->AddComponent<Combat::BattleRunner>();
         runner->AutoPlayer = true;
         engine::Random::InitState(7);
