@@ -2,12 +2,10 @@
 
 #include "engine/di/Injection.h"
 
-#include "combat/CombatDraw.h"
 #include "combat/FighterAction.h"
 #include "combat/FighterHero.h"
 #include "combat/FighterStatus.h"
 #include "data/GameStatsDefault.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "hero/HeroState.h"
 #include "hero/ItemState.h"
@@ -57,14 +55,10 @@ TurnInfo StandInHero::executeTurn() {
 
 FightTest::FightTest(float frameTime)
     : gametest::GameTest(gametest::GameTestOptions{.screen = false, .frameTime = frameTime}) {
-    CombatDraw::Clear();
     gametest::InstallRoot();
     BattleRunner::NewGameStates(C());
-    engine::AudioSystem::Current().GetPlaylistController("PlaylistController1");
     runner = engine::SceneObject::Create("Battle")->AddComponent<BattleRunner>();
 }
-
-FightTest::~FightTest() { CombatDraw::Clear(); }
 
 void FightTest::StrongHero() {
     for (const char* stat : {"Melee", "Range", "Magic", "Defense", "Agility"})

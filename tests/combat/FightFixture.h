@@ -53,7 +53,6 @@ class FightTest : public gametest::GameTest {
 public:
     /// `frameTime`: the harness's fixed frame time (0 keeps its own).
     explicit FightTest(float frameTime = 0);
-    ~FightTest() override;
 
     /// Starts the fight on a stage of the table (or a stage file); false when it could not.
     bool Begin(const std::string& stage, int endlessLevel = 1);
