@@ -251,25 +251,39 @@ Map::StageData* BattleRunner::StageTable(engine::DiContainer& project) {
     return stagesData->Data() ? stagesData : nullptr;
 }
 
-bool BattleRunner::Begin(engine::DiContainer& project, const std::string& stage, std::vector<BattleInput> script,
-                         const std::function<void(engine::DiContainer&)>& bindHero, int endlessLevel) {
+bool BattleRunner::ChooseStage(engine::DiContainer& project, const std::string& stage, int endlessLevel,
+                               const std::string& who) {
     if (!StageTable(project)) return false;
     if (stage.ends_with(".json") || stage.find('/') != std::string::npos) {
         std::string error;
         std::shared_ptr<Map::StageDataStru> record = LoadStageFile(stage, error);
         if (!record) {
-            engine::Log::Error("BattleRunner:: " + error);
+            engine::Log::Error(who + error);
             return false;
         }
-        return BeginEndless(project, record, std::move(script), bindHero, endlessLevel);
+        return serveEndless(project, std::move(record), endlessLevel);
     }
-    auto stagesData = project.Resolve<std::shared_ptr<Map::StageData>>();
-    const Map::StageDataStru* record = stagesData->Get(stage);
+    const Map::StageDataStru* record = project.Resolve<Map::StageData*>()->Get(stage);
     if (!record || !record->Combat()) {
-        engine::Log::Error("BattleRunner:: '" + stage + "' is no fight of the stage table");
+        engine::Log::Error(who + "'" + stage + "' is no fight of the stage table");
         return false;
     }
     project.Resolve<std::shared_ptr<Map::StagesState>>()->SetLocation(stage);
+    return true;
+}
+
+bool BattleRunner::serveEndless(engine::DiContainer& project, std::shared_ptr<Map::StageDataStru> stage,
+                                int endlessLevel) {
+    auto generator = project.Resolve<std::shared_ptr<EndlessGenerator>>();
+    if (!generator || !stage) return false;
+    generator->Serve(std::move(stage), endlessLevel);
+    project.Resolve<std::shared_ptr<Map::StagesState>>()->SetLocation(Map::StageId::Town);
+    return true;
+}
+
+bool BattleRunner::Begin(engine::DiContainer& project, const std::string& stage, std::vector<BattleInput> script,
+                         const std::function<void(engine::DiContainer&)>& bindHero, int endlessLevel) {
+    if (!ChooseStage(project, stage, endlessLevel, "BattleRunner:: ")) return false;
     script_ = std::move(script);
     return start(project, bindHero);
 }
@@ -277,11 +291,7 @@ bool BattleRunner::Begin(engine::DiContainer& project, const std::string& stage,
 bool BattleRunner::BeginEndless(engine::DiContainer& project, std::shared_ptr<Map::StageDataStru> stage,
                                 std::vector<BattleInput> script,
                                 const std::function<void(engine::DiContainer&)>& bindHero, int endlessLevel) {
-    if (!StageTable(project) || !stage) return false;
-    auto generator = project.Resolve<std::shared_ptr<EndlessGenerator>>();
-    if (!generator) return false;
-    generator->Serve(std::move(stage), endlessLevel);
-    project.Resolve<std::shared_ptr<Map::StagesState>>()->SetLocation(Map::StageId::Town);
+    if (!StageTable(project) || !serveEndless(project, std::move(stage), endlessLevel)) return false;
     script_ = std::move(script);
     return start(project, bindHero);
 }

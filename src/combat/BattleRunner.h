@@ -81,6 +81,11 @@ public:
     static Map::StageData* StageTable(engine::DiContainer& project);
     /// A stage file: a stage record in the layout of the stage table's entries.
     static std::shared_ptr<Map::StageDataStru> LoadStageFile(const std::string& path, std::string& error);
+    /// Makes `stage` the next fight: an id of the stage table (the map's location), or a stage file
+    /// (served as an endless stage at `endlessLevel`). False when it cannot be; a stage that is no
+    /// fight or a file that cannot be read is logged after `who`.
+    static bool ChooseStage(engine::DiContainer& project, const std::string& stage, int endlessLevel,
+                            const std::string& who);
 
     /// Binds the fight in a child of `project` (the hero's rows by `bindHero`, the hero's own
     /// fighter and controller when none is given), makes the screen,
@@ -126,6 +131,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Serves `stage` to the endless generator and puts the map's location in the town.
+    static bool serveEndless(engine::DiContainer& project, std::shared_ptr<Map::StageDataStru> stage, int endlessLevel);
     bool start(engine::DiContainer& project, const std::function<void(engine::DiContainer&)>& bindHero);
     void write(const std::string& what);
     void writeStage();

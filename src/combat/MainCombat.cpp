@@ -19,7 +19,6 @@
 #include "ui/TextPop.h"
 #include "combat/PetCatchManager.h"
 #include "engine/core/Random.h"
-#include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Resources.h"
@@ -27,11 +26,7 @@
 #include "engine/di/Injection.h"
 #include "engine/render/Camera.h"
 #include "library/ZBExtCameraOrtho.h"
-#include "map/EndlessGenerator.h"
-#include "map/StageData.h"
 #include "map/StageDataStru.h"
-#include "map/StageId.h"
-#include "map/StagesState.h"
 #include "presentation/Ambient.h"
 #include "presentation/CameraShake.h"
 #include "presentation/ParalaxManager.h"
@@ -135,27 +130,7 @@ void MainCombat::SetDevStage(std::string stage) { devStage_ = std::move(stage); 
 void MainCombat::applyDevStage() {
     if (devStage_.empty()) return;
     const std::string stage = std::exchange(devStage_, {});
-    engine::DiContainer& project = engine::ProjectContext::Get().Container();
-    auto stagesState = project.Resolve<std::shared_ptr<Map::StagesState>>();
-    if (!BattleRunner::StageTable(project) || !stagesState) return;
-    if (stage.ends_with(".json") || stage.find('/') != std::string::npos) {
-        std::string error;
-        std::shared_ptr<Map::StageDataStru> record = BattleRunner::LoadStageFile(stage, error);
-        auto generator = project.Resolve<std::shared_ptr<EndlessGenerator>>();
-        if (!record || !generator) {
-            engine::Log::Error("MainCombat:: --stage " + (error.empty() ? stage : error));
-            return;
-        }
-        generator->Serve(std::move(record), 1);
-        stagesState->SetLocation(Map::StageId::Town);
-        return;
-    }
-    const Map::StageDataStru* record = project.Resolve<Map::StageData*>()->Get(stage);
-    if (!record || !record->Combat()) {
-        engine::Log::Error("MainCombat:: --stage '" + stage + "' is no fight of the stage table");
-        return;
-    }
-    stagesState->SetLocation(stage);
+    BattleRunner::ChooseStage(engine::ProjectContext::Get().Container(), stage, 1, "MainCombat:: --stage ");
 }
 
 void MainCombat::OnAttackBow() {
