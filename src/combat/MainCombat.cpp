@@ -37,9 +37,13 @@ ENGINE_REGISTER(Combat::CombatInstaller)
 ENGINE_REGISTER(Combat::MainCombat)
 ENGINE_INJECT(Combat::MainCombat)
 ENGINE_REGISTER(Combat::UIActionInstant)
-ENGINE_RUN_STATE_RESET([] { Combat::MainCombat::SetDevStage({}); })
 
 namespace Combat {
+
+namespace {
+// The stage the next combat scene fights (developer builds), used once.
+engine::RunVar<std::string> devStage;
+}  // namespace
 
 void CombatInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<PetCatchManager>().FromNewComponentOnNewObject().AsSingle();
@@ -125,11 +129,11 @@ void MainCombat::setBackground() {
     }
 }
 
-void MainCombat::SetDevStage(std::string stage) { devStage_ = std::move(stage); }
+void MainCombat::SetDevStage(std::string stage) { devStage = std::move(stage); }
 
 void MainCombat::applyDevStage() {
-    if (devStage_.empty()) return;
-    const std::string stage = std::exchange(devStage_, {});
+    if (devStage->empty()) return;
+    const std::string stage = std::exchange(devStage.Value(), {});
     BattleRunner::ChooseStage(engine::ProjectContext::Get().Container(), stage, 1, "MainCombat:: --stage ");
 }
 

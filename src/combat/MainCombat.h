@@ -78,7 +78,6 @@ private:
     engine::Ref<CombatManager> combatManager_;
     engine::Ref<ActionView> actionFx_;
     engine::Ref<engine::SceneObject> fighters_;
-    static inline std::string devStage_;
 };
 
 /// On a real-time button ("AtkBow", "Block" or "Dodge", by its object's name): its press (and for
