@@ -8,7 +8,6 @@
 #include "app/MainBase.h"
 #include "app/ScenesManager.h"
 #include "engine/core/Resources.h"
-#include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/loc/Localization.h"
@@ -22,9 +21,6 @@
 #include "ui/Popup.h"
 
 namespace shell {
-
-void ResetRunState() { engine::ResetRunState(); }
-
 
 PictureWorld::PictureWorld(int width, int height) : picture(width, height) {
     picture.Attach(harness.Platform());

@@ -19,7 +19,6 @@
 
 namespace shell {
 
-void ResetRunState();
 using gametest::InstallRoot;
 
 /// A headless world that draws into a picture of the given size through the software renderer,

@@ -3,7 +3,6 @@
 #include "app/GlobalInstaller.h"
 #include "data/Money.h"
 #include "engine/core/Resources.h"
-#include "engine/core/RunState.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/RenderSystem.h"
 #include "hero/SkillState.h"
@@ -39,8 +38,6 @@
 namespace gametest {
 
 using namespace engine;
-
-void ResetRunState() { engine::ResetRunState(); }
 
 void InstallRoot() {
     auto& project = ProjectContext::Get();

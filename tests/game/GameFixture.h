@@ -112,8 +112,6 @@ protected:
     RecordingNavigator navigator;
 };
 
-/// Puts every run flag and class-wide state of the game back to the start of a run.
-void ResetRunState();
 /// Fills the project container with the library's and the game's root installers, as the game
 /// does before its first scene.
 void InstallRoot();

@@ -33,7 +33,6 @@
 #include "data/Money.h"
 #include "data/XpHero.h"
 #include "engine/core/Input.h"
-#include "engine/core/RunState.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/Harness.h"
@@ -111,7 +110,6 @@ const char* const allowedWarnings[] = {
 class Road : public ::testing::TestWithParam<uint32_t> {
 protected:
     Road() {
-        engine::ResetRunState();
         engine::testing::HarnessOptions o;
         o.seed = GetParam();
         h_ = std::make_unique<engine::testing::Harness>(o);
@@ -123,7 +121,6 @@ protected:
     ~Road() override {
         EXPECT_EQ(Complaints(), "") << "errors and warnings that are not on the allow-list";
         h_.reset();
-        engine::ResetRunState();
     }
 
     engine::testing::Harness& H() { return *h_; }
