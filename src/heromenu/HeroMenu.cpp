@@ -22,6 +22,7 @@
 #include "presentation/ZBBlur.h"
 #include "story/Tutorial.h"
 #include "ui/ButtonShowHide.h"
+#include "ui/MoneyView.h"
 #include "ui/TabSystem.h"
 #include "ui/UIGateFlags.h"
 #include "ui/UISettings.h"
@@ -139,6 +140,10 @@ void HeroMenu::Open() {
     if (engine::Canvas* c = canvas.Get()) c->SetWorldCamera(engine::Camera::Main());
     uiToHide = engine::World::Current().ActiveScene().FindRoot("UI");
     if (engine::SceneObject* ui = uiToHide.Get()) ui->SetActive(false);
+    if (resources::MoneyView* purse = resources::MoneyView::Instance(); purse && purse->Visible()) {
+        purse->Hide();
+        purseHidden_ = true;
+    }
     if (EscapeMenu* menu = escapeMenu.Get())
         if (RUzevivur::ButtonShowHide* pause = menu->BtnEscapeMenu()) pause->Disable();
     if (RUzevivur::ZBBlur* b = blur.Get()) b->FadeIn(-1);
@@ -151,6 +156,8 @@ void HeroMenu::Close(ZBButton*) {
     if (saveManager) saveManager->Save();
     if (engine::SceneObject* ui = uiToHide.Get()) ui->SetActive(true);
     uiToHide = nullptr;
+    if (resources::MoneyView* purse = resources::MoneyView::Instance(); purse && purseHidden_) purse->Show();
+    purseHidden_ = false;
     if (EscapeMenu* menu = escapeMenu.Get())
         if (RUzevivur::ButtonShowHide* pause = menu->BtnEscapeMenu()) pause->Enable();
     if (RUzevivur::ZBBlur* b = blur.Get()) b->FadeOut(-1);

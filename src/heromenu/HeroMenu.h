@@ -1,7 +1,8 @@
 #pragma once
 // HeroMenu: the hero menu overlay of the persistent hero-menu scene, kept loaded across scenes and
 // shown over the current one: a header of three tabs (statistics, inventory, skills) over a
-// blurred backdrop. Opening hides the current scene's "UI" object and the pause button; closing
+// blurred backdrop. Opening hides the current scene's "UI" object, the pause button and the purse
+// (which would draw over the panel); closing
 // (back button, the area outside, the "Inventory" binding, Escape) saves the game and restores
 // them. While the menu is active the UI input gate is closed. Its first frame closes it and goes
 // on with the boot of the persistent scenes.
@@ -90,6 +91,7 @@ private:
 
     engine::Ref<TabInventory> tabInventory;
     engine::Ref<engine::SceneObject> uiToHide;
+    bool purseHidden_ = false;  // the purse showed when the menu opened: it shows again at the close
     engine::Ref<TabAnimation> tabAnimation;
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<RUzevivur::UI::ZBButton> btnOut;

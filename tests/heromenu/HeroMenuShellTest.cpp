@@ -1,5 +1,5 @@
-// The hero menu over the real town: opening from the portrait hides the town's interface and the
-// pause button behind the blurred menu; the "Inventory" binding and Escape; what the tutorial and
+// The hero menu over the real town: opening from the portrait hides the town's interface, the
+// pause button and the purse behind the blurred menu; the "Inventory" binding and Escape; what the tutorial and
 // a rank-up refuse; closing saves, brings the interface back and raises Closed; the alert markers.
 
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include "presentation/ZBBlur.h"
 #include "story/Tutorial.h"
 #include "ui/ButtonShowHide.h"
+#include "ui/MoneyView.h"
 #include "ui/TabSystem.h"
 #include "ui/ZBButton.h"
 #include "engine/core/NumberFormat.h"
@@ -67,6 +68,8 @@ TEST_F(Menu, ThePortraitOpensItOverTheTownAndBackClosesAndSaves) {
     EXPECT_TRUE(Shown());
     EXPECT_FALSE(townUi->ActiveSelf()) << "the town's interface hides under the menu";
     EXPECT_FALSE(Pause().ActiveSelf());
+    ASSERT_NE(resources::MoneyView::Instance(), nullptr);
+    EXPECT_FALSE(resources::MoneyView::Instance()->Visible()) << "the purse would draw over the panel";
     EXPECT_FALSE(menu->Animation()->IsOpen()) << "open only once the fade-in ends";
     menu->Close();
     EXPECT_TRUE(Shown()) << "a close during the fade-in is refused";
@@ -82,6 +85,7 @@ TEST_F(Menu, ThePortraitOpensItOverTheTownAndBackClosesAndSaves) {
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(townUi->ActiveSelf());
     EXPECT_TRUE(Pause().ActiveSelf());
+    EXPECT_TRUE(resources::MoneyView::Instance()->Visible());
     Seconds(0.4f);
     EXPECT_FALSE(Shown());
 
