@@ -175,7 +175,10 @@ void TabInventory::FixedUpdate() {
     if (!best || !t) return;
     engine::SceneObject* tab = t->CurrTab().btn ? &t->CurrTab().btn->Owner() : nullptr;
     const bool itemsOrRings = tab && (tab->Name() == "TabItem" || tab->Name() == "TabRing");
-    best->SetEnabled(!itemsOrRings);
+    const bool usable = !itemsOrRings;
+    if (best->Enabled() == usable) return;
+    best->SetEnabled(usable);
+    best->UpdateStateOnOff(usable);  // greyed while it has nothing to do, as other buttons that are off
 }
 
 ButtonStatsDerived* TabInventory::Derived(const std::string& id) const {

@@ -228,11 +228,13 @@ TEST_F(Inventory, EquipBestKeepsTheWeaponKindAndTheRings) {
     tab->BtnEquipBest()->OnPointerDown();
     EXPECT_EQ(Skin().GetAttachment("Shield"), "Iron") << "a one-handed weapon takes the shield";
 
-    // Disabled on the items and rings tabs.
+    // Disabled, and greyed as other buttons that are off, on the items and rings tabs.
     for (auto [category, enabled] : {std::pair{3, false}, std::pair{4, false}, std::pair{1, true}}) {
         menu->SetTab(1, category, -1);
         Seconds(0.1f);
         EXPECT_EQ(tab->BtnEquipBest()->Enabled(), enabled) << category;
+        ASSERT_NE(tab->BtnEquipBest()->StateOff(), nullptr);
+        EXPECT_EQ(tab->BtnEquipBest()->StateOff()->ActiveSelf(), !enabled) << category;
     }
 }
 
