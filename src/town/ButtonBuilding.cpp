@@ -87,6 +87,7 @@ void ButtonBuilding::Awake() {
         o->SetEnabled(true);
         o->SetColor(RUzevivur::ZBColors::Alpha0);
     }
+    if (engine::SpriteRenderer* s = building.Get()) openColour_ = s->GetColor();
 }
 
 void ButtonBuilding::OnDestroy() {
@@ -163,6 +164,7 @@ void ButtonBuilding::UpdateState(bool unlocked) {
         icon->Owner().SetActive(shown);
     }
     if (engine::SceneObject* title = _objTitle.Get()) title->SetActive(unlocked);
+    if (engine::SpriteRenderer* s = building.Get()) s->SetColor(unlocked ? openColour_ : openColour_ * ClosedTint);
 }
 
 void ButtonBuilding::Unlock() {

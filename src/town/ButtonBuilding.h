@@ -38,6 +38,8 @@ class ButtonBuilding : public RUzevivur::ZBBehaviour {
 public:
     static constexpr float UnlockDuration = 2;
     static constexpr const char* NotOpenYetTerm = "Town/NotOpenYet";
+    /// A closed building's sprite is greyed by this tint, as a button that is off.
+    static constexpr engine::Color ClosedTint{0.5f, 0.5f, 0.5f, 1};
     /// Whether this build has the building's scene (the boat waits for the endless view).
     static bool SceneInBuild(ScenesId target);
     static void Reflect(engine::TypeBuilder<ButtonBuilding>& t);
@@ -57,7 +59,7 @@ public:
     void Init(engine::Ref<RUzevivur::UI::PopupEndless> popupEndless, RUzevivur::IScenesManager<ScenesId>& sceneManager,
               engine::Ref<Dialog> dialog, AlertTownState& alertTownState, DialogState& dialogState);
 
-    /// Shows the building open or closed, with the icons whose predicates hold.
+    /// Shows the building open or closed (greyed, no sign), with the icons whose predicates hold.
     void UpdateState(bool unlocked);
     /// The building opens while the player watches.
     void Unlock();
@@ -81,6 +83,7 @@ private:
     void outlineOff();
 
     engine::Ref<RUzevivur::UI::ZBButtonLite> button_;
+    engine::Color openColour_ = engine::Color::White();  // the sprite's own colour
     std::map<AlertId, engine::Ref<RUzevivur::UI::AlertIcon>> alerts_;
     engine::Ref<RUzevivur::UI::PopupEndless> popupEndless_;
     engine::ServiceRef<RUzevivur::IScenesManager<ScenesId>> sceneManager_;

@@ -84,13 +84,20 @@ TEST_F(TownScene, ClicksOnTheBuildings) {
     EXPECT_EQ(W().ActiveSceneName(), "Map");
 }
 
-TEST_F(TownScene, AClosedBuildingTakesNoPointerEvents) {
+TEST_F(TownScene, AClosedBuildingIsGreyedAndTakesNoPointerEvents) {
     Arrive();
     ButtonBuilding* museum = Building(ScenesId::Museum);
     ASSERT_NE(museum, nullptr);
     EXPECT_FALSE(museum->Button()->Enabled());
     EXPECT_FALSE(museum->_objTitle->ActiveSelf());
+    const engine::Color open = engine::Color::White();
+    EXPECT_EQ(museum->building->GetColor(), open * ButtonBuilding::ClosedTint);
     EXPECT_TRUE(Building(ScenesId::Map)->Button()->Enabled() == town->Get(ScenesId::Map));
+    // Opening gives the sprite its own colour back.
+    town->Unlock(ScenesId::Museum);
+    Seconds(0.6f);
+    EXPECT_TRUE(museum->Button()->Enabled());
+    EXPECT_EQ(museum->building->GetColor(), open);
 }
 
 TEST_F(TownScene, AnArrivalSavesOnceAndNotDuringTheTutorial) {
