@@ -530,8 +530,10 @@ void CombatManager::Update() {
         if (engine::Input::GetKeyDown(engine::KeyCode::V))
             if (Fighter* acting = FighterAction::FighterActing()) engine::Log::Info("Fighter Acting = " + acting->ToString());
         if (engine::Input::GetKeyDown(engine::KeyCode::K))
+            // A blow of all their health, so the panels and the texts show the deaths as any blow's.
             for (const auto& r : std::vector<engine::Ref<FighterEnemy>>(*enemies_))
-                if (FighterEnemy* e = r.Get(); e && e->State().Activated && !e->State().Dead) e->Die();
+                if (FighterEnemy* e = r.Get(); e && e->State().Activated && !e->State().Dead)
+                    e->GetDamage(e->HealthPool().Curr(), DmgText::Normal);
     }
 #endif
 }

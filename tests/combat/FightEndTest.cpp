@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "library/GameStats.h"
+#include "library/ZBDebug.h"
 #include "map/EndlessState.h"
 #include "map/StageData.h"
 #include "map/StageDataStru.h"
@@ -80,6 +81,29 @@ TEST_F(FightEnd, RunsOnceAndAFirstStoryVictoryCompletesTheStageAdvancesADayAndDr
     EXPECT_EQ(chests, 1);
     EXPECT_EQ(Screen().ButtonsShown(), std::optional<bool>(true)) << "once the chest is opened";
 }
+
+#ifdef VIZE_DEBUG_BUILD
+TEST_F(FightEnd, TheDebugKillEndsTheWaveAsBlowsDoWithTheFoesHealthAtNone) {
+    RUzevivur::ZBDebug::SetDebugOn(true);
+    ASSERT_TRUE(Begin("Combat0"));
+    ASSERT_TRUE(UntilWaveStarts());
+    Watch();
+    std::vector<FighterEnemy*> foes;
+    for (int i = 0; Enemy(i); ++i) foes.push_back(Enemy(i));
+    ASSERT_FALSE(foes.empty());
+    H().PressKey(engine::KeyCode::Space);
+    Step();
+    H().PressKey(engine::KeyCode::K);
+    Step();
+    H().ReleaseKey(engine::KeyCode::K);
+    H().ReleaseKey(engine::KeyCode::Space);
+    for (FighterEnemy* foe : foes) {
+        EXPECT_TRUE(foe->State().Dead) << foe->ToString();
+        EXPECT_EQ(foe->HealthPool().Curr(), 0) << foe->ToString() << ": its panel's bar follows its health";
+    }
+    EXPECT_TRUE(engine::Tweens::IsTweening(CombatManager::DelayedCallEndCombat));
+}
+#endif
 
 TEST_F(FightEnd, AReplayedStageGivesNoDayNoChestAndItsButtonsAtOnce) {
     Stages().CompleteStage("Combat0");
