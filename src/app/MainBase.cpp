@@ -88,6 +88,8 @@ void MainBase::boot(ScenesId scene) {
     if (bootedFrom_ == ScenesId::None) bootedFrom_ = ScenesManager::ActiveScene();
     booted_->insert(scene);
     sceneManager_->LoadScene(scene);
+    // The chain's scenes are not for the player: covered until it returns to where it started.
+    sceneManager_->Cover();
 }
 
 void MainBase::endChain() {
@@ -95,7 +97,7 @@ void MainBase::endChain() {
         bootedFrom_ == ScenesId::HeroMenu)
         bootedFrom_ = ScenesId::Town;
     if (bootedFrom_ == ScenesId::None) return;
-    if (sceneManager_) sceneManager_->LoadScene(bootedFrom_);
+    if (sceneManager_) sceneManager_->LoadSceneCovered(bootedFrom_);
     bootedFrom_ = ScenesId::None;
 }
 

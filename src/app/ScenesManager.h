@@ -36,6 +36,12 @@ public:
     void NavigateTo(ScenesId scene, bool transition = true, float delay = Unset, float duration = Unset) override;
     /// Loads now (at the end of the frame) and fades the overlay out; kills a running fade-in.
     void LoadScene(ScenesId scene);
+    /// Makes the overlay opaque at once and holds it so until the next LoadScene fades it out (the
+    /// boot chain's scenes pass unseen).
+    void Cover();
+    /// LoadScene with the overlay held opaque through the load: its fade-out starts at the scene's
+    /// first frame, so the load's own time is not taken from it (the end of the boot chain).
+    void LoadSceneCovered(ScenesId scene);
 
     /// The scene last loaded through the navigator (None until then).
     ScenesId CurrSceneId() const { return currSceneId; }
@@ -56,9 +62,12 @@ public:
     static void SetTransitioning(bool transitioning) { transitioning_ = transitioning; }
 
 private:
+    void fadeOut();
+
     ScenesId currSceneId = ScenesId::None;
     ScenesId prevSceneId = ScenesId::None;
     ScenesId nextSceneId = ScenesId::None;
     engine::Ref<RUzevivur::ScreenBlack> blackScreen;
+    engine::EventToken loaded_{};
     static inline engine::RunVar<bool> transitioning_{false};
 };

@@ -20,6 +20,7 @@
 #include "hero/SkillStats.h"
 #include "heromenu/HeroMenu.h"
 #include "persistence/SaveManager.h"
+#include "presentation/ScreenBlack.h"
 #include "services/Leaderboard.h"
 
 namespace shell {
@@ -61,6 +62,25 @@ TEST_F(Boot, EachStartLoadsTheMissingPiecesOnceAndEndsWhereItShould) {
         EXPECT_FALSE(HeroMenu::IsOpen()) << c.start;
         EXPECT_FALSE(Leaderboard::IsOpen()) << c.start;
     }
+}
+
+TEST_F(Boot, TheChainsScenesPassUnderTheBlackOverlayUntilTheStartSceneIsUp) {
+    ASSERT_TRUE(W().LoadSceneNow("Town"));
+    RUzevivur::ScreenBlack* black = Single<RUzevivur::ScreenBlack>();
+    ASSERT_NE(black, nullptr);
+    ASSERT_NE(black->Image(), nullptr);
+    auto covered = [&] { return black->Owner().ActiveInHierarchy() && black->Image()->GetColor().a == 1; };
+    // From the start scene's first frame to the frame after the chain is back in it.
+    for (int frame = 0; Loaded().size() < 6 && frame < 60; ++frame) {
+        EXPECT_TRUE(covered()) << "frame " << frame << " in " << ActiveScene();
+        Step();
+    }
+    ASSERT_EQ(Loaded().size(), 6u);
+    EXPECT_EQ(ActiveScene(), "Town");
+    Step();
+    EXPECT_TRUE(covered()) << "the start scene's first frame, whatever time its load took";
+    Seconds(ScenesManager::FadeOutDuration + 0.1f);
+    EXPECT_FALSE(black->Owner().ActiveSelf()) << "then it fades out as after any load";
 }
 
 TEST_F(Boot, WithEverythingPresentAControllerChangesNoScene) {
