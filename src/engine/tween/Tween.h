@@ -49,10 +49,9 @@ struct TweenPlug {
     Adjust adjust = nullptr;
     void* target = nullptr;
     alignas(16) unsigned char data[48] = {};
-    /// What generic tweens (callables) and named properties (material floats) need besides; kept
-    /// out of line, so that the data the tween update walks stays small.
+    /// What generic tweens (callables) need besides; kept out of line, so that the data the
+    /// tween update walks stays small.
     struct Extra {
-        std::string name;
         std::function<void(float*)> get;
         std::function<void(const float*)> set;
     };
@@ -62,9 +61,6 @@ struct TweenPlug {
         if (!extra) extra = std::make_unique<Extra>();
         return *extra;
     }
-    /// The named property, or an empty name.
-    const std::string& Name() const;
-
     template <typename D>
     D& Data() {
         static_assert(sizeof(D) <= sizeof(data) && std::is_trivially_copyable_v<D>);

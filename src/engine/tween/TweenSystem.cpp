@@ -24,6 +24,7 @@ bool Forward(const TweenData& t, long loop) { return !(t.loopType == LoopType::Y
 
 TweenSystem::TweenSystem() : idBuckets_(kBuckets, nullptr), keyBuckets_(kBuckets, nullptr) {
     active_.reserve(1024);
+    dying_.reserve(kBlock);
     free_.reserve(kBlock);
 }
 
@@ -123,15 +124,21 @@ void TweenSystem::MarkDead(TweenData& t, bool fireKill) {
 }
 
 void TweenSystem::Compact() {
+    if (compacting_) return;  // still dirty: the next one does it
     dirty_ = false;
     size_t w = 0;
-    for (size_t r = 0; r < active_.size(); ++r) {
-        TweenData* t = active_[r];
+    for (TweenData* t : active_) {
         if (t->nested) continue;  // owned by its sequence from now on
-        if (t->dead) Release(*t);
+        if (t->dead) dying_.push_back(t);
         else active_[w++] = t;
     }
     active_.resize(w);
+    // Releasing destroys the callbacks and what they captured: game code that may make or kill
+    // tweens, so it runs once the list is whole again.
+    compacting_ = true;
+    for (size_t i = 0; i < dying_.size(); ++i) Release(*dying_[i]);
+    dying_.clear();
+    compacting_ = false;
 }
 
 bool TweenSystem::GuardsAlive(const TweenData& t) const {

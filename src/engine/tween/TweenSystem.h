@@ -199,12 +199,14 @@ private:
     std::vector<TweenData*> slots_;   // by index - 1
     std::vector<TweenData*> free_;
     std::vector<TweenData*> active_;  // top-level tweens, creation order
+    std::vector<TweenData*> dying_;   // taken out of active_ by Compact, released after the walk
     std::vector<TweenData*> idBuckets_;
     std::vector<TweenData*> keyBuckets_;
     std::deque<std::vector<TweenData*>> scratch_;
     size_t scratchDepth_ = 0;
     bool updating_ = false;
     bool dirty_ = false;   // something in active_ died or nested
+    bool compacting_ = false;
     bool suppressNested_ = false;  // completing a sequence skips its inner callbacks
 };
 

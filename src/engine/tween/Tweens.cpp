@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/core/Random.h"
 
@@ -9,10 +10,15 @@ namespace engine {
 
 TweenSystem& Tweens::System() { return World::Current().GetSystem<TweenSystem>(); }
 
-const std::string& TweenPlug::Name() const {
-    static const std::string none;
-    return extra ? extra->name : none;
+namespace detail {
+const std::string* InternedName(std::string_view name) {
+    // Node-based, so every name keeps its address; the set of property names is small and fixed.
+    static std::set<std::string, std::less<>> names;
+    auto it = names.find(name);
+    if (it == names.end()) it = names.emplace(name).first;
+    return &*it;
 }
+}  // namespace detail
 
 namespace {
 

@@ -167,9 +167,9 @@ public:
     /// when they go away: `link` is the object that owns it (the renderer), and the tween dies
     /// with it. Kill by target finds the tween by the material.
     template <FloatPropertyTarget M>
-    static Tween MaterialFloat(M& material, std::string property, float end, float duration, const Object* link);
+    static Tween MaterialFloat(M& material, std::string_view property, float end, float duration, const Object* link);
     template <ColorPropertyTarget M>
-    static Tween MaterialColor(M& material, std::string property, Color end, float duration, const Object* link);
+    static Tween MaterialColor(M& material, std::string_view property, Color end, float duration, const Object* link);
 
     // ---- control (top-level tweens and sequences) ----
     /// Stops every tween with the id where it is (no completion); returns how many.
@@ -228,6 +228,10 @@ private:
 // ---- templates ----
 
 namespace detail {
+/// One lasting copy of a property name, the same address for the same text: material tweens
+/// carry it instead of a string of their own.
+const std::string* InternedName(std::string_view name);
+
 template <typename T, typename G, typename S, typename V>
 struct MemberAccess {
     G getter;
@@ -359,21 +363,25 @@ Tween Tweens::OrthoSize(T& target, float end, float duration) {
 }
 
 template <FloatPropertyTarget M>
-Tween Tweens::MaterialFloat(M& material, std::string property, float end, float duration, const Object* link) {
+Tween Tweens::MaterialFloat(M& material, std::string_view property, float end, float duration, const Object* link) {
     TweenPlug plug;
-    plug.Extras().name = std::move(property);
-    plug.read = [](const TweenPlug& p, float* o) { o[0] = static_cast<M*>(p.target)->GetFloat(p.Name()); };
-    plug.write = [](const TweenPlug& p, const float* i) { static_cast<M*>(p.target)->SetFloat(p.Name(), i[0]); };
+    plug.Data<const std::string*>() = detail::InternedName(property);
+    plug.read = [](const TweenPlug& p, float* o) { o[0] = static_cast<M*>(p.target)->GetFloat(*p.Data<const std::string*>()); };
+    plug.write = [](const TweenPlug& p, const float* i) {
+        static_cast<M*>(p.target)->SetFloat(*p.Data<const std::string*>(), i[0]);
+    };
     return Plugged<float>(&material, std::move(plug), end, duration).SetLink(link);
 }
 
 template <ColorPropertyTarget M>
-Tween Tweens::MaterialColor(M& material, std::string property, Color end, float duration, const Object* link) {
+Tween Tweens::MaterialColor(M& material, std::string_view property, Color end, float duration, const Object* link) {
     TweenPlug plug;
-    plug.Extras().name = std::move(property);
-    plug.read = [](const TweenPlug& p, float* o) { TweenValue<Color>::Put(static_cast<M*>(p.target)->GetColor(p.Name()), o); };
+    plug.Data<const std::string*>() = detail::InternedName(property);
+    plug.read = [](const TweenPlug& p, float* o) {
+        TweenValue<Color>::Put(static_cast<M*>(p.target)->GetColor(*p.Data<const std::string*>()), o);
+    };
     plug.write = [](const TweenPlug& p, const float* i) {
-        static_cast<M*>(p.target)->SetColor(p.Name(), TweenValue<Color>::Get(i));
+        static_cast<M*>(p.target)->SetColor(*p.Data<const std::string*>(), TweenValue<Color>::Get(i));
     };
     return Plugged<Color>(&material, std::move(plug), end, duration).SetLink(link);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -437,4 +439,55 @@ TEST_F(TweenTest, DeadSlotsWaitForTheRunningCallback) {
     EXPECT_TRUE(fillers.back().IsActive());
     h.Step();
     EXPECT_EQ(Count("made runs"), 1);
+}
+
+// A material tween keeps its own lasting copy of the property name: the caller's string may go
+// at once, and names that share a prefix never reach each other's property.
+TEST_F(TweenTest, MaterialTweensKeepTheirPropertyNames) {
+    struct Properties {
+        std::map<std::string, float> floats;
+        std::map<std::string, Color> colors;
+        float GetFloat(const std::string& name) const { return floats.count(name) ? floats.at(name) : 0.f; }
+        void SetFloat(const std::string& name, float v) { floats[name] = v; }
+        Color GetColor(const std::string& name) const { return colors.count(name) ? colors.at(name) : Color(); }
+        void SetColor(const std::string& name, Color c) { colors[name] = c; }
+    } material;
+    for (float end : {1.f, 2.f}) {
+        std::string name = "_OutlineThickness";  // longer than a string's inline buffer
+        if (end == 2.f) name += "Inner";
+        Tweens::MaterialFloat(material, name, end, 0.1f, obj);
+        Tweens::MaterialColor(material, name, Color(end / 2, 0, 0, 1), 0.1f, obj);
+    }
+    h.StepSeconds(0.2f);
+    EXPECT_EQ(material.floats, (std::map<std::string, float>{{"_OutlineThickness", 1.f}, {"_OutlineThicknessInner", 2.f}}));
+    EXPECT_EQ(material.colors.size(), 2u);
+    EXPECT_EQ(material.colors["_OutlineThickness"], Color(0.5f, 0, 0, 1));
+    EXPECT_EQ(material.colors["_OutlineThicknessInner"], Color(1, 0, 0, 1));
+}
+
+// Releasing a dead tween destroys what its callbacks captured. A destructor that kills a tween and
+// makes one while the pool is dry must neither hand out a slot twice nor lose the tween it made.
+TEST_F(TweenTest, DestructorsOfReleasedCallbacksMayKillAndMakeTweens) {
+    struct OnDestroy {
+        std::function<void()> f;
+        ~OnDestroy() { f(); }
+    };
+    auto& system = Tweens::System();
+    Tween made;
+    auto hook = std::make_shared<OnDestroy>();
+    hook->f = [&] {
+        Tweens::Kill("Neighbour");
+        made = Tweens::ScaleY(tr, 2, 1).OnUpdate(Note("made runs"));
+    };
+    Tweens::ScaleX(tr, 2, 1).SetId("Neighbour");
+    Tweens::MoveY(tr, 1, 1).SetId("Dying").OnComplete([hook = std::move(hook)] {});
+    std::vector<Tween> fillers;  // every free slot taken
+    for (size_t taken = 2; taken < system.PoolSize(); ++taken) fillers.push_back(Tweens::MoveX(tr, 1, 1));
+    Tweens::Kill("Dying");
+    h.Step();  // released after this update
+    ASSERT_TRUE(made.IsActive());
+    h.Step();
+    EXPECT_EQ(Count("made runs"), 1);
+    EXPECT_EQ(system.ActiveCount(), static_cast<int>(fillers.size()) + 1);
+    for (const Tween& t : fillers) ASSERT_TRUE(t.IsActive());
 }
