@@ -1,8 +1,10 @@
 // The rules of combat at the pace of a busy fight: melee blows with burn and poison, area blows on
 // three targets and the statuses' ticks, on pooled headless fighters (real NPC figures, texts
-// drawn from their pool), with the heap allocations per hit after warm-up (the target is none),
-// against a loop that reads the same action rows and computes the same damage in the same run;
-// once with the hits back to back, once with a frame passing after every round of five.
+// drawn from their pool), with the heap allocations per hit after warm-up, against a loop that
+// reads the same action rows and computes the same damage in the same run; once with the hits back
+// to back, once with a frame passing after every round of five. The target of none is the second's:
+// no fight resolves a hit without frames, and back to back the blows' moves never end, so their
+// tweens (and the tween pool) keep growing.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"

@@ -36,7 +36,9 @@
 #include "map/StageId.h"
 #include "map/StagesState.h"
 #include "museum/Trophy.h"
+#include "presentation/AnimId.h"
 #include "presentation/Music.h"
+#include "presentation/SoundsReady.h"
 #include "presentation/VizeSkin.h"
 #include "presentation/ZBAnimation.h"
 #include "services/SteamAPI.h"
@@ -58,6 +60,24 @@ namespace Combat {
 using engine::Tweens;
 using engine::Vector3;
 using RUzevivur::GameStats;
+
+namespace {
+// A material of its own for each of the figure's slots, as a blow's pulse gives it (at rest it
+// draws the same), so that no blow copies materials.
+void prepareSlots(Fighter& fighter) {
+    if (RUzevivur::ZBAnimation* a = fighter.Anim()) a->FillAllSlots(engine::Color::White(), 0);
+}
+
+// What a fight would otherwise make at its first blows, made while it starts: the sound recipes,
+// the hero's combo tables and the allies' slot materials.
+void prepareFight(const std::vector<engine::Ref<Fighter>>& allies) {
+    RUzevivur::ReadAllSoundRecipes();
+    AnimId::OmnivizeAnimOrder();
+    AnimId::OmnivizeDmgMod();
+    for (const auto& ally : allies)
+        if (Fighter* f = ally.Get()) prepareSlots(*f);
+}
+}  // namespace
 
 CombatManager::CombatManager() = default;
 CombatManager::~CombatManager() = default;
@@ -222,6 +242,7 @@ void CombatManager::Set(engine::Transform* fightersContainer, CombatUI* ui, Comb
     }).SetId(DelayedCallIntro);
     Tweens::DelayedCall(this, startDelay, [this] { createWave(); }).SetId(DelayedCallCreateWave);
     Tweens::DelayedCall(this, spawnDelay, [this] { spawnAllies(); }).SetId(DelayedCallSpawn);
+    prepareFight(allies_);
 }
 
 void CombatManager::spawnAllies() {
@@ -262,6 +283,7 @@ void CombatManager::createWave() {
         e->Display().SetPos(CombatSettings::EnemyPos(n, i), true);
         if (FighterUI* panel = e->UI()) panel->Display().SetPos(CombatSettings::EnemyUIpose(n, i), true);
         e->SetEnemy(ids[static_cast<size_t>(i)], stageLevel + waveNum, isBoss, isBoss && currStageData_->StoryBoss());
+        prepareSlots(*e);  // its figure was made anew
     }
     WaveCreated.Invoke(waveNum);
 
@@ -471,30 +493,35 @@ Fighter* CombatManager::RandFighter() const {
     return all.empty() ? nullptr : all[drawIndex(all.size())];
 }
 
+// Both draws walk the fighters twice rather than listing the living ones: they run at every turn.
 Fighter* CombatManager::RandAlly() const {
-    std::vector<std::pair<Fighter*, int>> weighted;
+    auto weight = [](Fighter& f) { return f.IsHero() ? 11 : dynamic_cast<FighterMerc*>(&f) ? 8 : 3; };
     int total = 0;
-    for (const auto& r : allies_) {
-        Fighter* f = r.Get();
-        if (!living(f)) continue;
-        const int w = f->IsHero() ? 11 : dynamic_cast<FighterMerc*>(f) ? 8 : 3;
-        weighted.emplace_back(f, w);
-        total += w;
-    }
-    if (weighted.empty()) return nullptr;
+    Fighter* last = nullptr;
+    for (const auto& r : allies_)
+        if (Fighter* f = r.Get(); living(f)) {
+            total += weight(*f);
+            last = f;
+        }
+    if (!last) return nullptr;
     float pick = CombatDraw::Rand() * static_cast<float>(total);
-    for (auto& [f, w] : weighted) {
-        if (pick < static_cast<float>(w)) return f;
-        pick -= static_cast<float>(w);
-    }
-    return weighted.back().first;
+    for (const auto& r : allies_)
+        if (Fighter* f = r.Get(); living(f)) {
+            const int w = weight(*f);
+            if (pick < static_cast<float>(w)) return f;
+            pick -= static_cast<float>(w);
+        }
+    return last;
 }
 
 Fighter* CombatManager::RandEnemy() const {
-    std::vector<Fighter*> alive;
+    size_t alive = 0;
+    for (const auto& r : *enemies_) alive += living(r.Get());
+    if (alive == 0) return nullptr;
+    size_t k = drawIndex(alive);
     for (const auto& r : *enemies_)
-        if (living(r.Get())) alive.push_back(r.Get());
-    return alive.empty() ? nullptr : alive[drawIndex(alive.size())];
+        if (living(r.Get()) && k-- == 0) return r.Get();
+    return nullptr;
 }
 
 Fighter* CombatManager::LowestAlly() const { return lowest(allies_); }

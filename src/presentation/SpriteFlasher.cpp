@@ -35,7 +35,12 @@ void OutlineConsistency::Update() {
 
 void SpriteFlasher::Awake() {
     ZBBehaviour::Awake();
-    for (engine::SpriteRenderer* s : Owner().GetComponentsInChildren<engine::SpriteRenderer>(true)) sprites.push_back(s);
+    for (engine::SpriteRenderer* s : Owner().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        sprites.push_back(s);
+        // The flash's property, at rest, is there before the first flash: flashing adds nothing.
+        engine::Material& m = s->GetMaterial();
+        if (!m.HasProperty(RUzevivur::EffectHelper::FlashAmount)) m.SetFloat(RUzevivur::EffectHelper::FlashAmount, 0);
+    }
 }
 
 void SpriteFlasher::Flash() {

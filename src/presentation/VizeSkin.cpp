@@ -126,25 +126,31 @@ bool VizeSkin::FullBasic() {
     return true;
 }
 
+// The slot lists below are made once: a fight switches weapons at every blow.
 void VizeSkin::ShowOnlyBow(RUzevivur::ZBAnimation* anim) {
-    ShowMany({V::Bow, V::Arrow});
-    HideMany({V::Throw, V::Weapon, V::WeaponOff, V::WeaponClaw, V::WeaponOffClaw, V::Shield, V::ShieldFront});
+    static const std::vector<std::string> shown{V::Bow, V::Arrow};
+    static const std::vector<std::string> hidden{V::Throw,         V::Weapon, V::WeaponOff,  V::WeaponClaw,
+                                                 V::WeaponOffClaw, V::Shield, V::ShieldFront};
+    ShowMany(shown);
+    HideMany(hidden);
     Apply(anim, false);
 }
 
 void VizeSkin::ShowOnlyThrow(RUzevivur::ZBAnimation* anim) {
+    static const std::vector<std::string> hidden{V::Weapon, V::WeaponOff, V::WeaponClaw, V::WeaponOffClaw, V::Bow};
     Show(V::Throw);
-    HideMany({V::Weapon, V::WeaponOff, V::WeaponClaw, V::WeaponOffClaw, V::Bow});
+    HideMany(hidden);
     Apply(anim, false);
 }
 
 void VizeSkin::ShowMainWeapons(RUzevivur::ZBAnimation* anim) {
-    const std::vector<std::string> melee{V::Weapon, V::WeaponOff, V::WeaponClaw, V::WeaponOffClaw, V::Shield};
+    static const std::vector<std::string> melee{V::Weapon, V::WeaponOff, V::WeaponClaw, V::WeaponOffClaw, V::Shield};
+    static const std::vector<std::string> hidden{V::Arrow, V::Throw, V::ShieldFront, V::Instrument};
     if (BowOnly)
         Show(V::Bow);
     else
         ShowMany(melee);
-    HideMany({V::Arrow, V::Throw, V::ShieldFront, V::Instrument});
+    HideMany(hidden);
     if (BowOnly)
         HideMany(melee);
     else
@@ -165,7 +171,8 @@ void VizeSkin::HideShieldFront(RUzevivur::ZBAnimation* anim) {
 }
 
 void VizeSkin::HideMeleeWeapon(RUzevivur::ZBAnimation* anim) {
-    HideMany({V::Weapon, V::WeaponOff, V::WeaponClaw, V::WeaponOffClaw});
+    static const std::vector<std::string> hidden{V::Weapon, V::WeaponOff, V::WeaponClaw, V::WeaponOffClaw};
+    HideMany(hidden);
     Apply(anim, false);
 }
 
@@ -180,12 +187,13 @@ void VizeSkin::AddEventAnim(RUzevivur::ZBAnimation* anim) {
 void VizeSkin::Apply(RUzevivur::ZBAnimation* anim, bool debug) {
     auto* helmet = SlotState().Find(V::Helmet);
     if (helmet) {
-        for (const char* slot : {V::HelmetBack, V::HelmetExtent, V::HelmetExtentBack})
+        static const std::string helmetParts[] = {V::HelmetBack, V::HelmetExtent, V::HelmetExtentBack};
+        for (const std::string& slot : helmetParts)
             if (auto* s = SlotState().Find(slot)) s->SetHidden(helmet->Hidden());
-        const char* hairAndBeard[] = {V::Hair,    V::HairBack, V::HairBack2, V::HairAccessory,
-                                      V::HairTop, V::Beard,    V::BeardBack};
+        static const std::string hairAndBeard[] = {V::Hair,    V::HairBack, V::HairBack2, V::HairAccessory,
+                                                   V::HairTop, V::Beard,    V::BeardBack};
         if (!helmet->attachment.empty()) {
-            for (const char* slot : hairAndBeard)
+            for (const std::string& slot : hairAndBeard)
                 if (auto* s = SlotState().Find(slot)) s->SetHidden(!helmet->Hidden());
             const bool withBeard =
                 std::any_of(HelmetsWithBeard.begin(), HelmetsWithBeard.end(),
@@ -194,12 +202,13 @@ void VizeSkin::Apply(RUzevivur::ZBAnimation* anim, bool debug) {
                 for (const char* slot : {V::Beard, V::BeardBack})
                     if (auto* s = SlotState().Find(slot)) s->SetHidden(false);
         } else {
-            for (const char* slot : hairAndBeard)
+            for (const std::string& slot : hairAndBeard)
                 if (auto* s = SlotState().Find(slot)) s->SetHidden(false);
         }
     }
     auto* weapon = SlotState().Find(V::Weapon);
-    const std::string weaponName = weapon ? weapon->attachment : std::string();
+    static const std::string noWeapon;
+    const std::string& weaponName = weapon ? weapon->attachment : noWeapon;
     const bool dualWield = weaponName.starts_with(SetPart::Daggers);
     for (const char* slot : {V::WeaponOff, V::WeaponOffClaw})
         if (auto* s = SlotState().Find(slot)) s->SetHidden(dualWield && weapon ? weapon->Hidden() : true);
@@ -220,11 +229,13 @@ void VizeSkin::Apply(RUzevivur::ZBAnimation* anim, bool debug) {
         Show(V::Tattoo);
         Show(V::Accessory);
     } else {
+        static const auto lastAccessory = static_cast<long long>(engine::EnumValues<Accesory>().back());
+        static const auto lastTattoo = static_cast<long long>(engine::EnumValues<Tattoo>().back());
         if (auto* s = SlotState().Find(V::Accessory))
-            if (Beyond(s->attachment, static_cast<long long>(engine::EnumValues<Accesory>().back())))
+            if (Beyond(s->attachment, lastAccessory))
                 s->SetHidden(true);
         if (auto* s = SlotState().Find(V::Tattoo))
-            if (Beyond(s->attachment, static_cast<long long>(engine::EnumValues<Tattoo>().back())))
+            if (Beyond(s->attachment, lastTattoo))
                 s->SetHidden(true);
     }
     ZBSkin::Apply(anim, debug);

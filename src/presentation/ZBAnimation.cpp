@@ -139,18 +139,24 @@ void ZBAnimation::OnEntryEvent(const engine::AnimationEvent& e) {
     LastEvent = e;
     auto it = eventAction_.find(e.name);
     if (it == eventAction_.end() || !it->second) return;
-    Action action = it->second;  // the action may bind more events (the map may grow)
+    // The action runs off the map (moved, not copied) and goes back once it is done: it may bind
+    // more events, or destroy this figure. Bound actions are never unbound, so `it` stays valid
+    // while the figure lives.
+    Action action = std::move(it->second);
+    engine::Ref<ZBAnimation> self(this);
     action();
+    if (self.Get() && !it->second) it->second = std::move(action);
 }
 
 void ZBAnimation::OnEntryCompleted(engine::TrackEntry& entry) {
-    if (!CompleteCallback) return;
-    // A copy runs: the callback may call Play, which replaces CompleteCallback.
-    Action callback = CompleteCallback;
-    const bool sameEntry = trackEntry_.get() == &entry;
-    std::optional<engine::EventToken> hook = completeHook_;
-    if (sameEntry) completeHook_.reset();
-    if (sameEntry && hook) entry.Completed.Remove(*hook);
+    // Only the current entry's first completion calls back. Its hook stays on the entry (removing
+    // it while the entry's handlers run would copy their list) and does nothing from now on; the
+    // entry's release drops it.
+    if (trackEntry_.get() != &entry || !completeHook_ || !CompleteCallback) return;
+    completeHook_.reset();
+    // The callback leaves the figure first: it may call Play, which sets the next one.
+    Action callback = std::move(CompleteCallback);
+    CompleteCallback = nullptr;
     callback();
 }
 

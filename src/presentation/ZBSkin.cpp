@@ -133,10 +133,8 @@ void ZBSkin::Apply(ZBAnimation* anim, bool debug) {
             if (debug) engine::Log::Info("ZBSkin has not slot " + slot);
             continue;
         }
-        std::string resolved = state.attachment;
-        if (!state.sourceSlot.empty())
-            if (const Animation::SlotState* source = slots_.Find(state.sourceSlot))
-                resolved = source->attachment;
+        const Animation::SlotState* source = state.sourceSlot.empty() ? nullptr : slots_.Find(state.sourceSlot);
+        const std::string& resolved = source ? source->attachment : state.attachment;
         if (debug) {
             engine::Log::Info("Slot = " + slot);
             engine::Log::Info("Data SourceSlot = " + state.sourceSlot);

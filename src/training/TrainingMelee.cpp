@@ -16,6 +16,7 @@
 #include "presentation/ParticleId.h"
 #include "presentation/Particles.h"
 #include "presentation/Sfx.h"
+#include "presentation/SoundsReady.h"
 #include "presentation/SpriteFlasher.h"
 #include "presentation/ZBAnimation.h"
 #include "training/HeroMelee.h"
@@ -403,8 +404,25 @@ void TrainingMelee::pauseForTuto() {
     if (wave_) wave_->Stop();
 }
 
+namespace {
+// Puts `count` items in the pool (sleeping) unless it holds them already.
+void Prepare(RUzevivur::Pool<Projectile>* pool, size_t count) {
+    if (!pool) return;
+    std::vector<Projectile*> drawn;
+    while (pool->Items().size() < count)
+        if (Projectile* p = pool->Draw()) drawn.push_back(p);
+        else break;
+    for (Projectile* p : drawn) p->Sleep();
+}
+}  // namespace
+
 void TrainingMelee::start() {
     TrainingManager::start();
+    // The fastest waves hold up to eight projectiles and four cut halves at once; they are made
+    // here (stopping the drill clears them), with the sound recipes, rather than during play.
+    Prepare(projPool, 10);
+    Prepare(halfApplePool, 6);
+    RUzevivur::ReadAllSoundRecipes();
     trainerParryChain = 0;
     for (auto& s : slots)
         if (RhythmSlot* slot = s.Get()) slot->show();

@@ -124,6 +124,9 @@ TEST_F(FigureTest, TheFirstActionBoundToAnEventWinsAndEveryEventBecomesLastEvent
     EXPECT_FLOAT_EQ(a->LastEvent.floatValue, 2);
     h.StepSeconds(0.2f);
     EXPECT_EQ(a->LastEvent.name, "hit") << "unbound, still recorded";
+    a->Play("attack", false, {}, 1, true);
+    h.StepSeconds(0.35f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"a:Front", "a:Front"})) << "an action stays bound after it ran";
 }
 
 TEST_F(FigureTest, CutRestrictionsHoldUpToTheirRatioInclusive) {

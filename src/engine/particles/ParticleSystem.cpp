@@ -31,6 +31,22 @@ Vector3 RandomUnit(RandomGenerator& rng) {
     float r = std::sqrt(std::max(0.f, 1 - z * z));
     return {r * std::cos(a), r * std::sin(a), z};
 }
+
+// The most particles the system can hold at once (at most maxParticles), so that its buffers are
+// sized when it starts rather than grown while it plays.
+size_t PeakParticles(const ParticleSystem& s) {
+    if (!s.emission.enabled) return 0;
+    const double life = std::max(s.main.startLifetime.min, s.main.startLifetime.max);
+    // Cycles of a looping system overlap when its particles outlive a cycle.
+    const double cycles = s.main.loop ? std::ceil(life / std::max(s.main.duration, 1e-3f)) : 1;
+    double n = std::max(0.f, s.emission.rateOverTime) * life;
+    for (const ParticleBurst& b : s.emission.bursts) {
+        double alive = std::ceil(life / std::max(b.interval, 1e-3f));  // its repeats alive at once
+        if (b.cycles > 0) alive = std::min<double>(alive, b.cycles);
+        n += std::max(0.f, std::max(b.count.min, b.count.max)) * std::max(1.0, alive) * std::max(1.0, cycles);
+    }
+    return static_cast<size_t>(std::min<double>(std::ceil(n) + 1, std::max(0, s.main.maxParticles)));
+}
 }  // namespace
 
 
@@ -143,6 +159,10 @@ void ParticleSystem::Play(bool withChildren) {
         s.clock_ = 0;
         s.rateCarry_ = 0;
         s.delayLeft_ = std::max(0.f, s.main.startDelay);
+        const size_t peak = PeakParticles(s);
+        if (s.particles_.capacity() < peak) s.particles_.reserve(peak);
+        if (s.vertices_.capacity() < 4 * peak) s.vertices_.reserve(4 * peak);
+        if (s.indices_.capacity() < 6 * peak) s.indices_.reserve(6 * peak);
     };
     ForEach(withChildren, false, start);
 }

@@ -19,6 +19,11 @@ struct Library {
     bool failed = false;
     std::map<std::tuple<std::string, int, bool, bool>, TTF_Font*> fonts;
     std::set<std::string> reportedFaces;
+    // Faces found in the folder faceFolder names, so that laying out text does not ask the file
+    // system each time; a missing face is asked again (it may be added), and another folder
+    // starts the list over.
+    std::set<std::string, std::less<>> foundFaces;
+    std::string faceFolder;
 
     bool Init() {
         if (initialised) return true;
@@ -63,10 +68,14 @@ std::filesystem::path FileOf(std::string_view face, bool bold, bool italic) {
 
 }  // namespace
 
-std::filesystem::path FontLibrary::Directory() {
+namespace {
+std::string_view FolderName() {
     if (const char* env = std::getenv("VIZE_FONTS"); env && *env) return env;
     return "/usr/share/fonts/truetype/dejavu";
 }
+}  // namespace
+
+std::filesystem::path FontLibrary::Directory() { return FolderName(); }
 
 bool FontLibrary::HasFace(std::string_view face) {
     return std::filesystem::exists(Directory() / (std::string(face) + ".ttf"));
@@ -77,7 +86,12 @@ TTF_Font* FontLibrary::Get(std::string_view face, int pixelSize, bool bold, bool
     if (!lib.Init()) return nullptr;
     pixelSize = std::max(1, std::min(pixelSize, 512));
     std::string name(face.empty() ? kDefaultFace : face);
-    if (!HasFace(name)) {
+    if (std::string_view folder = FolderName(); lib.faceFolder != folder) {
+        lib.faceFolder = folder;
+        lib.foundFaces.clear();
+    }
+    if (lib.foundFaces.count(name) == 0 && HasFace(name)) lib.foundFaces.insert(name);
+    if (lib.foundFaces.count(name) == 0) {
         if (lib.reportedFaces.insert(name).second)
             Log::Warning("Text: no font '" + name + "' in " + Directory().string() + ", using " + kDefaultFace);
         name = kDefaultFace;

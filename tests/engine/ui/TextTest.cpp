@@ -1,4 +1,9 @@
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <string>
 
 #include "UiFixture.h"
 #include "engine/ui/Font.h"
@@ -40,6 +45,29 @@ TEST(FontLibraryTest, AMissingFaceIsReportedOncePerWorld) {
         EXPECT_NE(FontLibrary::Get("NoSuchFace", 16, false, false), nullptr);
         EXPECT_EQ(h.Logs().Count(LogLevel::Warning), 1) << round;
     }
+}
+
+// The faces found are remembered, the missing ones are not: a face added to the folder later is
+// found, and another folder is searched afresh.
+TEST(FontLibraryTest, AFaceAddedLaterOrMissingFromAnotherFolderIsSeen) {
+    namespace fs = std::filesystem;
+    const fs::path system = FontLibrary::Directory();
+    const fs::path folder = fs::temp_directory_path() / ("vize-fonts-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    fs::copy_file(system / "DejaVuSans.ttf", folder / "DejaVuSans.ttf", fs::copy_options::overwrite_existing);
+    ::setenv("VIZE_FONTS", folder.c_str(), 1);
+    {
+        engine::testing::Harness h;
+        auto* standIn = FontLibrary::Get("Late", 16, false, false);
+        EXPECT_EQ(standIn, FontLibrary::Get("DejaVuSans", 16, false, false)) << "not there yet: the default";
+        fs::copy_file(system / "DejaVuSans-Bold.ttf", folder / "Late.ttf", fs::copy_options::overwrite_existing);
+        auto* late = FontLibrary::Get("Late", 16, false, false);
+        EXPECT_NE(late, nullptr);
+        EXPECT_NE(late, standIn) << "added to the folder: found";
+        ::unsetenv("VIZE_FONTS");  // the system folder, which has no "Late"
+        EXPECT_EQ(FontLibrary::Get("Late", 18, false, false), FontLibrary::Get("DejaVuSans", 18, false, false));
+    }
+    fs::remove_all(folder);
 }
 
 TEST(RichTextParse, TagsStyleSpansAndBrokenTagsStayText) {
