@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/ScaledTextureCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -41,19 +42,25 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-// A white copy of a picture with its alpha: the second pass of flash and fill.
-SDL_Surface* Silhouette(SDL_Surface* rgba) {
+// A white copy of a picture with its alpha: the second pass of flash and fill. `opaque` tells
+// whether every pixel of the picture has full alpha.
+SDL_Surface* Silhouette(SDL_Surface* rgba, bool& opaque) {
+    opaque = false;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGBA32, 0);
     if (!s) return nullptr;
     SDL_LockSurface(s);
+    Uint8 alpha = 255;
     for (int y = 0; y < s->h; ++y) {
         auto* row = static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
         for (int x = 0; x < s->w; ++x) {
             Uint8* p = row + x * 4;  // RGBA32 is R, G, B, A in memory order
             p[0] = p[1] = p[2] = 255;
+            alpha &= p[3];
         }
     }
     SDL_UnlockSurface(s);
+    Uint32 key = 0;
+    opaque = alpha == 255 && SDL_GetColorKey(rgba, &key) != 0;
     return s;
 }
 
@@ -116,6 +123,7 @@ struct RenderSystem::Backend {
     SDL_Texture* batchTexture = nullptr;
     SDL_Rect clip{};
     bool clipSet = false;
+    bool clipOn = false;  // the clip cuts the output
     int calls = 0;
     int copies = 0;
     /// Draw single quads as (rotated, flipped) copies instead of triangles: SDL's software
@@ -148,8 +156,12 @@ struct RenderSystem::Backend {
         double angle;
         SDL_Color color;
         int flip;
+        uint64_t serial;  // the texture's (Texture::Serial)
+        bool opaque;      // every texel has full alpha (Texture::Opaque)
     };
     std::vector<PendingCopy> pending;
+    /// On the software renderer: copies scaled in advance (see ScaledTextureCache).
+    std::unique_ptr<ScaledTextureCache> scaledCopies;
 
     void DrainCopies() {
         for (const PendingCopy& q : pending) {
@@ -158,11 +170,46 @@ struct RenderSystem::Backend {
                 SDL_RenderFillRectF(renderer, &q.dst);
                 continue;
             }
-            SetMod(q.tex, q.color);
-            if (std::fabs(q.angle) < 0.01 && q.flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, q.tex, &q.src, &q.dst);
-            else SDL_RenderCopyExF(renderer, q.tex, &q.src, &q.dst, q.angle, nullptr, static_cast<SDL_RendererFlip>(q.flip));
+            if (q.color.a == 0) continue;  // blended away
+            Blit(q);
         }
         pending.clear();
+    }
+
+    void Blit(const PendingCopy& q) {
+        const bool upright = std::fabs(q.angle) < 0.01 && q.flip == SDL_FLIP_NONE;
+        SDL_Texture* tex = q.tex;
+        const SDL_Rect* src = &q.src;
+        // SDL blits at the destination's whole pixels (cut, not rounded): a scaled blit there
+        // becomes a plain one from a copy already at that size.
+        const int w = static_cast<int>(q.dst.w), h = static_cast<int>(q.dst.h);
+        if (scaledCopies && q.serial && (w != q.src.w || h != q.src.h) && (!upright || !CutByClipOnly(q.dst))) {
+            const ScaledTextureCache::Key key{q.serial, q.tex, q.src.x, q.src.y, q.src.w, q.src.h, w, h, !upright};
+            if (SDL_Texture* copy = scaledCopies->Get(renderer, key)) {
+                tex = copy;
+                src = nullptr;
+            }
+        }
+        SetMod(tex, q.color);
+        if (!upright) {
+            SDL_RenderCopyExF(renderer, tex, src, &q.dst, q.angle, nullptr, static_cast<SDL_RendererFlip>(q.flip));
+        } else if (q.opaque && q.color.a == 255) {
+            // Nothing shows through: a plain copy gives the pixels of a blend, far faster.
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+            SDL_RenderCopyF(renderer, tex, src, &q.dst);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_RenderCopyF(renderer, tex, src, &q.dst);
+        }
+    }
+
+    // An upright scaled blit inside the output but cut by the clip: SDL scales only the part that
+    // shows, sampled a little differently from the whole picture, so it is left to SDL.
+    bool CutByClipOnly(const SDL_FRect& d) const {
+        const int x = static_cast<int>(d.x), y = static_cast<int>(d.y);
+        const int x1 = x + static_cast<int>(d.w), y1 = y + static_cast<int>(d.h);
+        if (!clipOn || x < 0 || y < 0 || x1 > outputW || y1 > outputH) return false;
+        return x < clip.x || y < clip.y || x1 > clip.x + clip.w || y1 > clip.y + clip.h;
     }
 
     // Everything waiting goes to the device.
@@ -189,6 +236,7 @@ struct RenderSystem::Backend {
         clipSet = true;
         // Clipping to the whole output is no clipping, and blits without it are faster.
         bool whole = r.x <= 0 && r.y <= 0 && r.x + r.w >= outputW && r.y + r.h >= outputH;
+        clipOn = !whole;
         SDL_RenderSetClipRect(renderer, whole ? nullptr : &clip);
     }
 
@@ -221,7 +269,7 @@ struct RenderSystem::Backend {
 
     // A quad whose corners (bottom-left, bottom-right, top-right, top-left in device pixels) form
     // a rectangle, with one colour, drawn as a copy. False when it is no such quad.
-    bool CopyQuad(const SDL_FPoint p[4], const DrawVertex v[4], SDL_Texture* tex, SDL_Color color) {
+    bool CopyQuad(const SDL_FPoint p[4], const DrawVertex v[4], SDL_Texture* tex, const Texture* picture, SDL_Color color) {
         for (int i = 1; i < 4; ++i)
             if (!(v[i].color == v[0].color)) return false;
         float e1x = p[1].x - p[0].x, e1y = p[1].y - p[0].y;  // along the picture's x
@@ -246,7 +294,7 @@ struct RenderSystem::Backend {
         FlushGeometry();
         if (!tex) {
             if (std::fabs(angle) > 0.01) return false;
-            pending.push_back({nullptr, {}, dst, 0, color, SDL_FLIP_NONE});
+            pending.push_back({nullptr, {}, dst, 0, color, SDL_FLIP_NONE, 0, false});
             ++copies;
             return true;
         }
@@ -262,7 +310,8 @@ struct RenderSystem::Backend {
             flip |= SDL_FLIP_VERTICAL;
         }
         if (mirrored) flip ^= SDL_FLIP_VERTICAL;
-        pending.push_back({tex, SourceRect(tex, u0, v0, u1, v1), dst, angle, color, flip});
+        pending.push_back({tex, SourceRect(tex, u0, v0, u1, v1), dst, angle, color, flip, picture ? picture->Serial() : 0,
+                           picture && picture->Opaque()});
         ++copies;
         return true;
     }
@@ -511,6 +560,8 @@ void RenderSystem::SetQuadCopies(std::optional<bool> copies) {
         SDL_RendererInfo info;
         bool software = SDL_GetRendererInfo(backend_->renderer, &info) == 0 && std::string_view(info.name) == "software";
         backend_->copyQuads = quadCopies_ ? *quadCopies_ : software;
+        // Elsewhere a device scales as it draws, at no cost.
+        if (software && !backend_->scaledCopies) backend_->scaledCopies = std::make_unique<ScaledTextureCache>(size_t{64} << 20);
     }
 }
 
@@ -584,8 +635,14 @@ void RenderSystem::Submit() {
     be.outputH = static_cast<int>(screen.y);
     be.batchTexture = nullptr;
     be.clipSet = false;
+    be.clipOn = false;
     be.vertices.clear();
     be.indices.clear();
+    if (be.scaledCopies) {
+        // Eight screens of pixels: the backdrop layers of a scene at a zoom, and its interface.
+        be.scaledCopies->SetBudget(std::max<size_t>(size_t{16} << 20, size_t{8} * 4 * be.outputW * be.outputH));
+        be.scaledCopies->BeginFrame();
+    }
 
     const auto& verts = list_.Vertices();
     const auto& idx = list_.Indices();
@@ -728,10 +785,10 @@ void RenderSystem::Submit() {
         if (be.copyQuads && c.indexCount == 6 && hi - lo == 3) {
             SDL_FPoint p[4];
             for (int i = 0; i < 4; ++i) p[i] = map.Apply(verts[lo + i].position);
-            if (be.CopyQuad(p, &verts[lo], tex, bytesOf(verts[lo].color))) {
+            if (be.CopyQuad(p, &verts[lo], tex, c.texture, bytesOf(verts[lo].color))) {
                 if (c.flashAmount > 0 && silhouette) {
                     Color fc = c.flashColor.WithAlpha(c.flashColor.a * c.flashAmount * verts[lo].color.a);
-                    be.CopyQuad(p, &verts[lo], silhouette, ToBytes(fc));
+                    be.CopyQuad(p, &verts[lo], silhouette, c.texture, ToBytes(fc));
                 }
                 continue;
             }
@@ -788,13 +845,14 @@ void RenderSystem::AttachDevice(Texture& texture, void* surface) {
     auto* s = static_cast<SDL_Surface*>(surface);
     SDL_Texture* native = MakeDeviceTexture(r, s);
     SDL_Texture* white = nullptr;
-    if (SDL_Surface* sil = Silhouette(s)) {
+    bool opaque = false;
+    if (SDL_Surface* sil = Silhouette(s, opaque)) {
         white = MakeDeviceTexture(r, sil);
         SDL_FreeSurface(sil);
     }
     if (texture.Native()) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.Native()));
     if (texture.Silhouette()) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.Silhouette()));
-    texture.SetNative(native, white);
+    texture.SetNative(native, white, opaque);
 }
 
 float RenderSystem::TextureRasterScale(const Texture* texture) const {

@@ -2,7 +2,14 @@
 
 #include <SDL.h>
 
+#include <atomic>
+
 namespace engine {
+
+uint64_t Texture::NextSerial() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 Texture::~Texture() {
     if (silhouette_) SDL_DestroyTexture(static_cast<SDL_Texture*>(silhouette_));

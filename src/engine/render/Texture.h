@@ -4,6 +4,7 @@
 // Width and Height are the picture's own size (an SVG's width and height, a PNG's pixels); the
 // device copy of an SVG may be rasterised at another scale, so texture coordinates are 0-1.
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -11,7 +12,8 @@ namespace engine {
 class Texture {
 public:
     Texture(std::string name, int width, int height, void* native = nullptr, void* silhouette = nullptr)
-        : name_(std::move(name)), width_(width), height_(height), native_(native), silhouette_(silhouette) {}
+        : name_(std::move(name)), width_(width), height_(height), native_(native), silhouette_(silhouette),
+          serial_(NextSerial()) {}
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -23,16 +25,28 @@ public:
     void* Native() const { return native_; }
     /// SDL_Texture* of the same shape in plain white, or nullptr.
     void* Silhouette() const { return silhouette_; }
-    void SetNative(void* native, void* silhouette) {
+    void SetNative(void* native, void* silhouette, bool opaque = false) {
         native_ = native;
         silhouette_ = silhouette;
+        opaque_ = opaque;
+        serial_ = NextSerial();
     }
+    /// No texel of the device picture lets anything through: where nothing fades it, it is drawn
+    /// without blending.
+    bool Opaque() const { return opaque_; }
+    /// Tells these device pictures apart from every other ever made in this run: it changes
+    /// whenever they are replaced (what is kept from a picture, e.g. a scaled copy, is keyed by it).
+    uint64_t Serial() const { return serial_; }
 
 private:
     std::string name_;
     int width_, height_;
     void* native_;
     void* silhouette_;
+    bool opaque_ = false;
+    uint64_t serial_;
+
+    static uint64_t NextSerial();
 };
 
 }  // namespace engine

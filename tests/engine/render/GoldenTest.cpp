@@ -288,3 +288,75 @@ TEST_F(Golden, BlurBehindAPopupAndLinesOverIt) {
 }
 
 }  // namespace
+
+TEST_F(Golden, AScaledPictureShowsItsNewPixelsOnceReplaced) {
+    // The software renderer keeps copies of pictures scaled to the size they are drawn at: the
+    // copy of the old picture must not be drawn once the picture is replaced (the new SDL texture
+    // may well reuse the old one's address).
+    auto solid = [](Uint8 r, Uint8 g, Uint8 b) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+        return s;
+    };
+    SDL_Surface* red = solid(220, 30, 30);
+    std::unique_ptr<Texture> texture = RenderSystem::Get().MakeTexture("Swatch", red);
+    SDL_FreeSurface(red);
+    // Eight texels a unit, drawn at 25 pixels a unit.
+    Sprite swatch("Swatch", texture.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);
+    SceneObject::Create("Swatch")->AddComponent<SpriteRenderer>()->SetSprite(&swatch);
+    h.Step(3);
+    golden::Image before = canvas.Capture();
+    EXPECT_GT(before.At(240, 135, 0), 200);
+
+    SDL_Surface* blue = solid(30, 30, 220);
+    RenderSystem::Get().UpdateTexture(*texture, blue);
+    SDL_FreeSurface(blue);
+    h.Step();
+    golden::Image after = canvas.Capture();
+    EXPECT_LT(after.At(240, 135, 0), 60);
+    EXPECT_GT(after.At(240, 135, 2), 200);
+}
+
+TEST_F(Golden, OpaquePicturesFadeAndSeeThroughPicturesBlend) {
+    // Pictures with no see-through texel are copied without blending where nothing fades them:
+    // faded they must still let the background through, and a picture with one clear texel
+    // must never be taken for opaque.
+    auto swatch = [](bool clearCorner) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 220, 30, 30, 255));
+        if (clearCorner) {
+            SDL_Rect corner{0, 0, 4, 4};
+            SDL_FillRect(s, &corner, SDL_MapRGBA(s->format, 220, 30, 30, 0));
+        }
+        return s;
+    };
+    SDL_Surface* solid = swatch(false);
+    SDL_Surface* holed = swatch(true);
+    std::unique_ptr<Texture> opaque = RenderSystem::Get().MakeTexture("Opaque", solid);
+    std::unique_ptr<Texture> clear = RenderSystem::Get().MakeTexture("Holed", holed);
+    SDL_FreeSurface(solid);
+    SDL_FreeSurface(holed);
+    EXPECT_TRUE(opaque->Opaque());
+    EXPECT_FALSE(clear->Opaque());
+
+    Sprite full("Opaque", opaque.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);
+    Sprite holedSprite("Holed", clear.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);
+    auto place = [](Sprite* sprite, Vector3 at, Color color) {
+        SceneObject* o = SceneObject::Create(sprite->Name().c_str());
+        o->GetTransform().SetPosition(at);
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->SetSprite(sprite);
+        r->SetColor(color);
+    };
+    place(&full, {-2, 0, 0}, Color::White());
+    place(&full, {0, 0, 0}, Color::White().WithAlpha(0.5f));
+    place(&holedSprite, {2, 0, 0}, Color::White());
+    h.Step(3);  // past the frames that make scaled copies
+    golden::Image img = canvas.Capture();
+    // Canvas pixels: 25 a unit round the centre (240, 135); the background is (40, 44, 60).
+    EXPECT_EQ(img.At(190, 135, 0), 220);
+    EXPECT_GT(img.At(240, 135, 0), 110);  // half red, half background
+    EXPECT_LT(img.At(240, 135, 0), 150);
+    EXPECT_EQ(img.At(283, 126, 0), 40);  // the clear corner (top left) shows the background
+    EXPECT_EQ(img.At(297, 144, 0), 220);
+}

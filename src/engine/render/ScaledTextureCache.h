@@ -1,0 +1,83 @@
+#pragma once
+// Copies of texture parts scaled in advance to the size they are drawn at, for SDL's software
+// renderer. There a scaled blit converts, scales and frees intermediate pictures on every call,
+// while a blit at the picture's own size is one plain loop (and a turned blit skips its scaling
+// step). The copies are made by SDL's own scaler, so they draw the same pixels as a scaled blit.
+//
+// A copy is made the second frame its size is asked for: a part whose size changes every frame
+// (a zoom) is left to SDL. Copies go least recently used first once they pass the memory bound;
+// one drawn in the current frame is never dropped (the bound wins: no copy then). Keys hold the
+// source's serial (Texture::Serial), so a remade picture never meets a stale copy; copies of
+// pictures that are gone age out. Once the table is full its entries are reused: no allocation.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class ScaledTextureCache {
+public:
+    struct Key {
+        uint64_t serial = 0;  // the source's (Texture::Serial)
+        SDL_Texture* source = nullptr;
+        int srcX = 0, srcY = 0, srcW = 0, srcH = 0;  // the part, in the source's texels
+        int width = 0, height = 0;                   // the size it is drawn at, in pixels
+        /// For rotated or flipped blits: SDL turns those in 32-bit ARGB, so the copy is kept so too.
+        bool turned = false;
+        bool operator==(const Key&) const = default;
+    };
+
+    /// `byteBudget`: the most the copies' pixels may take; `entries`: sizes remembered at most.
+    explicit ScaledTextureCache(size_t byteBudget, size_t entries = 512);
+    ~ScaledTextureCache();  // destroys the copies: before their renderer goes
+    ScaledTextureCache(const ScaledTextureCache&) = delete;
+    ScaledTextureCache& operator=(const ScaledTextureCache&) = delete;
+
+    /// Frames tell sizes asked for once from sizes asked for again, and copies in use.
+    void BeginFrame() { ++frame_; }
+    /// The copy for `key`, made now on `renderer` when this size was asked for in an earlier frame
+    /// and fits the bound; nullptr: draw the source scaled. Making one draws into it; the
+    /// renderer's target and clip are put back, and the source's blending and modulation too.
+    SDL_Texture* Get(SDL_Renderer* renderer, const Key& key);
+
+    void SetBudget(size_t bytes) { budget_ = bytes; }
+    size_t Budget() const { return budget_; }
+    /// Bytes the copies' pixels take now, and how many copies there are.
+    size_t Bytes() const { return bytes_; }
+    size_t Copies() const { return copies_; }
+    /// Drops every copy.
+    void Clear();
+
+private:
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Node {
+        Key key;
+        SDL_Texture* copy = nullptr;  // nullptr: only asked for so far
+        size_t bytes = 0;
+        uint64_t frame = 0;  // last asked for
+    };
+    using Order = std::list<Node>;  // most recently asked for first
+
+    void Drop(Node& n);
+    /// Frees room for `bytes`, dropping copies not used in this frame; false when it cannot.
+    bool MakeRoom(size_t bytes);
+    SDL_Texture* Make(SDL_Renderer* renderer, const Key& key);
+
+    size_t budget_;
+    size_t capacity_;
+    size_t bytes_ = 0;
+    size_t copies_ = 0;
+    uint64_t frame_ = 1;
+    Order order_;
+    std::unordered_map<Key, Order::iterator, KeyHash> index_;
+};
+
+}  // namespace engine

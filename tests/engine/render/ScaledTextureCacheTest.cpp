@@ -1,0 +1,217 @@
+// Copies scaled in advance for the software renderer: the same pixels as SDL's own scaled blits,
+// made only for sizes asked for again, never stale, and within their memory bound.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/ScaledTextureCache.h"
+
+using engine::ScaledTextureCache;
+
+namespace {
+
+// A software renderer on a surface, with a picture of mixed alpha as the engine loads them.
+class Device {
+public:
+    explicit Device(Uint32 targetFormat = SDL_PIXELFORMAT_RGBA32, int w = 160, int h = 120) {
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, targetFormat);
+        renderer_ = SDL_CreateSoftwareRenderer(target_);
+    }
+    ~Device() {
+        for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(target_);
+    }
+    SDL_Renderer* R() const { return renderer_; }
+
+    SDL_Texture* Picture(int w, int h, uint32_t seed) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        auto* px = static_cast<uint8_t*>(s->pixels);
+        for (int i = 0; i < w * h; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            px[i * 4 + 0] = static_cast<uint8_t>(seed >> 24);
+            px[i * 4 + 1] = static_cast<uint8_t>(seed >> 16);
+            px[i * 4 + 2] = static_cast<uint8_t>(seed >> 8);
+            px[i * 4 + 3] = i % 7 == 0 ? 0 : i % 5 == 0 ? 128 : 255;
+        }
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        textures_.push_back(t);
+        return t;
+    }
+    void Clear() {
+        SDL_SetRenderDrawColor(renderer_, 30, 60, 90, 255);
+        SDL_RenderClear(renderer_);
+    }
+    std::vector<uint32_t> Pixels() {
+        SDL_RenderFlush(renderer_);
+        const auto* p = static_cast<const uint32_t*>(target_->pixels);
+        return {p, p + target_->w * target_->h};
+    }
+
+private:
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::vector<SDL_Texture*> textures_;
+};
+
+ScaledTextureCache::Key KeyFor(SDL_Texture* t, int w, int h, uint64_t serial = 1, bool turned = false) {
+    ScaledTextureCache::Key k;
+    k.serial = serial;
+    k.source = t;
+    k.srcW = 40;
+    k.srcH = 30;
+    k.width = w;
+    k.height = h;
+    k.turned = turned;
+    return k;
+}
+
+}  // namespace
+
+TEST(ScaledTextureCache, CopiesDrawThePixelsOfSdlsOwnScaledBlits) {
+    struct Case {
+        const char* name;
+        SDL_FRect dst;
+        double angle;
+        SDL_RendererFlip flip;
+        SDL_Color mod;
+    };
+    const Case cases[] = {
+        {"enlarged", {12.3f, 20.6f, 90.7f, 61.2f}, 0, SDL_FLIP_NONE, {255, 255, 255, 255}},
+        {"shrunk", {12, 20, 23, 17}, 0, SDL_FLIP_NONE, {255, 255, 255, 255}},
+        {"tinted and faded", {12, 20, 90, 61}, 0, SDL_FLIP_NONE, {200, 255, 120, 150}},
+        {"over the edge", {-25, 80, 90, 61}, 0, SDL_FLIP_NONE, {255, 255, 255, 255}},
+        {"rotated", {40, 30, 90, 61}, 17, SDL_FLIP_NONE, {255, 255, 255, 255}},
+        {"rotated and tinted", {40, 30, 90, 61}, -8, SDL_FLIP_NONE, {180, 220, 255, 200}},
+        {"mirrored", {40, 30, 90, 61}, 0, SDL_FLIP_HORIZONTAL, {255, 255, 255, 255}},
+        {"rotated, flipped, over the edge", {-30, 70, 90, 61}, -33, SDL_FLIP_VERTICAL, {255, 255, 255, 255}},
+    };
+    // The canvas of the golden tests, and a window's usual format.
+    for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB888}) {
+        Device d(format);
+        SDL_Texture* picture = d.Picture(48, 36, 7);
+        const SDL_Rect part{3, 2, 40, 30};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (format == SDL_PIXELFORMAT_RGB888 ? " on RGB888" : " on RGBA32"));
+            const bool upright = c.angle == 0 && c.flip == SDL_FLIP_NONE;
+            auto draw = [&](SDL_Texture* t, const SDL_Rect* src) {
+                SDL_SetTextureColorMod(t, c.mod.r, c.mod.g, c.mod.b);
+                SDL_SetTextureAlphaMod(t, c.mod.a);
+                if (upright) SDL_RenderCopyF(d.R(), t, src, &c.dst);
+                else SDL_RenderCopyExF(d.R(), t, src, &c.dst, c.angle, nullptr, c.flip);
+            };
+            d.Clear();
+            draw(picture, &part);
+            const std::vector<uint32_t> direct = d.Pixels();
+
+            ScaledTextureCache cache(1 << 20);
+            ScaledTextureCache::Key key = KeyFor(picture, static_cast<int>(c.dst.w), static_cast<int>(c.dst.h), 1, !upright);
+            key.srcX = part.x;
+            key.srcY = part.y;
+            EXPECT_EQ(cache.Get(d.R(), key), nullptr);  // asked for once
+            cache.BeginFrame();
+            SDL_Texture* copy = cache.Get(d.R(), key);
+            ASSERT_NE(copy, nullptr);
+            d.Clear();
+            draw(copy, nullptr);
+            EXPECT_TRUE(d.Pixels() == direct);
+        }
+    }
+}
+
+TEST(ScaledTextureCache, MakesCopiesForSizesAskedForAgainAndPutsTheRendererBack) {
+    Device d;
+    SDL_Texture* picture = d.Picture(40, 30, 3);
+    SDL_Texture* frame = SDL_CreateTexture(d.R(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 160, 120);
+    ScaledTextureCache cache(1 << 20);
+
+    // A size of 0 (a picture squashed flat) and a size asked for twice in one frame make nothing.
+    EXPECT_EQ(cache.Get(d.R(), KeyFor(picture, 0, 20)), nullptr);
+    EXPECT_EQ(cache.Get(d.R(), KeyFor(picture, 50, 0)), nullptr);
+    EXPECT_EQ(cache.Get(d.R(), KeyFor(picture, 50, 40)), nullptr);
+    EXPECT_EQ(cache.Get(d.R(), KeyFor(picture, 50, 40)), nullptr);
+    cache.BeginFrame();
+    EXPECT_EQ(cache.Get(d.R(), KeyFor(picture, 0, 20)), nullptr);
+
+    // Made in a later frame while the frame is drawn into a target under a clip: both come back.
+    SDL_SetRenderTarget(d.R(), frame);
+    const SDL_Rect clip{10, 12, 60, 50};
+    SDL_RenderSetClipRect(d.R(), &clip);
+    SDL_SetTextureAlphaMod(picture, 90);
+    SDL_Texture* copy = cache.Get(d.R(), KeyFor(picture, 50, 40));
+    ASSERT_NE(copy, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(copy, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 50);
+    EXPECT_EQ(h, 40);
+    EXPECT_EQ(SDL_GetRenderTarget(d.R()), frame);
+    SDL_Rect now{};
+    SDL_RenderGetClipRect(d.R(), &now);
+    EXPECT_TRUE(SDL_RenderIsClipEnabled(d.R()));
+    EXPECT_TRUE(SDL_RectEquals(&now, &clip));
+    Uint8 alpha = 0;
+    SDL_GetTextureAlphaMod(picture, &alpha);
+    EXPECT_EQ(alpha, 90);
+    EXPECT_EQ(cache.Get(d.R(), KeyFor(picture, 50, 40)), copy);
+    EXPECT_EQ(cache.Bytes(), 50u * 40u * 4u);
+    SDL_SetRenderTarget(d.R(), nullptr);
+    SDL_DestroyTexture(frame);
+}
+
+TEST(ScaledTextureCache, ARemadePictureNeverMeetsTheCopyOfTheOldOne) {
+    // The picture's device texture is replaced (a text set anew, an SVG rasterised again): its
+    // serial changes, even when the new SDL texture reuses the old one's address.
+    Device d;
+    SDL_Texture* picture = d.Picture(40, 30, 3);
+    ScaledTextureCache cache(1 << 20);
+    cache.Get(d.R(), KeyFor(picture, 50, 40, 1));
+    cache.BeginFrame();
+    ASSERT_NE(cache.Get(d.R(), KeyFor(picture, 50, 40, 1)), nullptr);
+    cache.BeginFrame();
+    EXPECT_EQ(cache.Get(d.R(), KeyFor(picture, 50, 40, 2)), nullptr);
+    cache.BeginFrame();
+    SDL_Texture* fresh = cache.Get(d.R(), KeyFor(picture, 50, 40, 2));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(cache.Copies(), 2u);  // the old one stays until the bound needs its room
+}
+
+TEST(ScaledTextureCache, KeepsToItsBoundAndNeverDropsACopyInUseThisFrame) {
+    Device d;
+    SDL_Texture* picture = d.Picture(40, 30, 3);
+    const size_t one = 50 * 40 * 4;
+    ScaledTextureCache cache(one + one / 2, 8);
+    cache.Get(d.R(), KeyFor(picture, 50, 40));
+    cache.Get(d.R(), KeyFor(picture, 40, 50));
+    cache.BeginFrame();
+    SDL_Texture* a = cache.Get(d.R(), KeyFor(picture, 50, 40));
+    ASSERT_NE(a, nullptr);
+    // No room for the second without dropping the first, which this frame draws: no copy.
+    EXPECT_EQ(cache.Get(d.R(), KeyFor(picture, 40, 50)), nullptr);
+    EXPECT_EQ(cache.Get(d.R(), KeyFor(picture, 50, 40)), a);
+    EXPECT_EQ(cache.Copies(), 1u);
+    // Next frame the first is not in use yet: it makes way.
+    cache.BeginFrame();
+    EXPECT_NE(cache.Get(d.R(), KeyFor(picture, 40, 50)), nullptr);
+    EXPECT_EQ(cache.Copies(), 1u);
+    EXPECT_LE(cache.Bytes(), cache.Budget());
+
+    // A zoom: many sizes, each drawn a few frames; the bound and the table's size hold throughout.
+    for (int frame = 0; frame < 60; ++frame) {
+        cache.BeginFrame();
+        for (int i = 0; i < 3; ++i) cache.Get(d.R(), KeyFor(picture, 20 + frame / 3 + i, 20 + i));
+        EXPECT_LE(cache.Bytes(), cache.Budget());
+    }
+    EXPECT_GT(cache.Copies(), 0u);
+    // A copy larger than the whole bound is never made.
+    cache.BeginFrame();
+    cache.Get(d.R(), KeyFor(picture, 400, 400));
+    cache.BeginFrame();
+    EXPECT_EQ(cache.Get(d.R(), KeyFor(picture, 400, 400)), nullptr);
+}
