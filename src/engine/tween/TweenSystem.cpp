@@ -13,6 +13,7 @@ namespace {
 // frames must not leave a tween one frame short of its end.
 constexpr double kEpsilon = 1e-6;
 constexpr size_t kBlock = 256;
+constexpr size_t kIdRoom = 63;
 uint32_t nextGeneration = 1;  // unique across worlds, so a stale handle never names a new tween
 
 // Tween callbacks (game code) running now, in any world: while one runs, dead tweens keep their
@@ -46,6 +47,9 @@ TweenData& TweenSystem::Acquire(TweenKind kind) {
             slots_.push_back(t);
             t->index = static_cast<uint32_t>(slots_.size());
             t->cold = &cold[i];
+            // Room for the usual id (an object's name and number with a prefix): a slot's first
+            // tween with an id does not allocate one.
+            t->cold->id.reserve(kIdRoom);
         }
         for (size_t i = kBlock; i-- > 0;) free_.push_back(&block[i]);
         blocks_.push_back(std::move(block));
