@@ -97,7 +97,7 @@ void MainBase::endChain() {
         bootedFrom_ == ScenesId::HeroMenu)
         bootedFrom_ = ScenesId::Town;
     if (bootedFrom_ == ScenesId::None) return;
-    if (sceneManager_) sceneManager_->LoadSceneCovered(bootedFrom_);
+    if (sceneManager_) sceneManager_->LoadScene(bootedFrom_);
     bootedFrom_ = ScenesId::None;
 }
 

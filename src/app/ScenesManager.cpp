@@ -1,5 +1,7 @@
 #include "app/ScenesManager.h"
 
+#include "engine/ui/Image.h"
+
 #include "engine/tween/Tweens.h"
 #include "presentation/ScreenBlack.h"
 #include "ui/UIGateFlags.h"
@@ -24,6 +26,8 @@ void ScenesManager::NavigateTo(ScenesId scene, bool transition, float delay, flo
         return;
     }
     nextSceneId = scene;
+    ++load_;  // a load's fade-out still to come would cut this fade-in short
+    stopWaiting();
     RUzevivur::ScreenBlack* black = blackScreen.Get();
     if (black) black->Enable();
     transitioning_ = true;
@@ -42,43 +46,76 @@ void ScenesManager::NavigateTo(ScenesId scene, bool transition, float delay, flo
 }
 
 void ScenesManager::Cover() {
+    // Whatever load asked for a fade-out, this overlay stays until the next LoadScene.
+    ++load_;
+    stopWaiting();
     RUzevivur::ScreenBlack* black = blackScreen.Get();
     engine::Image* image = black ? black->Image() : nullptr;
     if (!image) return;
     black->Enable();
-    engine::Tweens::KillTarget(image);
-    image->SetColor(image->GetColor().WithAlpha(1));
-    // A running tween keeps the overlay through its first frame (it starts hidden otherwise).
-    engine::Tweens::Fade(*image, 1.f, 1.f).SetRealtime();
-}
-
-void ScenesManager::LoadSceneCovered(ScenesId scene) {
-    engine::World* world = engine::World::TryCurrent();
-    if (!world || !blackScreen) {
-        LoadScene(scene);
-        return;
-    }
-    if (scene != currSceneId) prevSceneId = currSceneId;
-    currSceneId = scene;
-    Cover();
-    world->SceneLoaded.Remove(loaded_);
-    // Asked for during another scene's load, its own loaded event may come first: wait for this one.
-    loaded_ = world->SceneLoaded.Add([this, name = std::string(engine::Str(scene))](const std::string& loaded) {
-        if (loaded != name) return;
-        if (engine::World* w = engine::World::TryCurrent()) w->SceneLoaded.Remove(loaded_);
-        loaded_ = {};
-        // Run in the scene's first frame; the fade made there starts with the frame after.
-        engine::Tweens::DelayedCall(0, [this] { fadeOut(); }, true);
-    });
-    world->LoadScene(engine::Str(scene));
+    hold(*image, 1.f);
 }
 
 void ScenesManager::LoadScene(ScenesId scene) {
     if (scene != currSceneId) prevSceneId = currSceneId;
     currSceneId = scene;
-    if (engine::World* world = engine::World::TryCurrent()) world->LoadScene(engine::Str(scene));
-    fadeOut();
+    engine::World* world = engine::World::TryCurrent();
+    RUzevivur::ScreenBlack* black = blackScreen.Get();
+    engine::Image* image = black ? black->Image() : nullptr;
+    if (!world || !image) {
+        if (world) world->LoadScene(engine::Str(scene));
+        fadeOut();
+        return;
+    }
+    // The overlay keeps its alpha through the load (a fade-in stops where it is) and fades out from
+    // the new scene's first frame: that frame's step carries the load's own time, which would
+    // otherwise be taken from the fade.
+    if (black->Owner().ActiveSelf()) hold(*image, image->GetColor().a);
+    const unsigned load = ++load_;
+    stopWaiting();
+    std::weak_ptr<ScenesManager*> alive = alive_;
+    // Asked for during another scene's load, that scene's loaded event may come first: wait for this one.
+    loaded_ = world->SceneLoaded.Add([this, alive, load, name = std::string(engine::Str(scene))](const std::string& loaded) {
+        if (loaded != name) return;
+        stopWaiting();
+        // Runs in the scene's first frame; the fade made there starts with the frame after.
+        engine::Tweens::DelayedCall(0, [this, alive, load] {
+            if (!alive.expired() && load == load_) fadeOut();
+        }, true);
+    });
+    world->LoadScene(engine::Str(scene));
+    watchFailedLoad(load);
 }
+
+void ScenesManager::hold(engine::Image& image, float alpha) {
+    engine::Tweens::KillTarget(&image);
+    image.SetColor(image.GetColor().WithAlpha(alpha));
+    // A running tween keeps the overlay through its first frame (it starts hidden otherwise).
+    engine::Tweens::Fade(image, alpha, 1.f).SetRealtime();
+}
+
+void ScenesManager::watchFailedLoad(unsigned load) {
+    std::weak_ptr<ScenesManager*> alive = alive_;
+    engine::Tweens::DelayedCall(0, [this, alive, load] {
+        if (alive.expired() || load != load_ || !loaded_) return;  // superseded, or loaded
+        engine::World* world = engine::World::TryCurrent();
+        if (world && world->IsSceneLoadPending()) {
+            watchFailedLoad(load);
+            return;
+        }
+        // The load failed and the old scene stays: show it rather than hold the overlay for ever.
+        stopWaiting();
+        fadeOut();
+    }, true);
+}
+
+void ScenesManager::stopWaiting() {
+    if (!loaded_) return;
+    if (engine::World* world = engine::World::TryCurrent()) world->SceneLoaded.Remove(loaded_);
+    loaded_ = {};
+}
+
+ScenesManager::~ScenesManager() { stopWaiting(); }
 
 void ScenesManager::fadeOut() {
     RUzevivur::ScreenBlack* black = blackScreen.Get();

@@ -5,6 +5,7 @@
 // real time, so they also run while the game is paused. While a transition runs, Transitioning is
 // set: further navigations are dropped and the UI input gate stays closed.
 
+#include <memory>
 #include <optional>
 
 #include "app/IScenesManager.h"
@@ -15,6 +16,9 @@
 
 namespace RUzevivur {
 class ScreenBlack;
+}
+namespace engine {
+class Image;
 }
 
 class ScenesManager : public RUzevivur::IScenesManager<ScenesId> {
@@ -28,20 +32,22 @@ public:
 
     using InjectConstructor = void(engine::Ref<RUzevivur::ScreenBlack>);
     explicit ScenesManager(engine::Ref<RUzevivur::ScreenBlack> blackScreen);
+    ~ScenesManager() override;
+    ScenesManager(const ScenesManager&) = delete;
+    ScenesManager& operator=(const ScenesManager&) = delete;
 
     float TransitionDelayDefault() const override { return DelayDefault; }
     float TransitionDurationDefault() const override { return DurationDefault; }
     /// Dropped while a transition runs. `Previous` goes to the previous scene, or to Map when
     /// there is none or it was BootAudio. Without transition the scene loads at once.
     void NavigateTo(ScenesId scene, bool transition = true, float delay = Unset, float duration = Unset) override;
-    /// Loads now (at the end of the frame) and fades the overlay out; kills a running fade-in.
+    /// Loads at the end of the frame. The overlay keeps its alpha through the load (a running
+    /// fade-in stops where it is) and fades out from the new scene's first frame, so the load's
+    /// own time is not taken from the fade. A load that fails fades it out over the old scene.
     void LoadScene(ScenesId scene);
     /// Makes the overlay opaque at once and holds it so until the next LoadScene fades it out (the
     /// boot chain's scenes pass unseen).
     void Cover();
-    /// LoadScene with the overlay held opaque through the load: its fade-out starts at the scene's
-    /// first frame, so the load's own time is not taken from it (the end of the boot chain).
-    void LoadSceneCovered(ScenesId scene);
 
     /// The scene last loaded through the navigator (None until then).
     ScenesId CurrSceneId() const { return currSceneId; }
@@ -63,11 +69,18 @@ public:
 
 private:
     void fadeOut();
+    void hold(engine::Image& image, float alpha);
+    void watchFailedLoad(unsigned load);
+    void stopWaiting();
 
     ScenesId currSceneId = ScenesId::None;
     ScenesId prevSceneId = ScenesId::None;
     ScenesId nextSceneId = ScenesId::None;
     engine::Ref<RUzevivur::ScreenBlack> blackScreen;
     engine::EventToken loaded_{};
+    /// Counts loads and covers: a first-frame fade-out runs only for the latest.
+    unsigned load_ = 0;
+    /// Delayed calls check it: the navigator may be gone by their frame.
+    std::shared_ptr<ScenesManager*> alive_ = std::make_shared<ScenesManager*>(this);
     static inline engine::RunVar<bool> transitioning_{false};
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ShellFixture.h"
 #include "app/ScenesManager.h"
 #include "engine/core/Resources.h"
@@ -125,6 +127,55 @@ TEST_F(Navigation, RequestsDuringATransitionAreDroppedButAPlainLoadsFadeOutAccep
     nav->NavigateTo(ScenesId::Combat, true, -1, -1);
     Settle();
     EXPECT_EQ(ActiveScene(), "Combat");
+}
+
+TEST_F(Navigation, TheFadeOutStartsAtTheNewScenesFirstFrameWhateverTimeItsLoadTook) {
+    // A transition, and a plain load asked for over a covered screen.
+    struct Case {
+        const char* name;
+        std::function<void()> go;
+        const char* lands;
+    };
+    const std::vector<Case> cases = {
+        {"transition", [&] { nav->NavigateTo(ScenesId::Town, true, -1, -1); }, "Town"},
+        {"covered load", [&] { nav->Cover(); nav->LoadScene(ScenesId::Combat); }, "Combat"},
+    };
+    for (const Case& c : cases) {
+        const size_t loads = Loaded().size();
+        c.go();
+        // Opaque on every frame from the moment it is, through the load.
+        bool opaque = false;
+        for (int frame = 0; frame < 200 && Loaded().size() == loads; ++frame) {
+            Step();
+            if (Alpha() == 1) opaque = true;
+            if (opaque) ASSERT_EQ(Alpha(), 1) << c.name << " frame " << frame;
+        }
+        ASSERT_TRUE(opaque) << c.name;
+        ASSERT_EQ(ActiveScene(), c.lands) << c.name;
+        // The new scene's first frame carries the load's time: the overlay is still opaque after it.
+        H().Platform().SetFrameTime(0.3f);
+        Step();
+        H().Platform().SetFrameTime(1.f / 120.f);
+        EXPECT_EQ(Alpha(), 1) << c.name;
+        Seconds(0.3f);
+        EXPECT_TRUE(Shown()) << c.name << ": still fading";
+        EXPECT_LT(Alpha(), 0.5f) << c.name;
+        Seconds(0.1f);
+        EXPECT_FALSE(Shown()) << c.name;
+        EXPECT_FALSE(ScenesManager::Transitioning()) << c.name;
+    }
+}
+
+TEST_F(Navigation, ALoadThatFailsUncoversTheSceneThatStays) {
+    ASSERT_TRUE(H().LoadScene("Town"));
+    nav->NavigateTo(ScenesId::Fishing, true, -1, -1);  // no such scene in this build
+    Seconds(1);
+    EXPECT_EQ(Errors(), "LoadScene: no scene named 'Fishing' (" + std::string(APP_TEST_ASSETS) +
+                            "/Scenes/Fishing.json)\n");
+    AllowErrors();
+    EXPECT_EQ(ActiveScene(), "Town");
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(ScenesManager::Transitioning());
 }
 
 TEST_F(Navigation, ADirectLoadKillsARunningFadeIn) {
