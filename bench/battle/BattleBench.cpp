@@ -11,7 +11,6 @@
 #include "GameBench.h"
 #include "CpuTime.h"
 #include "combat/BattleRunner.h"
-#include "combat/CombatDraw.h"
 #include "combat/CombatManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -28,7 +27,6 @@ constexpr float FrameTime = 1.f / 120;  // the harness's own
 struct BattleRun {
     BattleRun() {
         Music::ResetForTests();
-        Combat::CombatDraw::Clear();
         auto& container = engine::ProjectContext::Get().Container();
         Combat::BattleRunner::NewGameStates(container);
         // A hero that holds out (so that the turns go on) with every training open (so that the

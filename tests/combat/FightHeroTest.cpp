@@ -35,7 +35,6 @@ protected:
         StrongHero();
     }
     ~FightHero() override {
-        CombatDraw::Clear();
         Tutorial::SetRunning(false);
         Tutorial::SetForceCritic(false);
     }

@@ -30,8 +30,7 @@ namespace {
 
 class Fight : public gametest::GameTest {
 protected:
-    Fight() : GameTest(gametest::GameTestOptions{.screen = false}) { CombatDraw::Clear(); }
-    ~Fight() override { CombatDraw::Clear(); }
+    Fight() : GameTest(gametest::GameTestOptions{.screen = false}) {}
 
     /// Texts on screen that stack (words), with their text.
     std::vector<std::string> Words() {

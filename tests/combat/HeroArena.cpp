@@ -33,7 +33,6 @@ using namespace Combat;
 using engine::SceneObject;
 
 HeroArena::HeroArena() : GameTest(gametest::GameTestOptions{.screen = false}) {
-    CombatDraw::Clear();
     gametest::InstallRoot();
     RUzevivur::GameStats::SetState(GameStatsDefault::Default());
     State().Stats() = HeroState::DefaultStats();
@@ -68,8 +67,6 @@ HeroArena::HeroArena() : GameTest(gametest::GameTestOptions{.screen = false}) {
                      C().Resolve<std::shared_ptr<RUzevivur::Timer::Factory>>(), *C().Resolve<HeroStats*>(), Items());
     hero->SetHeroUI(ui);
 }
-
-HeroArena::~HeroArena() { CombatDraw::Clear(); }
 
 void HeroArena::StartFight() {
     hero->SetFighter(CombatSettings::AllyPos(3, 1));

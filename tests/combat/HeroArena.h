@@ -34,7 +34,6 @@ namespace combattest {
 class HeroArena : public gametest::GameTest {
 protected:
     HeroArena();
-    ~HeroArena() override;
 
     /// The hero placed, spawned and its controller started (the fixture does it once).
     void StartFight();
