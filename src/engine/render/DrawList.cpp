@@ -5,29 +5,49 @@
 namespace engine {
 
 void DrawList::Clear() {
-    commands_.clear();
+    items_.clear();
+    sources_.clear();
+    rare_.clear();
+    effects_ = 0;
     vertices_.clear();
     indices_.clear();
     keys_.clear();
     order_.clear();
     wide_ = false;
-    orderedValid_ = false;
+    submittedValid_ = orderedValid_ = false;
 }
 
 namespace {
 constexpr int kOrderBias = 1 << 23;
+
+constexpr DrawRare kNoRare{};
+
+bool HasRare(const DrawCommand& c) {
+    constexpr const DrawRare& none = kNoRare;
+    return c.flashAmount != 0 || c.hasClip || c.effect != DrawEffect::None || !(c.flashColor == none.flashColor) ||
+           !(c.clip == none.clip) || c.blurSteps != none.blurSteps || c.blurOpacity != none.blurOpacity;
+}
 }  // namespace
 
 void DrawList::Add(const DrawCommand& header, std::span<const DrawVertex> vertices, std::span<const int> indices) {
     const auto base = static_cast<uint32_t>(vertices_.size());
     const auto first = static_cast<uint32_t>(indices_.size());
-    const auto sequence = static_cast<uint32_t>(commands_.size());
-    DrawCommand& c = commands_.emplace_back(header);
-    c.firstIndex = first;
-    c.indexCount = static_cast<uint32_t>(indices.size());
-    c.firstVertex = base;
-    c.vertexCount = static_cast<uint32_t>(vertices.size());
-    c.sequence = sequence;
+    const auto sequence = static_cast<uint32_t>(items_.size());
+    DrawItem& item = items_.emplace_back();
+    item.texture = header.texture;
+    item.firstIndex = first;
+    item.indexCount = static_cast<uint32_t>(indices.size());
+    item.firstVertex = base;
+    item.vertexCount = static_cast<uint32_t>(vertices.size());
+    item.texelSize = header.texelSize;
+    item.space = header.space;
+    if (HasRare(header)) {
+        rare_.push_back({header.flashColor, header.flashAmount, header.hasClip, header.clip, header.effect,
+                         header.blurSteps, header.blurOpacity});
+        item.rare = static_cast<uint32_t>(rare_.size());
+        if (header.effect != DrawEffect::None) ++effects_;
+    }
+    sources_.push_back({header.sortingLayer, header.sortingOrder, header.sourceId});
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     indices_.resize(first + indices.size());
     int* out = indices_.data() + first;
@@ -40,7 +60,7 @@ void DrawList::Add(const DrawCommand& header, std::span<const DrawVertex> vertic
                                static_cast<uint32_t>(header.sortingOrder + kOrderBias)
                          : 0);
     order_.push_back(sequence);
-    orderedValid_ = false;
+    submittedValid_ = orderedValid_ = false;
 }
 
 void DrawList::AddQuad(const DrawCommand& header, const Vector2 corners[4], Color color, Vector2 uvMin,
@@ -56,15 +76,15 @@ void DrawList::AddQuad(const DrawCommand& header, const Vector2 corners[4], Colo
 
 void DrawList::Sort() {
     orderedValid_ = false;
-    const size_t n = commands_.size();
+    const size_t n = items_.size();
     order_.resize(n);
     for (size_t i = 0; i < n; ++i) order_[i] = static_cast<uint32_t>(i);
     if (n < 2) return;
     if (wide_) {
         // Sequences are unique, so the order is total and a plain sort is stable enough.
         std::sort(order_.begin(), order_.end(), [this](uint32_t ia, uint32_t ib) {
-            const DrawCommand& a = commands_[ia];
-            const DrawCommand& b = commands_[ib];
+            const Source& a = sources_[ia];
+            const Source& b = sources_[ib];
             if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
             if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
             return ia < ib;
@@ -91,11 +111,49 @@ void DrawList::Sort() {
     }
 }
 
+DrawCommand DrawList::Header(uint32_t i) const {
+    const DrawItem& item = items_[i];
+    const Source& source = sources_[i];
+    DrawCommand c;
+    c.sortingLayer = source.sortingLayer;
+    c.sortingOrder = source.sortingOrder;
+    c.space = item.space;
+    c.texture = item.texture;
+    if (item.rare) {
+        const DrawRare& r = Rare(item);
+        c.flashColor = r.flashColor;
+        c.flashAmount = r.flashAmount;
+        c.hasClip = r.hasClip;
+        c.clip = r.clip;
+        c.effect = r.effect;
+        c.blurSteps = r.blurSteps;
+        c.blurOpacity = r.blurOpacity;
+    }
+    c.texelSize = item.texelSize;
+    c.firstIndex = item.firstIndex;
+    c.indexCount = item.indexCount;
+    c.firstVertex = item.firstVertex;
+    c.vertexCount = item.vertexCount;
+    c.sequence = i;
+    c.sourceId = source.sourceId;
+    return c;
+}
+
+const std::vector<DrawCommand>& DrawList::Submitted() const {
+    if (!submittedValid_) {
+        submitted_.clear();
+        submitted_.reserve(items_.size());
+        for (uint32_t i = 0; i < items_.size(); ++i) submitted_.push_back(Header(i));
+        submittedValid_ = true;
+    }
+    return submitted_;
+}
+
 const std::vector<DrawCommand>& DrawList::Commands() const {
     if (!orderedValid_) {
         ordered_.clear();
-        ordered_.reserve(commands_.size());
-        for (uint32_t i : order_) ordered_.push_back(commands_[i]);
+        ordered_.reserve(items_.size());
+        for (uint32_t i : order_) ordered_.push_back(Header(i));
         orderedValid_ = true;
     }
     return ordered_;

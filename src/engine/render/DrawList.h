@@ -5,7 +5,10 @@
 // backend (SDL_RenderGeometry, batched) or keeps it for tests (headless).
 //
 // The sort moves 4-byte keys and indices, never the commands: commands stay in submission order
-// and Order() lists them in drawing order (Commands() gives a sorted copy, made on request).
+// and Order() lists them in drawing order. A command is kept in parts: what the submission reads
+// for every command (Items(), 40 bytes), its sorting key and source apart, and what few commands
+// have (clip, flash, effect) in a side table. Submitted() and Commands() give whole headers back
+// (copies, made on request).
 //
 // Coordinates: DrawSpace::World in world units (the main camera maps them); DrawSpace::Screen in
 // reference canvas pixels, 1920x1080 with the origin at the bottom left (the canvas maps them).
@@ -65,6 +68,30 @@ struct DrawCommand {
     float blurOpacity = 1;  // BlurBackdrop: opacity of the blurred copy (the tint is apart)
 };
 
+/// What the submission reads of a command, in submission order.
+struct DrawItem {
+    const Texture* texture = nullptr;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    uint32_t firstVertex = 0;
+    uint32_t vertexCount = 0;
+    float texelSize = 0;
+    /// Index + 1 of its clip, flash and effect in DrawList::Rare(), or 0 when it has none.
+    uint32_t rare = 0;
+    DrawSpace space = DrawSpace::World;
+};
+
+/// What few commands have.
+struct DrawRare {
+    Color flashColor = Color::White();
+    float flashAmount = 0;
+    bool hasClip = false;
+    Rect clip{};
+    DrawEffect effect = DrawEffect::None;
+    int blurSteps = 3;
+    float blurOpacity = 1;
+};
+
 class DrawList {
 public:
     void Clear();
@@ -76,8 +103,8 @@ public:
     /// Orders the commands by (sorting layer, sorting order, submission order).
     void Sort();
 
-    /// The commands in submission order.
-    const std::vector<DrawCommand>& Submitted() const { return commands_; }
+    /// The commands in submission order (a copy, made on first request after a change).
+    const std::vector<DrawCommand>& Submitted() const;
     /// Indices into Submitted() in drawing order (submission order until sorted).
     std::span<const uint32_t> Order() const { return order_; }
     /// The commands in drawing order (a copy, made on first request after a change).
@@ -85,8 +112,22 @@ public:
     const std::vector<DrawVertex>& Vertices() const { return vertices_; }
     const std::vector<int>& Indices() const { return indices_; }
 
+    /// What the submission reads of each command, in submission order.
+    std::span<const DrawItem> Items() const { return items_; }
+    const DrawRare& Rare(const DrawItem& item) const { return rare_[item.rare - 1]; }
+    /// Whether any command has an effect (a blurred backdrop).
+    bool HasEffects() const { return effects_ > 0; }
+
 private:
-    std::vector<DrawCommand> commands_;
+    DrawCommand Header(uint32_t i) const;
+
+    std::vector<DrawItem> items_;
+    struct Source {
+        int sortingLayer, sortingOrder, sourceId;
+    };
+    std::vector<Source> sources_;
+    std::vector<DrawRare> rare_;
+    int effects_ = 0;
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;
     // Sort keys by submission: layer in the top byte, order (offset by 2^23) below. A key that
@@ -95,8 +136,8 @@ private:
     bool wide_ = false;
     std::vector<uint32_t> order_;
     std::vector<uint32_t> scratch_;
-    mutable std::vector<DrawCommand> ordered_;
-    mutable bool orderedValid_ = false;
+    mutable std::vector<DrawCommand> submitted_, ordered_;
+    mutable bool submittedValid_ = false, orderedValid_ = false;
 };
 
 /// Something that draws each frame. Components that draw register with the render system while

@@ -77,12 +77,18 @@ SDL_Texture* MakeDeviceTexture(SDL_Renderer* r, SDL_Surface* s) {
 
 // Drawables are scattered over the heap: each is fetched a few ahead of its Draw (the lines
 // round the Drawable part, where a renderer keeps its drawing state: a sprite renderer's reach
-// from its component part to the end of its cached quad).
+// from its component part to the end of its cached quad), with its object's transform.
 constexpr size_t kDrawAhead = 6;
-inline void PrefetchDrawable(const Drawable* d) {
+inline void PrefetchDrawable(const Drawable* d, const void* transform) {
     if (!d) return;
     const char* p = reinterpret_cast<const char*>(d);
     for (int line = -2; line < 8; ++line) __builtin_prefetch(p + line * 64);
+    if (transform) {
+        const char* t = static_cast<const char*>(transform);
+        __builtin_prefetch(t);
+        __builtin_prefetch(t + 64);
+        __builtin_prefetch(t + 127);
+    }
 }
 
 // A scratch array that grows without filling what it adds (every element is written before it
@@ -118,8 +124,18 @@ private:
 // The device side: scratch buffers of the batcher and the render targets of the blur.
 struct RenderSystem::Backend {
     SDL_Renderer* renderer = nullptr;
+    // The frame's vertices in device pixels and its indices, both placed in drawing order (one
+    // pass over the list in memory order maps them all), then the vertices the frame adds (flash
+    // passes). A batch is a run of those indices over a run of those vertices.
     Scratch<SDL_Vertex> vertices;
     Scratch<int> indices;
+    struct Place {
+        uint32_t vertex, index;
+    };
+    Scratch<Place> counts, placed;  // by command: its vertex and index counts, where they start
+    int batchBegin = 0, batchEnd = 0;                // the batch's indices
+    int batchFirstVertex = 0, batchEndVertex = 0;  // and vertices
+    Scratch<int> passIndices;                        // a flash pass's
     SDL_Texture* batchTexture = nullptr;
     SDL_Rect clip{};
     bool clipSet = false;
@@ -219,13 +235,52 @@ struct RenderSystem::Backend {
     }
 
     void FlushGeometry() {
-        if (!indices.empty()) {
-            SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()),
-                               indices.data(), static_cast<int>(indices.size()));
-            ++calls;
+        if (batchEnd > batchBegin) {
+            // SDL reads (and checks) every vertex it is given: only the batch's, indexed from 0.
+            int* run = indices.data() + batchBegin;
+            const int n = batchEnd - batchBegin;
+            for (int i = 0; i < n; ++i) run[i] -= batchFirstVertex;
+            Draw(vertices.data() + batchFirstVertex, batchEndVertex - batchFirstVertex, run, n);
         }
-        vertices.clear();
-        indices.clear();
+        batchBegin = batchEnd = 0;
+    }
+
+    void Draw(const SDL_Vertex* v, int vertexCount, const int* idx, int indexCount) {
+        SDL_RenderGeometry(renderer, batchTexture, v, vertexCount, idx, indexCount);
+        ++calls;
+    }
+
+    // A command's placed indices [indexAt, +indexCount) over its vertices [vertexAt, +vertexCount)
+    // join the batch. Commands drawn otherwise (copies, blurs, flash passes) flush it first, so a
+    // gap before them is only commands that draw nothing: it is closed up.
+    void AddToBatch(int indexAt, int indexCount, int vertexAt, int vertexCount) {
+        if (batchEnd == batchBegin) {
+            batchBegin = batchEnd = indexAt;
+            batchFirstVertex = vertexAt;
+        } else if (indexAt != batchEnd) {
+            std::copy_n(indices.data() + indexAt, indexCount, indices.data() + batchEnd);
+        }
+        batchEnd += indexCount;
+        batchEndVertex = vertexAt + vertexCount;
+    }
+
+    // A command drawn again over itself in its flash colour (times each vertex's alpha), now, with
+    // the texture in use. `textured`: with the command's uv (the silhouette). `at`: where the
+    // command's own vertices are.
+    void DrawFlashPass(const DrawItem& c, int at, const DrawRare& rare, const DrawVertex* verts, const int* idx,
+                       bool textured) {
+        FlushGeometry();
+        const int lo = static_cast<int>(c.firstVertex), base = static_cast<int>(vertices.size());
+        for (uint32_t i = 0; i < c.vertexCount; ++i) {
+            const DrawVertex& dv = verts[lo + static_cast<int>(i)];
+            Color col = rare.flashColor.WithAlpha(rare.flashColor.a * rare.flashAmount * dv.color.a);
+            const SDL_FPoint p = vertices.data()[at + static_cast<int>(i)].position;  // (push_back may move the array)
+            vertices.push_back({p, ToBytes(col), textured ? SDL_FPoint{dv.uv.x, dv.uv.y} : SDL_FPoint{0, 0}});
+        }
+        passIndices.clear();
+        int* out = passIndices.Grow(c.indexCount);
+        for (uint32_t i = 0; i < c.indexCount; ++i) out[i] = idx[c.firstIndex + i] - lo;
+        Draw(vertices.data() + base, static_cast<int>(c.vertexCount), out, static_cast<int>(c.indexCount));
     }
 
     int outputW = 0, outputH = 0;
@@ -424,6 +479,8 @@ void RenderSystem::Register(Drawable& d) {
     if (at != drawableIndex_.end() && at->first == &d) return;
     Entry e{&d, {}};
     if (const auto* o = dynamic_cast<const Object*>(&d)) e.handle = o->Handle();
+    // (An enabled component has its object; the transform is only ever fetched ahead, never read.)
+    if (const auto* c = dynamic_cast<const Component*>(&d); c && c->IsActiveAndEnabled()) e.transform = &c->GetTransform();
     drawableIndex_.insert(at, {&d, drawables_.size()});
     drawables_.push_back(e);
 }
@@ -505,7 +562,8 @@ void RenderSystem::Render() {
     drawing_ = true;
     for (size_t i = 0; i < drawables_.size(); ++i) {
         Entry e = drawables_[i];
-        if (i + kDrawAhead < drawables_.size()) PrefetchDrawable(drawables_[i + kDrawAhead].drawable);
+        if (i + kDrawAhead < drawables_.size())
+            PrefetchDrawable(drawables_[i + kDrawAhead].drawable, drawables_[i + kDrawAhead].transform);
         if (!e.drawable) continue;
         if (e.handle.slot && !ObjectTable::IsLive(e.handle)) {
             if (auto it = FindIndex(e.drawable); it != drawableIndex_.end()) drawableIndex_.erase(it);
@@ -518,7 +576,7 @@ void RenderSystem::Render() {
     drawing_ = false;
     if (dirty_) CompactDrawables();
     list_.Sort();
-    stats_.commands = static_cast<int>(list_.Submitted().size());
+    stats_.commands = static_cast<int>(list_.Items().size());
     stats_.vertices = static_cast<int>(list_.Vertices().size());
     if (Renderer()) Submit();
 }
@@ -572,10 +630,7 @@ void RenderSystem::Submit() {
     const float H = screen.y;
     Camera* cam = MainCamera();
 
-    bool anyBlur = false;
-    for (const DrawCommand& c : list_.Submitted())
-        if (c.effect == DrawEffect::BlurBackdrop) anyBlur = true;
-    bool toFrame = anyBlur && SDL_RenderTargetSupported(r) &&
+    bool toFrame = list_.HasEffects() && SDL_RenderTargetSupported(r) &&
                    be.EnsureFrame(static_cast<int>(screen.x), static_cast<int>(screen.y));
     if (toFrame) SDL_SetRenderTarget(r, be.frame);
     SDL_RenderSetClipRect(r, nullptr);
@@ -636,8 +691,6 @@ void RenderSystem::Submit() {
     be.batchTexture = nullptr;
     be.clipSet = false;
     be.clipOn = false;
-    be.vertices.clear();
-    be.indices.clear();
     if (be.scaledCopies) {
         // Eight screens of pixels: the backdrop layers of a scene at a zoom, and its interface.
         be.scaledCopies->SetBudget(std::max<size_t>(size_t{16} << 20, size_t{8} * 4 * be.outputW * be.outputH));
@@ -646,7 +699,7 @@ void RenderSystem::Submit() {
 
     const auto& verts = list_.Vertices();
     const auto& idx = list_.Indices();
-    const auto& commands = list_.Submitted();
+    const std::span<const DrawItem> items = list_.Items();
     const Texture* lastMeasured = nullptr;
     Source* measured = nullptr;
     // Device pixels per unit of each space, for the drawers' texel sizes.
@@ -655,64 +708,105 @@ void RenderSystem::Submit() {
     bool clipKnown = false, clipWorld = false, clipOwn = false;
     Rect clipRect{}, clip{};
     SDL_Rect deviceClip{};
-    // Vertex colours in bytes: runs of vertices share theirs.
-    Color lastColor = Color::White();
-    SDL_Color lastBytes = ToBytes(lastColor);
-    auto bytesOf = [&](const Color& col) {
-        if (!(col == lastColor)) {
-            lastColor = col;
-            lastBytes = ToBytes(col);
-        }
-        return lastBytes;
-    };
-    // The commands come in drawing order, not in memory order: each one's header, then its
-    // vertices and indices, are fetched some commands ahead.
+
+    // Every vertex to device pixels and byte colours, and every index to its vertex there, read
+    // in memory order and placed in drawing order, where SDL reads them (runs of vertices share
+    // their colour). The drawing order below reads only the commands.
     const std::span<const uint32_t> order = list_.Order();
-    constexpr size_t kHeaderAhead = 16, kDataAhead = 8;
-    for (size_t oi = 0; oi < order.size(); ++oi) {
-        if (oi + kHeaderAhead < order.size()) {
-            const char* ahead = reinterpret_cast<const char*>(&commands[order[oi + kHeaderAhead]]);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + sizeof(DrawCommand) - 1);
+    const size_t commandCount = items.size();
+    be.counts.clear();
+    be.placed.clear();
+    Backend::Place* counts = be.counts.Grow(commandCount);
+    Backend::Place* placed = be.placed.Grow(commandCount);
+    for (size_t ci = 0; ci < commandCount; ++ci) counts[ci] = {items[ci].vertexCount, items[ci].indexCount};
+    Backend::Place total{0, 0};
+    for (uint32_t ci : order) {
+        placed[ci] = total;
+        total.vertex += counts[ci].vertex;
+        total.index += counts[ci].index;
+    }
+    be.vertices.clear();
+    be.indices.clear();
+    be.batchBegin = be.batchEnd = 0;
+    {
+        SDL_Vertex* out = be.vertices.Grow(total.vertex);
+        int* iout = be.indices.Grow(total.index);
+        Color lastColor = Color::White();
+        SDL_Color lastBytes = ToBytes(lastColor);
+        // The places written are scattered (by sorting key): they are fetched some commands ahead.
+        constexpr size_t kPlaceAhead = 16;
+        for (size_t ci = 0; ci < commandCount; ++ci) {
+            if (ci + kPlaceAhead < commandCount) {
+                const Backend::Place ahead = placed[ci + kPlaceAhead];
+                __builtin_prefetch(out + ahead.vertex, 1);
+                __builtin_prefetch(reinterpret_cast<const char*>(out + ahead.vertex) + 64, 1);
+                __builtin_prefetch(iout + ahead.index, 1);
+            }
+            const DrawItem& c = items[ci];
+            const Affine& map = c.space == DrawSpace::World ? world : screenMap;
+            SDL_Vertex* to = out + placed[ci].vertex;
+            const DrawVertex* from = verts.data() + c.firstVertex;
+            for (uint32_t v = 0; v < c.vertexCount; ++v) {
+                const DrawVertex& dv = from[v];
+                if (!(dv.color == lastColor)) {
+                    lastColor = dv.color;
+                    lastBytes = ToBytes(dv.color);
+                }
+                to[v] = {map.Apply(dv.position), lastBytes, {dv.uv.x, dv.uv.y}};
+            }
+            int* ito = iout + placed[ci].index;
+            const int* ifrom = idx.data() + c.firstIndex;
+            const int shift = static_cast<int>(placed[ci].vertex) - static_cast<int>(c.firstVertex);
+            const uint32_t indexCount = c.indexCount;
+            for (uint32_t i = 0; i < indexCount; ++i) ito[i] = ifrom[i] + shift;
         }
-        if (oi + kDataAhead < order.size()) {
-            const DrawCommand& next = commands[order[oi + kDataAhead]];
+    }
+    // The commands come in drawing order, not in memory order: each one's item (and, for copies,
+    // its vertices) is fetched some commands ahead.
+    constexpr size_t kItemAhead = 32, kDataAhead = 8;
+    for (size_t oi = 0; oi < order.size(); ++oi) {
+        if (oi + kItemAhead < order.size()) __builtin_prefetch(&items[order[oi + kItemAhead]]);
+        if (be.copyQuads && oi + kDataAhead < order.size()) {
+            const DrawItem& next = items[order[oi + kDataAhead]];
             if (next.vertexCount && next.indexCount) {
                 __builtin_prefetch(&verts[next.firstVertex]);
                 __builtin_prefetch(&verts[next.firstVertex + next.vertexCount - 1]);
-                __builtin_prefetch(&idx[next.firstIndex]);
-                __builtin_prefetch(&idx[next.firstIndex + next.indexCount - 1]);
             }
         }
-        const DrawCommand& c = commands[order[oi]];
+        const DrawItem& c = items[order[oi]];
+        const int at = static_cast<int>(placed[order[oi]].vertex);  // where its vertices are on the device side
         if (c.indexCount == 0) continue;
         bool isWorld = c.space == DrawSpace::World;
         if (isWorld && !cam) continue;
         const Affine& map = isWorld ? world : screenMap;
+        const DrawRare* rare = c.rare ? &list_.Rare(c) : nullptr;
+        const bool hasClip = rare && rare->hasClip;
         // Runs of commands share their clip: it is worked out again only when it changes.
-        if (!clipKnown || isWorld != clipWorld || c.hasClip != clipOwn || (c.hasClip && !(c.clip == clipRect))) {
+        if (!clipKnown || isWorld != clipWorld || hasClip != clipOwn || (hasClip && !(rare->clip == clipRect))) {
             clip = isWorld ? worldClip : canvasClip;
-            if (c.hasClip) {
+            if (hasClip) {
                 // Clip rects are in reference canvas pixels, origin bottom-left.
-                Rect cc{canvas.x + c.clip.x * k, H - (canvas.y + c.clip.YMax() * k), c.clip.width * k, c.clip.height * k};
+                const Rect& own = rare->clip;
+                Rect cc{canvas.x + own.x * k, H - (canvas.y + own.YMax() * k), own.width * k, own.height * k};
                 clip = Intersect(clip, cc);
             }
             deviceClip = ToDeviceRect(clip);
             clipKnown = true;
             clipWorld = isWorld;
-            clipOwn = c.hasClip;
-            clipRect = c.clip;
+            clipOwn = hasClip;
+            clipRect = hasClip ? rare->clip : Rect{};
         }
         be.SetClip(deviceClip);
 
         // The vertices this command uses: a contiguous range of the list (they were appended together).
         if (c.vertexCount == 0) continue;
         const int lo = static_cast<int>(c.firstVertex), hi = lo + static_cast<int>(c.vertexCount) - 1;
+        const float flashAmount = rare ? rare->flashAmount : 0.f;
 
-        if (c.effect == DrawEffect::BlurBackdrop) {
+        if (rare && rare->effect == DrawEffect::BlurBackdrop) {
             be.Flush();
             int bw = 0, bh = 0;
-            SDL_Texture* blurred = toFrame ? be.Blurred(std::clamp(c.blurSteps, 1, 6), bw, bh) : nullptr;
+            SDL_Texture* blurred = toFrame ? be.Blurred(std::clamp(rare->blurSteps, 1, 6), bw, bh) : nullptr;
             if (blurred) {
                 SDL_SetRenderTarget(r, be.frame);
                 be.clipSet = false;
@@ -720,34 +814,27 @@ void RenderSystem::Submit() {
                 // The blurred frame over the region the command covers, faded by its alpha.
                 float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
                 for (int v = lo; v <= hi; ++v) {
-                    SDL_FPoint p = map.Apply(verts[v].position);
+                    SDL_FPoint p = be.vertices.data()[at + v - lo].position;
                     x0 = std::min(x0, p.x);
                     y0 = std::min(y0, p.y);
                     x1 = std::max(x1, p.x);
                     y1 = std::max(y1, p.y);
                 }
-                SDL_Color mod = ToBytes(verts[lo].color);
+                SDL_Color mod = be.vertices.data()[at].color;
                 float fx = static_cast<float>(bw) / screen.x, fy = static_cast<float>(bh) / screen.y;
                 SDL_Rect src{static_cast<int>(x0 * fx), static_cast<int>(y0 * fy),
                              std::max(1, static_cast<int>((x1 - x0) * fx + 0.5f)),
                              std::max(1, static_cast<int>((y1 - y0) * fy + 0.5f))};
                 SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
                 SDL_SetTextureColorMod(blurred, mod.r, mod.g, mod.b);
-                SDL_SetTextureAlphaMod(blurred, static_cast<Uint8>(mod.a * std::clamp(c.blurOpacity, 0.f, 1.f) + 0.5f));
+                SDL_SetTextureAlphaMod(blurred, static_cast<Uint8>(mod.a * std::clamp(rare->blurOpacity, 0.f, 1.f) + 0.5f));
                 SDL_RenderCopyF(r, blurred, &src, &dst);
                 SDL_SetTextureColorMod(blurred, 255, 255, 255);
                 SDL_SetTextureAlphaMod(blurred, 255);
             }
-            if (c.flashAmount > 0) {
+            if (flashAmount > 0) {
                 be.UseTexture(nullptr);
-                int base = static_cast<int>(be.vertices.size());
-                for (int v = lo; v <= hi; ++v) {
-                    const DrawVertex& dv = verts[v];
-                    Color col = c.flashColor.WithAlpha(c.flashColor.a * c.flashAmount * dv.color.a);
-                    be.vertices.push_back({map.Apply(dv.position), ToBytes(col), {0, 0}});
-                }
-                for (uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i)
-                    be.indices.push_back(base + idx[i] - lo);
+                be.DrawFlashPass(c, at, *rare, verts.data(), idx.data(), false);
                 be.Flush();
             }
             ++stats_.blurs;
@@ -783,38 +870,24 @@ void RenderSystem::Submit() {
             if (!tex) continue;  // a stand-in without a picture
         }
         if (be.copyQuads && c.indexCount == 6 && hi - lo == 3) {
-            SDL_FPoint p[4];
-            for (int i = 0; i < 4; ++i) p[i] = map.Apply(verts[lo + i].position);
-            if (be.CopyQuad(p, &verts[lo], tex, c.texture, bytesOf(verts[lo].color))) {
-                if (c.flashAmount > 0 && silhouette) {
-                    Color fc = c.flashColor.WithAlpha(c.flashColor.a * c.flashAmount * verts[lo].color.a);
+            const SDL_Vertex* dev = be.vertices.data() + at;
+            const SDL_FPoint p[4] = {dev[0].position, dev[1].position, dev[2].position, dev[3].position};
+            if (be.CopyQuad(p, &verts[lo], tex, c.texture, dev[0].color)) {
+                if (flashAmount > 0 && silhouette) {
+                    Color fc = rare->flashColor.WithAlpha(rare->flashColor.a * flashAmount * verts[lo].color.a);
                     be.CopyQuad(p, &verts[lo], silhouette, c.texture, ToBytes(fc));
                 }
                 continue;
             }
         }
         be.UseTexture(tex);
-        const int base = static_cast<int>(be.vertices.size());
-        SDL_Vertex* out = be.vertices.Grow(c.vertexCount);
-        for (int v = lo; v <= hi; ++v, ++out) {
-            const DrawVertex& dv = verts[v];
-            *out = {map.Apply(dv.position), bytesOf(dv.color), {dv.uv.x, dv.uv.y}};
-        }
-        int* iout = be.indices.Grow(c.indexCount);
-        const int shift = base - lo;
-        for (uint32_t i = 0; i < c.indexCount; ++i) iout[i] = idx[c.firstIndex + i] + shift;
+        be.AddToBatch(static_cast<int>(placed[order[oi]].index), static_cast<int>(c.indexCount), at,
+                      static_cast<int>(c.vertexCount));
 
-        if (c.flashAmount > 0 && silhouette) {
+        if (flashAmount > 0 && silhouette) {
             // lerp(texture, colour, amount): the white silhouette in the colour at amount x alpha.
             be.UseTexture(silhouette);
-            int sbase = static_cast<int>(be.vertices.size());
-            for (int v = lo; v <= hi; ++v) {
-                const DrawVertex& dv = verts[v];
-                Color fc = c.flashColor.WithAlpha(c.flashColor.a * c.flashAmount * dv.color.a);
-                be.vertices.push_back({map.Apply(dv.position), ToBytes(fc), {dv.uv.x, dv.uv.y}});
-            }
-            for (uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i)
-                be.indices.push_back(sbase + idx[i] - lo);
+            be.DrawFlashPass(c, at, *rare, verts.data(), idx.data(), true);
         }
     }
     be.Flush();

@@ -28,6 +28,7 @@ namespace engine {
 class Camera;
 class Sprite;
 class Texture;
+class Transform;
 
 struct RenderStats {
     int commands = 0;
@@ -110,7 +111,8 @@ public:
 private:
     struct Entry {
         Drawable* drawable;
-        ObjectHandle handle;  // empty when the drawable is no engine object
+        ObjectHandle handle;                // empty when the drawable is no engine object
+        const Transform* transform = nullptr;  // a component's, fetched ahead with it
     };
     struct Backend;
 
