@@ -6,7 +6,9 @@
 // llvmpipe) and the number of sprites (1k, 5k, 20k).
 //
 //   BM_BatcherVsRaw   both loops alternate frame by frame; reports both rates and their ratio in
-//                     wall time and in processor time (goal: at least 0.95), and each loop's
+//                     wall time, in processor time and from each side's median frame
+//                     (`median_ratio`, which a stall of the driver's every few frames does not
+//                     move) (goal: at least 0.95), and each loop's
 //                     frame split into handing it to SDL (_queue_ms) and the device drawing it
 //                     (_device_ms)
 //   BM_RawVsRaw       the same comparison with the raw loop on both sides: the ratio it gives
@@ -21,6 +23,7 @@
 #include "CpuTime.h"
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -202,6 +205,7 @@ void Compare(benchmark::State& state, bool rawBoth) {
     using Clock = std::chrono::steady_clock;
     double ours = 0, raw = 0, oursCpu = 0, rawCpu = 0;
     long frames = 0;
+    std::vector<double> oursFrames, rawFrames;
     // Which goes first is drawn at random each time (a fixed sequence), so that neither always
     // inherits the other's caches, and a driver's stall that comes back every few frames (Mesa's
     // llvmpipe here has one every fourth frame) does not fall on the same side each time, as it
@@ -220,6 +224,7 @@ void Compare(benchmark::State& state, bool rawBoth) {
             double dc = bench::ProcessCpuSeconds() - c0;
             (batcher ? ours : raw) += dt;
             (batcher ? oursCpu : rawCpu) += dc;
+            (batcher ? oursFrames : rawFrames).push_back(dt);
         }
         ++frames;
     }
@@ -227,6 +232,14 @@ void Compare(benchmark::State& state, bool rawBoth) {
     state.counters["batcher_sprites/s"] = oursRate;
     state.counters["raw_sprites/s"] = rawRate;
     state.counters["ratio"] = oursRate / rawRate;
+    // The same from each side's median frame: a stall of the driver's that comes back every few
+    // frames can fall more often on one side in a run of a few dozen frames; the median of each
+    // side's frames does not see it.
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    if (frames > 0) state.counters["median_ratio"] = median(rawFrames) / median(oursFrames);
     state.counters["batcher_queue_ms"] = s.oursPhases.queue * 1000 / static_cast<double>(frames);
     state.counters["batcher_device_ms"] = s.oursPhases.device * 1000 / static_cast<double>(frames);
     state.counters["raw_queue_ms"] = s.rawPhases.queue * 1000 / static_cast<double>(frames);

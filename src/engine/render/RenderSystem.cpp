@@ -78,7 +78,7 @@ SDL_Texture* MakeDeviceTexture(SDL_Renderer* r, SDL_Surface* s) {
 // Drawables are scattered over the heap: each is fetched a few ahead of its Draw (the lines
 // round the Drawable part, where a renderer keeps its drawing state: a sprite renderer's reach
 // from its component part to the end of its cached quad), with its object's transform.
-constexpr size_t kDrawAhead = 6;
+constexpr size_t kDrawAhead = 16;
 inline void PrefetchDrawable(const Drawable* d, const void* transform) {
     if (!d) return;
     const char* p = reinterpret_cast<const char*>(d);

@@ -71,4 +71,68 @@ TEST(DrawListSort, EqualKeysKeepTheirSubmissionOrder) {
     }
 }
 
+TEST(DrawListHeaders, EveryFieldComesBackAsSubmitted) {
+    // Commands are kept in parts (what few of them have apart): each header, with any one field
+    // away from its default, is given back whole, in submission and in drawing order.
+    int texture = 0;
+    auto with = [](auto set) {
+        DrawCommand c;
+        set(c);
+        return c;
+    };
+    const std::vector<DrawCommand> headers = {
+        DrawCommand{},
+        with([](DrawCommand& c) { c.flashColor = Color(0.2f, 0.4f, 0.6f, 0.8f); }),
+        with([](DrawCommand& c) { c.flashAmount = 0.25f; }),
+        with([](DrawCommand& c) { c.hasClip = true; }),
+        with([](DrawCommand& c) { c.clip = {1, 2, 3, 4}; }),
+        with([](DrawCommand& c) { c.effect = DrawEffect::BlurBackdrop; }),
+        with([](DrawCommand& c) { c.blurSteps = 5; }),
+        with([](DrawCommand& c) { c.blurOpacity = 0.5f; }),
+        with([](DrawCommand& c) { c.texelSize = 0.125f; }),
+        with([](DrawCommand& c) { c.space = DrawSpace::Screen; }),
+        with([&](DrawCommand& c) { c.texture = reinterpret_cast<const Texture*>(&texture); }),
+        with([](DrawCommand& c) {
+            c.sortingLayer = 3;
+            c.sortingOrder = -7;
+            c.sourceId = 42;
+        }),
+    };
+    DrawList list;
+    for (const DrawCommand& h : headers) {
+        const Vector2 q[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        list.AddQuad(h, q, Color::White(), {0, 0}, {1, 1});
+    }
+    EXPECT_TRUE(list.HasEffects());
+    list.Sort();
+    std::vector<DrawCommand> drawn(headers.size());  // back in submission order
+    for (size_t i = 0; i < list.Order().size(); ++i) drawn[list.Order()[i]] = list.Commands()[i];
+    for (size_t i = 0; i < headers.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (const DrawCommand* got : {&list.Submitted()[i], static_cast<const DrawCommand*>(&drawn[i])}) {
+            const DrawCommand& want = headers[i];
+            EXPECT_EQ(got->sortingLayer, want.sortingLayer);
+            EXPECT_EQ(got->sortingOrder, want.sortingOrder);
+            EXPECT_EQ(got->space, want.space);
+            EXPECT_EQ(got->texture, want.texture);
+            EXPECT_EQ(got->flashColor, want.flashColor);
+            EXPECT_EQ(got->flashAmount, want.flashAmount);
+            EXPECT_EQ(got->hasClip, want.hasClip);
+            EXPECT_EQ(got->clip, want.clip);
+            EXPECT_EQ(got->texelSize, want.texelSize);
+            EXPECT_EQ(got->sourceId, want.sourceId);
+            EXPECT_EQ(got->effect, want.effect);
+            EXPECT_EQ(got->blurSteps, want.blurSteps);
+            EXPECT_EQ(got->blurOpacity, want.blurOpacity);
+            EXPECT_EQ(got->sequence, i);
+            EXPECT_EQ(got->firstVertex, 4 * i);
+            EXPECT_EQ(got->vertexCount, 4u);
+            EXPECT_EQ(got->firstIndex, 6 * i);
+            EXPECT_EQ(got->indexCount, 6u);
+        }
+    }
+    list.Clear();
+    EXPECT_FALSE(list.HasEffects());
+}
+
 }  // namespace

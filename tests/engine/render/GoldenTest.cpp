@@ -163,6 +163,48 @@ TEST_F(Golden, CopiesAndTrianglesKeepTheirDrawingOrder) {
     for (Drawable* d : std::initializer_list<Drawable*>{&over, &middle, &under}) RenderSystem::Get().Unregister(*d);
 }
 
+TEST_F(Golden, ABatchOfTrianglesPassesOverCommandsThatDrawNothing) {
+    // Red and blue drawn as triangles in one batch; between them in drawing order, a quad whose
+    // texture has no picture, which draws nothing.
+    RenderSystem::Get().SetQuadCopies(false);
+    struct Quad : Drawable {
+        int order = 0;
+        float x = 0;
+        Color color;
+        const Texture* texture = nullptr;
+        void Draw(DrawList& list) override {
+            DrawCommand c;
+            c.sortingOrder = order;
+            c.space = DrawSpace::Screen;
+            c.texture = texture;
+            const Vector2 q[4] = {{x, 400}, {x + 300, 400}, {x + 300, 700}, {x, 700}};
+            list.AddQuad(c, q, color, {0, 0}, {1, 1});
+        }
+    };
+    Quad red, hidden, blue;
+    red.x = 100;
+    red.color = Color::Bytes(220, 30, 30);
+    hidden.order = 1;
+    hidden.x = 700;
+    hidden.color = Color::Bytes(30, 220, 30);
+    hidden.texture = RenderSystem::Get().PutTexture("no picture", 8, 8);
+    blue.order = 2;
+    blue.x = 1300;
+    blue.color = Color::Bytes(30, 30, 220);
+    for (Drawable* d : std::initializer_list<Drawable*>{&blue, &hidden, &red}) RenderSystem::Get().Register(*d);
+    h.Step();
+    EXPECT_EQ(RenderSystem::Get().Stats().geometryCalls, 1);
+    golden::Image shot = canvas.Capture();
+    const int y = shot.height - 1 - 550 / 4;
+    EXPECT_GT(shot.At(250 / 4, y, 0), 200);
+    EXPECT_LT(shot.At(250 / 4, y, 2), 60);
+    EXPECT_LT(shot.At(850 / 4, y, 1), 100);  // the camera's background, no green
+    EXPECT_GT(shot.At(1450 / 4, y, 2), 200);
+    EXPECT_LT(shot.At(1450 / 4, y, 0), 60);
+    for (Drawable* d : std::initializer_list<Drawable*>{&blue, &hidden, &red}) RenderSystem::Get().Unregister(*d);
+    RenderSystem::Get().SetQuadCopies(std::nullopt);
+}
+
 TEST_F(Golden, OverlappingSpritesOnLayersAndOrdersWithFlashAndFill) {
     Add("Shapes/Wide", "Background", 50, {0, -3}, 3);     // under everything despite its order
     Add("Shapes/Box", "Default", 0, {-4, 0});
