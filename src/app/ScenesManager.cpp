@@ -73,7 +73,7 @@ void ScenesManager::LoadScene(ScenesId scene) {
     if (black->Owner().ActiveSelf()) hold(*image, image->GetColor().a);
     const unsigned load = ++load_;
     stopWaiting();
-    std::weak_ptr<ScenesManager*> alive = alive_;
+    std::weak_ptr<const void> alive = Liveness();
     // Asked for during another scene's load, that scene's loaded event may come first: wait for this one.
     loaded_ = world->SceneLoaded.Add([this, alive, load, name = std::string(engine::Str(scene))](const std::string& loaded) {
         if (loaded != name) return;
@@ -95,7 +95,7 @@ void ScenesManager::hold(engine::Image& image, float alpha) {
 }
 
 void ScenesManager::watchFailedLoad(unsigned load) {
-    std::weak_ptr<ScenesManager*> alive = alive_;
+    std::weak_ptr<const void> alive = Liveness();
     engine::Tweens::DelayedCall(0, [this, alive, load] {
         if (alive.expired() || load != load_ || !loaded_) return;  // superseded, or loaded
         engine::World* world = engine::World::TryCurrent();

@@ -5,7 +5,6 @@
 // real time, so they also run while the game is paused. While a transition runs, Transitioning is
 // set: further navigations are dropped and the UI input gate stays closed.
 
-#include <memory>
 #include <optional>
 
 #include "app/IScenesManager.h"
@@ -80,7 +79,5 @@ private:
     engine::EventToken loaded_{};
     /// Counts loads and covers: a first-frame fade-out runs only for the latest.
     unsigned load_ = 0;
-    /// Delayed calls check it: the navigator may be gone by their frame.
-    std::shared_ptr<ScenesManager*> alive_ = std::make_shared<ScenesManager*>(this);
     static inline engine::RunVar<bool> transitioning_{false};
 };
