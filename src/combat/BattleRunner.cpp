@@ -399,7 +399,8 @@ void BattleRunner::follow(Fighter& fighter) {
 
 std::string BattleRunner::statuses(const Fighter& f) const {
     std::string out;
-    for (StatusId id : engine::EnumValues<StatusId>())
+    static const std::vector<StatusId> all = engine::EnumValues<StatusId>();
+    for (StatusId id : all)
         if (f.Status().Has(id)) out += (out.empty() ? " [" : ",") + std::string(engine::Str(id));
     return out.empty() ? out : out + "]";
 }

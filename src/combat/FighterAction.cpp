@@ -108,7 +108,7 @@ void FighterAction::Do(ActionId id) {
     SuperCritical = false;
     backStarted_ = false;
     missingAnim_ = false;
-    chainAnim.clear();
+    chainAnim = {};
     f->ResetState();
     f->ResetAnim();
     CurrId = id;
@@ -227,7 +227,8 @@ void FighterAction::Do(ActionId id) {
         const auto& mods = AnimId::OmnivizeDmgMod();
         const auto& orders = AnimId::OmnivizeAnimOrder();
         omnivizeMagicBowPowerMod = mods.count(evolution) ? static_cast<float>(mods.at(evolution)) : 1.f;
-        chainAnim = orders.count(evolution) ? orders.at(evolution) : std::vector<std::string>{};
+        const auto order = orders.find(evolution);
+        chainAnim = order != orders.end() ? std::span<const std::string>(order->second) : std::span<const std::string>{};
         OnStartAction.Invoke(*f);
         onChainOmnivize();
         return;
@@ -491,8 +492,8 @@ void FighterAction::onChainOmnivize() {
         OnBack();
         return;
     }
-    const std::string step = chainAnim.front();
-    chainAnim.erase(chainAnim.begin());
+    const std::string& step = chainAnim.front();  // the order lasts for the process
+    chainAnim = chainAnim.subspan(1);
     playAnimAction(step);
     auto* vize = dynamic_cast<AnimationArmature::VizeSkin*>(f->Skin());
     ActionView* fx = fx_.Get();

@@ -108,8 +108,8 @@ public:
     engine::Vector3 RangedAtkCounterPos() const;
     /// Degrees from the actor's "BonePoint" to the shot's destination, as the facing sees it.
     float angleShot() const;
-    /// Steps of an Omnivize chain still to play.
-    const std::vector<std::string>& ChainAnim() const { return chainAnim; }
+    /// Steps of an Omnivize chain still to play (a view into the lasting chain order).
+    std::span<const std::string> ChainAnim() const { return chainAnim; }
 
     /// The one fighter, across all executors, whose action is under way. A weak handle: it reads
     /// empty once that fighter's object is gone.
@@ -165,7 +165,7 @@ private:
     std::vector<Fighter*> picked_;  // reused by every Do
     engine::Ref<CombatManager> combatManager_;
     std::shared_ptr<ItemState> itemState_;
-    std::vector<std::string> chainAnim;
+    std::span<const std::string> chainAnim;  // the rest of AnimId::OmnivizeAnimOrder's steps
     float omnivizeMagicBowPowerMod = 1;
     std::unique_ptr<RUzevivur::BoneToTween> hand1, hand2;
     engine::EventToken aimCallback_;
