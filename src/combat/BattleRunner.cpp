@@ -237,6 +237,49 @@ std::string BattleRunner::Number(float value) {
     return ec == std::errc{} ? std::string(buf, end) : std::string("?");
 }
 
+namespace {
+// The parts of a log line, put at the end of the log.
+void put(std::string& out, std::string_view text) { out.append(text); }
+void put(std::string& out, float value) {
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof(buf), value);
+    if (ec == std::errc{}) out.append(buf, end);
+    else out += '?';
+}
+void put(std::string& out, int value) {
+    char buf[16];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof(buf), value);
+    out.append(buf, end);
+}
+template <engine::NamedEnum E>
+void put(std::string& out, E value) {
+    if (auto name = engine::EnumTableOf<E>().Name(value)) out.append(*name);
+    else put(out, static_cast<int>(value));
+}
+/// A fighter as its ToString names it (its object's name), without a copy.
+const std::string& NameOf(const Fighter& f) { return f.Owner().Name(); }
+}  // namespace
+
+template <typename... Parts>
+void BattleRunner::write(const Parts&... parts) {
+    const CombatManager* m = manager_.Get();
+    const double t = engine::Time::TimeSinceStart() - start_;
+    put(text_, static_cast<float>(t));
+    put(text_, " w");
+    put(text_, m ? m->WaveNum() : 0);
+    put(text_, " ");
+    (put(text_, parts), ...);
+    text_ += '\n';
+}
+
+std::vector<std::string> BattleRunner::Lines() const {
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t end; (end = text_.find('\n', from)) != std::string::npos; from = end + 1)
+        lines.emplace_back(text_, from, end - from);
+    return lines;
+}
+
 Map::StageData* BattleRunner::StageTable(engine::DiContainer& project) {
     if (!RUzevivur::GameStats::State()) RUzevivur::GameStats::SetState(GameStatsDefault::Default());
     auto* stagesData = project.Resolve<Map::StageData*>();
@@ -323,15 +366,13 @@ void BattleRunner::Attach(CombatManager& manager, CombatUI& screen, CombatLoot& 
     screen_ = &screen;
     loot_ = &loot;
     start_ = engine::Time::TimeSinceStart();
+    text_.reserve(1 << 18);
     if (view) {
         view->HitShown.Add(this, [this](Fighter& a, Fighter& t, bool hit, bool dodged) { onHit(a, t, hit, dodged); });
         view->StatusShown.Add(this, [this](StatusId id, Fighter& owner) {
-            write(owner.ToString() + " " + std::string(engine::Str(id)) + " tick hp " +
-                  Number(owner.HealthPool().Curr()));
+            write(NameOf(owner), " ", id, " tick hp ", owner.HealthPool().Curr());
         });
-        view->PropertyShown.Add(this, [this](PropId id, Fighter& t) {
-            write(t.ToString() + " takes " + std::string(engine::Str(id)));
-        });
+        view->PropertyShown.Add(this, [this](PropId id, Fighter& t) { write(NameOf(t), " takes ", id); });
     }
     manager.WaveCreated.Add(this, [this](int wave) {
         CombatManager* m = manager_.Get();
@@ -348,7 +389,7 @@ void BattleRunner::Attach(CombatManager& manager, CombatUI& screen, CombatLoot& 
     });
     manager.WaveStarted.Add(this, [this](int wave) { write("wave " + std::to_string(wave) + " starts"); });
     manager.TurnTaken.Add(this, [this](Fighter& f, TurnInfo info) {
-        if (info.SkippedTurn) write(f.ToString() + " skips its turn");
+        if (info.SkippedTurn) write(NameOf(f), " skips its turn");
     });
     manager.Ended.Add(this, [this](bool victory) {
         ended_ = true;
@@ -356,7 +397,7 @@ void BattleRunner::Attach(CombatManager& manager, CombatUI& screen, CombatLoot& 
     });
     manager.ChestFalling.Add(this, [this] { write("the chest falls"); });
     loot.Dropped.Add(this, [this](FighterEnemy& e, int pieces) {
-        write(e.ToString() + " drops " + std::to_string(pieces) + " pieces");
+        write(NameOf(e), " drops ", pieces, " pieces");
     });
     if (manager.CurrStageData()) writeStage();
 }
@@ -385,24 +426,33 @@ void BattleRunner::follow(Fighter& fighter) {
     followed_.emplace_back(&fighter);
     fighter.ActionManager().OnStartAction.Add(this, [this](Fighter& f) {
         const FighterAction& a = f.ActionManager();
-        std::string targets;
-        for (Fighter* t : a.CurrTargets()) targets += (targets.empty() ? "" : ", ") + t->ToString();
-        write(f.ToString() + " " + std::string(engine::Str(a.CurrId)) + " power " + Number(a.CurrPower) + " on " +
-              (targets.empty() ? std::string("nobody") : targets));
+        write(NameOf(f), " ", a.CurrId, " power ", a.CurrPower, " on ");
+        text_.pop_back();  // the targets end the line
+        const std::vector<Fighter*> targets = a.CurrTargets();
+        for (size_t i = 0; i < targets.size(); ++i) {
+            if (i) put(text_, ", ");
+            put(text_, NameOf(*targets[i]));
+        }
+        if (targets.empty()) put(text_, "nobody");
+        text_ += '\n';
     });
-    fighter.OnDie.Add(this, [this](Fighter& f) { write(f.ToString() + " dies"); });
+    fighter.OnDie.Add(this, [this](Fighter& f) { write(NameOf(f), " dies"); });
     if (auto* hero = dynamic_cast<FighterHero*>(&fighter))
         hero->Pickpocket.Add(this, [this, hero](Fighter& robbed) {
             write(hero->ToString() + " picks the pocket of " + robbed.ToString());
         });
 }
 
-std::string BattleRunner::statuses(const Fighter& f) const {
-    std::string out;
+void BattleRunner::putStatuses(const Fighter& f) {
     static const std::vector<StatusId> all = engine::EnumValues<StatusId>();
+    bool any = false;
     for (StatusId id : all)
-        if (f.Status().Has(id)) out += (out.empty() ? " [" : ",") + std::string(engine::Str(id));
-    return out.empty() ? out : out + "]";
+        if (f.Status().Has(id)) {
+            put(text_, any ? "," : " [");
+            put(text_, id);
+            any = true;
+        }
+    if (any) put(text_, "]");
 }
 
 void BattleRunner::onHit(Fighter& attacker, Fighter& target, bool hit, bool dodged) {
@@ -413,20 +463,12 @@ void BattleRunner::onHit(Fighter& attacker, Fighter& target, bool hit, bool dodg
             hp = target.HealthPool().Curr();
         }
     const float now = target.HealthPool().Curr();
-    std::string outcome = dodged ? "dodged" : !hit ? "blocked" : "hit " + Number(before - now);
-    write(attacker.ToString() + " > " + target.ToString() + ": " + outcome + " hp " + Number(now) + statuses(target));
-}
-
-void BattleRunner::write(const std::string& what) {
-    const CombatManager* m = manager_.Get();
-    const double t = engine::Time::TimeSinceStart() - start_;
-    lines_.push_back(Number(static_cast<float>(t)) + " w" + std::to_string(m ? m->WaveNum() : 0) + " " + what);
-}
-
-std::string BattleRunner::Text() const {
-    std::string out;
-    for (const std::string& l : lines_) out += l + "\n";
-    return out;
+    if (dodged) write(NameOf(attacker), " > ", NameOf(target), ": dodged hp ", now);
+    else if (!hit) write(NameOf(attacker), " > ", NameOf(target), ": blocked hp ", now);
+    else write(NameOf(attacker), " > ", NameOf(target), ": hit ", before - now, " hp ", now);
+    text_.pop_back();  // the statuses end the line
+    putStatuses(target);
+    text_ += '\n';
 }
 
 bool BattleRunner::Finished() const {

@@ -109,9 +109,9 @@ public:
     bool Finished() const;
     /// The fight ran past StallLimit without ending.
     bool Stalled() const;
-    const std::vector<std::string>& Lines() const { return lines_; }
+    std::vector<std::string> Lines() const;
     /// Every line, each ended by a newline.
-    std::string Text() const;
+    const std::string& Text() const { return text_; }
 
     CombatManager* Manager() const { return manager_.Get(); }
     CombatUI* Screen() const { return screen_.Get(); }
@@ -134,13 +134,17 @@ private:
     /// Serves `stage` to the endless generator and puts the map's location in the town.
     static bool serveEndless(engine::DiContainer& project, std::shared_ptr<Map::StageDataStru> stage, int endlessLevel);
     bool start(engine::DiContainer& project, const std::function<void(engine::DiContainer&)>& bindHero);
-    void write(const std::string& what);
+    /// A line of the log: the time, the wave and the parts (texts and numbers) put together in
+    /// place, so that following a fight makes no text of its own.
+    template <typename... Parts>
+    void write(const Parts&... parts);
     void writeStage();
     void follow(Fighter& fighter);
     void onHit(Fighter& attacker, Fighter& target, bool hit, bool dodged);
     void deliver(const BattleInput& input);
     void autoPlay();
-    std::string statuses(const Fighter& f) const;
+    /// " [Burn,Poison]" for the statuses on the fighter, nothing without one.
+    void putStatuses(const Fighter& f);
 
     std::unique_ptr<engine::DiContainer> scene_;
     engine::Ref<CombatManager> manager_;
@@ -149,7 +153,7 @@ private:
     std::vector<BattleInput> script_;
     size_t nextInput_ = 0;
     std::vector<BattleInput> due_;  // logged last frame, delivered this one
-    std::vector<std::string> lines_;
+    std::string text_;  // the log; room for a long fight is made when it is followed
     std::vector<std::pair<engine::Ref<Fighter>, float>> health_;
     std::vector<engine::Ref<Fighter>> followed_;
     double start_ = 0;

@@ -1,5 +1,7 @@
 #include "combat/CombatLoot.h"
 
+#include <algorithm>
+
 #include "engine/core/Reflect.h"
 
 #include "engine/di/Injection.h"
@@ -57,7 +59,7 @@ void CombatLoot::throwDrop(const std::vector<resources::Loot*>& pieces, engine::
     for (resources::Loot* l : pieces)
         if (l) {
             l->Owner().SetActive(false);
-            drop.pieces.emplace_back(l);
+            drop.pieces.emplace_back(l, l->Life());
         }
     waiting_.push_back(std::move(drop));
 }
@@ -68,13 +70,13 @@ void CombatLoot::throwWaiting() {
         if (!s) return;
         WaitingDrop drop = std::move(waiting_.front());
         waiting_.erase(waiting_.begin());
-        std::vector<resources::Loot*> pieces;
-        for (const auto& r : drop.pieces)
-            if (resources::Loot* l = r.Get(); l && l->Alive()) {  // not collected while it waited
+        drop_.clear();
+        for (const auto& [r, life] : drop.pieces)
+            if (resources::Loot* l = r.Get(); l && l->Life() == life && l->Alive()) {  // not collected while it waited
                 l->Owner().SetActive(true);
-                pieces.push_back(l);
+                drop_.push_back(l);
             }
-        if (!pieces.empty()) s->Spawn(pieces, drop.from, 1, 0);
+        if (!drop_.empty()) s->Spawn(drop_, drop.from, 1, 0);
     }
 }
 
@@ -82,14 +84,25 @@ void CombatLoot::Update() { throwWaiting(); }
 
 void CombatLoot::LootEnemy(FighterEnemy& enemy) {
     if (!lootFactory_) return;
-    resources::LootFactory::Pieces drop = lootFactory_->EnemyDrop(enemy.Level());
-    Dropped.Invoke(enemy, static_cast<int>(drop.size()));
-    throwDrop(drop, enemy.GetTransform().Position() + engine::Vector3{0, 1, 0});
+    drop_.clear();
+    lootFactory_->EnemyDrop(enemy.Level(), drop_);
+    Dropped.Invoke(enemy, static_cast<int>(drop_.size()));
+    throwDrop(drop_, enemy.GetTransform().Position() + engine::Vector3{0, 1, 0});
 }
 
 void CombatLoot::LootPickpocket(Fighter* fighter, Fighter* hero) {
     if (!fighter || !hero || !lootFactory_) return;
-    throwDrop(lootFactory_->EnemyPickpocket(fighter->Level()), hero->GetTransform().Position() + engine::Vector3{1, 1, 0});
+    drop_.clear();
+    lootFactory_->EnemyPickpocket(fighter->Level(), drop_);
+    throwDrop(drop_, hero->GetTransform().Position() + engine::Vector3{1, 1, 0});
+}
+
+void CombatLoot::PrepareDrops() {
+    if (!lootFactory_ || !CurrStageData) return;
+    size_t most = 0;
+    for (int i = 0; i < CurrStageData->NbWaves(); ++i) most = std::max(most, CurrStageData->GetEnemies(i).size());
+    lootFactory_->PrepareEnemyDrops(static_cast<int>(most));
+    drop_.reserve(32);  // the most a kill drops: 4 money, 6 experience, a clover
 }
 
 bool CombatLoot::checkLootBeforeNavigate() {

@@ -5,6 +5,7 @@
 // and holds every way out back until every piece on the field is collected.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -50,6 +51,9 @@ public:
     void LootEnemy(FighterEnemy& enemy);
     /// The money the hero stole from the fighter, thrown beside the hero.
     void LootPickpocket(Fighter* fighter, Fighter* hero);
+    /// Has the loot factory make, now, the pieces the stage's enemies can drop at once (the
+    /// fight calls it when it starts, with CurrStageData set).
+    void PrepareDrops();
     /// Whether a way out may navigate: true with nothing left on the field; otherwise every piece
     /// starts flying to its counter and the click does nothing.
     bool checkLootBeforeNavigate();
@@ -76,7 +80,9 @@ protected:
 
 private:
     struct WaitingDrop {
-        std::vector<engine::Ref<resources::Loot>> pieces;
+        /// Each piece with its life when it began to wait (a piece collected meanwhile may be
+        /// back in use elsewhere).
+        std::vector<std::pair<engine::Ref<resources::Loot>, unsigned>> pieces;
         engine::Vector3 from;
     };
     RUzevivur::ObjectSpawner* freeSpawner() const;
@@ -88,6 +94,7 @@ private:
     engine::Ref<resources::LootManager> lootManager_;
     std::shared_ptr<::Tutorial> tutorial_;
     std::vector<WaitingDrop> waiting_;
+    std::vector<resources::Loot*> drop_;  // reused by every drop
     bool chestOpened_ = false;
     engine::EventToken chestClick_;
     static inline engine::Ref<CombatLoot> instance_;

@@ -221,7 +221,10 @@ void CombatManager::Set(engine::Transform* fightersContainer, CombatUI* ui, Comb
     }
     if (TargetController* t = targetControler_.Get()) t->stop();
 
-    if (CombatLoot* l = loot_.Get()) l->CurrStageData = currStageData_;
+    if (CombatLoot* l = loot_.Get()) {
+        l->CurrStageData = currStageData_;
+        l->PrepareDrops();
+    }
     if (ui)
         if (Combat::WaveView* w = ui->WaveView()) w->Set(currStageData_->NbWaves());
     if (ui)

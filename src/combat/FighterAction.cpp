@@ -40,6 +40,16 @@ namespace Combat {
 using engine::Tweens;
 
 namespace {
+// The slots a critical blow makes shine.
+const std::vector<std::string>& MeleeCriticSlots() {
+    static const std::vector<std::string> slots{"Weapon", "WeaponOff", "WeaponClaw", "WeaponOffClaw"};
+    return slots;
+}
+const std::vector<std::string>& BowCriticSlots() {
+    static const std::vector<std::string> slots{"Bow", "Arrow"};
+    return slots;
+}
+
 /// A move of the fighter at a speed (units a second), as the attack moves are set, to a place in
 /// the fighters' space: their container drifts with the ground, and they with it.
 engine::Tween moveAt(Fighter& f, engine::Vector3 to, float speed) {
@@ -401,20 +411,23 @@ void FighterAction::onActionInit() {
     if (!f || !a) return;
     if (CurrDirection.empty()) CurrDirection = lastEventString();
     if (ActionView* fx = fx_.Get(); fx && currData_) fx->OnActionInit(CurrId, *f, *currData_);
-    const std::string playing = a->CurrAnimID();
-    if (playing == "drink") {
+    // Read once: what follows may play another animation.
+    const std::string& anim = a->CurrAnimID();
+    const bool drink = anim == "drink", meleeCritic = anim.starts_with("attackMeleeCritic"),
+               bow = anim.starts_with("attackBow"), bowCritic = anim == "attackBowCritic";
+    if (drink) {
         const std::string potion(engine::Str(CurrId));
         if (isHero() && itemState_) itemState_->Decrease(std::string_view(potion));
         if (RUzevivur::Animation::ZBSkin* skin = f->Skin()) {
             skin->SetAttachment("Potion", potion);
             skin->Apply(a, false);
         }
-    } else if (playing.starts_with("attackMeleeCritic")) {
-        if (ActionView* fx = fx_.Get()) fx->CriticLoad(*a, {"Weapon", "WeaponOff", "WeaponClaw", "WeaponOffClaw"});
-    } else if (playing.starts_with("attackBow")) {
+    } else if (meleeCritic) {
+        if (ActionView* fx = fx_.Get()) fx->CriticLoad(*a, MeleeCriticSlots());
+    } else if (bow) {
         aim();
-        if (playing == "attackBowCritic")
-            if (ActionView* fx = fx_.Get()) fx->CriticLoad(*a, {"Bow", "Arrow"});
+        if (bowCritic)
+            if (ActionView* fx = fx_.Get()) fx->CriticLoad(*a, BowCriticSlots());
     }
 }
 
@@ -500,12 +513,12 @@ void FighterAction::onChainOmnivize() {
     RUzevivur::ZBAnimation* a = f->Anim();
     if (step == AnimId::AtkOmnivizeMagic) {
         SuperCritical = true;
-        if (fx && a) fx->CriticLoad(*a, {"Weapon", "WeaponOff", "WeaponClaw", "WeaponOffClaw"});
+        if (fx && a) fx->CriticLoad(*a, MeleeCriticSlots());
         if (isHero() && heroStats_) CurrPower = heroStats_->MagicDmg() * omnivizeMagicBowPowerMod;
         CurrId = ActionId::OmnivizeMagic;
     } else if (step == AnimId::AtkOmnivizeBow) {
         SuperCritical = true;
-        if (fx && a) fx->CriticLoad(*a, {"Bow", "Arrow"});
+        if (fx && a) fx->CriticLoad(*a, BowCriticSlots());
         if (vize) vize->ShowOnlyBow(f->Anim());
         if (isHero() && heroStats_) CurrPower = heroStats_->RangeDmg() * omnivizeMagicBowPowerMod;
         CurrId = ActionId::OmnivizeBow;

@@ -41,6 +41,30 @@ bool Loot::CanCollectByTime() const {
 void Loot::takeChildren() {
     if (childrenTaken_) return;
     childrenTaken_ = true;
+    // What Recycle puts back (the piece is as the template made it here).
+    freshPosition_ = GetTransform().LocalPosition();
+    freshScale_ = GetTransform().LocalScale();
+    freshRotation_ = GetTransform().LocalRotation();
+    if (auto* b = Owner().GetComponent<RUzevivur::BouncingObject>()) {
+        freshGravity_ = b->gravity;
+        freshBounceSlowCoef_ = b->bounceSlowCoef;
+        freshRotationResult_ = static_cast<int>(b->rotationResult);
+    }
+    for (size_t i = 0; i < NbChildren; ++i) {
+        FreshChild& f = fresh_[i];
+        engine::SceneObject* c = Owner().FindChild(Children[i]);
+        if (!c) continue;
+        f.object = c;
+        f.position = c->GetTransform().LocalPosition();
+        f.scale = c->GetTransform().LocalScale();
+        f.rotation = c->GetTransform().LocalRotation();
+        if (auto* r = c->GetComponent<engine::SpriteRenderer>()) {
+            f.renderer = r;
+            f.color = r->GetColor();
+            f.order = r->SortingOrder();
+            f.layer = r->SortingLayerName();
+        }
+    }
     for (const char* name : {"Money", "Item", "Xp"})
         if (engine::SceneObject* c = Owner().FindChild(name))
             for (auto* r : c->GetComponentsInChildren<engine::Renderer>(true)) risingRenderers_.emplace_back(r);
@@ -57,10 +81,45 @@ engine::SpriteRenderer* Loot::show(const char* child, engine::Sprite* sprite, co
     r->SetSprite(sprite);
     if (!layer.empty()) r->SetSortingLayerName(layer);
     r->SetColor({1, 1, 1, 0});
-    engine::Tweens::To([r] { return r->GetColor(); }, [r](engine::Color c) { r->SetColor(c); },
-                       engine::Color{1, 1, 1, 1}, FadeInDuration)
-        .SetLink(r);
+    engine::Tweens::ColorTo(*r, engine::Color{1, 1, 1, 1}, FadeInDuration);  // Recycle kills it by target
     return r;
+}
+
+void Loot::Recycle() {
+    takeChildren();
+    SetEnabled(false);
+    engine::Tweens::KillTarget(&GetTransform());  // a collection's hop, spin and flight
+    Kind = LootType::Money;
+    Value = 0;
+    EquipId = {};
+    ItemId = ::ItemId::Clover;
+    autoCollectDelay = -1;
+    aliveTime = 0;
+    GetTransform().SetLocalPosition(freshPosition_);
+    GetTransform().SetLocalScale(freshScale_);
+    GetTransform().SetLocalRotation(freshRotation_);
+    for (FreshChild& f : fresh_) {
+        engine::SceneObject* c = f.object.Get();
+        if (!c) continue;
+        c->SetActive(false);
+        c->GetTransform().SetLocalPosition(f.position);
+        c->GetTransform().SetLocalScale(f.scale);
+        c->GetTransform().SetLocalRotation(f.rotation);
+        if (engine::SpriteRenderer* r = f.renderer.Get()) {
+            engine::Tweens::KillTarget(r);
+            r->SetColor(f.color);
+            r->SetSortingOrder(f.order);
+            if (r->SortingLayerName() != f.layer) r->SetSortingLayerName(f.layer);
+        }
+    }
+    if (auto* b = Owner().GetComponent<RUzevivur::BouncingObject>()) {
+        b->Retire();
+        b->gravity = freshGravity_;
+        b->bounceSlowCoef = freshBounceSlowCoef_;
+        b->rotationResult = static_cast<RUzevivur::RotationMode>(freshRotationResult_);
+    }
+    ++life_;
+    Owner().SetActive(false);
 }
 
 void Loot::Set(LootType type, float value, float autoCollectDelay_, const std::string& layer,

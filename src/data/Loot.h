@@ -3,10 +3,12 @@
 // "Money", "Item", "Equipment", "Equipment2"), prepared by Set, thrown by an object spawner, and
 // alive (enabled) until the loot manager starts collecting it.
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "data/LootType.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "hero/EquipmentIds.h"
 #include "hero/ItemId.h"
@@ -51,6 +53,15 @@ public:
     bool CanCollectManually() const;
     bool CanCollectByTime() const;
 
+    /// Puts the piece back as the template made it (a pool takes it back after its collection):
+    /// no amount, kind, delay, fade or throw of its last use; its pieces' sizes, turns, colours
+    /// and drawing layers as made; disabled, inactive. Its life count moves on, so whoever
+    /// still holds it from that life can tell (see Life).
+    void Recycle();
+    /// How many times it was recycled: a holder that keeps a piece over frames notes it, and
+    /// passes over the piece once it differs.
+    unsigned Life() const { return life_; }
+
 protected:
     void Awake() override;
     void Update() override;
@@ -63,7 +74,25 @@ private:
     float autoCollectDelay = -1;
     float aliveTime = 0;
     engine::Ref<RUzevivur::BouncingObject> bouncing_;
+    /// A child's pose and looks as the template made them (taken before the first Set).
+    struct FreshChild {
+        engine::Ref<engine::SceneObject> object;
+        engine::Ref<engine::SpriteRenderer> renderer;
+        engine::Vector3 position{}, scale{1, 1, 1};
+        engine::Quaternion rotation{};
+        engine::Color color{1, 1, 1, 1};
+        int order = 0;
+        std::string layer;
+    };
+    static constexpr size_t NbChildren = 5;
+
     bool childrenTaken_ = false;
+    engine::Vector3 freshPosition_{}, freshScale_{1, 1, 1};
+    engine::Quaternion freshRotation_{};
+    float freshGravity_ = 0, freshBounceSlowCoef_ = 0;
+    int freshRotationResult_ = 0;
+    std::array<FreshChild, NbChildren> fresh_;
+    unsigned life_ = 0;
     /// Money, item and every xp renderer: in front while the piece rises.
     std::vector<engine::Ref<engine::Renderer>> risingRenderers_;
     std::vector<engine::Ref<engine::SpriteRenderer>> equipmentRenderers_;

@@ -6,6 +6,7 @@
 #include "data/Loot.h"
 #include "data/LootData.h"
 #include "data/LootManager.h"
+#include "data/MoneyHelper.h"
 #include "data/MoneySettings.h"
 #include "data/XPSettings.h"
 #include "data/XpHero.h"
@@ -55,16 +56,46 @@ void LootFactory::Init(engine::Ref<LootManager> lootManager, LootData& lootData,
     engine::Resources::LoadTemplate(Loot::TemplatePath);  // logs when it is missing
 }
 
-Loot* LootFactory::make(bool registerNow) {
+Loot* LootFactory::instantiate() {
     engine::SceneObject* o = engine::Instantiate(std::string_view(Loot::TemplatePath));
     Loot* loot = o ? o->GetComponent<Loot>() : nullptr;
-    if (!loot) {
-        engine::Log::Error(std::string("LootFactory: no Loot in ") + Loot::TemplatePath);
-        return nullptr;
-    }
-    if (registerNow)
-        if (LootManager* m = lootManager_.Get()) m->AddLoot(loot);
+    if (!loot) engine::Log::Error(std::string("LootFactory: no Loot in ") + Loot::TemplatePath);
     return loot;
+}
+
+Loot* LootFactory::make(LootType kind, bool registerNow) {
+    LootManager* m = lootManager_.Get();
+    Loot* loot = m ? m->TakeFree(kind) : nullptr;
+    if (!loot) loot = instantiate();
+    if (!loot) return nullptr;
+    if (registerNow && m) m->AddLoot(loot);
+    return loot;
+}
+
+void LootFactory::Prepare(LootType kind, int count) {
+    LootManager* m = lootManager_.Get();
+    if (!m) return;
+    for (size_t n = m->FreeCount(kind); n < static_cast<size_t>(std::max(count, 0)); ++n) {
+        Loot* loot = instantiate();
+        if (!loot) return;
+        // Woken now (its components' first activation makes their parts), put away at once.
+        loot->Owner().SetActive(true);
+        loot->Kind = kind;
+        m->Release(*loot);
+        if (m->FreeCount(kind) <= n) return;  // no scene to keep it in
+    }
+}
+
+void LootFactory::PrepareEnemyDrops(int maxEnemies) {
+    if (!lootData_ || maxEnemies <= 0) return;
+    const auto most = [this](LootType type) {
+        return static_cast<int>(lootData_->Has(LootSource::Enemy, type) ? lootData_->Get(LootSource::Enemy, type).max : 1);
+    };
+    // Every enemy of a wave killed at once, and a pickpocket on top.
+    Prepare(LootType::Money, (maxEnemies + 1) * most(LootType::Money));
+    for (const auto& [tier, worth] : Currency::Values()) MoneyHelper::GetCurrencyIcon(worth, false);
+    Prepare(LootType::Xp, maxEnemies * most(LootType::Xp));
+    if (townState_ && townState_->Get(ScenesId::Museum)) Prepare(LootType::Item, maxEnemies);
 }
 
 float LootFactory::referenceValue() const {
@@ -78,22 +109,27 @@ LootFactory::Pieces LootFactory::createResourceBundle(LootType type, float value
                                                       float autoCollectDelay, int overrideNb,
                                                       const std::string& layer) {
     Pieces list;
-    if (!lootData_) return list;
+    appendResourceBundle(list, type, value, src, autoCollectDelay, overrideNb, layer);
+    return list;
+}
+
+void LootFactory::appendResourceBundle(Pieces& out, LootType type, float value, LootSource src,
+                                       float autoCollectDelay, int overrideNb, const std::string& layer) {
+    if (!lootData_) return;
     const int n = LootCount::NbPieces(*lootData_, type, value, src, overrideNb);
     const float pieceValue = LootCount::PieceValue(value, n);
     for (int i = 0; i < n; ++i) {
-        Loot* loot = make();
+        Loot* loot = make(type);
         if (!loot) break;
         loot->Set(type, pieceValue, autoCollectDelay, layer, ItemId::Clover);
-        list.push_back(loot);
+        out.push_back(loot);
     }
-    return list;
 }
 
 LootFactory::Pieces LootFactory::createItemBundle(ItemId item, int nb, float autoCollectDelay) {
     Pieces list;
     for (int i = 0; i < nb; ++i) {
-        Loot* loot = make();
+        Loot* loot = make(LootType::Item);
         if (!loot) break;
         loot->Set(LootType::Item, static_cast<float>(nb), autoCollectDelay, "", item);
         list.push_back(loot);
@@ -103,21 +139,25 @@ LootFactory::Pieces LootFactory::createItemBundle(ItemId item, int nb, float aut
 
 LootFactory::Pieces LootFactory::Item(ItemId id, int nb, float autoCollectDelay) {
     Pieces list;
+    appendItem(list, id, nb, autoCollectDelay);
+    return list;
+}
+
+void LootFactory::appendItem(Pieces& out, ItemId id, int nb, float autoCollectDelay) {
     for (int i = 0; i < nb; ++i) {
-        Loot* loot = make(false);
+        Loot* loot = make(LootType::Item, false);
         if (!loot) break;
         loot->Set(LootType::Item, 0, autoCollectDelay, "", id);
-        list.push_back(loot);
+        out.push_back(loot);
         if (LootManager* m = lootManager_.Get()) m->AddLoot(loot);
     }
-    return list;
 }
 
 LootFactory::Pieces LootFactory::Equipment(const std::vector<EquipmentIds>& equipmentIds) {
     Pieces list;
     for (const EquipmentIds& ids : equipmentIds) {
         if (ids.Attachment.empty()) continue;
-        Loot* loot = make();
+        Loot* loot = make(LootType::Equipment);
         if (!loot) break;
         loot->EquipId = ids;
         loot->Set(LootType::Equipment, 0, -1, "", ItemId::Clover);
@@ -154,31 +194,41 @@ LootFactory::Pieces LootFactory::BattleChest(const Map::StageDataStru& data) {
 
 LootFactory::Pieces LootFactory::EnemyDrop(int enemyLevel) {
     Pieces list;
+    EnemyDrop(enemyLevel, list);
+    return list;
+}
+
+void LootFactory::EnemyDrop(int enemyLevel, Pieces& out) {
     const MoneySettings* prices = prices_.Get();
     const XPSettings* xp = xpGain_.Get();
     LootManager* manager = lootManager_.Get();
-    if (!prices || !xp || !stageData_ || !manager) return list;
+    if (!prices || !xp || !stageData_ || !manager) return;
     const RUzevivur::Couple delays = manager->AutoCollectDelayDefault();
     const float level = static_cast<float>(enemyLevel);
     const float waves = static_cast<float>(stageData_->TotalNbWave());
 
     const float d1 = delays.Rand();
-    list = createResourceBundle(LootType::Money, prices->enemyKill.Get(level, waves, 1), LootSource::Enemy, d1, -1, "");
+    appendResourceBundle(out, LootType::Money, prices->enemyKill.Get(level, waves, 1), LootSource::Enemy, d1, -1, "");
     const float d2 = delays.Rand();
-    append(list, createResourceBundle(LootType::Xp, xp->enemyKilled.Get(level, waves), LootSource::Enemy, d2, -1, ""));
+    appendResourceBundle(out, LootType::Xp, xp->enemyKilled.Get(level, waves), LootSource::Enemy, d2, -1, "");
     const float d3 = delays.Rand();
     if (townState_ && townState_->Get(ScenesId::Museum) && itemStats_ &&
         itemStats_->CloverChanceKill() > RUzevivur::Maths::Rand() * 100)
-        append(list, Item(ItemId::Clover, 1, d3));
-    return list;
+        appendItem(out, ItemId::Clover, 1, d3);
 }
 
 LootFactory::Pieces LootFactory::EnemyPickpocket(int enemyLevel) {
+    Pieces list;
+    EnemyPickpocket(enemyLevel, list);
+    return list;
+}
+
+void LootFactory::EnemyPickpocket(int enemyLevel, Pieces& out) {
     const MoneySettings* prices = prices_.Get();
-    if (!prices || !stageData_) return {};
+    if (!prices || !stageData_) return;
     const float value = prices->enemyKill.Get(static_cast<float>(enemyLevel + 2),
                                               static_cast<float>(stageData_->TotalNbWave()), 1);
-    return createResourceBundle(LootType::Money, value, LootSource::Enemy, 0.3f, -1, "");
+    appendResourceBundle(out, LootType::Money, value, LootSource::Enemy, 0.3f, -1, "");
 }
 
 LootFactory::Pieces LootFactory::CatchSold(Fishing::CatchId catchId) {
@@ -195,7 +245,7 @@ LootFactory::Pieces LootFactory::EquipmentSet(SetId setId, EquipmentCategory cat
     const std::vector<std::string>* parts = SetPart::Category().Find(category);
     if (!parts) return list;
     for (const std::string& part : *parts) {
-        Loot* loot = make();
+        Loot* loot = make(LootType::Equipment);
         if (!loot) break;
         loot->EquipId = EquipmentIds(part, setId);
         loot->Set(LootType::Equipment, 0, 0.2f, "UI top", ItemId::Clover);

@@ -57,8 +57,17 @@ public:
     /// The money and experience of a kill, each with its own delay, and a clover by chance while
     /// the museum is open.
     Pieces EnemyDrop(int enemyLevel);
+    /// The same, added to `out` (a fight reuses its list from kill to kill).
+    void EnemyDrop(int enemyLevel, Pieces& out);
     /// The money of a kill two levels higher, collected almost at once.
     Pieces EnemyPickpocket(int enemyLevel);
+    void EnemyPickpocket(int enemyLevel, Pieces& out);
+    /// Makes free pieces of the kinds a fight of `maxEnemies` at once drops (money, experience,
+    /// the clover while the museum is open) until the loot manager holds as many of each as
+    /// those enemies can drop together, so that the fight's drops make none.
+    void PrepareEnemyDrops(int maxEnemies);
+    /// Makes free pieces of a kind until the loot manager holds `count` of them.
+    void Prepare(LootType kind, int count);
     /// The money of a sold fish: the reference value x its rarity / 12.
     Pieces CatchSold(Fishing::CatchId catchId);
     /// Exactly nbCoins pieces sharing the stash.
@@ -86,8 +95,14 @@ public:
     float referenceValue() const;
 
 private:
-    /// A new piece from the template, registered with the manager; nullptr (logged) without one.
-    Loot* make(bool registerNow = true);
+    /// A piece for the kind, free in the manager or new from the template, registered with the
+    /// manager; nullptr (logged) without a template.
+    Loot* make(LootType kind, bool registerNow = true);
+    /// A new piece from the template; nullptr (logged) without one.
+    Loot* instantiate();
+    void appendResourceBundle(Pieces& out, LootType type, float value, LootSource src, float autoCollectDelay,
+                              int overrideNb, const std::string& layer);
+    void appendItem(Pieces& out, ItemId id, int nb, float autoCollectDelay);
     Pieces tutorial(float value);
 
     engine::Ref<LootManager> lootManager_;

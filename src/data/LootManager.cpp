@@ -42,7 +42,71 @@ void LootManager::Bind(PopupEquipment* popup, EquipmentState* equipment, LootDat
 }
 
 void LootManager::AddLoot(Loot* loot) {
+    if (lootPool.capacity() == 0) lootPool.reserve(64);
     lootPool.emplace_back(loot);
+}
+
+std::vector<engine::Ref<Loot>>& LootManager::freeList(LootType kind) {
+    const auto i = static_cast<size_t>(kind);
+    return free_[i < NbKinds ? i : 0];
+}
+
+engine::SceneObject* LootManager::FreeHolder() {
+    engine::World* w = engine::World::TryCurrent();
+    if (!w) return nullptr;
+    engine::SceneObject* holder = freeHolder_.Get();
+    // The holder lives in the loaded scene, so that a free piece taken out is where a new one
+    // would be made; a scene loaded since drops the old one with its pieces.
+    if (holder && (holder->IsDestroyed() || &holder->GetScene() != &w->ActiveScene())) holder = nullptr;
+    if (!holder) {
+        for (auto& list : free_) list.clear();
+        holder = engine::SceneObject::Create("LootFree");
+        holder->SetActive(false);
+        freeHolder_ = holder;
+    }
+    return holder;
+}
+
+size_t LootManager::FreeCount(LootType kind) {
+    auto& list = freeList(kind);
+    std::erase_if(list, [](const engine::Ref<Loot>& l) { return !l.Get() || l->Owner().IsDestroyed(); });
+    return list.size();
+}
+
+Loot* LootManager::TakeFree(LootType kind) {
+    engine::SceneObject* holder = FreeHolder();
+    if (!holder) return nullptr;
+    auto take = [holder](std::vector<engine::Ref<Loot>>& list) -> Loot* {
+        while (!list.empty()) {
+            Loot* l = list.back().Get();
+            list.pop_back();
+            if (l && !l->Owner().IsDestroyed() && l->Owner().Parent() == holder) {
+                l->Owner().SetParent(nullptr, false);
+                return l;
+            }
+        }
+        return nullptr;
+    };
+    if (Loot* l = take(freeList(kind))) return l;
+    for (auto& list : free_)
+        if (Loot* l = take(list)) return l;
+    return nullptr;
+}
+
+void LootManager::Release(Loot& loot) {
+    if (loot.Owner().IsDestroyed()) return;
+    engine::SceneObject* holder = FreeHolder();
+    if (!holder || &loot.Owner().GetScene() != &holder->GetScene()) {
+        if (engine::World* w = engine::World::TryCurrent()) w->Destroy(&loot.Owner());
+        return;
+    }
+    // No longer waiting to be collected (a piece is released once its collection is applied).
+    if (std::erase_if(lootPool, [&loot](const engine::Ref<Loot>& l) { return l.Get() == &loot; }) > 0 && lootPool.empty())
+        PoolEmpty.Invoke();
+    auto& list = freeList(loot.Kind);
+    loot.Recycle();
+    loot.Owner().SetParent(holder, false);
+    list.emplace_back(&loot);
 }
 
 void LootManager::prune() {
@@ -82,24 +146,17 @@ void LootManager::collect(Loot* loot) {
     const engine::Vector3 start = t.Position();
     const float hop = collectPopDistance.Rand();
     const float hopDuration = 0.2f + 0.2f * RUzevivur::Maths::Rand();
-    engine::Ref<Loot> ref(loot);
     const LootType type = loot->Kind;
     LootData* data = lootData.Get();
-    engine::Tweens::NewSequence()
-        .Append(engine::Tweens::Move(t, start + engine::Vector3{0, hop, 0}, hopDuration)
-                    .SetEase(engine::Ease::OutCubic))
-        .Insert(0,
-                engine::Tweens::Rotate(t, {0, 0, 720}, FlightSpinDuration, engine::RotateMode::FastBeyond360))
-        .Insert(FlightDelay, engine::Tweens::To([&t] { return t.Position(); },
-                                                [&t](engine::Vector3 v) { t.SetPosition(v); },
-                                                [data, type] {
-                                                    const engine::Vector2 d =
-                                                        data ? data->Get(type).Position() : engine::Vector2{};
-                                                    return engine::Vector3{d.x, d.y, 0};
-                                                }(),
-                                                FlightDuration)
-                                 .SetEase(engine::Ease::InBack))
-        .OnComplete([this, ref] { applyCollection(ref.Get()); })
+    const engine::Vector2 corner = data ? data->Get(type).Position() : engine::Vector2{};
+    // A hop up and a spin, then, from FlightDelay on, the flight to the corner (it takes over the
+    // position from the hop). Every part dies with the piece; the flight's end applies it.
+    engine::Tweens::Move(t, start + engine::Vector3{0, hop, 0}, hopDuration).SetEase(engine::Ease::OutCubic).SetLink(loot);
+    engine::Tweens::Rotate(t, {0, 0, 720}, FlightSpinDuration, engine::RotateMode::FastBeyond360).SetLink(loot);
+    engine::Tweens::Move(t, engine::Vector3{corner.x, corner.y, 0}, FlightDuration)
+        .SetEase(engine::Ease::InBack)
+        .SetDelay(FlightDelay)
+        .OnComplete([this, loot] { applyCollection(loot); })  // the link keeps `loot` alive until then
         .SetLink(loot);
 
     if (type == LootType::Equipment) {
@@ -132,7 +189,7 @@ void LootManager::applyCollection(Loot* loot) {
     }
     std::erase_if(lootPool, [loot](const engine::Ref<Loot>& l) { return l.Get() == loot; });
     if (lootPool.empty()) PoolEmpty.Invoke();
-    if (engine::World* w = engine::World::TryCurrent()) w->Destroy(&loot->Owner());
+    Release(*loot);
 }
 
 }  // namespace resources

@@ -1,8 +1,10 @@
 #include "data/MoneyHelper.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/NumberFormat.h"
+#include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "library/Maths.h"
 
@@ -52,10 +54,25 @@ void MoneyHelper::Initialize() {
     initialized_ = true;
 }
 
+namespace {
+/// The icons of this world's sprite cache, by size and tier, kept once found (every loot piece
+/// of money asks for one); a missing one is looked for again.
+struct CurrencyIcons {
+    std::vector<engine::Sprite*> icons[2];
+};
+}  // namespace
+
 engine::Sprite* MoneyHelper::GetCurrencyIcon(float value, bool big) {
     if (!initialized_) Initialize();
-    return engine::Sprite::Load(std::string(big ? IconBigPath : IconPath) +
-                                std::to_string(GetCurrency(value)));
+    const int tier = GetCurrency(value);
+    auto load = [&] { return engine::Sprite::Load(std::string(big ? IconBigPath : IconPath) + std::to_string(tier)); };
+    engine::World* w = engine::World::TryCurrent();
+    if (!w || tier < 0) return load();
+    std::vector<engine::Sprite*>& icons = w->Local<CurrencyIcons>().icons[big ? 1 : 0];
+    if (icons.size() <= static_cast<size_t>(tier)) icons.resize(static_cast<size_t>(tier) + 1);
+    engine::Sprite*& icon = icons[static_cast<size_t>(tier)];
+    if (!icon) icon = load();
+    return icon;
 }
 
 std::string MoneyHelper::FormatString(float pValue, std::string_view pPrefix, int decimals) {

@@ -84,8 +84,8 @@ public:
             if (!state->ParticleMain || !state->ParticleStart)
                 engine::Log::Warning("StatusManager:: " + statusGfx.Name() + " lacks the effect " +
                                      (state->ParticleMain ? name + "Start" : name));
-            if (auto* p = state->ParticleMain.Get()) p->Stop();
-            if (auto* p = state->ParticleStart.Get()) p->Stop();
+            for (auto* p : {state->ParticleMain.Get(), state->ParticleStart.Get()})
+                if (p) prepare(*p);
             status_.push_back({value, std::move(state)});
         }
         return *this;
@@ -218,6 +218,17 @@ public:
     }
 
 private:
+    /// Stops an effect, with its buffers made for its peak and its parts woken as the status's
+    /// first Add would (a fight sets its fighters' statuses up when it starts): nothing shows.
+    static void prepare(engine::ParticleSystem& p) {
+        engine::SceneObject& o = p.Owner();
+        const bool active = o.ActiveSelf();
+        o.SetActive(true);
+        p.Play();
+        p.Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
+        o.SetActive(active);
+    }
+
     void onComplete() {
         updateGFXs();
         OnChange.Invoke();

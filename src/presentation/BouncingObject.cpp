@@ -35,6 +35,16 @@ void BouncingObject::ForceToFront() {
     if (groundY > groundYOrigin) groundY = groundYOrigin - (groundY - groundYOrigin);
 }
 
+void BouncingObject::Retire() {
+    SetEnabled(false);
+    force = {};
+    groundY = groundYOrigin = 0;
+    sortingOrder_ = 0;
+    hasHitGroundOnce_ = false;
+    rotationInit = {};
+    ++life_;
+}
+
 void BouncingObject::Update() {
     const float dt = ZBTime::SmoothScaled();
     engine::Transform& t = GetTransform();

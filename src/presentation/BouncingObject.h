@@ -21,6 +21,11 @@ public:
     void Spawn(engine::Vector3 force, float groundY, float groundYOrigin);
     /// Mirrors a ground line above the baseline to below it (the landing line only).
     void ForceToFront();
+    /// Stops it and forgets its throw, as before its first one (a pooled object put away). Its
+    /// life count moves on, so a spawner still holding it from that life passes over it.
+    void Retire();
+    /// How many times it was retired.
+    unsigned Life() const { return life_; }
 
     void SetRotationResult(RotationMode mode) { rotationResult = mode; }
     bool IsFalling() const { return force.y < 0; }
@@ -47,6 +52,7 @@ private:
     float groundYOrigin = 0;
     int sortingOrder_ = 0;
     bool hasHitGroundOnce_ = false;
+    unsigned life_ = 0;
 };
 
 }  // namespace RUzevivur

@@ -27,6 +27,7 @@ void ObjectSpawner::Reflect(engine::TypeBuilder<ObjectSpawner>& t) {
 void ObjectSpawner::Awake() {
     ZBBehaviour::Awake();
     SetEnabled(false);
+    objects.reserve(16);  // a kill's drop; a chest's grows it once
 }
 
 engine::SceneObject& ObjectSpawner::Container() {
@@ -43,23 +44,31 @@ int ObjectSpawner::OrderOf(int origin, float groundY, float baseline) {
     return origin + s * static_cast<int>(std::trunc(groundY * 100));
 }
 
-void ObjectSpawner::Spawn(const std::vector<engine::Component*>& list, engine::Vector3 pos, float scaleCoef,
-                          float delay) {
-    if (list.empty()) return;
+const std::string& ObjectSpawner::DelayId() {
+    if (delayId_.empty()) delayId_ = TweenDelaySpawn + std::to_string(Owner().InstanceId());
+    return delayId_;
+}
+
+void ObjectSpawner::clearList() {
     objects.clear();
-    for (engine::Component* c : list) {
-        BouncingObject* b = c ? c->Owner().GetComponent<BouncingObject>() : nullptr;
-        if (!b) {
-            engine::Log::Warning("ObjectSpawner: an object without BouncingObject is not thrown",
-                                 c ? &c->Owner() : nullptr);
-            continue;
-        }
-        objects.push_back(b);
+    next_ = 0;
+}
+
+void ObjectSpawner::add(engine::Component* c) {
+    BouncingObject* b = c ? c->Owner().GetComponent<BouncingObject>() : nullptr;
+    if (!b) {
+        engine::Log::Warning("ObjectSpawner: an object without BouncingObject is not thrown", c ? &c->Owner() : nullptr);
+        return;
     }
+    objects.push_back({b, b->Life()});
+}
+
+void ObjectSpawner::start(engine::Vector3 pos, float scaleCoef, float delay) {
     burstIntervalCnt = 0;
     spawnPosition = pos;
-    for (auto& ref : objects) {
-        BouncingObject* b = ref.Get();
+    for (auto& queued : objects) {
+        BouncingObject* b = queued.object.Get();
+        if (!b) continue;
         engine::Transform& t = b->GetTransform();
         const engine::Vector3 scale = t.LocalScale() * scaleCoef;
         b->Owner().SetParent(&Container(), true);
@@ -100,18 +109,17 @@ void ObjectSpawner::Update() {
     if (burstIntervalCnt >= burstInterval) {
         burstIntervalCnt = 0;
         for (int i = 0; i < nbObjectPerBurst; ++i) {
-            if (objects.empty()) {
-                SetEnabled(false);
-                return;
+            // An object destroyed or put back in its pool since it was handed over is passed
+            // over (a pooled one may already be in another spawner's list).
+            BouncingObject* b = nullptr;
+            while (!b && next_ < objects.size()) {
+                const Queued& q = objects[next_++];
+                if (BouncingObject* o = q.object.Get(); o && o->Life() == q.life) b = o;
             }
-            engine::Ref<BouncingObject> next = objects.front();
-            objects.erase(objects.begin());
-            if (!next) {
-                SetEnabled(false);
-                return;
-            }
-            Throw(next.Get());
-            if (objects.empty()) {
+            if (b) Throw(b);
+            if (next_ >= objects.size()) {
+                objects.clear();
+                next_ = 0;
                 SetEnabled(false);
                 return;
             }

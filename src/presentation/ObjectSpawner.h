@@ -24,10 +24,12 @@ public:
     /// Takes the objects (each must carry a BouncingObject: one that does not is skipped with a
     /// warning), scales them by `scaleCoef` under the container, and starts throwing after
     /// `delay` seconds of game time (at once for 0). A new list replaces the waiting one.
-    void Spawn(const std::vector<engine::Component*>& objects, engine::Vector3 pos, float scaleCoef, float delay);
     template <typename T>
     void Spawn(const std::vector<T*>& objects, engine::Vector3 pos, float scaleCoef, float delay) {
-        Spawn(std::vector<engine::Component*>(objects.begin(), objects.end()), pos, scaleCoef, delay);
+        if (objects.empty()) return;
+        clearList();
+        for (T* o : objects) add(o);
+        start(pos, scaleCoef, delay);
     }
 
     /// The object thrown objects hang under (its own when none is set).
@@ -54,12 +56,24 @@ protected:
     void Update() override;
 
 private:
-    std::string DelayId() const { return TweenDelaySpawn + std::to_string(Owner().InstanceId()); }
+    const std::string& DelayId();
+    void clearList();
+    /// Adds an object to the list (one without a BouncingObject is skipped with a warning).
+    void add(engine::Component* c);
+    void start(engine::Vector3 pos, float scaleCoef, float delay);
     bool Throw(BouncingObject* o);
+
+    /// An object waiting to be thrown, in the life it was handed over in.
+    struct Queued {
+        engine::Ref<BouncingObject> object;
+        unsigned life = 0;
+    };
 
     float burstIntervalCnt = 0;
     engine::Vector3 spawnPosition{};
-    std::vector<engine::Ref<BouncingObject>> objects;
+    std::vector<Queued> objects;
+    size_t next_ = 0;  // the first of `objects` not thrown yet
+    std::string delayId_;
     int sortingOrderOrigin_ = 0;
 };
 

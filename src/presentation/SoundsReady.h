@@ -1,6 +1,7 @@
 #pragma once
-// Sound recipes are read on a group's first play. A fight or a drill reads them all as it starts
-// (a few milliseconds, once per world), so that no blow waits for a file.
+// Sound recipes are read, and a group's mixing state made, on the group's first play. A fight or
+// a drill does both for every group as it starts (a few milliseconds, once per world), so that no
+// blow waits for a file.
 
 #include <string>
 
@@ -12,8 +13,8 @@ namespace RUzevivur {
 inline void ReadAllSoundRecipes() {
     engine::World* world = engine::World::TryCurrent();
     if (!world) return;
-    engine::SoundLibrary& sounds = world->GetSystem<engine::AudioSystem>().Library();
-    for (const std::string& group : engine::SoundLibrary::GroupNames()) sounds.Group(group);
+    engine::AudioSystem& audio = world->GetSystem<engine::AudioSystem>();
+    for (const std::string& group : engine::SoundLibrary::GroupNames()) audio.GroupVolume(group);  // reads, makes
 }
 
 }  // namespace RUzevivur

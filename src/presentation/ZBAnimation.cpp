@@ -111,7 +111,11 @@ ZBAnimation& ZBAnimation::Play(std::string_view id, bool loop, Action completeCa
         engine::Log::Warning("No animation named " + std::string(id) + " was found in " + id_);
         return *this;
     }
-    Unhook();
+    // The old entry keeps its hooks: they only serve the current entry, and the entry's release
+    // drops them. Removing them here, often from inside one of that entry's own events, would
+    // copy its handler list.
+    eventHook_.reset();
+    completeHook_.reset();
     CompleteCallback = nullptr;
     trackEntry_ = state->SetAnimation(0, id, loop);
     engine::TrackEntry& entry = *trackEntry_;
@@ -122,8 +126,8 @@ ZBAnimation& ZBAnimation::Play(std::string_view id, bool loop, Action completeCa
     }
     // The handlers hold the wrapper weakly: an entry can outlive it inside the state.
     engine::Ref<ZBAnimation> self(this);
-    eventHook_ = entry.EventRaised.Add([self](engine::TrackEntry&, const engine::AnimationEvent& e) {
-        if (ZBAnimation* a = self.Get()) a->OnEntryEvent(e);
+    eventHook_ = entry.EventRaised.Add([self](engine::TrackEntry& raised, const engine::AnimationEvent& e) {
+        if (ZBAnimation* a = self.Get(); a && a->trackEntry_.get() == &raised) a->OnEntryEvent(e);
     });
     if (completeCallback) {
         CompleteCallback = std::move(completeCallback);

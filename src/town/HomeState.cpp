@@ -5,6 +5,11 @@
 
 namespace Home {
 
+namespace {
+// Completion is asked on every experience gain: the number of parts is fixed, counted at load.
+const size_t NbParts = engine::EnumValues<PartsId>().size();
+}  // namespace
+
 engine::OrderedMap<std::string, bool> HomeState::DefaultState() {
     engine::OrderedMap<std::string, bool> table;
     for (PartsId id : engine::EnumValues<PartsId>()) table.Set(engine::Str(id), false);
@@ -24,7 +29,7 @@ RUzevivur::Completion HomeState::Completion() const {
     int built = 0;
     for (const auto& [id, value] : state_)
         if (value) ++built;
-    return {static_cast<float>(built), static_cast<float>(engine::EnumValues<PartsId>().size())};
+    return {static_cast<float>(built), static_cast<float>(NbParts)};
 }
 
 }  // namespace Home

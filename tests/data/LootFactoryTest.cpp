@@ -1,6 +1,7 @@
 // What each reward source makes: the pieces of a bundle and their values, the battle chest with its
 // tiers, equipment and clovers, the enemy drop's delays, the mushroom, the forged set and the
-// tutorial's coins; and a piece made from the template that is thrown, rests and is collected.
+// tutorial's coins; a piece made from the template that is thrown, rests and is collected; and a
+// collected piece that comes back for the next drop with nothing of its last use.
 
 #include <set>
 
@@ -17,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "hero/EquipmentState.h"
 #include "hero/ItemState.h"
 #include "hero/SetPart.h"
@@ -315,6 +317,74 @@ TEST_F(LootFactoryTest, AThrownPieceRestsAndFliesIntoThePurse) {
     Seconds(1.3f);
     EXPECT_FLOAT_EQ(purse->Value() - before, 30);
     EXPECT_EQ(manager->PoolSize(), 0u);
+}
+
+
+// A collected piece is put away and serves the next piece made, of any kind. Nothing of its
+// last use may show in the new one: amount, kind, delay, size, layer, colour, running fades, its
+// parent, or a spawner that still listed it.
+TEST_F(LootFactoryTest, ACollectedPieceComesBackWithNothingOfItsLastUse) {
+    factory->Prepare(LootType::Xp, 1);
+    ASSERT_EQ(manager->FreeCount(LootType::Xp), 1u);
+    ASSERT_EQ(manager->FreeHolder()->ChildCount(), 1u);
+    Loot* fresh = manager->FreeHolder()->Child(0)->GetComponent<Loot>();
+    const engine::Vector3 madeScale = fresh->GetTransform().LocalScale();
+
+    // A first use: experience drawn on another layer, thrown, collected by time, applied.
+    const LootFactory::Pieces first = factory->createResourceBundle(LootType::Xp, 30, LootSource::Dialog, 0.1f, 1, "UI top");
+    ASSERT_EQ(first.size(), 1u);
+    Loot* piece = first.front();
+    ASSERT_EQ(piece, fresh) << "the free piece is reused";
+    auto* xp = piece->Owner().FindChild("Xp")->GetComponent<engine::SpriteRenderer>();
+    const std::string madeLayer = "fighters";
+    ASSERT_EQ(xp->SortingLayerName(), "UI top");
+    auto* spawner = engine::SceneObject::Create("Spawner")->AddComponent<RUzevivur::ObjectSpawner>();
+    spawner->Spawn(first, {0, 1, 0}, 1.5f, 0);
+    Seconds(3);
+    ASSERT_EQ(manager->PoolSize(), 0u) << "collected and applied";
+    const unsigned life = piece->Life();
+    EXPECT_EQ(piece->Owner().Parent(), manager->FreeHolder());
+    EXPECT_FALSE(piece->Owner().ActiveSelf());
+    EXPECT_FALSE(piece->Alive());
+    EXPECT_EQ(spawner->Container().ChildCount(), 0u) << "the spawner reads empty";
+
+    // A second use listed by a spawner that waits, then put away mid-fade before it throws.
+    const LootFactory::Pieces second = factory->createResourceBundle(LootType::Money, 7, LootSource::Dialog, -1, 1, "");
+    ASSERT_EQ(second.front(), piece);
+    EXPECT_EQ(piece->Life(), life);
+    auto* late = engine::SceneObject::Create("Late")->AddComponent<RUzevivur::ObjectSpawner>();
+    late->Spawn(second, {5, 1, 0}, 1, 0.5f);
+    auto* money = piece->Owner().FindChild("Money")->GetComponent<engine::SpriteRenderer>();
+    const engine::Vector3 moneyScale = money->GetTransform().LocalScale();
+    ASSERT_LT(money->GetColor().a, 1.f) << "fading in";
+    manager->DebugLoot(piece);  // its flight starts
+    manager->Release(*piece);   // and is cut short
+    EXPECT_EQ(manager->PoolSize(), 0u);
+    EXPECT_EQ(piece->Life(), life + 1);
+    Step(3);
+    EXPECT_EQ(money->GetColor(), engine::Color(1, 1, 1, 1)) << "no fade of the last use goes on";
+    EXPECT_FALSE(engine::Tweens::IsTweeningTarget(&piece->GetTransform())) << "no flight goes on";
+
+    // The third use: a coin, as made, thrown by another spawner only.
+    const LootFactory::Pieces third = factory->createResourceBundle(LootType::Money, 9, LootSource::Dialog, -1, 1, "");
+    ASSERT_EQ(third.front(), piece);
+    EXPECT_EQ(piece->Owner().Parent(), nullptr) << "a root again, as a new piece";
+    EXPECT_EQ(piece->Kind, LootType::Money);
+    EXPECT_FLOAT_EQ(piece->Value, 9);
+    EXPECT_EQ(piece->AutoCollectDelay(), -1);
+    EXPECT_TRUE(piece->Alive());
+    EXPECT_EQ(piece->GetTransform().LocalScale(), madeScale) << "neither the spawner's nor the orb's size";
+    EXPECT_FLOAT_EQ(std::abs(money->GetTransform().LocalScale().x), std::abs(moneyScale.x));
+    EXPECT_EQ(xp->SortingLayerName(), madeLayer);
+    EXPECT_FALSE(xp->Owner().ActiveSelf());
+    auto* own = engine::SceneObject::Create("Own")->AddComponent<RUzevivur::ObjectSpawner>();
+    own->Spawn(third, {-5, 1, 0}, 1, 0);
+    Seconds(1);
+    EXPECT_EQ(piece->Owner().Parent(), &own->Container());
+    EXPECT_EQ(late->Container().ChildCount(), 0u) << "the waiting spawner passed over it";
+    EXPECT_FALSE(late->IsSpawning());
+    EXPECT_LT(piece->GetTransform().Position().x, 0.f) << "thrown from its own spawner";
+    EXPECT_EQ(money->GetColor(), engine::Color(1, 1, 1, 1)) << "faded in";
 }
 
 }  // namespace
