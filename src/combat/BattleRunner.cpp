@@ -298,6 +298,11 @@ bool BattleRunner::ChooseStage(engine::DiContainer& project, const std::string& 
                                const std::string& who) {
     if (!StageTable(project)) return false;
     if (stage.ends_with(".json") || stage.find('/') != std::string::npos) {
+        // A stage file is served as an endless stage: without the generator nothing would start.
+        if (!project.TryResolve<std::shared_ptr<EndlessGenerator>>()) {
+            engine::Log::Error(who + "no endless generator is bound to serve the stage file " + stage);
+            return false;
+        }
         std::string error;
         std::shared_ptr<Map::StageDataStru> record = LoadStageFile(stage, error);
         if (!record) {

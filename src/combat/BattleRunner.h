@@ -83,7 +83,8 @@ public:
     static std::shared_ptr<Map::StageDataStru> LoadStageFile(const std::string& path, std::string& error);
     /// Makes `stage` the next fight: an id of the stage table (the map's location), or a stage file
     /// (served as an endless stage at `endlessLevel`). False when it cannot be; a stage that is no
-    /// fight or a file that cannot be read is logged after `who`.
+    /// fight, a file that cannot be read or a file with no endless generator bound to serve it is
+    /// logged after `who`.
     static bool ChooseStage(engine::DiContainer& project, const std::string& stage, int endlessLevel,
                             const std::string& who);
 

@@ -35,6 +35,9 @@ void LootManager::Init(engine::Ref<PopupEquipment> popup, EquipmentState& equipm
 }
 
 void LootManager::Bind(PopupEquipment* popup, EquipmentState* equipment, LootData* data, ItemState* items) {
+    // Room for a battle chest and the drops around it, made before the first piece is.
+    lootPool.reserve(64);
+    walk_.reserve(64);
     popupEquipment = popup;
     equipmentState = equipment;
     lootData = data;
@@ -42,7 +45,6 @@ void LootManager::Bind(PopupEquipment* popup, EquipmentState* equipment, LootDat
 }
 
 void LootManager::AddLoot(Loot* loot) {
-    if (lootPool.capacity() == 0) lootPool.reserve(64);
     lootPool.emplace_back(loot);
 }
 

@@ -28,6 +28,7 @@ void ObjectSpawner::Awake() {
     ZBBehaviour::Awake();
     SetEnabled(false);
     objects.reserve(16);  // a kill's drop; a chest's grows it once
+    DelayId();
 }
 
 engine::SceneObject& ObjectSpawner::Container() {

@@ -1,6 +1,7 @@
 // The battle runner with the hero's own fighter and the automatic player: one seed and one script
 // give the same log byte for byte; every fight of the stage table and every stage file ends in
-// bounded game time; a script line it cannot read is named.
+// bounded game time; a script line it cannot read is named; a stage file with nothing to serve it
+// fails the run and says why.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "map/StageData.h"
 #include "map/StageDataStru.h"
+#include "map/StagesState.h"
 
 using namespace Combat;
 using combattest::FightTest;
@@ -26,6 +28,7 @@ public:
         runner->AutoPlayer = true;
     }
     void TestBody() override {}
+    using FightTest::Logged;
     /// Plays the stage to its end (or a stall); false when it did not start.
     bool Play(const std::string& stage, uint32_t seed, std::vector<BattleInput> script = {}) {
         engine::Random::InitState(seed);
@@ -79,6 +82,15 @@ TEST(BattleRunner, AScriptLineItCannotReadIsNamed) {
             EXPECT_NE(error.find(c.error), std::string::npos) << error;
         }
     }
+}
+
+TEST(BattleRunner, AStageFileWithNoEndlessGeneratorToServeItFailsTheRunAndSaysWhy) {
+    Battle run;
+    engine::DiContainer project;  // the stage table and its state, and no generator
+    project.Bind<Map::StageData>().AsSingle();
+    project.Bind<Map::StagesState>().AsSingle();
+    EXPECT_FALSE(BattleRunner::ChooseStage(project, StagesDir + "OneFoe.json", 1, "Test:: "));
+    EXPECT_TRUE(run.Logged(engine::LogLevel::Error, "Test:: no endless generator is bound"));
 }
 
 // Each fight in its own test, so that they spread over the test runner's jobs.
