@@ -246,7 +246,102 @@ struct RenderSystem::Backend {
     }
 
     void Draw(const SDL_Vertex* v, int vertexCount, const int* idx, int indexCount) {
+        if (software && batchTexture && NeedsSplit(v, idx, indexCount)) {
+            DrawSplit(v, idx, indexCount);
+            return;
+        }
         SDL_RenderGeometry(renderer, batchTexture, v, vertexCount, idx, indexCount);
+        ++calls;
+    }
+
+    // ---- textured triangles too large for SDL's software triangle filler ----
+    // It works each textured triangle's texel coordinates times its doubled area (in half pixels)
+    // out in 32-bit integers: past that it samples far outside the texture and crashes (a large
+    // backdrop turned, a big mesh). Such triangles are drawn as a grid of smaller ones with the
+    // same mapping, each well inside that range.
+    bool software = false;  // SDL's software renderer
+    static constexpr double kTexelAreaLimit = 1073741824.0;  // 2^30: half the range, for rounding
+    static constexpr int kMostPieces = 1024;                 // per edge; beyond it a triangle is dropped
+    SDL_Texture* splitTexture = nullptr;  // the texture whose size is known
+    int splitW = 0, splitH = 0;
+    Scratch<SDL_Vertex> splitVertices;
+    Scratch<int> splitIndices;
+    bool tooLargeLogged = false;
+
+    // How many pieces along each edge the triangle needs (1: it is drawn as it is).
+    int PiecesPerEdge(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) const {
+        const double cross = std::fabs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                       static_cast<double>(b.position.y - a.position.y) * (c.position.x - a.position.x));
+        double texel = 0;
+        for (const SDL_Vertex* p : {&a, &b, &c})
+            texel = std::max({texel, std::fabs(static_cast<double>(p->tex_coord.x) * splitW),
+                              std::fabs(static_cast<double>(p->tex_coord.y) * splitH)});
+        const double product = 4 * cross * (texel + 1);
+        if (!(product > kTexelAreaLimit)) return 1;
+        const double k = std::ceil(std::sqrt(product / kTexelAreaLimit));
+        return k > kMostPieces ? kMostPieces + 1 : static_cast<int>(k);
+    }
+
+    bool NeedsSplit(const SDL_Vertex* v, const int* idx, int indexCount) {
+        if (batchTexture != splitTexture) {
+            splitTexture = batchTexture;
+            if (SDL_QueryTexture(batchTexture, nullptr, nullptr, &splitW, &splitH) != 0) splitW = splitH = 0;
+        }
+        for (int i = 0; i + 2 < indexCount; i += 3)
+            if (PiecesPerEdge(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]]) > 1) return true;
+        return false;
+    }
+
+    void DrawSplit(const SDL_Vertex* v, const int* idx, int indexCount) {
+        splitVertices.clear();
+        splitIndices.clear();
+        const float W = static_cast<float>(outputW), H = static_cast<float>(outputH);
+        for (int t = 0; t + 2 < indexCount; t += 3) {
+            const SDL_Vertex &a = v[idx[t]], &b = v[idx[t + 1]], &c = v[idx[t + 2]];
+            const int k = PiecesPerEdge(a, b, c);
+            if (k > kMostPieces) {
+                if (!tooLargeLogged) Log::Warning("Render: a textured triangle too large to draw was left out");
+                tooLargeLogged = true;
+                continue;
+            }
+            // Grid points a + (b - a) i/k + (c - a) j/k, i + j <= k, row by row.
+            auto at = [&](int i, int j) {
+                const float s = static_cast<float>(i) / k, r = static_cast<float>(j) / k, q = 1 - s - r;
+                auto mix = [&](Uint8 x, Uint8 y, Uint8 z) {
+                    return static_cast<Uint8>(std::clamp(q * x + s * y + r * z + 0.5f, 0.f, 255.f));
+                };
+                return SDL_Vertex{
+                    {q * a.position.x + s * b.position.x + r * c.position.x, q * a.position.y + s * b.position.y + r * c.position.y},
+                    {mix(a.color.r, b.color.r, c.color.r), mix(a.color.g, b.color.g, c.color.g),
+                     mix(a.color.b, b.color.b, c.color.b), mix(a.color.a, b.color.a, c.color.a)},
+                    // (SDL refuses a call with any uv outside 0-1: rounding must not take one there)
+                    {std::clamp(q * a.tex_coord.x + s * b.tex_coord.x + r * c.tex_coord.x, 0.f, 1.f),
+                     std::clamp(q * a.tex_coord.y + s * b.tex_coord.y + r * c.tex_coord.y, 0.f, 1.f)}};
+            };
+            const int base = static_cast<int>(splitVertices.size());
+            SDL_Vertex* grid = splitVertices.Grow(static_cast<size_t>(k + 1) * (k + 2) / 2);
+            auto point = [&](int i, int j) { return base + j * (k + 1) - j * (j - 1) / 2 + i; };  // row j holds k + 1 - j
+            for (int j = 0, n = 0; j <= k; ++j)
+                for (int i = 0; i + j <= k; ++i) grid[n++] = at(i, j);
+            auto piece = [&](int p0, int p1, int p2) {
+                const SDL_FPoint &x = splitVertices.data()[p0].position, &y = splitVertices.data()[p1].position,
+                                 &z = splitVertices.data()[p2].position;
+                // Pieces wholly outside the output are left out.
+                if (std::max({x.x, y.x, z.x}) < 0 || std::min({x.x, y.x, z.x}) > W || std::max({x.y, y.y, z.y}) < 0 ||
+                    std::min({x.y, y.y, z.y}) > H)
+                    return;
+                int* out = splitIndices.Grow(3);
+                out[0] = p0, out[1] = p1, out[2] = p2;
+            };
+            for (int j = 0; j < k; ++j)
+                for (int i = 0; i + j < k; ++i) {
+                    piece(point(i, j), point(i + 1, j), point(i, j + 1));
+                    if (i + j + 1 < k) piece(point(i + 1, j), point(i + 1, j + 1), point(i, j + 1));
+                }
+        }
+        if (splitIndices.empty()) return;
+        SDL_RenderGeometry(renderer, batchTexture, splitVertices.data(), static_cast<int>(splitVertices.size()),
+                           splitIndices.data(), static_cast<int>(splitIndices.size()));
         ++calls;
     }
 
@@ -618,6 +713,7 @@ void RenderSystem::SetQuadCopies(std::optional<bool> copies) {
         SDL_RendererInfo info;
         bool software = SDL_GetRendererInfo(backend_->renderer, &info) == 0 && std::string_view(info.name) == "software";
         backend_->copyQuads = quadCopies_ ? *quadCopies_ : software;
+        backend_->software = software;
         // Elsewhere a device scales as it draws, at no cost.
         if (software && !backend_->scaledCopies) backend_->scaledCopies = std::make_unique<ScaledTextureCache>(size_t{64} << 20);
     }
@@ -685,6 +781,7 @@ void RenderSystem::Submit() {
     be.calls = 0;
     be.copies = 0;
     be.sizedTexture = nullptr;  // textures may have been remade since the last frame
+    be.splitTexture = nullptr;
     be.modTexture = nullptr;
     be.outputW = static_cast<int>(screen.x);
     be.outputH = static_cast<int>(screen.y);

@@ -402,3 +402,68 @@ TEST_F(Golden, OpaquePicturesFadeAndSeeThroughPicturesBlend) {
     EXPECT_EQ(img.At(283, 126, 0), 40);  // the clear corner (top left) shows the background
     EXPECT_EQ(img.At(297, 144, 0), 220);
 }
+
+TEST_F(Golden, ALargeTexturedMeshCoversItsPixelsWithItsOwnTexels) {
+    // A 2048-texel-wide picture on a slanted mesh far larger than the output: SDL's software
+    // triangle filler cannot take such triangles whole (it crashed). Bands of 16 texels cycle
+    // through red, green and blue; each pixel must show the band the mesh maps to it.
+    SDL_Surface* bands = SDL_CreateRGBSurfaceWithFormat(0, 2048, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    const Uint32 colours[3] = {SDL_MapRGBA(bands->format, 230, 20, 20, 255), SDL_MapRGBA(bands->format, 20, 230, 20, 255),
+                               SDL_MapRGBA(bands->format, 20, 20, 230, 255)};
+    for (int x = 0; x < 2048; x += 16) {
+        SDL_Rect band{x, 0, 16, 16};
+        SDL_FillRect(bands, &band, colours[(x / 16) % 3]);
+    }
+    std::unique_ptr<Texture> texture = RenderSystem::Get().MakeTexture("Bands", bands);
+    SDL_FreeSurface(bands);
+
+    // A parallelogram in reference pixels: corner O, edges E1 (along u) and E2 (along v), showing
+    // the picture's right half (every corner far along the picture). Its left edge crosses the
+    // output, so some pixels stay background.
+    const Vector2 O{600, -4000}, E1{8000, 0}, E2{2000, 12000};
+    struct Mesh : Drawable {
+        const Texture* texture = nullptr;
+        Vector2 o, e1, e2;
+        void Draw(DrawList& list) override {
+            DrawCommand c;
+            c.space = DrawSpace::Screen;
+            c.texture = texture;
+            const Color white = Color::White();
+            const DrawVertex v[4] = {
+                {o, white, {0.5f, 1}}, {o + e1, white, {1, 1}}, {o + e1 + e2, white, {1, 0}}, {o + e2, white, {0.5f, 0}}};
+            static constexpr int idx[6] = {0, 1, 2, 0, 2, 3};
+            list.Add(c, v, idx);
+        }
+    } mesh;
+    mesh.texture = texture.get();
+    mesh.o = O, mesh.e1 = E1, mesh.e2 = E2;
+    RenderSystem::Get().Register(mesh);
+    h.Step();
+    EXPECT_GT(RenderSystem::Get().Stats().geometryCalls, 0);
+    golden::Image img = canvas.Capture();
+    int checked = 0, background = 0;
+    for (int py = 5; py < img.height; py += 10)
+        for (int px = 3; px < img.width; px += 7) {
+            SCOPED_TRACE(::testing::Message() << "pixel " << px << "," << py);
+            // The pixel's centre in reference pixels, then where it falls on the mesh.
+            const float x = (px + 0.5f) * 4, y = 1080 - (py + 0.5f) * 4;
+            const float v = (y - O.y) / E2.y, u = (x - O.x - v * E2.x) / E1.x;
+            const float texel = 1024 + u * 1024;
+            if (u < -0.002f) {
+                EXPECT_EQ(img.At(px, py, 0), 40);  // the camera's background
+                ++background;
+                continue;
+            }
+            const float inBand = std::fmod(texel, 16.f);
+            if (u < 0.002f || inBand < 4 || inBand > 12) continue;  // near an edge: either side
+            const int band = static_cast<int>(texel / 16) % 3;
+            for (int ch = 0; ch < 3; ++ch) {
+                if (ch == band) EXPECT_GT(img.At(px, py, ch), 200) << "channel " << ch;
+                else EXPECT_LT(img.At(px, py, ch), 60) << "channel " << ch;
+            }
+            ++checked;
+        }
+    EXPECT_GT(checked, 200);
+    EXPECT_GT(background, 100);
+    RenderSystem::Get().Unregister(mesh);
+}
