@@ -466,6 +466,21 @@ struct RenderSystem::Backend {
         return true;
     }
 
+    // Whether every quad of a run (four vertices and six indices each, as quads are added, from
+    // vertex `first` on) is an upright rectangle of one colour, so that CopyQuad takes them all.
+    static bool UprightQuads(const SDL_Vertex* dev, const DrawVertex* v, const int* idx, int first, int quads) {
+        static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+        for (int q = 0; q < quads; ++q, dev += 4, v += 4, idx += 6) {
+            const int b = first + 4 * q;
+            for (int k = 0; k < 6; ++k)
+                if (idx[k] != b + kQuad[k]) return false;
+            if (!(v[1].color == v[0].color && v[2].color == v[0].color && v[3].color == v[0].color)) return false;
+            const SDL_FPoint &p0 = dev[0].position, &p1 = dev[1].position, &p2 = dev[2].position, &p3 = dev[3].position;
+            if (p1.y != p0.y || p3.x != p0.x || p1.x < p0.x || p2.x != p1.x || p2.y != p3.y) return false;
+        }
+        return true;
+    }
+
     // The texels a copy reads; runs of copies of the same picture part share it.
     SDL_Texture* sizedTexture = nullptr;  // the last texture whose size was asked
     int sizedW = 0, sizedH = 0;
@@ -973,6 +988,20 @@ void RenderSystem::Submit() {
                 if (flashAmount > 0 && silhouette) {
                     Color fc = rare->flashColor.WithAlpha(rare->flashColor.a * flashAmount * verts[lo].color.a);
                     be.CopyQuad(p, &verts[lo], silhouette, c.texture, ToBytes(fc));
+                }
+                continue;
+            }
+        }
+        // Runs of upright quads (particles, sliced frames, the segments of a ring) go as copies
+        // too, unless a flash pass must cover all of them.
+        if (be.copyQuads && flashAmount == 0 && c.vertexCount > 4 && c.vertexCount % 4 == 0 &&
+            c.indexCount == c.vertexCount / 4 * 6) {
+            const SDL_Vertex* dev = be.vertices.data() + at;
+            const int quads = static_cast<int>(c.vertexCount / 4);
+            if (Backend::UprightQuads(dev, &verts[lo], &idx[c.firstIndex], lo, quads)) {
+                for (int q = 0; q < quads; ++q, dev += 4) {
+                    const SDL_FPoint p[4] = {dev[0].position, dev[1].position, dev[2].position, dev[3].position};
+                    be.CopyQuad(p, &verts[lo + 4 * q], tex, c.texture, dev[0].color);
                 }
                 continue;
             }

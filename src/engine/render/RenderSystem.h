@@ -36,7 +36,8 @@ struct RenderStats {
     /// SDL_RenderGeometry calls of the last frame (0 headless).
     int geometryCalls = 0;
     int blurs = 0;
-    /// Quads drawn as single copies (the software renderer's fast path).
+    /// Quads drawn as copies (the software renderer's fast path): single quads, and every quad of
+    /// a run of upright ones.
     int copies = 0;
 };
 
@@ -84,8 +85,9 @@ public:
     void SetRenderer(void* sdlRenderer);
     /// Fills the drawable with the main camera's background colour before drawing (default on).
     void SetClearEnabled(bool enabled) { clear_ = enabled; }
-    /// Whether single rectangular quads go out as texture copies rather than triangles: by
-    /// default on SDL's software renderer only (it blits far faster than it fills triangles).
+    /// Whether rectangular quads (single ones, and runs of upright ones) go out as texture copies
+    /// rather than triangles: by default on SDL's software renderer only (it blits far faster
+    /// than it fills triangles).
     void SetQuadCopies(std::optional<bool> copies);
 
     // ---- textures and sprites ----

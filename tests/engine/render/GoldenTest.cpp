@@ -467,3 +467,61 @@ TEST_F(Golden, ALargeTexturedMeshCoversItsPixelsWithItsOwnTexels) {
     EXPECT_GT(background, 100);
     RenderSystem::Get().Unregister(mesh);
 }
+
+TEST_F(Golden, RunsOfUprightQuadsGoAsCopiesAndOthersAsTriangles) {
+    // One command holding several quads (as particles and sliced frames send them): upright
+    // rectangles of one colour each go as copies; a run with any other quad goes whole as
+    // triangles. Either way every quad covers its own place in its own colour.
+    struct Run : Drawable {
+        float turn = 0;      // radians, of the last quad
+        bool shaded = false;  // the last quad's corners in two colours
+        void Draw(DrawList& list) override {
+            DrawCommand c;
+            c.space = DrawSpace::Screen;
+            std::vector<DrawVertex> v;
+            std::vector<int> idx;
+            const Color colours[3] = {Color::Bytes(230, 20, 20), Color::Bytes(20, 230, 20), Color::Bytes(20, 20, 230)};
+            for (int q = 0; q < 3; ++q) {
+                const Vector2 centre{400.f + 500 * q, 540}, half{150, 150};
+                const float a = q == 2 ? turn : 0, ca = std::cos(a), sa = std::sin(a);
+                const Vector2 corners[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+                const int base = static_cast<int>(v.size());
+                for (int k = 0; k < 4; ++k) {
+                    Color col = colours[q];
+                    if (q == 2 && shaded && k == 2) col = Color::Bytes(20, 20, 200);
+                    const Vector2 p = corners[k];
+                    v.push_back({centre + Vector2{ca * p.x - sa * p.y, sa * p.x + ca * p.y}, col, {0, 0}});
+                }
+                for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+            }
+            list.Add(c, v, idx);
+        }
+    };
+    struct Case {
+        const char* name;
+        float turn;
+        bool shaded;
+        int copies;
+    };
+    for (const Case& k : {Case{"upright", 0, false, 3}, Case{"one turned", 0.3f, false, 0}, Case{"one shaded", 0, true, 0}}) {
+        SCOPED_TRACE(k.name);
+        Run run;
+        run.turn = k.turn;
+        run.shaded = k.shaded;
+        RenderSystem::Get().Register(run);
+        h.Step();
+        EXPECT_EQ(RenderSystem::Get().Stats().copies, k.copies);
+        EXPECT_EQ(RenderSystem::Get().Stats().geometryCalls, k.copies ? 0 : 1);
+        golden::Image img = canvas.Capture();
+        const int y = 135;  // the quads' middle row
+        for (int q = 0; q < 3; ++q) {
+            const int x = (400 + 500 * q) / 4;
+            for (int ch = 0; ch < 3; ++ch) {
+                if (ch == q) EXPECT_GT(img.At(x, y, ch), 190) << "quad " << q;
+                else EXPECT_LT(img.At(x, y, ch), 60) << "quad " << q;
+            }
+        }
+        EXPECT_EQ(img.At((400 + 250) / 4, y, 0), 40);  // between the quads: background
+        RenderSystem::Get().Unregister(run);
+    }
+}
