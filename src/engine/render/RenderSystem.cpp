@@ -441,6 +441,13 @@ struct RenderSystem::Backend {
         if (std::fabs(p[0].x + e1x + e2x - p[2].x) > eps || std::fabs(p[0].y + e1y + e2y - p[2].y) > eps) return false;
         bool mirrored = e1x * e2y - e1y * e2x > 0;  // y grows down: an upright picture turns negative
         SDL_FRect dst{(p[0].x + p[2].x) / 2 - w / 2, (p[0].y + p[2].y) / 2 - h / 2, w, h};
+        {
+            // SDL cuts a copy's or a fill's rectangle to whole pixels (a fractional width lost its
+            // last column): its edges go to the nearest pixel edges here.
+            const SDL_Rect px = ToDeviceRect({dst.x, dst.y, dst.w, dst.h});
+            if (px.w <= 0 || px.h <= 0) return true;  // under half a pixel
+            dst = {static_cast<float>(px.x), static_cast<float>(px.y), static_cast<float>(px.w), static_cast<float>(px.h)};
+        }
         FlushGeometry();
         if (!tex) {
             if (std::fabs(angle) > 0.01) return false;

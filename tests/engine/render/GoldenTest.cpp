@@ -525,3 +525,44 @@ TEST_F(Golden, RunsOfUprightQuadsGoAsCopiesAndOthersAsTriangles) {
         RenderSystem::Get().Unregister(run);
     }
 }
+
+TEST_F(Golden, CopiesAndFillsCoverThePixelsTheirEdgesRoundTo) {
+    // A picture and a fill 24.6 pixels wide from x = 100.3 (canvas pixels): SDL would cut both to
+    // whole pixels (24 wide from 100), losing the last column. Pixels 100 to 124 are covered, 99
+    // and 125 are not, on the first frame and on later ones (drawn from a copy scaled in advance).
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 250, 250, 250, 255));
+    std::unique_ptr<Texture> texture = RenderSystem::Get().MakeTexture("White", white);
+    SDL_FreeSurface(white);
+    struct Strip : Drawable {
+        const Texture* texture = nullptr;
+        float y = 0;  // reference pixels from the bottom
+        void Draw(DrawList& list) override {
+            DrawCommand c;
+            c.space = DrawSpace::Screen;
+            c.texture = texture;
+            const float x0 = 100.3f * 4, x1 = (100.3f + 24.6f) * 4;  // four reference pixels a canvas pixel
+            const Vector2 q[4] = {{x0, y}, {x1, y}, {x1, y + 200}, {x0, y + 200}};
+            list.AddQuad(c, q, Color::Bytes(250, 250, 250), {0, 0}, {1, 1});
+        }
+    };
+    Strip picture, fill;
+    picture.texture = texture.get();
+    picture.y = 600;
+    fill.y = 200;
+    RenderSystem::Get().Register(picture);
+    RenderSystem::Get().Register(fill);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(::testing::Message() << "frame " << frame);
+        h.Step();
+        EXPECT_EQ(RenderSystem::Get().Stats().copies, 2);
+        golden::Image img = canvas.Capture();
+        for (int row : {270 - 1 - 700 / 4, 270 - 1 - 300 / 4}) {
+            SCOPED_TRACE(::testing::Message() << "row " << row);
+            for (int x : {100, 112, 124}) EXPECT_GT(img.At(x, row, 0), 240) << "x " << x;
+            for (int x : {99, 125}) EXPECT_EQ(img.At(x, row, 0), 40) << "x " << x;
+        }
+    }
+    RenderSystem::Get().Unregister(picture);
+    RenderSystem::Get().Unregister(fill);
+}
