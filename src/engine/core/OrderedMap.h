@@ -1,15 +1,42 @@
 #pragma once
 // A map that keeps its keys in insertion order (erasing keeps the order of the rest).
+// String keys are looked up by anything that views a string (std::string_view, a literal)
+// without building a std::string.
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
-template <typename K, typename V, typename Hash = std::hash<K>>
+/// Hashes std::string, std::string_view and literals alike (the same value for the same characters).
+struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+namespace detail {
+template <typename K>
+struct OrderedMapHash {
+    using type = std::hash<K>;
+};
+template <>
+struct OrderedMapHash<std::string> {
+    using type = StringHash;
+};
+}  // namespace detail
+
+template <typename K, typename V, typename Hash = typename detail::OrderedMapHash<K>::type>
 class OrderedMap {
+    static constexpr bool kTransparent = requires { typename Hash::is_transparent; };
+    // Another type than K (a view, a literal) that finds a key without being turned into a K.
+    template <typename Q>
+    static constexpr bool kLookup = kTransparent && !std::is_same_v<std::remove_cvref_t<Q>, K>;
+
 public:
     using value_type = std::pair<K, V>;
     using iterator = typename std::vector<value_type>::iterator;
@@ -55,6 +82,22 @@ public:
         return it == index_.end() ? nullptr : &items_[it->second].second;
     }
     const V* Find(const K& key) const { return const_cast<OrderedMap*>(this)->Find(key); }
+    template <typename Q>
+        requires kLookup<Q>
+    V* Find(const Q& key) {
+        auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &items_[it->second].second;
+    }
+    template <typename Q>
+        requires kLookup<Q>
+    const V* Find(const Q& key) const {
+        return const_cast<OrderedMap*>(this)->Find(key);
+    }
+    template <typename Q>
+        requires kLookup<Q>
+    bool ContainsKey(const Q& key) const {
+        return index_.find(key) != index_.end();
+    }
     bool Remove(const K& key) {
         auto it = index_.find(key);
         if (it == index_.end()) return false;
@@ -84,7 +127,7 @@ public:
 
 private:
     std::vector<value_type> items_;
-    std::unordered_map<K, size_t, Hash> index_;
+    std::unordered_map<K, size_t, Hash, std::conditional_t<kTransparent, std::equal_to<>, std::equal_to<K>>> index_;
 };
 
 }  // namespace engine

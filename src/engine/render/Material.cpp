@@ -22,24 +22,30 @@ Material Material::Fill() {
 }
 
 bool Material::HasProperty(std::string_view name) const {
-    std::string key(name);
-    return floats_.ContainsKey(key) || colors_.ContainsKey(key);
+    return floats_.ContainsKey(name) || colors_.ContainsKey(name);
 }
 
 float Material::GetFloat(std::string_view name) const {
     if (floats_.empty()) return 0;
-    const float* v = floats_.Find(std::string(name));
+    const float* v = floats_.Find(name);
     return v ? *v : 0.f;
 }
 
 Color Material::GetColor(std::string_view name) const {
     if (colors_.empty()) return Color::White();
-    const Color* v = colors_.Find(std::string(name));
+    const Color* v = colors_.Find(name);
     return v ? *v : Color::White();
 }
 
-void Material::SetFloat(std::string_view name, float value) { floats_.Set(std::string(name), value); }
-void Material::SetColor(std::string_view name, Color value) { colors_.Set(std::string(name), value); }
+// A property already there is changed in place: only a new name is copied.
+void Material::SetFloat(std::string_view name, float value) {
+    if (float* v = floats_.Find(name)) *v = value;
+    else floats_.Set(std::string(name), value);
+}
+void Material::SetColor(std::string_view name, Color value) {
+    if (Color* v = colors_.Find(name)) *v = value;
+    else colors_.Set(std::string(name), value);
+}
 
 Material::Overlay Material::SilhouetteOverlay() const {
     if (floats_.empty()) return {};

@@ -35,6 +35,27 @@ TEST(OrderedMapTest, KeepsInsertionOrderThroughReplaceAndRemove) {
     EXPECT_THROW(m.At("a"), std::out_of_range);
 }
 
+TEST(OrderedMapTest, StringKeysAreFoundByViewsAndLiterals) {
+    OrderedMap<std::string, int> m;
+    m.Set("_Fill", 1);
+    m.Set("_FillPhase", 2);
+    m.Set("_FlashAmount", 3);
+    const std::string buffer = "_FillPhaseX";
+    const std::string_view phase(buffer.data(), 10), fill(buffer.data(), 5);  // not terminated after the name
+    ASSERT_NE(m.Find(phase), nullptr);
+    EXPECT_EQ(*m.Find(phase), 2);
+    EXPECT_EQ(*m.Find(fill), 1);
+    EXPECT_EQ(m.Find(std::string_view(buffer)), nullptr) << "a longer name is another key";
+    EXPECT_TRUE(m.ContainsKey(std::string_view("_FlashAmount")));
+    EXPECT_FALSE(m.ContainsKey(std::string_view("_Flash")));
+    EXPECT_TRUE(m.Remove("_Fill"));
+    EXPECT_EQ(m.Find(fill), nullptr);
+    *m.Find(std::string_view("_FlashAmount")) = 30;  // its index moved down with the removal
+    EXPECT_EQ(m.At("_FlashAmount"), 30);
+    const auto& view = m;
+    EXPECT_EQ(*view.Find("_FillPhase"), 2);
+}
+
 TEST(RandomTest, RangesAndSeeding) {
     RandomGenerator g(7);
     bool sawLow = false;
