@@ -21,6 +21,7 @@ namespace {
 constexpr int kOrderBias = 1 << 23;
 
 constexpr DrawRare kNoRare{};
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
 bool HasRare(const DrawCommand& c) {
     constexpr const DrawRare& none = kNoRare;
@@ -32,7 +33,6 @@ bool HasRare(const DrawCommand& c) {
 void DrawList::Add(const DrawCommand& header, std::span<const DrawVertex> vertices, std::span<const int> indices) {
     const auto base = static_cast<uint32_t>(vertices_.size());
     const auto first = static_cast<uint32_t>(indices_.size());
-    const auto sequence = static_cast<uint32_t>(items_.size());
     DrawItem& item = items_.emplace_back();
     item.texture = header.texture;
     item.firstIndex = first;
@@ -47,17 +47,19 @@ void DrawList::Add(const DrawCommand& header, std::span<const DrawVertex> vertic
         item.rare = static_cast<uint32_t>(rare_.size());
         if (header.effect != DrawEffect::None) ++effects_;
     }
-    sources_.push_back({header.sortingLayer, header.sortingOrder, header.sourceId});
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     indices_.resize(first + indices.size());
     int* out = indices_.data() + first;
     for (size_t i = 0; i < indices.size(); ++i) out[i] = static_cast<int>(base) + indices[i];
+    AddKey(header.sortingLayer, header.sortingOrder, header.sourceId);
+}
 
-    const bool fits = header.sortingLayer >= 0 && header.sortingLayer < 256 && header.sortingOrder >= -kOrderBias &&
-                      header.sortingOrder < kOrderBias;
+void DrawList::AddKey(int sortingLayer, int sortingOrder, int sourceId) {
+    const auto sequence = static_cast<uint32_t>(sources_.size());
+    sources_.push_back({sortingLayer, sortingOrder, sourceId});
+    const bool fits = sortingLayer >= 0 && sortingLayer < 256 && sortingOrder >= -kOrderBias && sortingOrder < kOrderBias;
     wide_ = wide_ || !fits;
-    keys_.push_back(fits ? static_cast<uint32_t>(header.sortingLayer) << 24 |
-                               static_cast<uint32_t>(header.sortingOrder + kOrderBias)
+    keys_.push_back(fits ? static_cast<uint32_t>(sortingLayer) << 24 | static_cast<uint32_t>(sortingOrder + kOrderBias)
                          : 0);
     order_.push_back(sequence);
     submittedValid_ = orderedValid_ = false;
@@ -70,8 +72,36 @@ void DrawList::AddQuad(const DrawCommand& header, const Vector2 corners[4], Colo
                              {corners[1], color, {uvMax.x, uvMax.y}},
                              {corners[2], color, {uvMax.x, uvMin.y}},
                              {corners[3], color, {uvMin.x, uvMin.y}}};
-    static constexpr int idx[6] = {0, 1, 2, 0, 2, 3};
-    Add(header, v, idx);
+    Add(header, v, kQuadIndices);
+}
+
+void DrawList::AddQuad(const QuadDraw& q) {
+    const auto base = static_cast<uint32_t>(vertices_.size());
+    const auto first = static_cast<uint32_t>(indices_.size());
+    DrawItem& item = items_.emplace_back();
+    item.texture = q.texture;
+    item.firstIndex = first;
+    item.indexCount = 6;
+    item.firstVertex = base;
+    item.vertexCount = 4;
+    item.texelSize = q.texelSize;
+    item.space = DrawSpace::World;
+    if (q.flashAmount != 0 || !(q.flashColor == kNoRare.flashColor)) {
+        DrawRare& r = rare_.emplace_back();
+        r.flashColor = q.flashColor;
+        r.flashAmount = q.flashAmount;
+        item.rare = static_cast<uint32_t>(rare_.size());
+    }
+    // (Appended whole: a resize would fill them first.)
+    const DrawVertex v[4] = {{q.corners[0], q.color, {q.uvMin.x, q.uvMax.y}},
+                             {q.corners[1], q.color, {q.uvMax.x, q.uvMax.y}},
+                             {q.corners[2], q.color, {q.uvMax.x, q.uvMin.y}},
+                             {q.corners[3], q.color, {q.uvMin.x, q.uvMin.y}}};
+    vertices_.insert(vertices_.end(), v, v + 4);
+    int idx[6];
+    for (int i = 0; i < 6; ++i) idx[i] = static_cast<int>(base) + kQuadIndices[i];
+    indices_.insert(indices_.end(), idx, idx + 6);
+    AddKey(q.sortingLayer, q.sortingOrder, q.sourceId);
 }
 
 void DrawList::Sort() {

@@ -81,6 +81,20 @@ struct DrawItem {
     DrawSpace space = DrawSpace::World;
 };
 
+/// A world-space quad ready to append, with its sorting key and silhouette pass: what a sprite
+/// renderer draws, kept by the render system from frame to frame while nothing of it changes.
+struct QuadDraw {
+    const Texture* texture = nullptr;
+    /// Bottom-left, bottom-right, top-right, top-left, in world units.
+    Vector2 corners[4];
+    Vector2 uvMin, uvMax;  // as for DrawList::AddQuad
+    Color color = Color::White();
+    float texelSize = 0;
+    int sortingLayer = 0, sortingOrder = 0, sourceId = 0;
+    Color flashColor = Color::White();
+    float flashAmount = 0;
+};
+
 /// What few commands have.
 struct DrawRare {
     Color flashColor = Color::White();
@@ -100,6 +114,9 @@ public:
     /// Appends a quad given its four corners (bottom-left, bottom-right, top-right, top-left) and
     /// the texture rectangle in 0-1 uv (u0, v0) bottom-left to (u1, v1) top-right.
     void AddQuad(const DrawCommand& header, const Vector2 corners[4], Color color, Vector2 uvMin, Vector2 uvMax);
+    /// The same for a quad kept whole (world space): the command it makes is the one the header
+    /// form makes of the same values.
+    void AddQuad(const QuadDraw& quad);
     /// Orders the commands by (sorting layer, sorting order, submission order).
     void Sort();
 
@@ -120,6 +137,7 @@ public:
 
 private:
     DrawCommand Header(uint32_t i) const;
+    void AddKey(int sortingLayer, int sortingOrder, int sourceId);
 
     std::vector<DrawItem> items_;
     struct Source {

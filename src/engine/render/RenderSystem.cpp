@@ -12,7 +12,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/ScaledTextureCache.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -76,15 +78,23 @@ SDL_Texture* MakeDeviceTexture(SDL_Renderer* r, SDL_Surface* s) {
 }
 
 // Drawables are scattered over the heap: each is fetched a few ahead of its Draw (the lines
-// round the Drawable part, where a renderer keeps its drawing state: a sprite renderer's reach
-// from its component part to the end of its cached quad), with its object's transform.
-constexpr size_t kDrawAhead = 16;
-inline void PrefetchDrawable(const Drawable* d, const void* transform) {
+// round the Drawable part, where a renderer keeps its drawing state), with its object's
+// transform. Of a sprite renderer whose quad is kept, only what tells whether it changed: its
+// draw version beside the Drawable part and its transform's version at the transform's end.
+constexpr size_t kDrawAhead = 32;
+inline void PrefetchDrawable(const Drawable* d, const void* transform, bool kept) {
     if (!d) return;
     const char* p = reinterpret_cast<const char*>(d);
+    const char* t = static_cast<const char*>(transform);
+    if (kept) {
+        __builtin_prefetch(p);
+        __builtin_prefetch(p + 15);
+        __builtin_prefetch(t + sizeof(Transform) - 16);
+        __builtin_prefetch(t + sizeof(Transform) - 1);
+        return;
+    }
     for (int line = -2; line < 8; ++line) __builtin_prefetch(p + line * 64);
-    if (transform) {
-        const char* t = static_cast<const char*>(transform);
+    if (t) {
         __builtin_prefetch(t);
         __builtin_prefetch(t + 64);
         __builtin_prefetch(t + 127);
@@ -596,8 +606,12 @@ void RenderSystem::Register(Drawable& d) {
     if (at != drawableIndex_.end() && at->first == &d) return;
     Entry e{&d, {}};
     if (const auto* o = dynamic_cast<const Object*>(&d)) e.handle = o->Handle();
-    // (An enabled component has its object; the transform is only ever fetched ahead, never read.)
-    if (const auto* c = dynamic_cast<const Component*>(&d); c && c->IsActiveAndEnabled()) e.transform = &c->GetTransform();
+    // An enabled component has its object, whose transform lives as long as it does; the entry is
+    // dropped once the component is disabled or destroyed.
+    if (const auto* c = dynamic_cast<const Component*>(&d); c && c->IsActiveAndEnabled()) {
+        e.transform = &c->GetTransform();
+        e.sprite = dynamic_cast<const SpriteRenderer*>(c);
+    }
     drawableIndex_.insert(at, {&d, drawables_.size()});
     drawables_.push_back(e);
 }
@@ -677,18 +691,29 @@ void RenderSystem::Render() {
     stats_ = {};
     list_.Clear();
     drawing_ = true;
+    const unsigned layers = SortingLayers::Version();
+    const bool layersMoved = layers != layersVersion_;
+    layersVersion_ = layers;
     for (size_t i = 0; i < drawables_.size(); ++i) {
-        Entry e = drawables_[i];
-        if (i + kDrawAhead < drawables_.size())
-            PrefetchDrawable(drawables_[i + kDrawAhead].drawable, drawables_[i + kDrawAhead].transform);
+        if (i + kDrawAhead < drawables_.size()) {
+            const Entry& ahead = drawables_[i + kDrawAhead];
+            PrefetchDrawable(ahead.drawable, ahead.transform, ahead.sprite && ahead.made);
+        }
+        Entry& e = drawables_[i];
         if (!e.drawable) continue;
         if (e.handle.slot && !ObjectTable::IsLive(e.handle)) {
             if (auto it = FindIndex(e.drawable); it != drawableIndex_.end()) drawableIndex_.erase(it);
-            drawables_[i].drawable = nullptr;
+            e.drawable = nullptr;
             dirty_ = true;
             continue;
         }
-        e.drawable->Draw(list_);
+        if (e.sprite) {
+            DrawSprite(e, layersMoved);
+            continue;
+        }
+        // (A drawable may register others as it draws, which can move the entries.)
+        Drawable* d = e.drawable;
+        d->Draw(list_);
     }
     drawing_ = false;
     if (dirty_) CompactDrawables();
@@ -696,6 +721,23 @@ void RenderSystem::Render() {
     stats_.commands = static_cast<int>(list_.Items().size());
     stats_.vertices = static_cast<int>(list_.Vertices().size());
     if (Renderer()) Submit();
+}
+
+void RenderSystem::DrawSprite(Entry& e, bool layersMoved) {
+    const SpriteRenderer& r = *e.sprite;
+    const uint32_t transformVersion = e.transform->Version();
+    if (!e.made || layersMoved || r.DrawVersion() != e.drawVersion || transformVersion != e.transformVersion) {
+        e.visible = r.MakeQuad(e.quad);
+        e.drawVersion = r.DrawVersion();
+        e.transformVersion = transformVersion;
+        e.made = true;
+    } else if (e.visible && r.MaterialWatched()) {
+        // Its material may have been changed in place (a flash tween).
+        const Material::Overlay o = r.GetMaterial().SilhouetteOverlay();
+        e.quad.flashColor = o.color;
+        e.quad.flashAmount = o.amount;
+    }
+    if (e.visible) list_.AddQuad(e.quad);
 }
 
 void* RenderSystem::Renderer() {

@@ -27,6 +27,7 @@ namespace engine {
 
 class Camera;
 class Sprite;
+class SpriteRenderer;
 class Texture;
 class Transform;
 
@@ -113,12 +114,20 @@ public:
 private:
     struct Entry {
         Drawable* drawable;
-        ObjectHandle handle;                // empty when the drawable is no engine object
-        const Transform* transform = nullptr;  // a component's, fetched ahead with it
+        ObjectHandle handle;                   // empty when the drawable is no engine object
+        const Transform* transform = nullptr;  // a component's
+        // A sprite renderer's quad, kept in place of asking it every frame: made again only when
+        // its draw version, its transform's version or the sorting layers have moved.
+        const SpriteRenderer* sprite = nullptr;
+        uint32_t drawVersion = 0, transformVersion = 0;
+        bool made = false;     // the quad was made since it registered
+        bool visible = false;  // it draws the quad
+        QuadDraw quad;
     };
     struct Backend;
 
     void Submit();
+    void DrawSprite(Entry& e, bool layersMoved);
     void CompactDrawables();
     Texture* LoadTextureFile(const std::string& path);
     void AttachDevice(Texture& texture, void* surface);
@@ -133,6 +142,7 @@ private:
     std::vector<IndexEntry> drawableIndex_;
     bool drawing_ = false;
     bool dirty_ = false;  // entries were removed while drawing
+    unsigned layersVersion_ = 0;  // SortingLayers' at the last frame
     std::vector<Ref<Camera>> cameras_;
     DrawList list_;
     RenderStats stats_;

@@ -14,13 +14,20 @@ void Renderer::Reflect(TypeBuilder<Renderer>& t) {
     t.Property<std::string>(
          "sortingLayerName", [](const Renderer& r) { return r.sortingLayerName_; },
          [](Renderer& r, std::string name) { r.SetSortingLayerName(std::move(name)); })
-        .Field("sortingOrder", &Renderer::sortingOrder_)
-        .Field("material", &Renderer::material_);
+        // Written through their setters, so that what the render system keeps of a renderer
+        // stays fresh (loads, templates).
+        .Property<int>(
+            "sortingOrder", [](const Renderer& r) { return r.sortingOrder_; },
+            [](Renderer& r, int order) { r.SetSortingOrder(order); })
+        .Property<Material>(
+            "material", [](const Renderer& r) { return r.material_; },
+            [](Renderer& r, Material m) { r.SetMaterial(std::move(m)); });
 }
 
 void Renderer::SetSortingLayerName(std::string name) {
     sortingLayerName_ = std::move(name);
     layerIndex_ = -1;
+    DrawChanged();
 }
 
 int Renderer::SortingLayerIndex() const {

@@ -12,10 +12,16 @@ namespace engine {
 ENGINE_REGISTER(SpriteRenderer)
 
 void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& t) {
-    t.Field("sprite", &SpriteRenderer::sprite_)
-        .Field("color", &SpriteRenderer::color_)
-        .Field("flipX", &SpriteRenderer::flipX_)
-        .Field("flipY", &SpriteRenderer::flipY_);
+    // Written through the setters, so that what the render system keeps of it stays fresh.
+    t.Property<Sprite*>(
+         "sprite", [](const SpriteRenderer& r) { return r.sprite_; },
+         [](SpriteRenderer& r, Sprite* s) { r.SetSprite(s); })
+        .Property<Color>(
+            "color", [](const SpriteRenderer& r) { return r.color_; }, [](SpriteRenderer& r, Color c) { r.SetColor(c); })
+        .Property<bool>(
+            "flipX", [](const SpriteRenderer& r) { return r.flipX_; }, [](SpriteRenderer& r, bool f) { r.SetFlipX(f); })
+        .Property<bool>(
+            "flipY", [](const SpriteRenderer& r) { return r.flipY_; }, [](SpriteRenderer& r, bool f) { r.SetFlipY(f); });
 }
 
 void SpriteRenderer::Corners(Vector2 out[4], Vector2& uvMin, Vector2& uvMax) const {
@@ -55,26 +61,27 @@ Bounds SpriteRenderer::GetBounds() const {
     return box;
 }
 
+bool SpriteRenderer::MakeQuad(QuadDraw& q) const {
+    if (!sprite_ || color_.a <= 0) return false;
+    const DrawCommand h = Header(DrawSpace::World);
+    q.texture = sprite_->GetTexture();
+    Corners(q.corners, q.uvMin, q.uvMax);
+    const Matrix4x4& m = GetTransform().LocalToWorld();
+    float sx = std::hypot(m.m[0][0], m.m[0][1]), sy = std::hypot(m.m[1][0], m.m[1][1]);
+    float ppu = sprite_->PixelsPerUnit();
+    q.texelSize = ppu > 0 ? std::min(sx, sy) / ppu : 0.f;
+    q.color = color_;
+    q.sortingLayer = h.sortingLayer;
+    q.sortingOrder = h.sortingOrder;
+    q.sourceId = h.sourceId;
+    q.flashColor = h.flashColor;
+    q.flashAmount = h.flashAmount;
+    return true;
+}
+
 void SpriteRenderer::Draw(DrawList& list) {
-    if (!sprite_ || color_.a <= 0) return;
-    DrawCommand h = Header(DrawSpace::World);
-    h.texture = sprite_->GetTexture();
-    const Transform& t = GetTransform();
-    const uint32_t version = t.Version();
-    if (quad_.transformVersion != version || quad_.sprite != sprite_ || quad_.flipX != flipX_ ||
-        quad_.flipY != flipY_) {
-        Corners(quad_.corners, quad_.uvMin, quad_.uvMax);
-        const Matrix4x4& m = t.LocalToWorld();
-        float sx = std::hypot(m.m[0][0], m.m[0][1]), sy = std::hypot(m.m[1][0], m.m[1][1]);
-        float ppu = sprite_->PixelsPerUnit();
-        quad_.texelSize = ppu > 0 ? std::min(sx, sy) / ppu : 0.f;
-        quad_.transformVersion = version;
-        quad_.sprite = sprite_;
-        quad_.flipX = flipX_;
-        quad_.flipY = flipY_;
-    }
-    h.texelSize = quad_.texelSize;
-    list.AddQuad(h, quad_.corners, color_, quad_.uvMin, quad_.uvMax);
+    QuadDraw q;
+    if (MakeQuad(q)) list.AddQuad(q);
 }
 
 }  // namespace engine

@@ -8,22 +8,38 @@ namespace engine {
 
 class Sprite;
 
-class SpriteRenderer : public Renderer {
+class SpriteRenderer final : public Renderer {
     ENGINE_TYPE(SpriteRenderer, Renderer)
 public:
     static void Reflect(TypeBuilder<SpriteRenderer>& t);
 
     Sprite* GetSprite() const { return sprite_; }
-    void SetSprite(Sprite* sprite) { sprite_ = sprite; }
+    void SetSprite(Sprite* sprite) {
+        sprite_ = sprite;
+        DrawChanged();
+    }
     Color GetColor() const { return color_; }
-    void SetColor(Color c) { color_ = c; }
+    void SetColor(Color c) {
+        color_ = c;
+        DrawChanged();
+    }
     bool FlipX() const { return flipX_; }
-    void SetFlipX(bool f) { flipX_ = f; }
+    void SetFlipX(bool f) {
+        flipX_ = f;
+        DrawChanged();
+    }
     bool FlipY() const { return flipY_; }
-    void SetFlipY(bool f) { flipY_ = f; }
+    void SetFlipY(bool f) {
+        flipY_ = f;
+        DrawChanged();
+    }
 
     Bounds GetBounds() const override;
     void Draw(DrawList& list) override;
+    /// Its quad as it would be drawn now; false when it draws nothing (no sprite, no alpha). The
+    /// render system keeps it between frames and asks again only after a change (DrawVersion, the
+    /// transform's version, the sorting layers).
+    bool MakeQuad(QuadDraw& out) const;
 
 private:
     /// The four world corners (bottom-left, bottom-right, top-right, top-left) and the uv range.
@@ -33,17 +49,6 @@ private:
     Color color_ = Color::White();
     bool flipX_ = false;
     bool flipY_ = false;
-
-    // The last frame's quad, kept while the transform, sprite and mirroring stay the same.
-    struct Quad {
-        uint32_t transformVersion = 0;
-        const Sprite* sprite = nullptr;
-        bool flipX = false, flipY = false;
-        Vector2 corners[4];
-        Vector2 uvMin, uvMax;
-        float texelSize = 0;  // world units per texel as drawn
-    };
-    Quad quad_;
 };
 
 }  // namespace engine
