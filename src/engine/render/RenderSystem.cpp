@@ -249,7 +249,8 @@ struct RenderSystem::Backend {
             // SDL reads (and checks) every vertex it is given: only the batch's, indexed from 0.
             int* run = indices.data() + batchBegin;
             const int n = batchEnd - batchBegin;
-            for (int i = 0; i < n; ++i) run[i] -= batchFirstVertex;
+            if (batchFirstVertex != 0)
+                for (int i = 0; i < n; ++i) run[i] -= batchFirstVertex;
             Draw(vertices.data() + batchFirstVertex, batchEndVertex - batchFirstVertex, run, n);
         }
         batchBegin = batchEnd = 0;
