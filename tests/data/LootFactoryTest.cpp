@@ -356,6 +356,8 @@ TEST_F(LootFactoryTest, ACollectedPieceComesBackWithNothingOfItsLastUse) {
     late->Spawn(second, {5, 1, 0}, 1, 0.5f);
     auto* money = piece->Owner().FindChild("Money")->GetComponent<engine::SpriteRenderer>();
     const engine::Vector3 moneyScale = money->GetTransform().LocalScale();
+    Step(2);
+    ASSERT_GT(money->GetColor().a, 0.f) << "fading in";
     ASSERT_LT(money->GetColor().a, 1.f) << "fading in";
     manager->DebugLoot(piece);  // its flight starts
     manager->Release(*piece);   // and is cut short
