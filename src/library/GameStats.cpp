@@ -25,7 +25,7 @@ GameStats::Store* GameStats::Require(std::string_view operation) {
 }
 
 float& GameStats::Read(Store& store, std::string_view key) {
-    float* v = store.Find(std::string(key));
+    float* v = store.Find(key);  // read on every kill and blow: no text is made for the key
     if (!v) throw GameStatsKeyNotFound(std::string(key));
     return *v;
 }
