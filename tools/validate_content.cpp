@@ -1,6 +1,7 @@
 // Content validator: reads every scene and every template and settings file under assets/ and
-// checks component types, field names and shapes, and references. Prints each fault with its
-// file and object path; exits 1 when there is any.
+// checks component types, field names and shapes, and references; then every sound recipe and the
+// playlists (each clip they name must have a recipe). Prints each fault with its file and object
+// path; exits 1 when there is any.
 //
 //   validate_content [assets-folder]
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/SoundLibrary.h"
 #include "engine/core/Core.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/ObjectBuilder.h"
@@ -61,6 +63,11 @@ int main(int argc, char** argv) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") check(entry.path(), false);
 
     Log::RemoveSink(sink);
+    files += static_cast<int>(SoundLibrary::GroupNames().size() + SoundLibrary::ClipNames().size());
+    for (const std::string& fault : SoundLibrary::Validate()) {
+        std::fprintf(stderr, "%s\n", fault.c_str());
+        ++faults;
+    }
     std::printf("validate_content: %d files, %d faults\n", files, faults);
     return faults == 0 ? 0 : 1;
 }

@@ -102,6 +102,14 @@ void ProjectileMeleeSpawner::removeAllEvent(Projectile& proj) {
     proj.OnOutOfScreen.Remove(m, &TrainingManager::OnProjOutOfScreen);
 }
 
+void ProjectileMeleeSpawner::reserveEvents(Projectile& proj) {
+    TrainingManager* m = trainingManager_.Get();
+    if (!m) return;
+    proj.OnHitSmthgElse.Add(m, &TrainingManager::OnProjDestroyed);
+    proj.OnHitTarget.Add(m, &TrainingManager::OnProjHitHero);
+    removeAllEvent(proj);
+}
+
 void ProjectileMeleeSpawner::Clear() {
     if (!projPool_) return;
     for (auto& ref : projPool_->Items())
@@ -405,14 +413,18 @@ void TrainingMelee::pauseForTuto() {
 }
 
 namespace {
-// Puts `count` items in the pool (sleeping) unless it holds them already.
-void Prepare(RUzevivur::Pool<Projectile>* pool, size_t count) {
+// Puts `count` items in the pool (sleeping) unless it holds them already; `made` sees each new one.
+template <typename F>
+void Prepare(RUzevivur::Pool<Projectile>* pool, size_t count, F made) {
     if (!pool) return;
     std::vector<Projectile*> drawn;
     while (pool->Items().size() < count)
         if (Projectile* p = pool->Draw()) drawn.push_back(p);
         else break;
-    for (Projectile* p : drawn) p->Sleep();
+    for (Projectile* p : drawn) {
+        made(*p);
+        p->Sleep();
+    }
 }
 }  // namespace
 
@@ -420,9 +432,14 @@ void TrainingMelee::start() {
     TrainingManager::start();
     // The fastest waves hold up to eight projectiles and four cut halves at once; they are made
     // here (stopping the drill clears them), with the sound recipes, rather than during play.
-    Prepare(projPool, 10);
-    Prepare(halfApplePool, 6);
+    Prepare(projPool, 10, [this](Projectile& p) { projSpawner.reserveEvents(p); });
+    Prepare(halfApplePool, 6, [](Projectile&) {});
     RUzevivur::ReadAllSoundRecipes();
+    // Each group's playing state (its volume) is made on its first play; make them all now.
+    if (engine::World* world = engine::World::TryCurrent()) {
+        engine::AudioSystem& audio = world->GetSystem<engine::AudioSystem>();
+        for (const std::string& group : engine::SoundLibrary::GroupNames()) audio.GroupVolume(group);
+    }
     trainerParryChain = 0;
     for (auto& s : slots)
         if (RhythmSlot* slot = s.Get()) slot->show();

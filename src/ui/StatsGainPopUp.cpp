@@ -1,5 +1,7 @@
 #include "ui/StatsGainPopUp.h"
 
+#include <algorithm>
+
 #include "data/Icons.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Reflect.h"
@@ -36,14 +38,27 @@ void StatsGainPopUp::Start() {
 void StatsGainPopUp::Set(float value, MainStats stats) {
     ForceAwake();
     if (ZBUIElement* i = icon_.Get())
-        if (engine::Image* img = i->Image()) img->SetSprite(Icons::Get(stats));
+        if (engine::Image* img = i->Image()) {
+            // The same stat's icon, still on the image, is not looked up again.
+            if (!iconSprite_ || iconStats_ != stats || img->GetSprite() != iconSprite_) {
+                engine::Sprite* sprite = Icons::Get(stats);
+                img->SetSprite(sprite);
+                iconSprite_ = sprite;
+                iconStats_ = stats;
+            }
+        }
     if (ZBUIElement* v = valueText_.Get())
         if (engine::Text* t = v->Text()) t->SetText("+" + engine::format::Shortest(value));
 }
 
+void StatsGainPopUp::killTweens() {
+    for (engine::Tween& t : tweens_) t.Kill();
+    tweens_.fill({});
+}
+
 void StatsGainPopUp::Pop(float value, MainStats stats) {
     Enable();
-    sequence_.Kill();
+    killTweens();
     ZBUIElement* icon = icon_.Get();
     ZBUIElement* valueText = valueText_.Get();
     engine::Image* iconImage = icon ? icon->Image() : nullptr;
@@ -60,47 +75,50 @@ void StatsGainPopUp::Pop(float value, MainStats stats) {
             Particles::Play(ParticleId::EyeCatcher, GetTransform().Position(), 0, "", false))
         p->GetTransform().SetLocalScale({0.9f, 0.9f, 0.9f});
 
+    // The timeline: the icon rises and fades in at once, the value fades in 0.12 s later; a second
+    // after the entrance ends both fade out in 0.2 s, and then the popup hides.
     const float s = GetTransform().LocalScale().y;
-    engine::Sequence seq = Tweens::NewSequence();
-    seq.SetLink(this);
-    if (iconImage)
-        seq.Insert(0, Tweens::ColorTo(*iconImage, engine::Color::White(), 0.35f)
-                          .From(ZBColors::Alpha0)
-                          .SetEase(Ease::OutCirc));
+    size_t n = 0;
+    auto keep = [&](engine::Tween t) { tweens_[n++] = t.SetLink(this); };
+    float entrance = 0;
+    if (iconImage) {
+        keep(Tweens::ColorTo(*iconImage, engine::Color::White(), 0.35f).From(ZBColors::Alpha0).SetEase(Ease::OutCirc));
+        entrance = 0.35f;
+    }
     if (icon) {
         engine::Transform& t = icon->GetTransform();
         const float y = t.LocalPosition().y;
-        seq.Insert(0, Tweens::LocalMoveY(t, y, 0.35f).From(y - 20 * s).SetEase(Ease::OutBack));
+        keep(Tweens::LocalMoveY(t, y, 0.35f).From(y - 20 * s).SetEase(Ease::OutBack));
+        entrance = 0.35f;
     }
-    if (text)
-        seq.Insert(0.12f, Tweens::ColorTo(*text, engine::Color::White(), 0.35f)
-                              .From(ZBColors::Alpha0)
-                              .SetEase(Ease::OutCirc));
+    if (text) {
+        keep(Tweens::ColorTo(*text, engine::Color::White(), 0.35f)
+                 .From(ZBColors::Alpha0)
+                 .SetEase(Ease::OutCirc)
+                 .SetDelay(0.12f));
+        entrance = 0.47f;
+    }
     if (valueText) {
         engine::Transform& t = valueText->GetTransform();
         const float y = t.LocalPosition().y;
-        seq.Insert(0, Tweens::LocalMoveY(t, y, 0.35f).From(y - 20 * s).SetEase(Ease::OutBack));
+        keep(Tweens::LocalMoveY(t, y, 0.35f).From(y - 20 * s).SetEase(Ease::OutBack));
+        entrance = std::max(entrance, 0.35f);
     }
     if (!permanent) {
-        seq.AppendInterval(1);
-        bool first = true;
+        const float out = entrance + 1;
+        float end = out;
         for (engine::Graphic* g :
              {static_cast<engine::Graphic*>(iconImage), static_cast<engine::Graphic*>(text)}) {
             if (!g) continue;
-            engine::Tween out = Tweens::ColorTo(*g, ZBColors::Alpha0, 0.2f).SetEase(Ease::InQuad);
-            if (first)
-                seq.Append(out);
-            else
-                seq.Join(out);
-            first = false;
+            keep(Tweens::ColorTo(*g, ZBColors::Alpha0, 0.2f).SetEase(Ease::InQuad).SetDelay(out));
+            end = out + 0.2f;
         }
-        seq.AppendCallback([this] { Disable(); });
+        keep(Tweens::DelayedCall(this, end, [this] { Disable(); }));
     }
-    sequence_ = seq;
 }
 
 void StatsGainPopUp::OnDestroy() {
-    sequence_.Kill();
+    killTweens();
     ZBUIElement::OnDestroy();
 }
 

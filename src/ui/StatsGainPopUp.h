@@ -1,7 +1,10 @@
 #pragma once
 // StatsGainPopUp: the gain of a main stat ("+2.5" beside the stat's icon) in the training results
 // and the museum. It rises and fades in, and unless it is permanent fades out and hides a second
-// later.
+// later. Its tweens are plain timed tweens rather than a sequence, and the icon is read once per
+// stat, so a drill that pops it again and again makes nothing new on the heap.
+
+#include <array>
 
 #include "engine/tween/Tween.h"
 #include "hero/MainStats.h"
@@ -22,7 +25,6 @@ public:
 
     ZBUIElement* ValueText() const { return valueText_.Get(); }
     ZBUIElement* Icon() const { return icon_.Get(); }
-    const engine::Sequence& GetSequence() const { return sequence_; }
 
 protected:
     void Awake() override;
@@ -32,7 +34,13 @@ protected:
 private:
     engine::Ref<ZBUIElement> valueText_;
     engine::Ref<ZBUIElement> icon_;
-    engine::Sequence sequence_;
+    /// The entrance, the exit and the hiding call of the last pop.
+    std::array<engine::Tween, 7> tweens_{};
+    /// The stat whose icon the image shows, and that icon.
+    MainStats iconStats_{};
+    const engine::Sprite* iconSprite_ = nullptr;
+
+    void killTweens();
 };
 
 }  // namespace RUzevivur::UI

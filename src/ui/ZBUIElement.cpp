@@ -1,5 +1,9 @@
 #include "ui/ZBUIElement.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "library/ZBColors.h"
@@ -10,6 +14,23 @@ ENGINE_REGISTER(RUzevivur::UI::ZBUIElement)
 namespace RUzevivur::UI {
 
 namespace {
+// TweenFadeId() / TweenSlideId() written in place: disabling or fading an element builds no
+// string on the heap.
+class TweenIdText {
+public:
+    TweenIdText(const char* kind, long long instanceId) {
+        const int n = std::snprintf(text_, sizeof text_, "ZBUIElementTween%s%lld", kind, instanceId);
+        size_ = n > 0 ? std::min(static_cast<size_t>(n), sizeof text_ - 1) : 0;
+    }
+    operator std::string_view() const { return {text_, size_}; }  // NOLINT: used as the id
+
+private:
+    char text_[64];
+    size_t size_ = 0;
+};
+TweenIdText FadeId(const ZBUIElement& e) { return {"Fade", static_cast<long long>(e.InstanceId())}; }
+TweenIdText SlideId(const ZBUIElement& e) { return {"Slide", static_cast<long long>(e.InstanceId())}; }
+
 template <typename T>
 std::vector<engine::Ref<T>> RefsOf(const std::vector<T*>& list) {
     return std::vector<engine::Ref<T>>(list.begin(), list.end());
@@ -62,8 +83,8 @@ ZBUIElement* ZBUIElement::Enable() {
 }
 
 void ZBUIElement::Disable() {
-    engine::Tweens::Kill(TweenSlideId());
-    engine::Tweens::Kill(TweenFadeId());
+    engine::Tweens::Kill(SlideId(*this));
+    engine::Tweens::Kill(FadeId(*this));
     Owner().SetActive(false);
     visible_ = false;
 }
@@ -107,7 +128,7 @@ engine::Tween ZBUIElement::Fade(float from, float to, float duration) {
         .OnStart([self] {
             if (self) self->Enable();
         })
-        .SetId(TweenFadeId());
+        .SetId(FadeId(*this));
 }
 
 engine::Tween ZBUIElement::FadeGroup(float value, float duration) {
@@ -122,7 +143,7 @@ engine::Tween ZBUIElement::FadeGroup(float value, float duration) {
 
 engine::Tween ZBUIElement::Slide(engine::Vector2 from, engine::Vector2 to, float duration, float dellay,
                                  engine::Ease ease, std::function<void()> callback) {
-    engine::Tweens::Kill(TweenSlideId());
+    engine::Tweens::Kill(SlideId(*this));
     engine::RectTransform* rect = rect_ ? rect_.Get() : GetComponent<engine::RectTransform>();
     if (!rect) {
         engine::Log::Error("Slide needs a RectTransform on " + Owner().Name(), this);
@@ -134,15 +155,15 @@ engine::Tween ZBUIElement::Slide(engine::Vector2 from, engine::Vector2 to, float
                           .SetEase(ease)
                           .SetRealtime()
                           .SetLink(this)
-                          .SetId(TweenSlideId());
+                          .SetId(SlideId(*this));
     if (callback) t.OnComplete(std::move(callback));
     return t;
 }
 
 void ZBUIElement::OnDestroy() {
     engine::Component::OnDestroy();
-    engine::Tweens::Kill(TweenFadeId());
-    engine::Tweens::Kill(TweenSlideId());
+    engine::Tweens::Kill(FadeId(*this));
+    engine::Tweens::Kill(SlideId(*this));
 }
 
 }  // namespace RUzevivur::UI

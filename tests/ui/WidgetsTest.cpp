@@ -139,6 +139,8 @@ TEST_F(Widgets, StatGainShowsThePlusValueAndHidesUnlessPermanent) {
     gain->Pop(3, MainStats::Melee);
     kept->Pop(7, MainStats::Range);
     EXPECT_EQ(gain->ValueText()->Text()->GetText(), "+3");
+    EXPECT_EQ(gain->Icon()->Image()->GetSprite()->ResourcePath(), "Sprites/StatsIcons/Melee");
+    EXPECT_EQ(kept->Icon()->Image()->GetSprite()->ResourcePath(), "Sprites/StatsIcons/Range");
     Seconds(1.4f);  // entrance and the pause
     EXPECT_TRUE(gain->Owner().ActiveSelf());
     Seconds(0.3f);

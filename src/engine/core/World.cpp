@@ -241,6 +241,45 @@ void World::DeleteObject(SceneObject* o) {
 }
 
 void World::ProcessDestruction() {
+    // Many objects at once (a scene cleared, siblings destroyed together) leave their lists in one
+    // pass over each list, the others keeping their order, instead of a search and an erase per
+    // object, which grew with the square of the list. They are deleted in the order they were
+    // destroyed, as one by one.
+    auto deleteAll = [this](const std::vector<SceneObject*>& objects) {
+        for (SceneObject* o : objects)
+            o->Walk([this](SceneObject& x) {
+                for (auto& c : x.components_) Unregister(c.get());
+            });
+        using List = std::vector<std::unique_ptr<SceneObject>>;
+        std::vector<List*> lists;
+        lists.reserve(objects.size());
+        std::vector<std::pair<uintptr_t, size_t>> doomed;  // address, place in `objects`
+        doomed.reserve(objects.size());
+        for (size_t i = 0; i < objects.size(); ++i) {
+            SceneObject* o = objects[i];
+            lists.push_back(o->parent_ ? &o->parent_->children_ : &o->scene_->roots_);
+            doomed.emplace_back(reinterpret_cast<uintptr_t>(o), i);
+        }
+        std::sort(lists.begin(), lists.end(), std::less<>{});
+        lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+        std::sort(doomed.begin(), doomed.end());
+        std::vector<std::unique_ptr<SceneObject>> owned(objects.size());
+        for (List* list : lists) {
+            size_t w = 0;
+            for (size_t r = 0; r < list->size(); ++r) {
+                const uintptr_t item = reinterpret_cast<uintptr_t>((*list)[r].get());
+                auto it = std::lower_bound(doomed.begin(), doomed.end(), std::pair{item, size_t{0}});
+                if (it != doomed.end() && it->first == item) {
+                    owned[it->second] = std::move((*list)[r]);
+                    continue;
+                }
+                if (w != r) (*list)[w] = std::move((*list)[r]);
+                ++w;
+            }
+            list->resize(w);
+        }
+        for (auto& o : owned) o.reset();
+    };
     while (!pendingDestroy_.empty()) {
         std::vector<Object*> batch;
         batch.swap(pendingDestroy_);
@@ -265,7 +304,8 @@ void World::ProcessDestruction() {
             }
         }
         for (Component* c : components) DeleteComponent(c);
-        for (SceneObject* o : objects) DeleteObject(o);
+        if (objects.size() == 1) DeleteObject(objects.front());
+        else if (!objects.empty()) deleteAll(objects);
     }
 }
 

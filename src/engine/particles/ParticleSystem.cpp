@@ -1,9 +1,12 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <string>
 
 #include "engine/core/ComponentWalk.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/RunState.h"
 #include "engine/core/SceneObject.h"
@@ -45,7 +48,9 @@ size_t PeakParticles(const ParticleSystem& s) {
         if (b.cycles > 0) alive = std::min<double>(alive, b.cycles);
         n += std::max(0.f, std::max(b.count.min, b.count.max)) * std::max(1.0, alive) * std::max(1.0, cycles);
     }
-    return static_cast<size_t>(std::min<double>(std::ceil(n) + 1, std::max(0, s.main.maxParticles)));
+    // An endless lifetime with no rate makes no number: the cap holds then.
+    const double cap = std::max(0, s.main.maxParticles);
+    return static_cast<size_t>(std::ceil(n) + 1 < cap ? std::ceil(n) + 1 : cap);
 }
 }  // namespace
 
@@ -260,6 +265,18 @@ void ParticleSystem::Simulate(float seconds) {
 void ParticleSystem::EmitBetween(double from, double to) {
     if (!emission.enabled) return;
     const double duration = std::max(main.duration, 1e-3f);
+    // The cycle a moment falls in must be a whole number; a step or a clock too large for that
+    // (or no number) emits nothing, and a looping system's clock comes back into its cycle.
+    constexpr double kMostCycles = 4503599627370496.0;  // 2^52: whole numbers exactly
+    if (main.loop && !(to / duration < kMostCycles)) {
+        Log::Warning("ParticleSystem: " + std::to_string(to) +
+                         " s of emission is past the clock's range; the step emits nothing",
+                     this);
+        clock_ = std::isfinite(to) ? std::fmod(to, duration) : 0;
+        return;
+    }
+    // Once the system is full no more are born (a huge rate or burst ends there).
+    const size_t most = static_cast<size_t>(std::max(0, main.maxParticles));
     double t0 = from;
     for (int guard = 0; t0 < to && guard < 10000; ++guard) {
         if (!main.loop && t0 >= duration) break;  // a system that does not loop has one cycle
@@ -275,8 +292,9 @@ void ParticleSystem::EmitBetween(double from, double to) {
         // Rate: particles owed over [t0, end), each at the moment it falls due.
         if (emission.rateOverTime > 0) {
             double owed = rateCarry_ + emission.rateOverTime * (end - t0);
+            if (!(owed < INT_MAX)) owed = INT_MAX;  // a count, not a number beyond an int
             int n = static_cast<int>(owed);
-            for (int i = 1; i <= n; ++i) {
+            for (int i = 1; i <= n && particles_.size() < most; ++i) {
                 double at = t0 + (i - rateCarry_) / emission.rateOverTime;
                 EmitAt(1, static_cast<float>(to - std::min(at, end)));
             }
@@ -290,7 +308,8 @@ void ParticleSystem::EmitBetween(double from, double to) {
                 if (at >= cycleEnd || at >= end) break;
                 if (at < t0) continue;
                 if (b.probability < 1 && rng_.Value() >= b.probability) continue;
-                int count = static_cast<int>(std::lround(b.count.Pick(rng_)));
+                const double picked = b.count.Pick(rng_);
+                int count = picked > 0 ? static_cast<int>(std::lround(std::min<double>(picked, INT_MAX / 2))) : 0;
                 EmitAt(count, static_cast<float>(to - at));
             }
         }
@@ -299,7 +318,8 @@ void ParticleSystem::EmitBetween(double from, double to) {
 }
 
 void ParticleSystem::EmitAt(int count, float age) {
-    for (int i = 0; i < count; ++i) Spawn(age);
+    const size_t most = static_cast<size_t>(std::max(0, main.maxParticles));
+    for (int i = 0; i < count && particles_.size() < most; ++i) Spawn(age);
 }
 
 void ParticleSystem::Spawn(float age) {

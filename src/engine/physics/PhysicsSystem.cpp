@@ -82,7 +82,10 @@ uint32_t PhysicsSystem::Impl::NewBodyEntry() {
         id = freeBodies.back();
         freeBodies.pop_back();
     } else {
-        bodies.emplace_back();
+        // A new entry has room for two colliders at once: a body made and put away before a
+        // physics step (a pool filled ahead of play) would otherwise first allocate when its
+        // collider attaches, in the middle of play. Entries keep the room when reused.
+        bodies.emplace_back().colliders.reserve(2);
         id = static_cast<uint32_t>(bodies.size());
     }
     ResetKeeping(B(id), &BodyEntry::colliders);

@@ -47,6 +47,34 @@ TEST_F(Hierarchy, ComponentsInChildrenKeepHierarchyOrder) {
     EXPECT_EQ(h.GetWorld().FindObjectsOfType<TestProbe>().size(), 3u);
 }
 
+TEST_F(Hierarchy, ObjectsDestroyedTogetherLeaveTheOthersInOrder) {
+    SceneObject* parent = SceneObject::Create("Parent");
+    std::vector<SceneObject*> kids;
+    for (int i = 0; i < 8; ++i) kids.push_back(SceneObject::Create("K" + std::to_string(i), parent));
+    SceneObject* lone = SceneObject::Create("Lone");
+    SceneObject* other = SceneObject::Create("Other");
+    SceneObject* grandchild = SceneObject::Create("G", kids[2]);
+    h.Step();
+    Ref<SceneObject> gone(kids[5]), goneGrandchild(grandchild);
+    // Siblings, a root and a child of a root, in no particular order, in one frame.
+    for (SceneObject* o : {kids[5], lone, kids[0], kids[7], grandchild, kids[3]}) h.GetWorld().Destroy(o);
+    h.Step();
+    std::vector<std::string> left;
+    for (size_t i = 0; i < parent->ChildCount(); ++i) left.push_back(parent->Child(i)->Name());
+    EXPECT_EQ(left, (std::vector<std::string>{"K1", "K2", "K4", "K6"}));
+    EXPECT_EQ(kids[2]->ChildCount(), 0u);
+    Scene& scene = h.GetWorld().ActiveScene();
+    ASSERT_EQ(scene.RootCount(), 2u);
+    EXPECT_EQ(scene.Root(0), parent);
+    EXPECT_EQ(scene.Root(1), other);
+    EXPECT_FALSE(gone);
+    EXPECT_FALSE(goneGrandchild);
+    h.GetWorld().Destroy(parent);
+    h.GetWorld().Destroy(other);
+    h.Step();
+    EXPECT_EQ(scene.RootCount(), 0u);
+}
+
 TEST_F(Hierarchy, SetParentKeepsWorldPoseOrLocalValues) {
     SceneObject* parent = SceneObject::Create("Parent");
     parent->GetTransform().SetLocalPosition({10, 0, 0});

@@ -96,6 +96,44 @@ TEST_F(Particles, RateAndStartDelayTimeTheEmission) {
     EXPECT_NEAR(ps->ParticleCount(), 40, 1);
 }
 
+TEST_F(Particles, AStepBeyondTheClocksRangeIsLoggedAndEmitsNothingThenEmissionGoesOn) {
+    struct Case {
+        const char* name;
+        float seconds;
+    };
+    for (const Case& c : {Case{"huge", 1e30f}, Case{"endless", std::numeric_limits<float>::infinity()}}) {
+        SCOPED_TRACE(c.name);
+        ParticleSystem* ps = Make();
+        ps->main.loop = true;
+        ps->main.duration = 0.5f;
+        ps->main.startLifetime = 10;
+        ps->main.maxParticles = 1000;
+        ps->emission.rateOverTime = 20;
+        ps->emission.bursts = {ParticleBurst{0.1f, 3}};
+        ps->Play();
+        LogCapture logs;
+        ps->Simulate(c.seconds);
+        EXPECT_TRUE(logs.Contains(LogLevel::Warning, "past the clock's range"));
+        EXPECT_EQ(ps->ParticleCount(), 0);
+        EXPECT_GE(ps->Time(), 0.f);
+        EXPECT_LT(ps->Time(), 0.5f);
+        ps->Simulate(1);  // two cycles: 20 by the rate, 2 x 3 by the burst
+        EXPECT_NEAR(ps->ParticleCount(), 26, 1);
+    }
+}
+
+TEST_F(Particles, HugeRatesAndBurstsStopAtMaxParticles) {
+    ParticleSystem* ps = Make();
+    ps->main.loop = true;
+    ps->main.startLifetime = 10;
+    ps->main.maxParticles = 50;
+    ps->emission.rateOverTime = 3e38f;
+    ps->emission.bursts = {ParticleBurst{0, 1e30f}};
+    ps->Play();
+    ps->Simulate(0.5f);
+    EXPECT_EQ(ps->ParticleCount(), 50);
+}
+
 TEST_F(Particles, StopWithChildrenStopsEveryChild) {
     ParticleSystem* root = Make("Root");
     ParticleSystem* child = Make("Child", &root->Owner());
