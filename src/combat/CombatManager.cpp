@@ -19,6 +19,7 @@
 #include "combat/FighterUI.h"
 #include "combat/HeroController.h"
 #include "combat/TargetController.h"
+#include "combat/TextDisplayer.h"
 #include "data/NpcFighterData.h"
 #include "data/NpcHelper.h"
 #include "data/XpPet.h"
@@ -68,14 +69,24 @@ void prepareSlots(Fighter& fighter) {
     if (RUzevivur::ZBAnimation* a = fighter.Anim()) a->FillAllSlots(engine::Color::White(), 0);
 }
 
+// Floating texts made when the fight starts, per fighter on the field: a fight with five
+// fighters and a status on each keeps up to three on screen at once, so two each leave room for
+// the busier moments; more are made when needed.
+constexpr size_t TextsPerFighter = 2;
+
 // What a fight would otherwise make at its first blows, made while it starts: the sound recipes,
-// the hero's combo tables and the allies' slot materials.
-void prepareFight(const std::vector<engine::Ref<Fighter>>& allies) {
+// the hero's combo tables, the allies' slot materials and the floating texts.
+void prepareFight(const std::vector<engine::Ref<Fighter>>& allies, size_t enemySlots) {
     RUzevivur::ReadAllSoundRecipes();
     AnimId::OmnivizeAnimOrder();
     AnimId::OmnivizeDmgMod();
     for (const auto& ally : allies)
         if (Fighter* f = ally.Get()) prepareSlots(*f);
+    for (const auto& ally : allies)
+        if (Fighter* f = ally.Get()) {
+            f->TextDisplayer().Prepare(TextsPerFighter * (allies.size() + enemySlots));
+            break;  // one displayer serves every fighter
+        }
 }
 }  // namespace
 
@@ -245,7 +256,7 @@ void CombatManager::Set(engine::Transform* fightersContainer, CombatUI* ui, Comb
     }).SetId(DelayedCallIntro);
     Tweens::DelayedCall(this, startDelay, [this] { createWave(); }).SetId(DelayedCallCreateWave);
     Tweens::DelayedCall(this, spawnDelay, [this] { spawnAllies(); }).SetId(DelayedCallSpawn);
-    prepareFight(allies_);
+    prepareFight(allies_, enemiesPool_.size());
 }
 
 void CombatManager::spawnAllies() {

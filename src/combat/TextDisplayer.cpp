@@ -1,5 +1,9 @@
 #include "combat/TextDisplayer.h"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "combat/CombatSettings.h"
 #include "engine/core/Random.h"
 #include "engine/loc/Localization.h"
@@ -19,7 +23,14 @@ using engine::Vector3;
 
 namespace {
 constexpr Vector2 whiteOutline{2, 2};
-}
+
+// Font sizes of the texts that are not damage numbers (those are in the kinds' data).
+constexpr int HealSize = 40, BonusSize = 40, MalusSize = 35, CounterSize = 42, AbilitySize = 33, RingSize = 33,
+              SuperSize = 50, MegaSize = 65;
+constexpr int WordSizes[] = {HealSize, BonusSize, MalusSize, CounterSize, AbilitySize, RingSize, SuperSize, MegaSize};
+// Laid out on each text the fight prepares: as long as most of its numbers and words.
+constexpr std::string_view PrepareSample = "+8,888,888,888 Resist";
+}  // namespace
 
 void TextDisplayer::Init(std::shared_ptr<TextPop::Factory> factory, engine::Ref<CombatSettings> settings) {
     factory_ = std::move(factory);
@@ -42,6 +53,38 @@ void TextDisplayer::Set() {
         return;
     }
     pool_.Set(factory_, container);
+}
+
+void TextDisplayer::Prepare(size_t count) {
+    if (!factory_ || !pool_.ItemContainer()) return;
+    // Drawing wakes every sleeping text first, so that the next draw makes a new one.
+    std::vector<TextPop*> made;
+    while (pool_.Items().size() < count)
+        if (TextPop* t = pool_.Draw()) made.push_back(t);
+        else break;
+    for (TextPop* t : made) t->Sleep();
+
+    // Every sleeping text laid out and drawn once, so that its first showing makes nothing; the
+    // first one also at each size the texts come in, which opens those fonts.
+    int largest = 0;
+    for (const auto& [kind, d] : data_) largest = std::max(largest, d.FontSize);
+    bool fontsOpened = false;
+    for (auto& ref : pool_.Items()) {
+        TextPop* pop = ref.Get();
+        engine::Text* text = pop ? pop->GetText() : nullptr;
+        if (!text || pop->Owner().ActiveSelf()) continue;  // showing its words
+        const int size = text->FontSize();
+        text->SetText(PrepareSample);
+        if (!fontsOpened) {
+            fontsOpened = true;
+            for (const auto& [kind, d] : data_) text->SetFontSize(d.FontSize), text->Prepare();
+            for (int s : WordSizes) text->SetFontSize(s), text->Prepare();
+        }
+        text->SetFontSize(std::max(largest, size));
+        text->Prepare();
+        text->SetText("");
+        text->SetFontSize(size);
+    }
 }
 
 TextDisplayer::TextPop* TextDisplayer::draw() {
@@ -76,7 +119,7 @@ void TextDisplayer::Heal(Vector3 pos, float value) {
     const Color color = settings_ ? settings_->Actions().HealColor() : Color::Green();
     TextPop* t = draw();
     if (!t) return;
-    t->SetText("+" + StatsHelper::FormatDmg(value), pos, color, 40, false, 1)
+    t->SetText("+" + StatsHelper::FormatDmg(value), pos, color, HealSize, false, 1)
         .SetOutline1(Color::Black(), outline1Dist)
         .SetOutline2(Color::White(), {1.2f, 1.2f})
         .PopLinear({0, 0.8f, 0}, 0.6f, 1.2f, Ease::OutBack);
@@ -97,24 +140,24 @@ TextDisplayer::TextPop* TextDisplayer::word(const std::string& term, bool plain,
 
 void TextDisplayer::Bonus(Vector3 pos, const std::string& term) {
     const Color c = settings_ ? settings_->BonusColor() : Color::White();
-    word(term, false, pos, c, 40, outline1Dist, Color::White(), whiteOutline, 0.4f, 1.4f);
+    word(term, false, pos, c, BonusSize, outline1Dist, Color::White(), whiteOutline, 0.4f, 1.4f);
 }
 
 void TextDisplayer::Malus(Vector3 pos, const std::string& term) {
     const Color c = settings_ ? settings_->MalusColor() : Color::White();
-    word(term, false, pos, c, 35, outline1Dist, Color::Red(), {0.8f, 0.8f}, 0.5f, 1.7f);
+    word(term, false, pos, c, MalusSize, outline1Dist, Color::Red(), {0.8f, 0.8f}, 0.5f, 1.7f);
 }
 
 void TextDisplayer::Counter(Vector3 pos) {
     const Color c = settings_ ? settings_->CounterColor() : Color::White();
-    word("Combat/Event/Counter", false, pos, c, 42, outline1Dist, Color::White(), whiteOutline, 0.4f, 0.85f);
+    word("Combat/Event/Counter", false, pos, c, CounterSize, outline1Dist, Color::White(), whiteOutline, 0.4f, 0.85f);
 }
 
 void TextDisplayer::Ability(Vector3 pos, SkillId id) {
     Sfx::Play("AbilityTrigger", 1);
     Sfx::Play("SkillTrigger", 0.5f);
     const Color c = settings_ ? settings_->SkillColor() : Color::White();
-    word("HeroSkills/Name/" + engine::Str(id), false, pos, c, 33, {1, 1}, Color::White(), whiteOutline, 0.4f, 1.4f);
+    word("HeroSkills/Name/" + engine::Str(id), false, pos, c, AbilitySize, {1, 1}, Color::White(), whiteOutline, 0.4f, 1.4f);
 }
 
 void TextDisplayer::Ring(Vector3 pos, RingEffect ringEffect) {
@@ -122,7 +165,7 @@ void TextDisplayer::Ring(Vector3 pos, RingEffect ringEffect) {
     Sfx::Play("EquipRing", 1);
     const Color c = settings_ ? settings_->RingColor() : Color::White();
     const std::string term = EquipmentHelper::GetNameTerm(EquipmentHelper::GetRingFromEffect(ringEffect));
-    word(term, false, pos, c, 33, {1, 1}, Color::White(), whiteOutline, 0.4f, 1.4f);
+    word(term, false, pos, c, RingSize, {1, 1}, Color::White(), whiteOutline, 0.4f, 1.4f);
 }
 
 void TextDisplayer::SuperMega(Vector3 pos, SkillId id, SkillEvolution evolution) {
@@ -134,7 +177,7 @@ void TextDisplayer::SuperMega(Vector3 pos, SkillId id, SkillEvolution evolution)
         engine::Localization::Get("Combat/Event/" + engine::Str(evolution)) + " " +
         engine::Localization::Get("HeroSkills/Name/" + engine::Str(id)));
     const Color c = settings_ ? settings_->SkillColor() : Color::White();
-    word(text, true, pos, c, mega ? 65 : 50, outline1Dist, Color::White(), whiteOutline, 0.5f, mega ? 1.1f : 1.25f);
+    word(text, true, pos, c, mega ? MegaSize : SuperSize, outline1Dist, Color::White(), whiteOutline, 0.5f, mega ? 1.1f : 1.25f);
 }
 
 }  // namespace Combat

@@ -47,6 +47,9 @@ public:
     /// Binds the pool to the factory and to Container; may run once per fighter placement (the
     /// texts already made stay in the pool while the container is the same).
     void Set();
+    /// Makes texts (put to sleep) until the pool holds `count`, so that the fight's first blows
+    /// draw texts already made. Needs the factory and the container (Set).
+    void Prepare(size_t count);
 
     void Damage(DmgText type, engine::Vector3 pos, int direction, float value);
     void Heal(engine::Vector3 pos, float value);

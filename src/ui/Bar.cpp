@@ -87,30 +87,44 @@ float Bar::Round(float value) const {
 }
 
 std::string Bar::TextFor(float c, float m) const {
+    std::string out;
+    WriteText(c, m, out);
+    return out;
+}
+
+void Bar::WriteText(float c, float m, std::string& out) const {
+    out.clear();
     float ratio = reversedFill ? 1 - c / m : c / m;
     float rc = Round(c);
     float rm = Round(m);
     float r = nbDecimal == -1 ? ratio : Maths::RoundDecimals(nbDecimal, ratio);
     switch (textDisplayMode) {
         case TextDisplayMode::None:
-            return {};
+            return;
         case TextDisplayMode::CurrAndMax:
-            return prefix + TextFormat::USNumber(rc) + suffix + "/" + engine::format::Shortest(rm) + suffix;
+            out.append(prefix).append(TextFormat::USNumber(rc)).append(suffix).append("/");
+            out.append(engine::format::Shortest(rm)).append(suffix);
+            return;
         case TextDisplayMode::CurrOnly:
-            return prefix + TextFormat::USNumber(rc) + suffix;
+            out.append(prefix).append(TextFormat::USNumber(rc)).append(suffix);
+            return;
         case TextDisplayMode::Percent:
-            return prefix + engine::format::Shortest(r * 100) + "%" + suffix;
+            out.append(prefix).append(engine::format::Shortest(r * 100)).append("%").append(suffix);
+            return;
         case TextDisplayMode::Ratio:
-            return prefix + engine::format::Shortest(r) + suffix;
+            out.append(prefix).append(engine::format::Shortest(r)).append(suffix);
+            return;
     }
-    return {};
 }
 
 void Bar::UpdateBar(bool skipSmoothing) {
     ForceAwake();
     if (max == 0) return;
     float ratio = reversedFill ? 1 - curr / max : curr / max;
-    if (engine::Text* text = textBar.Get()) text->SetText(TextFor(curr, max));
+    if (engine::Text* text = textBar.Get()) {
+        WriteText(curr, max, shownText_);
+        text->SetText(shownText_);  // unchanged words change nothing
+    }
 
     // An empty id would name every tween without one: only a named smoothing is stopped.
     if (!tweenBar.empty()) engine::Tweens::Kill(tweenBar);

@@ -80,10 +80,13 @@ protected:
 private:
     void UpdateBar(bool skipSmoothing);
     float Round(float value) const;
+    /// TextFor written into `out` (emptied first), so that a kept string is reused.
+    void WriteText(float curr, float max, std::string& out) const;
 
     float curr = 0;
     float max = 0;
     float barWidthBase = 0;
+    std::string shownText_;  // the text last written, its room reused for the next value
 };
 
 }  // namespace RUzevivur::UI

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -358,13 +359,25 @@ TEST_F(Fight, WordsStackOverDifferentFightersAndNumbersDoNot) {
 TEST_F(Fight, ADamageNumberFliesFurtherTheLargerItsKind) {
     const engine::Vector3 at{0, 0, 0};
     arena.texts->Set();
+    arena.texts->Prepare(4);  // as a fight does when it starts: sleeping texts to draw from
+    ASSERT_EQ(arena.texts->TextPool().Items().size(), 4u);
+    // The texts awake now; the one a draw adds is the one it drew (the pool may hold sleeping ones).
+    auto awake = [&] {
+        std::vector<RUzevivur::TextPop*> out;
+        for (auto& ref : arena.texts->TextPool().Items())
+            if (RUzevivur::TextPop* t = ref.Get(); t && t->Owner().ActiveSelf()) out.push_back(t);
+        return out;
+    };
     std::vector<RUzevivur::TextPop*> pops;
     for (DmgText kind : {DmgText::Normal, DmgText::SuperCritic}) {
         engine::Random::Cosmetic().Seed(11);  // the same launch draw for both
+        const std::vector<RUzevivur::TextPop*> before = awake();
         arena.texts->Damage(kind, at, -1, 7);
-        ASSERT_FALSE(arena.texts->TextPool().Items().empty());
-        pops.push_back(arena.texts->TextPool().Items().back().Get());
-        ASSERT_NE(pops.back(), nullptr);
+        std::vector<RUzevivur::TextPop*> drawn;
+        for (RUzevivur::TextPop* t : awake())
+            if (std::find(before.begin(), before.end(), t) == before.end()) drawn.push_back(t);
+        ASSERT_EQ(drawn.size(), 1u);
+        pops.push_back(drawn.front());
         EXPECT_EQ(pops.back()->GetText()->GetText(), "7");
         EXPECT_FLOAT_EQ(pops.back()->GetTransform().Position().x, -0.5f) << "starts half a unit toward its flight";
     }

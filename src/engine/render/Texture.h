@@ -31,6 +31,13 @@ public:
         opaque_ = opaque;
         serial_ = NextSerial();
     }
+    /// A picture made in code and drawn anew at another size (a text whose words changed): its
+    /// new size, and a new serial. Its device pictures come through RenderSystem::UpdateTexture.
+    void Resize(int width, int height) {
+        width_ = width;
+        height_ = height;
+        serial_ = NextSerial();
+    }
     /// No texel of the device picture lets anything through: where nothing fades it, it is drawn
     /// without blending.
     bool Opaque() const { return opaque_; }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <string_view>
 #include <tuple>
 
 #include "engine/core/Log.h"
@@ -14,10 +15,30 @@ namespace engine {
 
 namespace {
 
+// An open font's key; looked up by a view of the face's name, so that a lookup builds no string.
+struct FontKey {
+    std::string face;
+    int size;
+    bool bold, italic;
+};
+struct FontKeyView {
+    std::string_view face;
+    int size;
+    bool bold, italic;
+};
+struct FontKeyLess {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        return std::make_tuple(std::string_view(a.face), a.size, a.bold, a.italic) <
+               std::make_tuple(std::string_view(b.face), b.size, b.bold, b.italic);
+    }
+};
+
 struct Library {
     bool initialised = false;
     bool failed = false;
-    std::map<std::tuple<std::string, int, bool, bool>, TTF_Font*> fonts;
+    std::map<FontKey, TTF_Font*, FontKeyLess> fonts;
     std::set<std::string> reportedFaces;
     // Faces found in the folder faceFolder names, so that laying out text does not ask the file
     // system each time; a missing face is asked again (it may be added), and another folder
@@ -85,19 +106,22 @@ TTF_Font* FontLibrary::Get(std::string_view face, int pixelSize, bool bold, bool
     Library& lib = Lib();
     if (!lib.Init()) return nullptr;
     pixelSize = std::max(1, std::min(pixelSize, 512));
-    std::string name(face.empty() ? kDefaultFace : face);
+    std::string_view name = face.empty() ? std::string_view(kDefaultFace) : face;
     if (std::string_view folder = FolderName(); lib.faceFolder != folder) {
         lib.faceFolder = folder;
         lib.foundFaces.clear();
     }
-    if (lib.foundFaces.count(name) == 0 && HasFace(name)) lib.foundFaces.insert(name);
-    if (lib.foundFaces.count(name) == 0) {
-        if (lib.reportedFaces.insert(name).second)
-            Log::Warning("Text: no font '" + name + "' in " + Directory().string() + ", using " + kDefaultFace);
+    if (auto found = lib.foundFaces.find(name); found != lib.foundFaces.end()) {
+        name = *found;
+    } else if (HasFace(name)) {
+        name = *lib.foundFaces.emplace(name).first;
+    } else {
+        if (lib.reportedFaces.insert(std::string(name)).second)
+            Log::Warning("Text: no font '" + std::string(name) + "' in " + Directory().string() + ", using " +
+                         kDefaultFace);
         name = kDefaultFace;
     }
-    auto key = std::make_tuple(name, pixelSize, bold, italic);
-    if (auto it = lib.fonts.find(key); it != lib.fonts.end()) return it->second;
+    if (auto it = lib.fonts.find(FontKeyView{name, pixelSize, bold, italic}); it != lib.fonts.end()) return it->second;
     std::filesystem::path file = FileOf(name, bold, italic);
     if (file.empty()) return nullptr;
     TTF_Font* font = TTF_OpenFont(file.string().c_str(), pixelSize);
@@ -115,7 +139,7 @@ TTF_Font* FontLibrary::Get(std::string_view face, int pixelSize, bool bold, bool
     TTF_SetFontStyle(font, style);
     TTF_SetFontKerning(font, 1);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    lib.fonts[key] = font;
+    lib.fonts.emplace(FontKey{std::string(name), pixelSize, bold, italic}, font);
     return font;
 }
 

@@ -161,9 +161,24 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
 
 std::vector<RichSpan> RichText::Parse(std::string_view text, bool rich) {
     std::vector<RichSpan> spans;
+    Parse(text, rich, spans);
+    return spans;
+}
+
+void RichText::Parse(std::string_view text, bool rich, std::vector<RichSpan>& out) {
+    // The spans already in `out` are written over (their strings keep their room); the rest go.
+    size_t count = 0;
+    auto add = [&](const RichStyle& style) -> RichSpan& {
+        if (count == out.size()) out.emplace_back();
+        RichSpan& span = out[count++];
+        span.text.clear();
+        span.style = style;
+        return span;
+    };
     if (!rich) {
-        if (!text.empty()) spans.push_back({std::string(text), {}});
-        return spans;
+        if (!text.empty()) add({}).text.assign(text);
+        out.resize(count);
+        return;
     }
     // Style stacks, so that nested tags of one kind restore the outer value.
     int bold = 0, italic = 0;
@@ -197,10 +212,10 @@ std::vector<RichSpan> RichText::Parse(std::string_view text, bool rich) {
             style = current();
         },
         [&](std::string_view glyph, size_t, size_t) {
-            if (spans.empty() || !(spans.back().style == style)) spans.push_back({"", style});
-            spans.back().text.append(glyph);
+            if (count == 0 || !(out[count - 1].style == style)) add(style);
+            out[count - 1].text.append(glyph);
         });
-    return spans;
+    out.resize(count);
 }
 
 std::string RichText::Escape(std::string_view text) {

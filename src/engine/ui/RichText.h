@@ -31,6 +31,8 @@ class RichText {
 public:
     /// Splits into spans of one style each. Without `rich`, the whole string is one plain span.
     static std::vector<RichSpan> Parse(std::string_view text, bool rich = true);
+    /// The same into `out`, reusing its spans' buffers.
+    static void Parse(std::string_view text, bool rich, std::vector<RichSpan>& out);
     /// The text written so that rich text shows it as it is (every "<" as "<lt>").
     static std::string Escape(std::string_view text);
     /// The text without its tags.

@@ -58,9 +58,9 @@ void Text::Reflect(TypeBuilder<Text>& t) {
 Text::Text() = default;
 Text::~Text() = default;
 
-void Text::SetText(std::string text) {
+void Text::SetText(std::string_view text) {
     if (text == text_) return;
-    text_ = std::move(text);
+    text_.assign(text);  // in the room the string has
     Dirty();
 }
 void Text::SetFont(std::string face) {
@@ -108,7 +108,7 @@ void Text::SetUpperCase(bool v) {
 const TextLayoutResult& Text::Layout() const {
     Rect rect = GetRectTransform().GetRect();
     if (!layoutValid_ || rect.Size() != layoutRectSize_) {
-        layout_ = TextLayout::Build(text_, settings_, rect);
+        TextLayout::Build(text_, settings_, rect, layout_);
         layoutRectSize_ = rect.Size();
         layoutValid_ = true;
         ++layoutVersion_;
@@ -139,16 +139,18 @@ float Text::RasterScale() const {
 
 void Text::BuildTexture(float scale) {
     ++textureBuilds_;
-    texture_.reset();
     runAtlas_.clear();
     textureVersion_ = layoutVersion_;
     textureScale_ = scale;
     const auto& L = layout_;
     RenderSystem& rs = RenderSystem::Get();
     auto* renderer = static_cast<SDL_Renderer*>(rs.Renderer());
+    if (textureDevice_ != renderer) texture_.reset();  // made on another device: made anew
     textureDevice_ = renderer;
 
-    std::vector<SDL_Surface*> surfaces(L.runs.size(), nullptr);
+    // The runs' pictures, in a list kept between builds (nothing below starts another build).
+    thread_local std::vector<SDL_Surface*> surfaces;
+    surfaces.assign(L.runs.size(), nullptr);
     int width = 1, height = 0;
     for (size_t i = 0; i < L.runs.size(); ++i) {
         const TextRun& run = L.runs[i];
@@ -177,8 +179,9 @@ void Text::BuildTexture(float scale) {
         }
     }
     height = std::max(height, 1);
+    SDL_Surface* atlas = nullptr;
     if (renderer) {
-        SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        atlas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (atlas) {
             SDL_FillRect(atlas, nullptr, SDL_MapRGBA(atlas->format, 255, 255, 255, 0));
             for (size_t i = 0; i < surfaces.size(); ++i) {
@@ -188,22 +191,38 @@ void Text::BuildTexture(float scale) {
                              surfaces[i]->h};
                 SDL_BlitSurface(surfaces[i], nullptr, atlas, &dst);
             }
-            texture_ = rs.MakeTexture("Text " + Owner().Name(), atlas);
-            SDL_FreeSurface(atlas);
         }
     }
     for (SDL_Surface* s : surfaces)
         if (s) SDL_FreeSurface(s);
-    if (!texture_) texture_ = rs.MakeTexture("Text " + Owner().Name(), nullptr, width, height);
+    surfaces.clear();
+    if (renderer && !atlas) texture_.reset();  // no picture: a blank stand-in, never the old words
+    if (texture_) {
+        // The same texture object takes the new picture: a new size, new device pictures and a
+        // new serial, so nothing kept from the old words (a scaled copy) is drawn for the new.
+        if (texture_->Width() != width || texture_->Height() != height) texture_->Resize(width, height);
+        if (atlas) rs.UpdateTexture(*texture_, atlas);
+    } else {
+        texture_ = rs.MakeTexture("Text " + Owner().Name(), atlas, atlas ? 0 : width, atlas ? 0 : height);
+    }
+    if (atlas) SDL_FreeSurface(atlas);
+}
+
+void Text::EnsureTexture() {
+    float scale = RasterScale();
+    if (!texture_ || textureVersion_ != layoutVersion_ || textureScale_ != scale ||
+        textureDevice_ != RenderSystem::Get().Renderer())
+        BuildTexture(scale);
+}
+
+void Text::Prepare() {
+    if (!Layout().runs.empty()) EnsureTexture();
 }
 
 void Text::Populate(UiMesh& mesh) {
     const TextLayoutResult& L = Layout();
     if (L.runs.empty()) return;
-    float scale = RasterScale();
-    if (!texture_ || textureVersion_ != layoutVersion_ || textureScale_ != scale ||
-        textureDevice_ != RenderSystem::Get().Renderer())
-        BuildTexture(scale);
+    EnsureTexture();
     const float tw = static_cast<float>(texture_->Width()), th = static_cast<float>(texture_->Height());
     const size_t visible = maxVisible_ < 0 ? SIZE_MAX : static_cast<size_t>(maxVisible_);
     mesh.Begin(texture_.get());

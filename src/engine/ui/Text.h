@@ -4,13 +4,16 @@
 // rich-text subset. Shadow and Outline components on the same object draw offset copies.
 //
 // The glyphs are rendered once into a texture of the text's own (white, so colours and alpha are
-// applied when drawing and tweening them costs nothing); the texture is rebuilt only when the
-// layout changes (string, font, size, rectangle) or the screen's pixel density does.
+// applied when drawing and tweening them costs nothing); the texture is drawn again only when the
+// layout changes (string, font, size, rectangle) or the screen's pixel density does. The text
+// keeps its texture (and its layout's buffers) when it is drawn again, so a changing number
+// allocates nothing.
 // SetMaxVisibleCharacters shows a prefix of the laid-out text without moving any word, which is
 // what the typed-out reveal uses.
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
@@ -31,7 +34,7 @@ public:
     ~Text() override;
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text);
+    void SetText(std::string_view text);
     const std::string& Font() const { return settings_.face; }
     void SetFont(std::string face);
     int FontSize() const { return settings_.fontSize; }
@@ -72,6 +75,10 @@ public:
     int TextureBuilds() const { return textureBuilds_; }
     const Texture* GlyphTexture() const { return texture_.get(); }
 
+    /// Lays the text out and draws its glyph texture now, as its first drawing would (its fonts
+    /// opened at the size it shows at): a pooled text made ready before it first shows.
+    void Prepare();
+
     void Populate(UiMesh& mesh) override;
 
     static void Reflect(TypeBuilder<Text>& t);
@@ -79,6 +86,8 @@ public:
 private:
     void Dirty() { layoutValid_ = false; }
     void BuildTexture(float rasterScale);
+    /// Builds the glyph texture when the layout, the density or the device changed.
+    void EnsureTexture();
     float RasterScale() const;
 
     std::string text_;

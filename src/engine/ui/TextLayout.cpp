@@ -1,6 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engine/ui/Font.h"
 #include "engine/ui/RichText.h"
@@ -26,16 +27,81 @@ struct SpanFont {
     const RichSpan* span;
 };
 
-TextLayoutResult LayOut(const std::vector<RichSpan>& spans, const TextSettings& s, Rect rect, int size,
-                        bool measureOnly) {
-    TextLayoutResult out;
+struct Range {
+    size_t begin, end;  // [begin, end), the newline (if any) included at the end
+};
+
+// The working lists of a layout, kept between layouts so that laying a text out again allocates
+// nothing once they are large enough. A layout started while one is running (a log listener that
+// lays text out) uses lists of its own.
+struct Scratch {
+    std::vector<RichSpan> spans;
+    std::vector<SpanFont> fonts;
+    std::vector<Glyph> glyphs;
+    std::vector<Range> ranges;
+    std::vector<TextRun> spareRuns;  // runs a shorter layout gave back, with their buffers
+    TextLayoutResult measure;        // best fit's trial layouts
+    bool busy = false;
+};
+
+class ScratchLease {
+public:
+    ScratchLease() {
+        thread_local Scratch shared;
+        if (shared.busy) {
+            own_ = std::make_unique<Scratch>();
+            s_ = own_.get();
+        } else {
+            s_ = &shared;
+        }
+        s_->busy = true;
+    }
+    ~ScratchLease() { s_->busy = false; }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    Scratch& operator*() const { return *s_; }
+    Scratch* operator->() const { return s_; }
+
+private:
+    Scratch* s_;
+    std::unique_ptr<Scratch> own_;
+};
+
+/// Empties a layout for reuse: its runs go to the spares, their buffers kept.
+void Reset(TextLayoutResult& out, Scratch& scratch) {
+    for (TextRun& r : out.runs) scratch.spareRuns.push_back(std::move(r));
+    out.runs.clear();
+    out.lines.clear();
+    out.charCount = out.totalChars = 0;
+    out.width = out.height = 0;
+    out.fontSize = 0;
+}
+
+/// A run for the layout: a spare one (its string and carets emptied, their room kept) or a new one.
+TextRun& AddRun(TextLayoutResult& out, Scratch& scratch) {
+    if (scratch.spareRuns.empty()) return out.runs.emplace_back();
+    TextRun& r = out.runs.emplace_back(std::move(scratch.spareRuns.back()));
+    scratch.spareRuns.pop_back();
+    std::string text = std::move(r.text);
+    std::vector<float> caret = std::move(r.caret);
+    r = TextRun{};
+    r.text = std::move(text);
+    r.text.clear();
+    r.caret = std::move(caret);
+    r.caret.clear();
+    return r;
+}
+
+void LayOut(const std::vector<RichSpan>& spans, const TextSettings& s, Rect rect, int size, bool measureOnly,
+            Scratch& scratch, TextLayoutResult& out) {
+    Reset(out, scratch);
     out.fontSize = size;
     const float scale = s.fontSize > 0 ? static_cast<float>(size) / static_cast<float>(s.fontSize) : 1.f;
     const bool baseBold = s.style == FontStyle::Bold || s.style == FontStyle::BoldAndItalic;
     const bool baseItalic = s.style == FontStyle::Italic || s.style == FontStyle::BoldAndItalic;
 
-    std::vector<SpanFont> fonts;
-    fonts.reserve(spans.size());
+    std::vector<SpanFont>& fonts = scratch.fonts;
+    fonts.clear();
     for (const RichSpan& sp : spans) {
         int px = sp.style.size > 0 ? static_cast<int>(std::lround(sp.style.size * scale)) : size;
         px = std::max(1, px);
@@ -46,7 +112,8 @@ TextLayoutResult LayOut(const std::vector<RichSpan>& spans, const TextSettings& 
     TTF_Font* baseFont = FontLibrary::Get(s.face, std::max(1, size), baseBold, baseItalic);
     FontMetrics baseMetrics = FontLibrary::Metrics(baseFont);
 
-    std::vector<Glyph> glyphs;
+    std::vector<Glyph>& glyphs = scratch.glyphs;
+    glyphs.clear();
     for (size_t si = 0; si < spans.size(); ++si) {
         std::string_view t = spans[si].text;
         char32_t prev = 0;
@@ -66,10 +133,8 @@ TextLayoutResult LayOut(const std::vector<RichSpan>& spans, const TextSettings& 
     out.totalChars = glyphs.size();
 
     // Line breaking: greedy, at spaces; a word longer than the line breaks between characters.
-    struct Range {
-        size_t begin, end;  // [begin, end), the newline (if any) included at the end
-    };
-    std::vector<Range> ranges;
+    std::vector<Range>& ranges = scratch.ranges;
+    ranges.clear();
     const float maxWidth = rect.width;
     size_t start = 0;
     float width = 0;
@@ -131,7 +196,7 @@ TextLayoutResult LayOut(const std::vector<RichSpan>& spans, const TextSettings& 
     }
     out.height = y;
     out.charCount = out.lines.empty() ? 0 : out.lines.back().firstChar + out.lines.back().charCount;
-    if (measureOnly) return out;
+    if (measureOnly) return;
 
     // Alignment.
     int h = static_cast<int>(s.alignment) % 3, v = static_cast<int>(s.alignment) / 3;
@@ -156,7 +221,7 @@ TextLayoutResult LayOut(const std::vector<RichSpan>& spans, const TextSettings& 
                         (!run->hasColor || run->color == gf.span->style.color);
             if (!same) {
                 const SpanFont& f = fonts[g.span];
-                TextRun r;
+                TextRun& r = AddRun(out, scratch);
                 r.pixelSize = f.pixelSize;
                 r.bold = f.bold;
                 r.italic = f.italic;
@@ -168,8 +233,7 @@ TextLayoutResult LayOut(const std::vector<RichSpan>& spans, const TextSettings& 
                 r.firstChar = k;
                 r.line = static_cast<size_t>(&line - out.lines.data());
                 r.caret.push_back(0);
-                out.runs.push_back(std::move(r));
-                run = &out.runs.back();
+                run = &r;
             }
             utf8::Append(run->text, g.cp == '\t' ? U' ' : g.cp);
             run->width += g.advance;
@@ -177,7 +241,6 @@ TextLayoutResult LayOut(const std::vector<RichSpan>& spans, const TextSettings& 
             cx += g.advance;
         }
     }
-    return out;
 }
 
 bool Fits(const TextLayoutResult& r, const TextSettings& s, Rect rect) {
@@ -190,28 +253,43 @@ bool Fits(const TextLayoutResult& r, const TextSettings& s, Rect rect) {
 }  // namespace
 
 TextLayoutResult TextLayout::Build(std::string_view text, const TextSettings& s, Rect rect) {
-    auto spans = RichText::Parse(text, s.richText);
-    if (!s.bestFit) return LayOut(spans, s, rect, s.fontSize, false);
+    TextLayoutResult out;
+    Build(text, s, rect, out);
+    return out;
+}
+
+void TextLayout::Build(std::string_view text, const TextSettings& s, Rect rect, TextLayoutResult& out) {
+    ScratchLease scratch;
+    RichText::Parse(text, s.richText, scratch->spans);
+    const std::vector<RichSpan>& spans = scratch->spans;
+    if (!s.bestFit) return LayOut(spans, s, rect, s.fontSize, false, *scratch, out);
     // Largest size that fits, by bisection between the minimum and the font size.
     int lo = std::max(1, std::min(s.bestFitMinSize, s.fontSize)), hi = s.fontSize;
     TextSettings measure = s;
     measure.truncate = false;
-    if (Fits(LayOut(spans, measure, rect, hi, true), s, rect)) return LayOut(spans, s, rect, hi, false);
+    TextLayoutResult& trial = scratch->measure;
+    auto fits = [&](int size) {
+        LayOut(spans, measure, rect, size, true, *scratch, trial);
+        return Fits(trial, s, rect);
+    };
+    if (fits(hi)) return LayOut(spans, s, rect, hi, false, *scratch, out);
     while (lo < hi) {
         int mid = (lo + hi + 1) / 2;
-        if (Fits(LayOut(spans, measure, rect, mid, true), s, rect)) lo = mid;
+        if (fits(mid)) lo = mid;
         else hi = mid - 1;
     }
-    return LayOut(spans, s, rect, lo, false);
+    LayOut(spans, s, rect, lo, false, *scratch, out);
 }
 
 Vector2 TextLayout::Preferred(std::string_view text, const TextSettings& s, float wrapWidth) {
-    auto spans = RichText::Parse(text, s.richText);
+    ScratchLease scratch;
+    RichText::Parse(text, s.richText, scratch->spans);
     TextSettings m = s;
     m.truncate = false;
     m.bestFit = false;
     m.wrap = wrapWidth >= 0;
-    auto r = LayOut(spans, m, {0, 0, wrapWidth >= 0 ? wrapWidth : 1e9f, 1e9f}, s.fontSize, true);
+    TextLayoutResult& r = scratch->measure;
+    LayOut(scratch->spans, m, {0, 0, wrapWidth >= 0 ? wrapWidth : 1e9f, 1e9f}, s.fontSize, true, *scratch, r);
     return {r.width, r.height};
 }
 

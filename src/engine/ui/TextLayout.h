@@ -79,6 +79,9 @@ class TextLayout {
 public:
     /// Lays `text` out in `rect` (the widget's local rectangle).
     static TextLayoutResult Build(std::string_view text, const TextSettings& settings, Rect rect);
+    /// The same into `out`, whose lines, runs and their buffers are reused: a text laid out again
+    /// (a changing number) allocates nothing once they have grown to its size.
+    static void Build(std::string_view text, const TextSettings& settings, Rect rect, TextLayoutResult& out);
     /// The size the text wants without wrapping (width) or wrapped at `width` (height).
     static Vector2 Preferred(std::string_view text, const TextSettings& settings, float wrapWidth = -1);
 };

@@ -202,6 +202,51 @@ TEST_F(TextLayoutFixture, UpperCaseKeepsRichTextAndColour) {
     EXPECT_EQ(runs[1].text, " ПРИВЕТ");
 }
 
+// A text lays itself out again into the result it keeps: each layout equals a fresh one, with
+// nothing left of the earlier runs, carets, colours or lines.
+TEST_F(TextLayoutFixture, ALayoutBuiltOverAnEarlierOneKeepsNothingOfIt) {
+    const char* texts[] = {"<color=red>élan</color> <b>vif</b> and enough words to wrap twice over", "7", "",
+                           "<size=20>big</size> small\nline", "-1234", "<i>a</i> b c d e f g h i j k l m n o p q"};
+    TextSettings s;
+    s.fontSize = 30;
+    const Rect rect{-150, -100, 300, 200};
+    TextLayoutResult kept;
+    for (bool bestFit : {false, true}) {
+        s.bestFit = bestFit;
+        for (const char* t : texts) {
+            SCOPED_TRACE(std::string(t) + (bestFit ? " (best fit)" : ""));
+            TextLayout::Build(t, s, rect, kept);
+            const TextLayoutResult fresh = TextLayout::Build(t, s, rect);
+            EXPECT_EQ(kept.charCount, fresh.charCount);
+            EXPECT_EQ(kept.totalChars, fresh.totalChars);
+            EXPECT_EQ(kept.fontSize, fresh.fontSize);
+            EXPECT_EQ(kept.width, fresh.width);
+            EXPECT_EQ(kept.height, fresh.height);
+            ASSERT_EQ(kept.lines.size(), fresh.lines.size());
+            for (size_t i = 0; i < kept.lines.size(); ++i) {
+                EXPECT_EQ(kept.lines[i].firstChar, fresh.lines[i].firstChar);
+                EXPECT_EQ(kept.lines[i].x, fresh.lines[i].x);
+                EXPECT_EQ(kept.lines[i].top, fresh.lines[i].top);
+            }
+            ASSERT_EQ(kept.runs.size(), fresh.runs.size());
+            for (size_t i = 0; i < kept.runs.size(); ++i) {
+                const TextRun &a = kept.runs[i], &b = fresh.runs[i];
+                EXPECT_EQ(a.text, b.text);
+                EXPECT_EQ(a.caret, b.caret);
+                EXPECT_EQ(a.pixelSize, b.pixelSize);
+                EXPECT_EQ(a.bold, b.bold);
+                EXPECT_EQ(a.italic, b.italic);
+                EXPECT_EQ(a.hasColor, b.hasColor);
+                EXPECT_EQ(a.color, b.color);
+                EXPECT_EQ(a.x, b.x);
+                EXPECT_EQ(a.top, b.top);
+                EXPECT_EQ(a.line, b.line);
+                EXPECT_EQ(a.firstChar, b.firstChar);
+            }
+        }
+    }
+}
+
 TEST_F(TextLayoutFixture, TheGlyphTextureIsBuiltOnlyWhenTheTextChanges) {
     Text* t = MakeText({600, 100}, "Gold: 120");
     DrawList list;
