@@ -57,12 +57,7 @@ void TextDisplayer::Set() {
 
 void TextDisplayer::Prepare(size_t count) {
     if (!factory_ || !pool_.ItemContainer()) return;
-    // Drawing wakes every sleeping text first, so that the next draw makes a new one.
-    std::vector<TextPop*> made;
-    while (pool_.Items().size() < count)
-        if (TextPop* t = pool_.Draw()) made.push_back(t);
-        else break;
-    for (TextPop* t : made) t->Sleep();
+    pool_.Fill(count);
 
     // Every sleeping text laid out and drawn once, so that its first showing makes nothing; the
     // first one also at each size the texts come in, which opens those fonts.

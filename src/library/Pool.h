@@ -84,6 +84,24 @@ public:
         return item;
     }
 
+    /// Makes new items until the pool holds `count`, each reset, shown to `made` and put to sleep,
+    /// so that draws up to that many make nothing; items already in the pool are left as they
+    /// are. Stops early (logged) when no factory is set.
+    template <typename F>
+    void Fill(size_t count, F&& made) {
+        while (items_.size() < count) {
+            T* item = Add();
+            if (!item) return;
+            item->worldObject().SetActive(true);
+            item->Reset();
+            made(*item);
+            item->Sleep();
+        }
+    }
+    void Fill(size_t count) {
+        Fill(count, [](T&) {});
+    }
+
     /// Destroys every item's object (at the end of the frame) and empties the list.
     void Clear() {
         for (auto& ref : items_)

@@ -412,28 +412,12 @@ void TrainingMelee::pauseForTuto() {
     if (wave_) wave_->Stop();
 }
 
-namespace {
-// Puts `count` items in the pool (sleeping) unless it holds them already; `made` sees each new one.
-template <typename F>
-void Prepare(RUzevivur::Pool<Projectile>* pool, size_t count, F made) {
-    if (!pool) return;
-    std::vector<Projectile*> drawn;
-    while (pool->Items().size() < count)
-        if (Projectile* p = pool->Draw()) drawn.push_back(p);
-        else break;
-    for (Projectile* p : drawn) {
-        made(*p);
-        p->Sleep();
-    }
-}
-}  // namespace
-
 void TrainingMelee::start() {
     TrainingManager::start();
     // The fastest waves hold up to eight projectiles and four cut halves at once; they are made
     // here (stopping the drill clears them), with the sound recipes, rather than during play.
-    Prepare(projPool, 10, [this](Projectile& p) { projSpawner.reserveEvents(p); });
-    Prepare(halfApplePool, 6, [](Projectile&) {});
+    if (projPool) projPool->Fill(10, [this](Projectile& p) { projSpawner.reserveEvents(p); });
+    if (halfApplePool) halfApplePool->Fill(6);
     RUzevivur::ReadAllSoundRecipes();
     // Each group's playing state (its volume) is made on its first play; make them all now.
     if (engine::World* world = engine::World::TryCurrent()) {

@@ -75,6 +75,34 @@ TEST_F(LibraryPools, WithoutAFactoryADrawLogsAndGivesNone) {
     EXPECT_NE(pool.Draw(), nullptr);
 }
 
+TEST_F(LibraryPools, FillMakesSleepingItemsUpToACountAndLeavesItemsInUseAlone) {
+    Pool<Pebble> pool;
+    pool.Set(factory, "Pebbles", nullptr);
+    Pebble* inUse = pool.Draw();
+    std::vector<Pebble*> seen;
+    pool.Fill(3, [&](Pebble& p) {
+        EXPECT_TRUE(p.Owner().ActiveSelf());
+        EXPECT_EQ(p.resets, 1);
+        seen.push_back(&p);
+    });
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(made, 3);
+    EXPECT_TRUE(inUse->Owner().ActiveSelf());
+    EXPECT_EQ(inUse->resets, 1);
+    for (Pebble* p : seen) EXPECT_FALSE(p->Owner().ActiveSelf());
+
+    pool.Fill(2);  // holds more already
+    EXPECT_EQ(pool.Draw(), seen[0]);
+    EXPECT_EQ(pool.Draw(), seen[1]);
+    EXPECT_EQ(made, 3);
+
+    Pool<Pebble> none;
+    none.Set(nullptr, "Empty", nullptr);
+    none.Fill(2);
+    EXPECT_TRUE(none.Items().empty());
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "Factory is not assigned."));
+}
+
 TEST_F(LibraryPools, ClearDestroysTheItemsAndAnItemDestroyedElsewhereIsNotReused) {
     Pool<Pebble> pool;
     pool.Set(factory, "Pebbles", nullptr);
