@@ -148,7 +148,9 @@ TEST_F(Navigation, TheFadeOutStartsAtTheNewScenesFirstFrameWhateverTimeItsLoadTo
         for (int frame = 0; frame < 200 && Loaded().size() == loads; ++frame) {
             Step();
             if (Alpha() == 1) opaque = true;
-            if (opaque) ASSERT_EQ(Alpha(), 1) << c.name << " frame " << frame;
+            if (opaque) {
+                ASSERT_EQ(Alpha(), 1) << c.name << " frame " << frame;
+            }
         }
         ASSERT_TRUE(opaque) << c.name;
         ASSERT_EQ(ActiveScene(), c.lands) << c.name;

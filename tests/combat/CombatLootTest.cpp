@@ -42,7 +42,9 @@ TEST_F(CombatLootTest, DropsWaitForAFreeSpawnerAndAWayOutCollectsEverythingFirst
         if (!clickAtOnce) {
             ASSERT_TRUE(RunUntil([&] { return Loot().Waiting() == 0; }, 10)) << "a spawner comes free";
             for (const auto* piece : W().FindObjectsOfType<resources::Loot>(true))
-                if (piece->Alive()) EXPECT_TRUE(piece->Owner().ActiveInHierarchy()) << "every waiting piece was thrown";
+                if (piece->Alive()) {
+                    EXPECT_TRUE(piece->Owner().ActiveInHierarchy()) << "every waiting piece was thrown";
+                }
         }
         EXPECT_FALSE(Loot().checkLootBeforeNavigate()) << "pieces on the field hold the way out";
         // The click started collecting: every piece, thrown or waiting, reaches its counter.

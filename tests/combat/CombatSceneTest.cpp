@@ -65,7 +65,9 @@ TEST_F(CombatScene, TheSceneBindsTheFightAndDressesTheStagesBackground) {
         RUzevivur::ParalaxManager* bg = Main()->Background();
         ASSERT_NE(bg, nullptr);
         EXPECT_EQ(bg->Owner().Name().rfind(engine::Str(record->Environment()), 0), 0u) << bg->Owner().Name();
-        if (engine::Transform* f = bg->Flip()) EXPECT_EQ(f->LocalScale().x, flip ? -1 : 1);
+        if (engine::Transform* f = bg->Flip()) {
+            EXPECT_EQ(f->LocalScale().x, flip ? -1 : 1);
+        }
         // The fighters drift with the ground.
         ASSERT_NE(Main()->Fighters(), nullptr);
         bool fightersLayer = false;

@@ -97,6 +97,6 @@ TEST_P(FuzzTargets, ASeededMutationRunReadsCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzTargets, ::testing::ValuesIn(vize::fuzz::Targets()),
-                         [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Target>& target) { return std::string(target.param.name); });
 
 }  // namespace

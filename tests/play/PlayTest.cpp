@@ -574,7 +574,9 @@ TEST_P(Road, FromAnEmptyTitleAlongTheMainRoadBackToTheSameSave) {
         if (!rod) {
             std::vector<engine::Ref<Town::ButtonBuyItem>> fan = market->BtnUnique();
             for (const auto& ref : fan)
-                if (ref && ref->Owner().ActiveSelf()) ASSERT_NO_FATAL_FAILURE(Buy(*ref.Get()));
+                if (ref && ref->Owner().ActiveSelf()) {
+                    ASSERT_NO_FATAL_FAILURE(Buy(*ref.Get()));
+                }
         } else {
             ASSERT_NO_FATAL_FAILURE(Buy(*rod));
             EXPECT_EQ(Plain<ItemState>().Get(ItemId::Rod1), 1);

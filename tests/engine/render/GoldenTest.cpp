@@ -107,7 +107,9 @@ TEST_F(Golden, EachCommandKeepsItsOwnClipInARunOfClippedCommands) {
         SCOPED_TRACE(st.y);
         int row = shot.height - 1 - static_cast<int>((st.y + 50) / 4);
         EXPECT_GT(shot.At((st.visibleTo - 40) / 4, row, 0), 200);  // drawn just inside its clip
-        if (st.visibleTo < 1600) EXPECT_LT(shot.At((st.visibleTo + 40) / 4, row, 0), 100);  // cut just outside
+        if (st.visibleTo < 1600) {
+            EXPECT_LT(shot.At((st.visibleTo + 40) / 4, row, 0), 100);  // cut just outside
+        }
     }
     for (auto& p : panels) RenderSystem::Get().Unregister(*p);
 }

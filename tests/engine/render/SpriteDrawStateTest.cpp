@@ -173,7 +173,9 @@ TEST_F(SpriteDrawState, EveryChangeReachesTheNextDraw) {
         }
         // Nothing more after the change: the kept quad is the fresh one.
         h.Step();
-        if (c.stillDrawn) EXPECT_EQ(Drawn(*r), Fresh(*r));
+        if (c.stillDrawn) {
+            EXPECT_EQ(Drawn(*r), Fresh(*r));
+        }
         Transform* parent = r->GetTransform().Parent();
         W().Destroy(parent ? &parent->Owner() : &r->Owner());
         h.Step();
