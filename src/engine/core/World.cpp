@@ -148,15 +148,19 @@ void World::Tick(float realDelta) {
 
     // End of frame.
     if (!delayedDestroy_.empty()) {
-        for (size_t i = 0; i < delayedDestroy_.size();) {
+        // One pass: due objects are destroyed in the order they were asked for, the others move
+        // up; anything a destruction asks to destroy later lands after the first n and stays.
+        const size_t n = delayedDestroy_.size();
+        size_t kept = 0;
+        for (size_t i = 0; i < n; ++i) {
             if (clock_.time >= delayedDestroy_[i].at) {
-                Object* o = ObjectTable::Resolve(delayedDestroy_[i].handle);
-                delayedDestroy_.erase(delayedDestroy_.begin() + static_cast<std::ptrdiff_t>(i));
-                if (o) Destroy(o);
+                if (Object* o = ObjectTable::Resolve(delayedDestroy_[i].handle)) Destroy(o);
             } else {
-                ++i;
+                delayedDestroy_[kept++] = delayedDestroy_[i];
             }
         }
+        delayedDestroy_.erase(delayedDestroy_.begin() + static_cast<std::ptrdiff_t>(kept),
+                              delayedDestroy_.begin() + static_cast<std::ptrdiff_t>(n));
     }
     ProcessDestruction();
     if (!pendingScene_.empty()) DoSceneLoad();

@@ -157,6 +157,32 @@ TEST_F(Lifecycle, DelayedDestroyWaitsForScaledTime) {
     EXPECT_FALSE(ref);
 }
 
+TEST_F(Lifecycle, DelayedDestroysDueTogetherGoInTheOrderAskedAndTheOthersWait) {
+    const std::pair<const char*, float> asked[] = {{"a", 0.3f}, {"b", 0.1f}, {"c", 0.9f}, {"d", 0.2f}, {"e", 0.3f}};
+    std::vector<Ref<SceneObject>> refs;
+    for (const auto& [name, delay] : asked) {
+        SceneObject* o = SceneObject::Create(name);
+        o->AddComponent<TestProbe>()->label = name;
+        refs.emplace_back(o);
+        h.GetWorld().Destroy(o, delay);
+    }
+    h.Step();
+    Journal().clear();
+    auto destroyed = [] {
+        std::vector<std::string> out;
+        for (const std::string& line : Journal())
+            if (line.ends_with(":OnDestroy")) out.push_back(line.substr(0, line.find(':')));
+        return out;
+    };
+    h.StepSeconds(0.35f);
+    // b and d fall due on frames of their own; a and e on the same frame, in the order asked.
+    EXPECT_EQ(destroyed(), (std::vector<std::string>{"b", "d", "a", "e"}));
+    EXPECT_TRUE(refs[2]);
+    h.StepSeconds(0.6f);
+    EXPECT_FALSE(refs[2]);
+    EXPECT_EQ(destroyed().back(), "c");
+}
+
 TEST_F(Lifecycle, DestroyingParentAndChildInOneFrameIsSafe) {
     SceneObject* parent = SceneObject::Create("P");
     SceneObject* child = SceneObject::Create("C", parent);
