@@ -68,6 +68,8 @@ void ZBAnimation::setCommon(const std::string& id, const std::string& layerName,
         w->SetSortingOrder(sortOrderOrigin_);
         if (!layerName.empty()) w->SetSortingLayerName(layerName);
     }
+    // The figure plays on track 0 only: its entries are made now, not at the first blows.
+    if (engine::AnimationState* state = AnimationState()) state->ReserveTracks(1);
     OnSet.Invoke();
 }
 
@@ -412,16 +414,30 @@ engine::Rect ZBAnimation::MeshBounds() const {
 
 // ---- Alpha and colour ------------------------------------------------------------------------
 
+namespace {
+/// `kind` + the figure's id + its object's instance number + `slot`, put together in one buffer
+/// that the next call reuses: fades start at every death and every slot is pulsed at each blow,
+/// and a tween or a kill takes the id as a view, copying it where it keeps it.
+std::string_view TweenIdOf(std::string_view kind, const std::string& figureId, long long instance,
+                           std::string_view slot = {}) {
+    static std::string id;
+    char number[24];
+    auto [end, ec] = std::to_chars(number, number + sizeof(number), instance);
+    id.assign(kind).append(figureId).append(number, end).append(slot);
+    return id;
+}
+}  // namespace
+
 std::string ZBAnimation::TweenFadeID() const {
-    return "Fade" + id_ + std::to_string(Owner().InstanceId());
+    return std::string(TweenIdOf("Fade", id_, Owner().InstanceId()));
 }
 
 std::string ZBAnimation::TweenFillID() const {
-    return "Fill" + id_ + std::to_string(Owner().InstanceId());
+    return std::string(TweenIdOf("Fill", id_, Owner().InstanceId()));
 }
 
 std::string ZBAnimation::TweenPulseID() const {
-    return "Pulse" + id_ + std::to_string(Owner().InstanceId());
+    return std::string(TweenIdOf("Pulse", id_, Owner().InstanceId()));
 }
 
 void ZBAnimation::SetAlpha(float value) {
@@ -429,30 +445,40 @@ void ZBAnimation::SetAlpha(float value) {
         if (engine::Skeleton* s = w->GetSkeleton()) s->color.a = value;
 }
 
+namespace {
+/// The figure's alpha, looked up at every tween step: the figure may be re-initialised (a new
+/// skeleton) or destroyed while the fade runs.
+float* FigureAlpha(const engine::TweenPlug& plug) {
+    engine::WorldSkeleton* w = plug.Data<engine::Ref<engine::WorldSkeleton>>().Get();
+    engine::Skeleton* s = w ? w->GetSkeleton() : nullptr;
+    return s ? &s->color.a : nullptr;
+}
+}  // namespace
+
 void ZBAnimation::Fade(float from, float to, float duration, engine::Ease ease, Action onComplete,
                        float delay) {
     if (from != -1) SetAlpha(from);
-    engine::Ref<engine::WorldSkeleton> figure(skelAnim_);
-    auto tween = engine::Tweens::To(
-                     [figure] {
-                         engine::WorldSkeleton* w = figure.Get();
-                         engine::Skeleton* s = w ? w->GetSkeleton() : nullptr;
-                         return s ? s->color.a : 0.f;
-                     },
-                     [figure](float a) {
-                         engine::WorldSkeleton* w = figure.Get();
-                         if (engine::Skeleton* s = w ? w->GetSkeleton() : nullptr) s->color.a = a;
-                     },
-                     to, duration)
+    // The figure travels in the tween itself, so starting a fade stores no callable.
+    engine::TweenPlug plug;
+    plug.Data<engine::Ref<engine::WorldSkeleton>>() = skelAnim_;
+    plug.read = [](const engine::TweenPlug& p, float* o) {
+        const float* a = FigureAlpha(p);
+        o[0] = a ? *a : 0.f;
+    };
+    plug.write = [](const engine::TweenPlug& p, const float* i) {
+        if (float* a = FigureAlpha(p)) *a = i[0];
+    };
+    auto tween = engine::Tweens::System()
+                     .CreateTweener(1, std::move(plug), &to, duration, nullptr, {})
                      .SetDelay(delay)
                      .SetLink(this)
-                     .SetId(TweenFadeID());
+                     .SetId(TweenIdOf("Fade", id_, Owner().InstanceId()));
     tween.SetEase(ease);
     if (onComplete) tween.OnComplete(std::move(onComplete));
 }
 
 void ZBAnimation::CancelFade() {
-    engine::Tweens::Kill(TweenFadeID());
+    engine::Tweens::Kill(TweenIdOf("Fade", id_, Owner().InstanceId()));
     SetAlpha(1);
 }
 
@@ -525,16 +551,6 @@ engine::Tween TweenSlotPhase(const SlotPhase& phase, float end, float duration) 
     return engine::Tweens::System().CreateTweener(1, std::move(plug), &end, duration, nullptr, {});
 }
 
-/// TweenFillID() or TweenPulseID() (by `kind`) followed by `slot`, put together in one buffer that
-/// the next call reuses: a figure's every slot is pulsed at each blow.
-std::string_view SlotTweenId(std::string_view kind, const std::string& figureId, long long instance,
-                             std::string_view slot) {
-    static std::string id;
-    char number[24];
-    auto [end, ec] = std::to_chars(number, number + sizeof(number), instance);
-    id.assign(kind).append(figureId).append(number, end).append(slot);
-    return id;
-}
 }  // namespace
 
 void ZBAnimation::FillSlot(const std::string& slot, engine::Color color, float intensity) {
@@ -561,7 +577,7 @@ void ZBAnimation::FillSmoothIndex(int index, const std::string& name, engine::Co
     if (!m) return;
     m->SetFloat(kFillPhase, 0);
     m->SetColor(kFillColor, color);
-    const std::string_view tweenId = SlotTweenId("Fill", id_, Owner().InstanceId(), name);
+    const std::string_view tweenId = TweenIdOf("Fill", id_, Owner().InstanceId(), name);
     engine::Tweens::Kill(tweenId);
     TweenSlotPhase(SlotPhase{skelAnim_, index}, intensity, duration)
         .SetEase(ease)
@@ -600,7 +616,7 @@ void ZBAnimation::PulseIndex(int index, const std::string& name, engine::Color c
     if (!m) return;
     m->SetFloat(kFillPhase, 0);
     m->SetColor(kFillColor, color);
-    const std::string_view tweenId = SlotTweenId("Pulse", id_, Owner().InstanceId(), name);
+    const std::string_view tweenId = TweenIdOf("Pulse", id_, Owner().InstanceId(), name);
     engine::Tweens::Kill(tweenId);
     auto tween = TweenSlotPhase(SlotPhase{skelAnim_, index}, 0.f, duration)
                      .From(intensity)
@@ -650,14 +666,14 @@ void ZBAnimation::PulseSkeleton(engine::Color color, float intensity, float dura
 void ZBAnimation::CancelFill() {
     if (engine::Skeleton* s = Skeleton())
         for (const engine::Slot& slot : s->Slots())
-            engine::Tweens::Kill(SlotTweenId("Fill", id_, Owner().InstanceId(), slot.Name()));
+            engine::Tweens::Kill(TweenIdOf("Fill", id_, Owner().InstanceId(), slot.Name()));
     FillAllSlots(engine::Color::White(), 0);
 }
 
 void ZBAnimation::CancelPulse() {
     if (engine::Skeleton* s = Skeleton())
         for (const engine::Slot& slot : s->Slots())
-            engine::Tweens::Kill(SlotTweenId("Pulse", id_, Owner().InstanceId(), slot.Name()));
+            engine::Tweens::Kill(TweenIdOf("Pulse", id_, Owner().InstanceId(), slot.Name()));
     FillAllSlots(engine::Color::White(), 0);
 }
 

@@ -36,7 +36,9 @@ Vector3 RandomUnit(RandomGenerator& rng) {
 }
 
 // The most particles the system can hold at once (at most maxParticles), so that its buffers are
-// sized when it starts rather than grown while it plays.
+// sized when it starts rather than grown while it plays. A system played again while the last
+// play's particles still live holds both plays' (a hit effect replayed at the next blow), so the
+// room is twice one play's.
 size_t PeakParticles(const ParticleSystem& s) {
     if (!s.emission.enabled) return 0;
     const double life = std::max(s.main.startLifetime.min, s.main.startLifetime.max);
@@ -48,9 +50,10 @@ size_t PeakParticles(const ParticleSystem& s) {
         if (b.cycles > 0) alive = std::min<double>(alive, b.cycles);
         n += std::max(0.f, std::max(b.count.min, b.count.max)) * std::max(1.0, alive) * std::max(1.0, cycles);
     }
+    n = 2 * (std::ceil(n) + 1);
     // An endless lifetime with no rate makes no number: the cap holds then.
     const double cap = std::max(0, s.main.maxParticles);
-    return static_cast<size_t>(std::ceil(n) + 1 < cap ? std::ceil(n) + 1 : cap);
+    return static_cast<size_t>(n < cap ? n : cap);
 }
 }  // namespace
 

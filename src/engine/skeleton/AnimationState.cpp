@@ -14,6 +14,20 @@ namespace {
 constexpr int kMaxMixDepth = 4;
 // Loop passes raised in one update at most (a frame cannot usefully be longer).
 constexpr int kMaxPasses = 64;
+// Entries a track holds at once: the current one and those it mixes from, one queued after it,
+// and one that game code keeps after it ended (the last one it played).
+constexpr int kEntriesPerTrack = kMaxMixDepth + 2;
+// Handlers an entry's notification keeps room for (a figure listens to an entry's events and to
+// its completion, once each).
+constexpr int kHandlersPerNotification = 2;
+
+/// Leaves the event empty with room for `count` handlers: a list cleared while no one delivers
+/// it keeps its storage.
+template <typename... Args>
+void MakeRoom(Event<Args...>& event, int count) {
+    for (int i = 0; i < count; ++i) event.Add([](Args...) {});
+    event.Clear();
+}
 
 using blend::Toward;
 using blend::TowardAngle;
@@ -125,6 +139,24 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, const Animation&
         }
     entries_.push_back(std::make_shared<TrackEntry>(data_->SharedData(), animation, track, loop));
     return entries_.back();
+}
+
+void AnimationState::ReserveTracks(int tracks) {
+    const auto& animations = data_->Data().Animations();
+    if (tracks <= 0 || animations.empty()) return;  // with no animation nothing ever plays
+    if (tracks_.capacity() < static_cast<size_t>(tracks)) tracks_.reserve(tracks);
+    const size_t want = static_cast<size_t>(tracks) * kEntriesPerTrack;
+    if (entries_.capacity() < want) entries_.reserve(want);
+    while (entries_.size() < want) {
+        auto spare = std::make_shared<TrackEntry>(data_->SharedData(), *animations.front(), 0, false);
+        spare->active_ = false;  // in no state until it is handed out
+        MakeRoom(spare->Started, kHandlersPerNotification);
+        MakeRoom(spare->Interrupted, kHandlersPerNotification);
+        MakeRoom(spare->Completed, kHandlersPerNotification);
+        MakeRoom(spare->Ended, kHandlersPerNotification);
+        MakeRoom(spare->EventRaised, kHandlersPerNotification);
+        entries_.push_back(std::move(spare));
+    }
 }
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view name, bool loop) {

@@ -178,6 +178,13 @@ public:
     void ClearTrack(int track);
     void ClearTracks();
 
+    /// Makes the entries the first `tracks` tracks can hold at once in steady play: each track's
+    /// current entry, the ones it mixes from, one queued after it and one the game still keeps
+    /// after it ended, each with room for a few handlers. The spares are on no track and raise
+    /// nothing; playing hands them out as it would a released entry. Calling it again adds only
+    /// what is missing.
+    void ReserveTracks(int tracks);
+
     /// The current entry of a track, or nullptr.
     std::shared_ptr<TrackEntry> GetCurrent(int track) const;
     /// Current entries by track index (empty tracks hold nullptr).

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -524,6 +526,130 @@ TEST_F(Runtime, OnlyEntriesNobodyHoldsAreReusedAndTheyComeBackClean) {
     EXPECT_EQ(held->AnimationName(), "swing");
     EXPECT_EQ(held->Completed.Count(), 1u);
     EXPECT_EQ(heldCompletions, 0);
+}
+
+// Everything an entry shows of itself, its handler counts included.
+std::string Describe(const TrackEntry& e) {
+    std::ostringstream s;
+    s << e.AnimationName() << " track " << e.TrackIndex() << " loop " << e.Loop() << " scale " << e.TimeScale()
+      << " time " << e.TrackTime() << " alpha " << e.Alpha() << " mix " << e.MixDuration() << "/" << e.MixTime()
+      << " delay " << e.Delay() << " next " << (e.Next() ? e.Next()->AnimationName() : "-") << " from "
+      << (e.MixingFrom() ? e.MixingFrom()->AnimationName() : "-") << " active " << e.IsActive() << " handlers "
+      << e.Started.Count() << e.Interrupted.Count() << e.Completed.Count() << e.Ended.Count() << e.EventRaised.Count();
+    return s.str();
+}
+
+// Entries made ahead of play are on no track and raise nothing; handed out, they behave exactly
+// as entries made on demand, through mixes, queues and a second track.
+TEST_F(Runtime, ReservedEntriesStayUnseenAndPlayLikeNewOnes) {
+    Journal journal(state);
+    state.ReserveTracks(2);
+    state.ReserveTracks(2);
+    Step(0.5f);
+    EXPECT_TRUE(journal.lines.empty());
+    EXPECT_EQ(state.GetCurrent(0), nullptr);
+    EXPECT_EQ(state.GetCurrent(1), nullptr);
+    EXPECT_FLOAT_EQ(ArmRotation(), 0) << "a spare entry posed the skeleton";
+
+    Skeleton plainSkeleton{data};
+    AnimationState plain{std::make_shared<AnimationStateData>(data)};
+    Journal plainJournal(plain);
+    auto both = [&](auto play) {
+        auto a = play(state);
+        auto b = play(plain);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(Describe(*a), Describe(*b));
+        EXPECT_NE(a->MixingFrom().get(), a.get());
+    };
+    auto step = [&](float dt) {
+        Step(dt);
+        plain.Update(dt);
+        plain.Apply(plainSkeleton);
+        plainSkeleton.UpdateWorldTransform();
+        EXPECT_EQ(journal.Take(), plainJournal.Take());
+        EXPECT_FLOAT_EQ(ArmRotation(), plainSkeleton.FindBone("arm")->rotation);
+        EXPECT_FLOAT_EQ(RootY(), plainSkeleton.FindBone("root")->y);
+    };
+    both([](AnimationState& s) { return s.SetAnimation(0, "swing", true); });
+    step(0.3f);
+    both([](AnimationState& s) { return s.SetAnimation(0, "lift", false); });  // mixes from swing
+    step(0.2f);
+    both([](AnimationState& s) { return s.AddAnimation(0, "still", false, 0.1f); });
+    both([](AnimationState& s) { return s.SetAnimation(1, "curve", true); });
+    for (int i = 0; i < 8; ++i) step(0.25f);
+    for (const char* name : {"swing", "lift", "swing", "curve", "lift"}) {
+        both([name](AnimationState& s) { return s.SetAnimation(0, name, false); });
+        step(0.1f);
+    }
+    state.ClearTracks();
+    plain.ClearTracks();
+    step(0.1f);
+}
+
+// A released entry is handed out again with nothing of its last use: no handler, time, mix,
+// delay, link or setting of the animation it played.
+TEST(RuntimeReuse, AReusedEntryCarriesNothingOfItsLastUse) {
+    struct LastUse {
+        const char* what;
+        std::function<std::shared_ptr<TrackEntry>(AnimationState&, int& calls)> use;
+    };
+    auto count = [](int& calls) { return [&calls](auto&&...) { ++calls; }; };
+    const LastUse cases[] = {
+        {"a start handler", [&](AnimationState& s, int& c) { auto e = s.AddAnimation(0, "swing", false, 0.5f); e->Started.Add(count(c)); return e; }},
+        {"an interruption handler", [&](AnimationState& s, int& c) { auto e = s.SetAnimation(0, "swing", false); e->Interrupted.Add(count(c)); return e; }},
+        {"a completion handler", [&](AnimationState& s, int& c) { auto e = s.SetAnimation(0, "swing", true); e->Completed.Add(count(c)); return e; }},
+        {"an end handler", [&](AnimationState& s, int& c) { auto e = s.SetAnimation(0, "swing", false); e->Ended.Add(count(c)); return e; }},
+        {"an event handler", [&](AnimationState& s, int& c) { auto e = s.SetAnimation(0, "swing", true); e->EventRaised.Add(count(c)); return e; }},
+        {"a time scale", [](AnimationState& s, int&) { auto e = s.SetAnimation(0, "swing", false); e->SetTimeScale(3); return e; }},
+        {"an alpha", [](AnimationState& s, int&) { auto e = s.SetAnimation(0, "swing", false); e->SetAlpha(0.25f); return e; }},
+        {"a loop", [](AnimationState& s, int&) { return s.SetAnimation(0, "swing", true); }},
+        {"a track time", [](AnimationState& s, int&) { auto e = s.SetAnimation(0, "swing", false); e->SetTrackTime(0.7f); return e; }},
+        {"a mix duration", [](AnimationState& s, int&) { auto e = s.SetAnimation(0, "swing", false); e->SetMixDuration(2); return e; }},
+        {"a mix from the pair's mix, and its mix time", [](AnimationState& s, int&) {
+             s.SetAnimation(0, "swing", false);
+             s.Update(0.1f);
+             return s.SetAnimation(0, "lift", false);
+         }},
+        {"a start delay", [](AnimationState& s, int&) { return s.AddAnimation(0, "lift", false, 0.4f); }},
+        {"an entry queued after it", [](AnimationState& s, int&) {
+             auto e = s.SetAnimation(0, "swing", false);
+             s.AddAnimation(0, "lift", true, 0.3f);
+             return e;
+         }},
+        {"another track", [](AnimationState& s, int&) { return s.SetAnimation(2, "swing", false); }},
+    };
+    const auto data = Rig();
+    for (const LastUse& c : cases) {
+        SCOPED_TRACE(c.what);
+        AnimationState s{std::make_shared<AnimationStateData>(data)};
+        s.ReserveTracks(1);
+        int calls = 0;
+        const TrackEntry* used = nullptr;
+        {
+            auto e = c.use(s, calls);
+            ASSERT_TRUE(e);
+            used = e.get();
+            s.SetAnimation(0, "still", false);  // interrupts it (or what it queued behind)
+            s.Update(0.2f);
+        }
+        s.ClearTracks();
+        s.Update(0.1f);
+        const int callsBefore = calls;
+
+        // Hand out entries, each on a track of its own, until the used one comes back.
+        AnimationState fresh{std::make_shared<AnimationStateData>(data)};
+        std::vector<std::shared_ptr<TrackEntry>> held;
+        std::shared_ptr<TrackEntry> again, reference;
+        for (int track = 0; track < 12 && (!again || again.get() != used); ++track) {
+            if (again) held.push_back(again);
+            again = s.SetAnimation(track, "curve", false);
+            reference = fresh.SetAnimation(track, "curve", false);
+        }
+        ASSERT_EQ(again.get(), used) << "the released entry was never handed out again";
+        EXPECT_EQ(Describe(*again), Describe(*reference));
+        for (int i = 0; i < 6; ++i) s.Update(0.25f);
+        EXPECT_EQ(calls, callsBefore) << "a handler of its last use ran";
+    }
 }
 
 TEST(RuntimeLifetime, EntriesOutliveTheirStateAndData) {
