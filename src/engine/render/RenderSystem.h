@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
@@ -37,8 +38,8 @@ struct RenderStats {
     /// SDL_RenderGeometry calls of the last frame (0 headless).
     int geometryCalls = 0;
     int blurs = 0;
-    /// Quads drawn as copies (the software renderer's fast path): single quads, and every quad of
-    /// a run of upright ones.
+    /// Quads drawn as copies: on the software renderer single quads and every quad of a run of
+    /// upright ones, on opengl upright one-colour quads.
     int copies = 0;
 };
 
@@ -86,16 +87,19 @@ public:
     void SetRenderer(void* sdlRenderer);
     /// Fills the drawable with the main camera's background colour before drawing (default on).
     void SetClearEnabled(bool enabled) { clear_ = enabled; }
-    /// Whether rectangular quads (single ones, and runs of upright ones) go out as texture copies
-    /// rather than triangles: by default on SDL's software renderer only (it blits far faster
-    /// than it fills triangles).
+    /// Whether quads go out as texture copies rather than triangles, by default on SDL's software
+    /// renderer (rectangular single quads and runs of upright ones: it blits far faster than it
+    /// fills triangles) and on opengl (upright, unmirrored one-colour quads whose texture
+    /// coordinates fall on whole texels, at their exact rectangle: the same pixels, drawn for
+    /// less).
     void SetQuadCopies(std::optional<bool> copies);
 
     // ---- textures and sprites ----
     /// The texture of a resource path (".svg" or ".png"), cached; nullptr (logged) when missing.
     const Texture* LoadTexture(std::string_view resourcePath);
     Sprite* LoadSprite(std::string_view resourcePath);
-    /// Adds a sprite made in code under a path (tests, generated content).
+    /// Adds a sprite made in code under a path (tests, generated content). A sprite already there
+    /// is replaced for later lookups but lives on with the world: renderers may still show it.
     Sprite* PutSprite(std::string resourcePath, std::unique_ptr<Sprite> sprite);
     /// A texture owned by the caller from an SDL_Surface* (text, generated pictures), with its
     /// silhouette copy. Its size is the surface's, or the logical size given.
@@ -153,8 +157,10 @@ private:
     bool rendererChosen_ = false;
     std::unique_ptr<Backend> backend_;
 
-    std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
-    std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites_;
+    // By resource path, found from a view of it.
+    std::unordered_map<std::string, std::unique_ptr<Texture>, StringHash, std::equal_to<>> textures_;
+    std::unordered_map<std::string, std::unique_ptr<Sprite>, StringHash, std::equal_to<>> sprites_;
+    std::vector<std::unique_ptr<Sprite>> replacedSprites_;  // put over by PutSprite
     std::vector<std::unique_ptr<Texture>> looseTextures_;
     // Where textures loaded by path came from, and at what scale SVGs were rasterised.
     struct Source {

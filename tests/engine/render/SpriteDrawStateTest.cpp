@@ -205,4 +205,32 @@ TEST_F(SpriteDrawState, ARendererDestroyedWhileItsQuadIsKeptIsNeverReadAgain) {
     EXPECT_TRUE(Look(Rs().List(), idc).drawn);
 }
 
+TEST_F(SpriteDrawState, ASpritePutOverAPathLivesOnForTheRenderersThatShowIt) {
+    MakeCamera();
+    const Texture* first = Rs().PutTexture("First", 10, 10);
+    const Texture* second = Rs().PutTexture("Second", 20, 20);
+    Sprite* old = Rs().PutSprite("Made/Thing", std::make_unique<Sprite>("thing", first, Rect{0, 0, 10, 10}));
+    SpriteRenderer* r = Add();
+    r->SetSprite(old);
+    h.Step(2);
+
+    Sprite* now = Rs().PutSprite("Made/Thing", std::make_unique<Sprite>("thing", second, Rect{0, 0, 20, 20}));
+    EXPECT_EQ(Rs().LoadSprite("Made/Thing"), now);
+    EXPECT_EQ(Sprite::Load("Made/Thing"), now);
+    // The renderer still shows the sprite it was given; its quad is made again from it (moved),
+    // which reads it (the sanitizers see a read of a freed one).
+    r->GetTransform().SetPosition({3, 0, 0});
+    h.Step();
+    EXPECT_EQ(Drawn(*r).texture, first);
+    EXPECT_EQ(r->GetSprite()->Name(), "thing");
+    EXPECT_NEAR(r->GetBounds().Size().x, 0.1f, 1e-5f);  // its own 10 pixels
+    r->SetSprite(now);
+    h.Step();
+    EXPECT_EQ(Drawn(*r).texture, second);
+
+    // Nothing to put leaves the path as it was.
+    EXPECT_EQ(Rs().PutSprite("Made/Thing", nullptr), nullptr);
+    EXPECT_EQ(Rs().LoadSprite("Made/Thing"), now);
+}
+
 }  // namespace
