@@ -17,9 +17,10 @@ constexpr int kMaxPasses = 64;
 // Entries a track holds at once: the current one and those it mixes from, one queued after it,
 // and one that game code keeps after it ended (the last one it played).
 constexpr int kEntriesPerTrack = kMaxMixDepth + 2;
-// Handlers an entry's notification keeps room for (a figure listens to an entry's events and to
-// its completion, once each).
-constexpr int kHandlersPerNotification = 2;
+// Handlers a spare entry keeps room for in its event and completion lists, the two that figures
+// listen to (once each) on the entries they play; the other lists cost nothing while nobody
+// listens, and a list that once held more keeps that room.
+constexpr int kHandlersPerNotification = 1;
 
 /// Leaves the event empty with room for `count` handlers: a list cleared while no one delivers
 /// it keeps its storage.
@@ -150,11 +151,8 @@ void AnimationState::ReserveTracks(int tracks) {
     while (entries_.size() < want) {
         auto spare = std::make_shared<TrackEntry>(data_->SharedData(), *animations.front(), 0, false);
         spare->active_ = false;  // in no state until it is handed out
-        MakeRoom(spare->Started, kHandlersPerNotification);
-        MakeRoom(spare->Interrupted, kHandlersPerNotification);
-        MakeRoom(spare->Completed, kHandlersPerNotification);
-        MakeRoom(spare->Ended, kHandlersPerNotification);
         MakeRoom(spare->EventRaised, kHandlersPerNotification);
+        MakeRoom(spare->Completed, kHandlersPerNotification);
         entries_.push_back(std::move(spare));
     }
 }

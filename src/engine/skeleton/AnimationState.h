@@ -180,9 +180,9 @@ public:
 
     /// Makes the entries the first `tracks` tracks can hold at once in steady play: each track's
     /// current entry, the ones it mixes from, one queued after it and one the game still keeps
-    /// after it ended, each with room for a few handlers. The spares are on no track and raise
-    /// nothing; playing hands them out as it would a released entry. Calling it again adds only
-    /// what is missing.
+    /// after it ended, each with room for a few event and completion handlers. The spares are on
+    /// no track and raise nothing; playing hands them out as it would a released entry. Calling
+    /// it again adds only what is missing.
     void ReserveTracks(int tracks);
 
     /// The current entry of a track, or nullptr.
