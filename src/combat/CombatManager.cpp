@@ -257,6 +257,12 @@ void CombatManager::Set(engine::Transform* fightersContainer, CombatUI* ui, Comb
     Tweens::DelayedCall(this, startDelay, [this] { createWave(); }).SetId(DelayedCallCreateWave);
     Tweens::DelayedCall(this, spawnDelay, [this] { spawnAllies(); }).SetId(DelayedCallSpawn);
     prepareFight(allies_, enemiesPool_.size());
+    // Every fighter's statuses and their row of icons made ready: a status shown for the first
+    // time in the fight makes nothing.
+    for (const auto& ally : allies_)
+        if (Fighter* f = ally.Get()) f->Status().Manager().Prepare();
+    for (const auto& enemy : enemiesPool_)
+        if (FighterEnemy* e = enemy.Get()) e->Status().Manager().Prepare();
 }
 
 void CombatManager::spawnAllies() {

@@ -29,7 +29,7 @@ void SpritePool::Add(bool, const std::string& path, const std::vector<std::strin
 }
 
 engine::Sprite* SpritePool::Get(std::string_view id) const {
-    auto* path = icons_.Find(std::string(id));
+    auto* path = icons_.Find(id);
     return path ? Load(*path) : nullptr;
 }
 

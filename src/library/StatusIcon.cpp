@@ -61,7 +61,7 @@ void StatusIcon::Activate(const std::string& id, engine::Sprite* sprite, const s
     } else if (auto* text = Text()) {
         text->SetText(prefix);
     }
-    if (counter) counter->Complete.Add(this, &StatusIcon::Disappear);
+    if (counter) counter->Complete.Add(this, &StatusIcon::onCounterComplete);
     // A pending shrink is cancelled without its end; the icon pops in again.
     engine::Tweens::KillTarget(GetTransform());
     Vector3 scale = Display().ScaleOrigin();
@@ -76,11 +76,16 @@ void StatusIcon::Deactivate() {
 }
 
 void StatusIcon::Disappear() {
+    onCounterComplete();
+    Unhook();
+}
+
+void StatusIcon::onCounterComplete() {
     Hide();
     id_.clear();
     if (auto* image = Image()) image->SetSprite(nullptr);
     if (auto* text = Text()) text->SetText("");
-    Unhook();
+    if (auto counter = counter_.lock()) counter->Changed.Remove(this, &StatusIcon::updateText);
 }
 
 void StatusIcon::updateText() {
@@ -89,11 +94,23 @@ void StatusIcon::updateText() {
     if (auto* text = Text()) text->SetText(std::to_string(counter->LoopLeft()));
 }
 
+void StatusIcon::Prepare() {
+    engine::Text* text = Text();
+    if (!text) return;
+    // A stack prefix ("x12") or a count of turns left, with a character to spare.
+    static constexpr std::string_view Sample = "x888";
+    const std::string shown = text->GetText();
+    text->SetText(Sample);
+    text->Prepare();
+    text->SetText(shown);
+}
+
 void StatusIcon::Unhook() {
     if (auto counter = counter_.lock()) {
         counter->Changed.Remove(this, &StatusIcon::updateText);
-        counter->Complete.Remove(this, &StatusIcon::Disappear);
+        counter->Complete.Remove(this, &StatusIcon::onCounterComplete);
     }
+    counter_.reset();
 }
 
 void StatusIcon::OnDestroy() {
@@ -141,6 +158,13 @@ void StatusIconManager::Add(const std::string& id, const std::shared_ptr<Counter
     if (!icon) icon = getFreeIcon();
     if (!icon) return;
     icon->Activate(id, iconSprites_ ? iconSprites_->Get(id) : nullptr, counter, prefix);
+}
+
+void StatusIconManager::Prepare() {
+    for (auto& icon : icons_)
+        if (icon) icon->Prepare();
+    if (iconSprites_)
+        for (const std::string& name : iconSprites_->idsInOrder()) iconSprites_->Get(name);
 }
 
 void StatusIconManager::Remove(const std::string& pID) {

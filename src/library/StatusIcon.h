@@ -49,6 +49,9 @@ public:
     void Disappear();
     /// The counter's turns left.
     void updateText();
+    /// Lays out and draws the turns text once with words as wide as any it shows, so that the
+    /// icon's first showing makes nothing; the icon shows what it showed before.
+    void Prepare();
 
     engine::Image* Image() const;
     engine::Text* Text() const;
@@ -58,6 +61,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The followed counter ran out: gone at once. The hook on its Complete stays while the
+    /// counter runs its handlers (taking it off there would copy their list); it goes when the
+    /// icon is given a counter again or destroyed.
+    void onCounterComplete();
     void Unhook();
 
     std::weak_ptr<Counter> counter_;
@@ -84,6 +91,9 @@ public:
     }
     void Add(const std::string& id, const std::shared_ptr<Counter>& counter, const std::string& prefix);
     void Remove(const std::string& pID);
+    /// Makes ready what showing a status would otherwise make in play: every icon's text laid out
+    /// and drawn, every status picture loaded. Nothing shows.
+    void Prepare();
 
     StatusIcon* getIcon(const std::string& pID) const;
     StatusIcon* getFreeIcon() const;

@@ -6,7 +6,9 @@
 // of icons shows the statuses that are on. The owner adds and removes statuses and calls
 // CountTurn once per turn.
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +91,21 @@ public:
             status_.push_back({value, std::move(state)});
         }
         return *this;
+    }
+
+    /// Makes ready what a status's first showing would otherwise make in play: room in every
+    /// counter's handler lists for the hooks a status and its icons put on, and the row of icons.
+    /// Nothing shows and nothing stays hooked. A fight calls it when it starts.
+    void Prepare() {
+        for (auto& [value, state] : status_) {
+            RUzevivur::Counter& c = *state->Counter;
+            // Complete: this manager's hook, the complete action, the icon showing the status and
+            // one that showed it when it last ran out; Increased: the apply action; Changed: the icon.
+            reserveHooks(c.Complete, 4);
+            reserveHooks(c.Increased, 1);
+            reserveHooks(c.Changed, 1);
+        }
+        if (auto* icons = icons_.Get()) icons->Prepare();
     }
 
     /// Stores the actions of one status; they are hooked at its next Add.
@@ -227,6 +244,14 @@ private:
         p.Play();
         p.Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
         o.SetActive(active);
+    }
+
+    /// An event's handler list made with room for n more handlers (hooked and taken off again).
+    static void reserveHooks(engine::Event<>& e, size_t n) {
+        engine::EventToken tokens[4];
+        n = std::min(n, std::size(tokens));
+        for (size_t i = 0; i < n; ++i) tokens[i] = e.Add([] {});
+        for (size_t i = n; i-- > 0;) e.Remove(tokens[i]);
     }
 
     void onComplete() {

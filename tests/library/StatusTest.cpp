@@ -2,6 +2,7 @@
 
 #include "LibraryFixture.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "library/StatusManager.h"
@@ -238,6 +239,65 @@ TEST_F(LibraryStatus, IconsTakeTheLowestFreeSlot) {
     H().StepSeconds(0.5f);
     manager.Add(Fx::Stun, 9, "");
     EXPECT_EQ(SlotOf(Fx::Stun), 0);
+}
+
+// The row's icons are given back (run out, or shrunk away after a removal) and taken again by
+// the next status: each use shows that status only, and a status that ran out on an icon never
+// hides the icon once it shows another.
+TEST_F(LibraryStatus, AReusedIconShowsNothingOfItsLastUse) {
+    manager.Prepare();
+    for (const auto& icon : row->Icons()) {
+        EXPECT_FALSE(icon->Visible());
+        EXPECT_EQ(icon->Text()->GetText(), "");  // the words it was laid out with are gone
+    }
+    StatusIcon* first = row->Icons()[0].Get();
+    const engine::Vector3 place = first->GetTransform().LocalPosition();
+    const engine::Color tint = first->Image()->GetColor();
+    struct Use {
+        Fx status;
+        int turns;
+        const char* prefix;
+        const char* shows;
+        bool removed;  // else runs out
+    };
+    const Use uses[] = {{Fx::Burn, 2, "", "2", false},
+                        {Fx::Poison, 3, "x2", "x2", true},
+                        {Fx::Stun, 1, "", "1", false},  // no picture
+                        {Fx::Burn, 1, "", "1", true}};
+    for (const Use& u : uses) {
+        const std::string name = engine::Str(u.status);
+        manager.Add(u.status, u.turns, u.prefix);
+        H().StepSeconds(0.5f);  // popped in
+        ASSERT_EQ(row->getIcon(name), first) << name;
+        EXPECT_TRUE(first->Visible()) << name;
+        EXPECT_EQ(first->Image()->GetSprite(), StatusIconManager::IconSprites()->Get(name)) << name;
+        EXPECT_EQ(first->Text()->GetText(), u.shows) << name;
+        EXPECT_EQ(first->Image()->GetColor(), tint) << name;
+        EXPECT_EQ(first->GetTransform().LocalPosition(), place) << name;
+        EXPECT_NEAR(first->GetTransform().LocalScale().x, 1, 1e-3f) << name;
+        EXPECT_FALSE(engine::Tweens::IsTweeningTarget(&first->GetTransform())) << name;
+        if (u.removed) {
+            manager.Remove(u.status);
+            H().StepSeconds(0.5f);
+        } else {
+            for (int i = 0; i < u.turns; ++i) manager.CountTurn();
+        }
+        EXPECT_FALSE(first->Visible()) << name;
+        EXPECT_EQ(first->Image()->GetSprite(), nullptr) << name;
+        EXPECT_EQ(first->Text()->GetText(), "") << name;
+    }
+
+    manager.Add(Fx::Burn, 1, "");
+    manager.CountTurn();  // Burn ran out on the first icon
+    manager.Add(Fx::Poison, 5, "");
+    manager.Add(Fx::Burn, 1, "");
+    ASSERT_EQ(row->getIcon("Poison"), first);
+    ASSERT_EQ(SlotOf(Fx::Burn), 1);
+    manager.CountTurn();  // Burn runs out again, on the second icon
+    EXPECT_EQ(row->getIcon("Poison"), first);
+    EXPECT_TRUE(first->Visible());
+    EXPECT_EQ(first->Text()->GetText(), "4");
+    EXPECT_FALSE(row->Icons()[1]->Visible());
 }
 
 TEST_F(LibraryStatus, AnIconOutlivingItsManagerIsSafe) {

@@ -69,10 +69,10 @@ AudioSystem::~AudioSystem() { StopAll(); }
 
 // ---- groups ----
 
-AudioSystem::Group& AudioSystem::GroupState(std::string_view name, SoundAsset& asset) {
+std::pair<const std::string, AudioSystem::Group>& AudioSystem::GroupState(std::string_view name, SoundAsset& asset) {
     auto it = groups_.find(name);
     if (it == groups_.end()) it = groups_.emplace(std::string(name), Group{asset.Recipe().volume, {}, false}).first;
-    return it->second;
+    return *it;
 }
 
 AudioSystem::Group* AudioSystem::FindGroupState(std::string_view name) {
@@ -82,7 +82,7 @@ AudioSystem::Group* AudioSystem::FindGroupState(std::string_view name) {
         Log::Info(std::string(name) + " sound group doesn't exists");
         return nullptr;
     }
-    return &GroupState(name, *asset);
+    return &GroupState(name, *asset).second;
 }
 
 bool AudioSystem::GroupExists(std::string_view group) { return !group.empty() && library_.Group(group) != nullptr; }
@@ -127,7 +127,7 @@ SoundPlayResult AudioSystem::Play(std::string_view group, float volume, std::opt
         Log::Warning(std::string(group) + " sound group has no variation " + std::string(variation));
         return {};
     }
-    GroupState(group, *asset);
+    const std::string& name = GroupState(group, *asset).first;
 
     // The group's voice limit: the oldest voices give way.
     int sounding = 0;
@@ -143,7 +143,7 @@ SoundPlayResult AudioSystem::Play(std::string_view group, float volume, std::opt
 
     Voice v;
     v.id = nextVoice_++;
-    v.group = std::string(group);
+    v.group = name;
     v.asset = asset;
     v.variation = static_cast<size_t>(index);
     v.pitchSteps = Synth::PitchSteps(pitch.value_or(1.f));

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -173,7 +174,7 @@ private:
     friend class PlaylistController;
     struct Voice {
         uint64_t id = 0;
-        std::string group;
+        std::string_view group;  // the name kept by the group's state (never erased)
         SoundAsset* asset = nullptr;
         size_t variation = 0;
         int pitchSteps = Synth::StepsPerUnit;
@@ -191,7 +192,8 @@ private:
         VolumeFade fade;
         bool stopAtEnd = false;
     };
-    Group& GroupState(std::string_view name, SoundAsset& asset);
+    /// The group's state by name, made at its first use; the name it is kept under.
+    std::pair<const std::string, Group>& GroupState(std::string_view name, SoundAsset& asset);
     Group* FindGroupState(std::string_view name);
     float VoiceGain(const Voice& v) const;
     void StartVoice(Voice& v, double offsetSeconds);

@@ -54,10 +54,9 @@ std::shared_ptr<const Pcm> SoundAsset::Samples(size_t variation, int pitchSteps)
     return pcm;
 }
 
-SoundAsset* SoundLibrary::Load(std::unordered_map<std::string, std::unique_ptr<SoundAsset>>& cache,
-                               const std::string& folder, std::string_view name) {
+SoundAsset* SoundLibrary::Load(Cache& cache, const std::string& folder, std::string_view name) {
+    if (auto it = cache.find(name); it != cache.end()) return it->second.get();
     std::string key(name);
-    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
     std::unique_ptr<SoundAsset>& slot = cache[key];
     if (!IsPlainName(name)) return nullptr;
     fs::path file = SoundsRoot() / folder / (key + ".sound");

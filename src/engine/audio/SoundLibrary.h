@@ -13,6 +13,7 @@
 
 #include "engine/audio/SoundRecipe.h"
 #include "engine/audio/Synth.h"
+#include "engine/core/OrderedMap.h"
 
 namespace engine {
 
@@ -58,11 +59,12 @@ public:
     static std::vector<std::string> Validate();
 
 private:
-    SoundAsset* Load(std::unordered_map<std::string, std::unique_ptr<SoundAsset>>& cache, const std::string& folder,
-                     std::string_view name);
+    /// Recipes by name, found by a view of the name (no text built per lookup).
+    using Cache = std::unordered_map<std::string, std::unique_ptr<SoundAsset>, StringHash, std::equal_to<>>;
+    SoundAsset* Load(Cache& cache, const std::string& folder, std::string_view name);
     void LoadPlaylists();
 
-    std::unordered_map<std::string, std::unique_ptr<SoundAsset>> groups_, clips_;  // null: none
+    Cache groups_, clips_;  // null: none
     std::vector<Playlist> playlists_;
     bool playlistsLoaded_ = false;
 };

@@ -14,6 +14,8 @@ namespace {
 constexpr double kEpsilon = 1e-6;
 constexpr size_t kBlock = 256;
 constexpr size_t kIdRoom = 63;
+constexpr size_t kPathRoom = 32;  // offsets: 3 s at the default vibrato of 10, and the two rests
+constexpr size_t kSpareStepLists = 16;  // more paths at once than a busy fight plays
 uint32_t nextGeneration = 1;  // unique across worlds, so a stale handle never names a new tween
 
 // Tween callbacks (game code) running now, in any world: while one runs, dead tweens keep their
@@ -24,6 +26,7 @@ bool Forward(const TweenData& t, long loop) { return !(t.loopType == LoopType::Y
 }  // namespace
 
 TweenSystem::TweenSystem() : idBuckets_(kBuckets, nullptr), keyBuckets_(kBuckets, nullptr) {
+    spareSteps_.reserve(kSpareStepLists);
     active_.reserve(1024);
     dying_.reserve(kBlock);
     free_.reserve(kBlock);
@@ -100,7 +103,11 @@ void TweenSystem::Release(TweenData& t) {
     t.plug.adjust = nullptr;
     t.plug.target = nullptr;
     t.cold->curve = AnimationCurve();
-    t.cold->waypoints.clear();
+    if (t.cold->waypoints.capacity() > 0) {
+        t.cold->waypoints.clear();
+        spareSteps_.push_back(std::move(t.cold->waypoints));
+        t.cold->waypoints = std::vector<Vector3>();
+    }
     t.inUse = false;
     t.dead = true;
     ++t.generation;
@@ -173,7 +180,16 @@ Tween TweenSystem::CreatePath(int dims, TweenPlug plug, TweenPath path, const st
     TweenData& t = *Find(handle.Index(), handle.Generation());
     t.path = path;
     t.ease = Ease::Linear;  // the steps shape the motion themselves
-    t.cold->waypoints.assign(offsets.begin(), offsets.end());
+    // Punches and shakes come and go in play (a blow's punch, a camera shake): each takes a list
+    // an earlier one gave back, so that their lists are reused, not made anew.
+    std::vector<Vector3>& steps = t.cold->waypoints;  // none: a released tween gives its list back
+    if (steps.capacity() < offsets.size() && !spareSteps_.empty()) {
+        steps.swap(spareSteps_.back());
+        spareSteps_.pop_back();
+    }
+    // A list made or grown here gets room for the usual paths, so that it serves longer ones later.
+    if (steps.capacity() < offsets.size()) steps.reserve(std::max(offsets.size(), kPathRoom));
+    steps.assign(offsets.begin(), offsets.end());
     return handle;
 }
 

@@ -203,6 +203,7 @@ private:
     std::vector<TweenData*> idBuckets_;
     std::vector<TweenData*> keyBuckets_;
     std::deque<std::vector<TweenData*>> scratch_;
+    std::vector<std::vector<Vector3>> spareSteps_;  // punch and shake lists given back, room kept
     size_t scratchDepth_ = 0;
     bool updating_ = false;
     bool dirty_ = false;   // something in active_ died or nested

@@ -160,6 +160,54 @@ int Steps(float duration, int vibrato) {
     return std::clamp(n, 2, 400);
 }
 
+// Punch: out to the punch, then back and forth with a strength falling evenly to nothing; the
+// swings past the rest are scaled by the elasticity.
+void PunchSteps(std::vector<Vector3>& out, Vector3 punch, float duration, int vibrato, float elasticity) {
+    int n = Steps(duration, vibrato);
+    elasticity = std::clamp(elasticity, 0.f, 1.f);
+    out.clear();
+    out.reserve(static_cast<size_t>(n) + 2);
+    out.push_back({});
+    for (int k = 0; k < n; ++k) {
+        float strength = static_cast<float>(n - k) / static_cast<float>(n);
+        out.push_back(k % 2 == 0 ? punch * strength : punch * (-strength * elasticity));
+    }
+    out.push_back({});
+}
+
+// Shake: each step heads roughly opposite the last, straying by up to `randomness` degrees.
+void ShakeSteps(std::vector<Vector3>& out, Vector3 strength, float duration, int vibrato, float randomness,
+                bool fadeOut) {
+    int n = Steps(duration, vibrato);
+    randomness = std::clamp(randomness, 0.f, 180.f);
+    RandomGenerator& rng = Random::Cosmetic();  // a look, never a rule
+    bool zOnly = strength.x == 0 && strength.y == 0;
+    float angle = zOnly ? rng.Range(-randomness, randomness) * 0.5f : rng.Range(0.f, 360.f);
+    out.clear();
+    out.reserve(static_cast<size_t>(n) + 2);
+    out.push_back({});
+    for (int k = 0; k < n; ++k) {
+        if (k > 0) angle += 180.f + rng.Range(-randomness, randomness);
+        float magnitude = fadeOut ? static_cast<float>(n - k) / static_cast<float>(n) : 1.f;
+        float a = angle * kDeg2Rad;
+        out.push_back(Vector3{strength.x * std::cos(a), strength.y * std::sin(a), strength.z * std::cos(a)} * magnitude);
+    }
+    out.push_back({});
+}
+
+// The steps of the transform shortcuts' punches and shakes, written into one kept list (the new
+// tween copies them into its own), so that a punch in play makes no list of its own.
+std::vector<Vector3>& PunchPath(Vector3 punch, float duration, int vibrato, float elasticity) {
+    thread_local std::vector<Vector3> steps;
+    PunchSteps(steps, punch, duration, vibrato, elasticity);
+    return steps;
+}
+std::vector<Vector3>& ShakePath(Vector3 strength, float duration, int vibrato, float randomness, bool fadeOut) {
+    thread_local std::vector<Vector3> steps;
+    ShakeSteps(steps, strength, duration, vibrato, randomness, fadeOut);
+    return steps;
+}
+
 }  // namespace
 
 // ---- any value ----
@@ -234,15 +282,15 @@ Tween Tweens::LocalRotate(Transform& t, Vector3 euler, float duration, RotateMod
 
 Tween Tweens::PunchPosition(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity, bool snapping) {
     return MakePath(t, VectorPlug<Prop::LocalPosition>(t), TweenPath::Punch,
-                    PunchOffsets(punch, duration, vibrato, elasticity), duration)
+                    PunchPath(punch, duration, vibrato, elasticity), duration)
         .SetSnapping(snapping);
 }
 Tween Tweens::PunchScale(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
     return MakePath(t, VectorPlug<Prop::LocalScale>(t), TweenPath::Punch,
-                    PunchOffsets(punch, duration, vibrato, elasticity), duration);
+                    PunchPath(punch, duration, vibrato, elasticity), duration);
 }
 Tween Tweens::PunchRotation(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return MakePath(t, LocalEulerPlug(t), TweenPath::Punch, PunchOffsets(punch, duration, vibrato, elasticity), duration);
+    return MakePath(t, LocalEulerPlug(t), TweenPath::Punch, PunchPath(punch, duration, vibrato, elasticity), duration);
 }
 Tween Tweens::ShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness, bool snapping,
                             bool fadeOut) {
@@ -251,50 +299,26 @@ Tween Tweens::ShakePosition(Transform& t, float duration, float strength, int vi
 Tween Tweens::ShakePosition(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool snapping,
                             bool fadeOut) {
     return MakePath(t, VectorPlug<Prop::LocalPosition>(t), TweenPath::Shake,
-                    ShakeOffsets(strength, duration, vibrato, randomness, fadeOut), duration)
+                    ShakePath(strength, duration, vibrato, randomness, fadeOut), duration)
         .SetSnapping(snapping);
 }
 Tween Tweens::ShakeRotation(Transform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
     return ShakeRotation(t, duration, Vector3{0, 0, strength}, vibrato, randomness, fadeOut);
 }
 Tween Tweens::ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-    return MakePath(t, LocalEulerPlug(t), TweenPath::Shake, ShakeOffsets(strength, duration, vibrato, randomness, fadeOut),
+    return MakePath(t, LocalEulerPlug(t), TweenPath::Shake, ShakePath(strength, duration, vibrato, randomness, fadeOut),
                     duration);
 }
 
-// Punch: out to the punch, then back and forth with a strength falling evenly to nothing; the
-// swings past the rest are scaled by the elasticity.
 std::vector<Vector3> Tweens::PunchOffsets(Vector3 punch, float duration, int vibrato, float elasticity) {
-    int n = Steps(duration, vibrato);
-    elasticity = std::clamp(elasticity, 0.f, 1.f);
     std::vector<Vector3> out;
-    out.reserve(static_cast<size_t>(n) + 2);
-    out.push_back({});
-    for (int k = 0; k < n; ++k) {
-        float strength = static_cast<float>(n - k) / static_cast<float>(n);
-        out.push_back(k % 2 == 0 ? punch * strength : punch * (-strength * elasticity));
-    }
-    out.push_back({});
+    PunchSteps(out, punch, duration, vibrato, elasticity);
     return out;
 }
 
-// Shake: each step heads roughly opposite the last, straying by up to `randomness` degrees.
 std::vector<Vector3> Tweens::ShakeOffsets(Vector3 strength, float duration, int vibrato, float randomness, bool fadeOut) {
-    int n = Steps(duration, vibrato);
-    randomness = std::clamp(randomness, 0.f, 180.f);
-    RandomGenerator& rng = Random::Cosmetic();  // a look, never a rule
-    bool zOnly = strength.x == 0 && strength.y == 0;
-    float angle = zOnly ? rng.Range(-randomness, randomness) * 0.5f : rng.Range(0.f, 360.f);
     std::vector<Vector3> out;
-    out.reserve(static_cast<size_t>(n) + 2);
-    out.push_back({});
-    for (int k = 0; k < n; ++k) {
-        if (k > 0) angle += 180.f + rng.Range(-randomness, randomness);
-        float magnitude = fadeOut ? static_cast<float>(n - k) / static_cast<float>(n) : 1.f;
-        float a = angle * kDeg2Rad;
-        out.push_back(Vector3{strength.x * std::cos(a), strength.y * std::sin(a), strength.z * std::cos(a)} * magnitude);
-    }
-    out.push_back({});
+    ShakeSteps(out, strength, duration, vibrato, randomness, fadeOut);
     return out;
 }
 

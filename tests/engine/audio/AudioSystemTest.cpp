@@ -2,6 +2,9 @@
 // limits, volumes and fades, pause and resume.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "AudioTestSupport.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
@@ -120,6 +123,20 @@ TEST_F(AudioSystemTest, TheOldestVoiceGivesWayAtTheGroupsLimit) {
     EXPECT_TRUE(audio.Play("Beep"));
     audio.StopVoice(audio.Play("Beep").voice);
     EXPECT_TRUE(audio.IsPlaying("Beep"));  // only that voice stopped
+}
+
+// A voice names its group by itself: the text the group was asked for by may be gone.
+TEST_F(AudioSystemTest, AVoiceOutlivesTheNameItWasPlayedBy) {
+    auto name = std::make_unique<std::string>("Limited");
+    uint64_t first = audio.Play(*name).voice;
+    Run(0.1f);
+    audio.Play(std::string_view(*name));
+    name.reset();
+    EXPECT_TRUE(audio.IsPlaying("Limited"));
+    EXPECT_TRUE(audio.Play("Limited"));  // the group's limit counts the earlier voices
+    EXPECT_FALSE(audio.IsVoicePlaying(first));
+    audio.Stop("Limited");
+    EXPECT_FALSE(audio.IsPlaying("Limited"));
 }
 
 TEST_F(AudioSystemTest, VoiceGainIsMasterTimesGroupTimesVolume) {

@@ -356,6 +356,33 @@ TEST_F(TweenTest, PunchesAndShakesComeBackToRest) {
     EXPECT_EQ(tr.LocalEulerAngles().x, 0);
 }
 
+// Punches and shakes take the step lists earlier ones gave back: each follows its own steps
+// only, whatever the list served before (a longer path, a shorter one, one killed half-way).
+TEST_F(TweenTest, APathOnAListAnEarlierOneGaveBackFollowsOnlyItsOwnSteps) {
+    auto punch = [&](float duration, int vibrato) {  // where it goes, frame by frame
+        std::vector<float> xs;
+        tr.SetLocalPosition({0, 0, 0});
+        Tweens::PunchPosition(tr, {1, 0, 0}, duration, vibrato, 1).OnUpdate([&] { xs.push_back(tr.LocalPosition().x); });
+        h.StepSeconds(duration + 0.05f);
+        return xs;
+    };
+    const std::vector<float> shortOne = punch(0.3f, 10), longOne = punch(1.5f, 60);
+    struct Before {
+        float duration;
+        int vibrato;
+        bool killed;
+    };
+    const Before cases[] = {{3, 80, false}, {3, 80, true}, {0.2f, 10, false}, {0.2f, 10, true}};
+    for (const Before& c : cases) {
+        Tweens::ShakeRotation(tr, c.duration, 30, c.vibrato);
+        Tweens::ShakePosition(tr, c.duration, 0.5f, c.vibrato);
+        h.StepSeconds(c.killed ? c.duration / 2 : c.duration + 0.05f);
+        if (c.killed) Tweens::KillTarget(tr);
+        EXPECT_EQ(punch(0.3f, 10), shortOne) << c.duration << (c.killed ? " killed" : "");
+        EXPECT_EQ(punch(1.5f, 60), longOne) << c.duration << (c.killed ? " killed" : "");
+    }
+}
+
 TEST_F(TweenTest, AdaptersWorkOnAnyTargetWithTheAccessors) {
     Tinted* tint = obj->AddComponent<Tinted>();
     Tweens::Fade(*tint, 0.25f, 0.1f);  // no Alpha(): through the colour
