@@ -417,7 +417,8 @@ engine::Rect ZBAnimation::MeshBounds() const {
 namespace {
 /// `kind` + the figure's id + its object's instance number + `slot`, put together in one buffer
 /// that the next call reuses: fades start at every death and every slot is pulsed at each blow,
-/// and a tween or a kill takes the id as a view, copying it where it keeps it.
+/// and a tween or a kill takes the id as a view, copying it where it keeps it. The view is good
+/// only until the next call, so use it at once (never across a kill, whose callbacks may call).
 std::string_view TweenIdOf(std::string_view kind, const std::string& figureId, long long instance,
                            std::string_view slot = {}) {
     static std::string id;
@@ -577,12 +578,12 @@ void ZBAnimation::FillSmoothIndex(int index, const std::string& name, engine::Co
     if (!m) return;
     m->SetFloat(kFillPhase, 0);
     m->SetColor(kFillColor, color);
-    const std::string_view tweenId = TweenIdOf("Fill", id_, Owner().InstanceId(), name);
-    engine::Tweens::Kill(tweenId);
+    // The id is written again for the new tween: a kill may run callbacks that reuse the buffer.
+    engine::Tweens::Kill(TweenIdOf("Fill", id_, Owner().InstanceId(), name));
     TweenSlotPhase(SlotPhase{skelAnim_, index}, intensity, duration)
         .SetEase(ease)
         .SetLink(this)
-        .SetId(tweenId);
+        .SetId(TweenIdOf("Fill", id_, Owner().InstanceId(), name));
 }
 
 void ZBAnimation::FillSmoothSlot(const std::string& slot, engine::Color color, float intensity, float duration,
@@ -616,12 +617,11 @@ void ZBAnimation::PulseIndex(int index, const std::string& name, engine::Color c
     if (!m) return;
     m->SetFloat(kFillPhase, 0);
     m->SetColor(kFillColor, color);
-    const std::string_view tweenId = TweenIdOf("Pulse", id_, Owner().InstanceId(), name);
-    engine::Tweens::Kill(tweenId);
+    engine::Tweens::Kill(TweenIdOf("Pulse", id_, Owner().InstanceId(), name));  // as for fills
     auto tween = TweenSlotPhase(SlotPhase{skelAnim_, index}, 0.f, duration)
                      .From(intensity)
                      .SetLink(this)
-                     .SetId(tweenId);
+                     .SetId(TweenIdOf("Pulse", id_, Owner().InstanceId(), name));
     tween.SetEase(ease);
 }
 
