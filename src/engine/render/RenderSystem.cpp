@@ -134,14 +134,15 @@ private:
 // The device side: scratch buffers of the batcher and the render targets of the blur.
 struct RenderSystem::Backend {
     SDL_Renderer* renderer = nullptr;
-    // The frame's vertices in device pixels and its indices, both placed in drawing order (each
-    // command's are mapped as it is drawn), then the vertices the frame adds (flash passes). A
-    // batch is a run of those indices over a run of those vertices.
+    // The frame's vertices in device pixels and its indices, both placed in drawing order (one
+    // pass over the list in memory order maps them all), then the vertices the frame adds (flash
+    // passes). A batch is a run of those indices over a run of those vertices.
     Scratch<SDL_Vertex> vertices;
     Scratch<int> indices;
     struct Place {
         uint32_t vertex, index;
     };
+    Scratch<Place> counts, placed;  // by command: its vertex and index counts, where they start
     int batchBegin = 0, batchEnd = 0;                // the batch's indices
     int batchFirstVertex = 0, batchEndVertex = 0;  // and vertices
     Scratch<int> passIndices;                        // a flash pass's
@@ -154,10 +155,6 @@ struct RenderSystem::Backend {
     /// Draw single quads as (rotated, flipped) copies instead of triangles: SDL's software
     /// renderer blits rectangles far faster than it fills triangles.
     bool copyQuads = false;
-    /// Elsewhere: upright, unmirrored, one-colour textured quads go out as copies at their exact
-    /// rectangle, which gives the pixels of their two triangles: opengl draws a copy for less
-    /// than the same quad as triangles.
-    bool exactCopies = false;
 
     SDL_Texture* frame = nullptr;  // the frame, when a blur needs to read it back
     int frameW = 0, frameH = 0;
@@ -192,23 +189,7 @@ struct RenderSystem::Backend {
     /// On the software renderer: copies scaled in advance (see ScaledTextureCache).
     std::unique_ptr<ScaledTextureCache> scaledCopies;
 
-    // Exact copies wait the same way, in less room: SDL queues them faster in one run than
-    // between the reads of the draw list.
-    struct ExactWaiting {
-        SDL_Texture* tex;
-        SDL_Rect src;
-        SDL_FRect dst;
-        SDL_Color color;
-    };
-    Scratch<ExactWaiting> exactWaiting;
-
     void DrainCopies() {
-        for (size_t i = 0, n = exactWaiting.size(); i < n; ++i) {
-            const ExactWaiting& q = exactWaiting.data()[i];
-            SetMod(q.tex, q.color);
-            SDL_RenderCopyF(renderer, q.tex, &q.src, &q.dst);
-        }
-        exactWaiting.clear();
         for (const PendingCopy& q : pending) {
             if (!q.tex) {
                 SDL_SetRenderDrawColor(renderer, q.color.r, q.color.g, q.color.b, q.color.a);
@@ -518,54 +499,6 @@ struct RenderSystem::Backend {
         return true;
     }
 
-    // Whether a command's four vertices and six indices (from vertex `first`, as quads are
-    // added) form an upright, unmirrored rectangle of one colour whose texture coordinates run
-    // with it: what ExactCopy draws. Positions in the command's space (y up).
-    static bool ExactQuad(const DrawVertex* v, const int* idx, int first) {
-        static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-        for (int k = 0; k < 6; ++k)
-            if (idx[k] != first + kQuad[k]) return false;
-        if (!(v[1].color == v[0].color && v[2].color == v[0].color && v[3].color == v[0].color)) return false;
-        const Vector2 &p0 = v[0].position, &p1 = v[1].position, &p2 = v[2].position, &p3 = v[3].position;
-        if (!(p1.y == p0.y && p2.y == p3.y && p3.x == p0.x && p2.x == p1.x && p1.x > p0.x && p3.y > p0.y)) return false;
-        const Vector2 &t0 = v[0].uv, &t1 = v[1].uv, &t2 = v[2].uv, &t3 = v[3].uv;  // (u0, v1) (u1, v1) (u1, v0) (u0, v0)
-        return t0.x == t3.x && t1.x == t2.x && t0.y == t1.y && t2.y == t3.y && t0.x < t1.x && t3.y < t0.y;
-    }
-
-    // A quad ExactQuad took, as a copy through an axis-aligned map (y flipped): false when its
-    // texture coordinates do not fall on whole texels, so that a copy would read other texels.
-    SDL_Color exactColorBytes{255, 255, 255, 255};
-    Color exactColor = Color::White();
-    bool ExactCopy(SDL_Texture* tex, const DrawVertex* v, const Affine& map) {
-        if (tex != sizedTexture) {
-            sizedTexture = tex;
-            srcKnown = false;
-            SDL_QueryTexture(tex, nullptr, nullptr, &sizedW, &sizedH);
-        }
-        const float u0 = v[3].uv.x, v0 = v[3].uv.y, u1 = v[1].uv.x, v1 = v[1].uv.y;
-        if (!srcKnown || u0 != srcU0 || v0 != srcV0 || u1 != srcU1 || v1 != srcV1) {
-            const float tw = static_cast<float>(sizedW), th = static_cast<float>(sizedH);
-            const float x0 = std::round(u0 * tw), y0 = std::round(v0 * th), x1 = std::round(u1 * tw), y1 = std::round(v1 * th);
-            constexpr float kTexel = 1e-3f;
-            if (std::fabs(x0 - u0 * tw) > kTexel || std::fabs(y0 - v0 * th) > kTexel || std::fabs(x1 - u1 * tw) > kTexel ||
-                std::fabs(y1 - v1 * th) > kTexel || x1 <= x0 || y1 <= y0)
-                return false;
-            srcKnown = true;
-            srcU0 = u0, srcV0 = v0, srcU1 = u1, srcV1 = v1;
-            src = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
-        }
-        const SDL_FPoint tl = map.Apply(v[3].position), br = map.Apply(v[1].position);
-        const SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
-        if (!(v[0].color == exactColor)) {
-            exactColor = v[0].color;
-            exactColorBytes = ToBytes(exactColor);
-        }
-        FlushGeometry();
-        exactWaiting.push_back({tex, src, dst, exactColorBytes});
-        ++copies;
-        return true;
-    }
-
     // The texels a copy reads; runs of copies of the same picture part share it.
     SDL_Texture* sizedTexture = nullptr;  // the last texture whose size was asked
     int sizedW = 0, sizedH = 0;
@@ -844,11 +777,8 @@ void RenderSystem::SetQuadCopies(std::optional<bool> copies) {
     quadCopies_ = copies;
     if (backend_) {
         SDL_RendererInfo info;
-        const std::string_view name = SDL_GetRendererInfo(backend_->renderer, &info) == 0 ? info.name : "";
-        const bool software = name == "software";
-        const bool on = quadCopies_ ? *quadCopies_ : software || name == "opengl";
-        backend_->copyQuads = on && software;
-        backend_->exactCopies = on && !software;
+        bool software = SDL_GetRendererInfo(backend_->renderer, &info) == 0 && std::string_view(info.name) == "software";
+        backend_->copyQuads = quadCopies_ ? *quadCopies_ : software;
         backend_->software = software;
         // Elsewhere a device scales as it draws, at no cost.
         if (software && !backend_->scaledCopies) backend_->scaledCopies = std::make_unique<ScaledTextureCache>(size_t{64} << 20);
@@ -942,57 +872,72 @@ void RenderSystem::Submit() {
     Rect clipRect{}, clip{};
     SDL_Rect deviceClip{};
 
-    // Each command's vertices go to device pixels and byte colours, and its indices to its
-    // vertices there, as the commands are drawn: in drawing order, where SDL reads them (runs of
-    // vertices share their colour). Exact copies are not mapped at all.
+    // Every vertex to device pixels and byte colours, and every index to its vertex there, read
+    // in memory order and placed in drawing order, where SDL reads them (runs of vertices share
+    // their colour). The drawing order below reads only the commands.
     const std::span<const uint32_t> order = list_.Order();
+    const size_t commandCount = items.size();
+    be.counts.clear();
+    be.placed.clear();
+    Backend::Place* counts = be.counts.Grow(commandCount);
+    Backend::Place* placed = be.placed.Grow(commandCount);
+    for (size_t ci = 0; ci < commandCount; ++ci) counts[ci] = {items[ci].vertexCount, items[ci].indexCount};
+    Backend::Place total{0, 0};
+    for (uint32_t ci : order) {
+        placed[ci] = total;
+        total.vertex += counts[ci].vertex;
+        total.index += counts[ci].index;
+    }
     be.vertices.clear();
     be.indices.clear();
     be.batchBegin = be.batchEnd = 0;
-    be.vertices.Grow(verts.size());
-    be.indices.Grow(idx.size());
-    Color lastColor = Color::White();
-    SDL_Color lastBytes = ToBytes(lastColor);
-    auto mapCommand = [&](const DrawItem& c, const Affine& map, Backend::Place place) {
-        SDL_Vertex* to = be.vertices.data() + place.vertex;  // (flash passes add vertices as they go)
-        const DrawVertex* from = verts.data() + c.firstVertex;
-        for (uint32_t v = 0; v < c.vertexCount; ++v) {
-            const DrawVertex& dv = from[v];
-            if (!(dv.color == lastColor)) {
-                lastColor = dv.color;
-                lastBytes = ToBytes(dv.color);
+    {
+        SDL_Vertex* out = be.vertices.Grow(total.vertex);
+        int* iout = be.indices.Grow(total.index);
+        Color lastColor = Color::White();
+        SDL_Color lastBytes = ToBytes(lastColor);
+        // The places written are scattered (by sorting key): they are fetched some commands ahead.
+        constexpr size_t kPlaceAhead = 16;
+        for (size_t ci = 0; ci < commandCount; ++ci) {
+            if (ci + kPlaceAhead < commandCount) {
+                const Backend::Place ahead = placed[ci + kPlaceAhead];
+                __builtin_prefetch(out + ahead.vertex, 1);
+                __builtin_prefetch(reinterpret_cast<const char*>(out + ahead.vertex) + 64, 1);
+                __builtin_prefetch(iout + ahead.index, 1);
             }
-            to[v] = {map.Apply(dv.position), lastBytes, {dv.uv.x, dv.uv.y}};
+            const DrawItem& c = items[ci];
+            const Affine& map = c.space == DrawSpace::World ? world : screenMap;
+            SDL_Vertex* to = out + placed[ci].vertex;
+            const DrawVertex* from = verts.data() + c.firstVertex;
+            for (uint32_t v = 0; v < c.vertexCount; ++v) {
+                const DrawVertex& dv = from[v];
+                if (!(dv.color == lastColor)) {
+                    lastColor = dv.color;
+                    lastBytes = ToBytes(dv.color);
+                }
+                to[v] = {map.Apply(dv.position), lastBytes, {dv.uv.x, dv.uv.y}};
+            }
+            int* ito = iout + placed[ci].index;
+            const int* ifrom = idx.data() + c.firstIndex;
+            const int shift = static_cast<int>(placed[ci].vertex) - static_cast<int>(c.firstVertex);
+            const uint32_t indexCount = c.indexCount;
+            for (uint32_t i = 0; i < indexCount; ++i) ito[i] = ifrom[i] + shift;
         }
-        int* ito = be.indices.data() + place.index;
-        const int* ifrom = idx.data() + c.firstIndex;
-        const int shift = static_cast<int>(place.vertex) - static_cast<int>(c.firstVertex);
-        const uint32_t indexCount = c.indexCount;
-        for (uint32_t i = 0; i < indexCount; ++i) ito[i] = ifrom[i] + shift;
-    };
-    // Exact copies need a map that keeps rectangles upright (x to the right, y flipped to go down).
-    const bool exactWorld = be.exactCopies && world.b == 0 && world.c == 0 && world.a > 0 && world.d < 0;
-    const bool exactScreen = be.exactCopies && k > 0;
-    Backend::Place next{0, 0};
-    // The commands come in drawing order, not in memory order: each one's item and vertices are
-    // fetched some commands ahead.
-    constexpr size_t kItemAhead = 32, kDataAhead = 16;
+    }
+    // The commands come in drawing order, not in memory order: each one's item (and, for copies,
+    // its vertices) is fetched some commands ahead.
+    constexpr size_t kItemAhead = 32, kDataAhead = 8;
     for (size_t oi = 0; oi < order.size(); ++oi) {
         if (oi + kItemAhead < order.size()) __builtin_prefetch(&items[order[oi + kItemAhead]]);
-        if (oi + kDataAhead < order.size()) {
-            const DrawItem& ahead = items[order[oi + kDataAhead]];
-            if (ahead.vertexCount && ahead.indexCount) {
-                __builtin_prefetch(&verts[ahead.firstVertex]);
-                __builtin_prefetch(&verts[ahead.firstVertex + ahead.vertexCount - 1]);
-                __builtin_prefetch(&idx[ahead.firstIndex]);
-                __builtin_prefetch(&idx[ahead.firstIndex + ahead.indexCount - 1]);
+        if (be.copyQuads && oi + kDataAhead < order.size()) {
+            const DrawItem& next = items[order[oi + kDataAhead]];
+            if (next.vertexCount && next.indexCount) {
+                __builtin_prefetch(&verts[next.firstVertex]);
+                __builtin_prefetch(&verts[next.firstVertex + next.vertexCount - 1]);
             }
         }
         const DrawItem& c = items[order[oi]];
-        const Backend::Place place = next;  // where its vertices and indices go on the device side
-        next.vertex += c.vertexCount;
-        next.index += c.indexCount;
-        const int at = static_cast<int>(place.vertex);
+        const int at = static_cast<int>(placed[order[oi]].vertex);  // where its vertices are on the device side
         if (c.indexCount == 0) continue;
         bool isWorld = c.space == DrawSpace::World;
         if (isWorld && !cam) continue;
@@ -1018,10 +963,6 @@ void RenderSystem::Submit() {
 
         // The vertices this command uses: a contiguous range of the list (they were appended together).
         if (c.vertexCount == 0) continue;
-        const bool exactCopy = (isWorld ? exactWorld : exactScreen) && c.texture && !rare && c.vertexCount == 4 &&
-                               c.indexCount == 6 &&
-                               Backend::ExactQuad(&verts[c.firstVertex], &idx[c.firstIndex], static_cast<int>(c.firstVertex));
-        if (!exactCopy) mapCommand(c, map, place);
         const int lo = static_cast<int>(c.firstVertex), hi = lo + static_cast<int>(c.vertexCount) - 1;
         const float flashAmount = rare ? rare->flashAmount : 0.f;
 
@@ -1091,10 +1032,6 @@ void RenderSystem::Submit() {
             silhouette = static_cast<SDL_Texture*>(c.texture->Silhouette());
             if (!tex) continue;  // a stand-in without a picture
         }
-        if (exactCopy) {
-            if (be.ExactCopy(tex, &verts[lo], map)) continue;
-            mapCommand(c, map, place);  // drawn as triangles after all
-        }
         if (be.copyQuads && c.indexCount == 6 && hi - lo == 3) {
             const SDL_Vertex* dev = be.vertices.data() + at;
             const SDL_FPoint p[4] = {dev[0].position, dev[1].position, dev[2].position, dev[3].position};
@@ -1121,7 +1058,7 @@ void RenderSystem::Submit() {
             }
         }
         be.UseTexture(tex);
-        be.AddToBatch(static_cast<int>(place.index), static_cast<int>(c.indexCount), at,
+        be.AddToBatch(static_cast<int>(placed[order[oi]].index), static_cast<int>(c.indexCount), at,
                       static_cast<int>(c.vertexCount));
 
         if (flashAmount > 0 && silhouette) {

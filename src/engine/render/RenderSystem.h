@@ -38,8 +38,8 @@ struct RenderStats {
     /// SDL_RenderGeometry calls of the last frame (0 headless).
     int geometryCalls = 0;
     int blurs = 0;
-    /// Quads drawn as copies: on the software renderer single quads and every quad of a run of
-    /// upright ones, on opengl upright one-colour quads.
+    /// Quads drawn as copies (the software renderer's fast path): single quads, and every quad of
+    /// a run of upright ones.
     int copies = 0;
 };
 
@@ -87,11 +87,11 @@ public:
     void SetRenderer(void* sdlRenderer);
     /// Fills the drawable with the main camera's background colour before drawing (default on).
     void SetClearEnabled(bool enabled) { clear_ = enabled; }
-    /// Whether quads go out as texture copies rather than triangles, by default on SDL's software
-    /// renderer (rectangular single quads and runs of upright ones: it blits far faster than it
-    /// fills triangles) and on opengl (upright, unmirrored one-colour quads whose texture
-    /// coordinates fall on whole texels, at their exact rectangle: the same pixels, drawn for
-    /// less).
+    /// Whether rectangular quads (single ones, and runs of upright ones) go out as texture copies
+    /// rather than triangles: by default on SDL's software renderer only (it blits far faster
+    /// than it fills triangles). Elsewhere triangles are cheaper: SDL queues a copy at a time but
+    /// a batch of triangles in one call (on opengl, copies made a frame of small sprites dearer
+    /// to queue by more than they saved the device).
     void SetQuadCopies(std::optional<bool> copies);
 
     // ---- textures and sprites ----
