@@ -92,15 +92,13 @@ void DrawList::AddQuad(const QuadDraw& q) {
         r.flashAmount = q.flashAmount;
         item.rare = static_cast<uint32_t>(rare_.size());
     }
-    // (Appended whole: a resize would fill them first.)
-    const DrawVertex v[4] = {{q.corners[0], q.color, {q.uvMin.x, q.uvMax.y}},
-                             {q.corners[1], q.color, {q.uvMax.x, q.uvMax.y}},
-                             {q.corners[2], q.color, {q.uvMax.x, q.uvMin.y}},
-                             {q.corners[3], q.color, {q.uvMin.x, q.uvMin.y}}};
-    vertices_.insert(vertices_.end(), v, v + 4);
-    int idx[6];
-    for (int i = 0; i < 6; ++i) idx[i] = static_cast<int>(base) + kQuadIndices[i];
-    indices_.insert(indices_.end(), idx, idx + 6);
+    // (Written in place: a resize would fill them first, an insert copies them from elsewhere.)
+    vertices_.push_back({q.corners[0], q.color, {q.uvMin.x, q.uvMax.y}});
+    vertices_.push_back({q.corners[1], q.color, {q.uvMax.x, q.uvMax.y}});
+    vertices_.push_back({q.corners[2], q.color, {q.uvMax.x, q.uvMin.y}});
+    vertices_.push_back({q.corners[3], q.color, {q.uvMin.x, q.uvMin.y}});
+    const int b0 = static_cast<int>(base);
+    for (int i : kQuadIndices) indices_.push_back(b0 + i);
     AddKey(q.sortingLayer, q.sortingOrder, q.sourceId);
 }
 
