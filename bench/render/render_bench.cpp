@@ -13,6 +13,9 @@
 //                     (_device_ms)
 //   BM_RawVsRaw       the same comparison with the raw loop on both sides: the ratio it gives
 //                     (1 within noise) is how far the comparison itself can be trusted
+//   BM_RawTrianglesVsRaw  the same sprites as one SDL_RenderGeometry call of indexed quads
+//                     against the raw loop: what drawing them as triangles costs by itself, with
+//                     no batcher work (on opengl the device's share of the batcher's ratio)
 //   BM_DrawListOnly   the batcher's own work without a device (drawables, sort, no submission);
 //                     ns/sprite should stay flat from 1k to 20k
 //   BM_Batcher        our frame alone, with heap allocations per steady-state frame
@@ -152,6 +155,28 @@ struct Scene {
         Frame(oursPhases, [] { RenderSystem::Get().Render(); });
     }
     void RawFrame() { RawFrame(rawPhases); }
+    // The same sprites as triangles in one call (the buffers are kept from frame to frame).
+    std::vector<SDL_Vertex> quadVertices;
+    std::vector<int> quadIndices;
+    void RawTrianglesFrame(Phases& phases) {
+        Frame(phases, [this] {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            quadVertices.clear();
+            quadIndices.clear();
+            const SDL_Color white{255, 255, 255, 255};
+            for (const SDL_FRect& r : rects) {
+                const int b = static_cast<int>(quadVertices.size());
+                quadVertices.push_back({{r.x, r.y + r.h}, white, {0, 1}});
+                quadVertices.push_back({{r.x + r.w, r.y + r.h}, white, {1, 1}});
+                quadVertices.push_back({{r.x + r.w, r.y}, white, {1, 0}});
+                quadVertices.push_back({{r.x, r.y}, white, {0, 0}});
+                for (int k : {0, 1, 2, 0, 2, 3}) quadIndices.push_back(b + k);
+            }
+            SDL_RenderGeometry(renderer, texture, quadVertices.data(), static_cast<int>(quadVertices.size()),
+                               quadIndices.data(), static_cast<int>(quadIndices.size()));
+        });
+    }
     void RawFrame(Phases& phases) {
         Frame(phases, [this] {
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -193,9 +218,11 @@ void BM_Raw(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * s.sprites);
 }
 
-// Both loops take turns frame by frame, so that the machine's state is the same for each.
-// `rawBoth` puts the raw loop on both sides: a check of the comparison itself (ratio 1).
-void Compare(benchmark::State& state, bool rawBoth) {
+// Both loops take turns frame by frame, so that the machine's state is the same for each. The
+// "batcher" side is ours, or the raw loop again (a check of the comparison itself: ratio 1), or
+// the raw triangles.
+enum class Side { Batcher, Raw, RawTriangles };
+void Compare(benchmark::State& state, Side side) {
     Scene s(static_cast<int>(state.range(1)), static_cast<int>(state.range(0)));
     if (!s.Ok()) {
         state.SkipWithError("no opengl renderer (run under a display, e.g. Xvfb)");
@@ -218,7 +245,8 @@ void Compare(benchmark::State& state, bool rawBoth) {
             auto t0 = Clock::now();
             double c0 = bench::ProcessCpuSeconds();
             if (!batcher) s.RawFrame();
-            else if (rawBoth) s.RawFrame(s.oursPhases);
+            else if (side == Side::Raw) s.RawFrame(s.oursPhases);
+            else if (side == Side::RawTriangles) s.RawTrianglesFrame(s.oursPhases);
             else s.BatcherFrame();
             double dt = std::chrono::duration<double>(Clock::now() - t0).count();
             double dc = bench::ProcessCpuSeconds() - c0;
@@ -249,8 +277,9 @@ void Compare(benchmark::State& state, bool rawBoth) {
     state.counters["cpu_ratio"] = rawCpu / oursCpu;
 }
 
-void BM_BatcherVsRaw(benchmark::State& state) { Compare(state, false); }
-void BM_RawVsRaw(benchmark::State& state) { Compare(state, true); }
+void BM_BatcherVsRaw(benchmark::State& state) { Compare(state, Side::Batcher); }
+void BM_RawVsRaw(benchmark::State& state) { Compare(state, Side::Raw); }
+void BM_RawTrianglesVsRaw(benchmark::State& state) { Compare(state, Side::RawTriangles); }
 
 // The batcher's own work (drawables, sort) without a device.
 void BM_DrawListOnly(benchmark::State& state) {
@@ -272,6 +301,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 // this thread's processor time; on opengl the driver's threads do most of the drawing).
 BENCHMARK(BM_BatcherVsRaw)->Apply(Sizes)->MinTime(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawVsRaw)->Apply(Sizes)->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawTrianglesVsRaw)->Apply(Sizes)->MinTime(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Batcher)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawListOnly)->Arg(1000)->Arg(5000)->Arg(20000)->ArgName("sprites")->Unit(benchmark::kMicrosecond);
