@@ -69,11 +69,17 @@ void ActionView::Init(engine::Ref<CombatSettings> combatSettings, std::shared_pt
                 return p;
             },
             &Owner());
-        // One copy ready before the first shot; more only when shots overlap.
-        if (Projectile* first = pool.Draw()) {
-            first->Sleep();
+        // Copies ready before the first shot, set up (the view may sleep while the fight starts)
+        // and with room for their hit handler: one more for a shot that leaves while the last
+        // still flies (three for the triple critical's arrows); more only when more overlap.
+        const size_t ready = id == ActionId::AtkBowCritic ? 3 : 2;
+        pool.Fill(ready, [](Projectile& p) {
+            p.ForceAwake();
+            p.OnHitTarget.Add([](Projectile&) {});
+            p.OnHitTarget.Clear();
+        });
+        if (Projectile* first = pool.Items().empty() ? nullptr : pool.Items().front().Get())
             first->Owner().SetName(engine::Str(id));
-        }
     }
 }
 

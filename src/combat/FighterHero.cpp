@@ -125,7 +125,8 @@ float FighterHero::WeaponChanceMod() const { return CurrMeleePart() == "Daggers"
 
 bool FighterHero::TryAbility(SkillId id) {
     if (!skillStats_) return false;
-    const auto* member = SkillStats::Members().FindMethodMember(engine::Str(id));
+    const std::string_view name = engine::EnumTableOf<SkillId>().Name(id).value_or("");  // builds no text
+    const auto* member = SkillStats::Members().FindMethodMember(name);
     if (!member) {
         engine::Log::Warning("FighterHero:: the skill " + std::string(engine::Str(id)) + " has no chance to roll");
         return false;

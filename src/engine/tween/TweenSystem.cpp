@@ -15,7 +15,8 @@ constexpr double kEpsilon = 1e-6;
 constexpr size_t kBlock = 256;
 constexpr size_t kIdRoom = 63;
 constexpr size_t kPathRoom = 32;  // offsets: 3 s at the default vibrato of 10, and the two rests
-constexpr size_t kSpareStepLists = 16;  // more paths at once than a busy fight plays
+constexpr size_t kReadyStepLists = 8;
+constexpr size_t kSpareStepLists = 16;  // room in the list of spare lists: twice the ready ones
 uint32_t nextGeneration = 1;  // unique across worlds, so a stale handle never names a new tween
 
 // Tween callbacks (game code) running now, in any world: while one runs, dead tweens keep their
@@ -26,6 +27,10 @@ bool Forward(const TweenData& t, long loop) { return !(t.loopType == LoopType::Y
 }  // namespace
 
 TweenSystem::TweenSystem() : idBuckets_(kBuckets, nullptr), keyBuckets_(kBuckets, nullptr) {
+    // Lists for the paths a busy scene plays at once (a camera shake, a punch on each fighter
+    // hit), so that the first time so many overlap makes none.
+    spareSteps_.resize(kReadyStepLists);
+    for (auto& steps : spareSteps_) steps.reserve(kPathRoom);
     spareSteps_.reserve(kSpareStepLists);
     active_.reserve(1024);
     dying_.reserve(kBlock);
