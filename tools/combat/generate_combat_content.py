@@ -325,10 +325,10 @@ def screen_art():
     write(f"{UI}PanelHero.svg", svg(1400, 260,
           f'  <path d="M10 256 V60 C10 30 30 14 60 14 H1340 C1370 14 1390 30 1390 60 V256" fill="#2A2233" opacity="0.92" {STROKE}/>\n'
           '  <path d="M40 30 H1360" stroke="#FFFFFF" stroke-width="6" opacity="0.15" stroke-linecap="round"/>\n'))
-    write(f"{UI}PanelFighter.svg", svg(300, 110,
-          f'  <rect x="4" y="4" width="292" height="102" rx="18" fill="#2A2233" opacity="0.9" {STROKE}/>\n'))
-    write(f"{UI}Selection.svg", svg(316, 126,
-          '  <rect x="4" y="4" width="308" height="118" rx="22" fill="none" stroke="#FFE07A" stroke-width="8"/>\n'))
+    write(f"{UI}PanelFighter.svg", svg(300, 100,
+          f'  <rect x="4" y="4" width="292" height="92" rx="18" fill="#2A2233" opacity="0.9" {STROKE}/>\n'))
+    write(f"{UI}Selection.svg", svg(316, 116,
+          '  <rect x="4" y="4" width="308" height="108" rx="22" fill="none" stroke="#FFE07A" stroke-width="8"/>\n'))
     write(f"{UI}FluteBar.svg", svg(600, 40, f'  <rect x="3" y="3" width="594" height="34" rx="17" fill="#2A2233" {STROKE}/>\n'))
     write(f"{UI}WaveSlot.svg", svg(64, 64, f'  <circle cx="32" cy="32" r="26" fill="#2A2233" {STROKE}/>\n'))
     write(f"{UI}WaveSlotCurr.svg", svg(80, 80, '  <circle cx="40" cy="40" r="34" fill="none" stroke="#FFE07A" stroke-width="7"/>\n'))
@@ -474,19 +474,20 @@ def fighter_panel(name):
     # The fight puts a panel's pivot at its place; the pivot sits toward the middle of the screen,
     # so a panel reaches away from its fighter and leaves the figures of a side of three uncovered.
     pivot = (0.7, 0.5) if name.startswith("Ally") else (0.3, 0.5)
-    return node(name, [rect((0.5, 0.5), (0, 0), (300, 110), pivot), image("Sprites/Combat/UI/PanelFighter", True),
+    return node(name, [rect((0.5, 0.5), (0, 0), (300, 100), pivot), image("Sprites/Combat/UI/PanelFighter", True),
                        {"type": "ZBButton", "effects": EFFECTS},
                        {"type": "FighterUI", "Level": ref(path + "/Level", "Text"), "NameLoc": ref(path + "/Name", "Localize"),
                         "Name": ref(path + "/Name", "Text"), "HealthBar": ref(path + "/HealthBar", "Bar"),
                         "Selection": ref(path + "/Selection"), "StatusIcons": ref(path + "/StatusIcons", "StatusIconManager"),
                         "Button": ref(path, "ZBButton")}],
-                [node("Selection", [rect((0.5, 0.5), (0, 0), (316, 126)), image("Sprites/Combat/UI/Selection")], active=False),
-                 node("Name", [rect((0.5, 0.5), (-28, 30), (220, 34)), dict(text("", 26, "#FFFFFF", "MiddleLeft"), bestFit=True),
+                [node("Selection", [rect((0.5, 0.5), (0, 0), (316, 116)), image("Sprites/Combat/UI/Selection")], active=False),
+                 node("Name", [rect((0.5, 0.5), (-28, 31), (220, 34)), dict(text("", 26, "#FFFFFF", "MiddleLeft"), bestFit=True),
                                outline(2), {"type": "Localize", "term": ""}]),
-                 node("Level", [rect((0.5, 0.5), (112, 30), (64, 34)), text("", 26, "#FFE07A", "MiddleRight"), outline(2)]),
-                 bar("HealthBar", (0, -6), (270, 30), show_text=True),
-                 # A row from the left in the panel's lower strip: panels of a side of three overlap.
-                 node("StatusIcons", [rect((0.5, 0.5), (-118, -37), (30, 30)), {"type": "StatusIconManager"}])])
+                 node("Level", [rect((0.5, 0.5), (112, 31), (64, 34)), text("", 26, "#FFE07A", "MiddleRight"), outline(2)]),
+                 bar("HealthBar", (0, -4), (270, 30), show_text=True),
+                 # A row from the left in the panel's lower strip, its turn counts inside the panel: a
+                 # side of three places panels 100 apart, so a panel is no taller than that.
+                 node("StatusIcons", [rect((0.5, 0.5), (-118, -33), (30, 30)), {"type": "StatusIconManager"}])])
 
 
 def wave_view():
