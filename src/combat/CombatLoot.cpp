@@ -102,7 +102,12 @@ void CombatLoot::PrepareDrops() {
     size_t most = 0;
     for (int i = 0; i < CurrStageData->NbWaves(); ++i) most = std::max(most, CurrStageData->GetEnemies(i).size());
     lootFactory_->PrepareEnemyDrops(static_cast<int>(most));
-    drop_.reserve(32);  // the most a kill drops: 4 money, 6 experience, a clover
+    // The most a kill drops is 4 money, 6 experience and a clover; a spawner may be thrown a
+    // new kill's pieces while the last ones still lie under it.
+    constexpr size_t Room = 32;
+    drop_.reserve(Room);
+    for (const auto& r : lootEnemySpawners)
+        if (ObjectSpawner* s = r.Get()) s->Reserve(Room);
 }
 
 bool CombatLoot::checkLootBeforeNavigate() {

@@ -29,6 +29,7 @@
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "engine/tween/Tweens.h"
+#include "hero/EquipmentData.h"
 #include "library/GameStats.h"
 #include "library/ZBDebug.h"
 #include "map/EndlessGenerator.h"
@@ -69,19 +70,34 @@ void prepareSlots(Fighter& fighter) {
     if (RUzevivur::ZBAnimation* a = fighter.Anim()) a->FillAllSlots(engine::Color::White(), 0);
 }
 
+// The pictures of everything the fighter wears, hidden pieces too (the bow, the thrown weapon,
+// the shield held in front), loaded while the fight starts rather than at the blow that first
+// shows one: its skin is written to its figure, whose slots then hold every piece.
+void prepareSprites(Fighter& fighter) {
+    RUzevivur::ZBAnimation* a = fighter.Anim();
+    if (!a || (!a->SkelAnim() && !a->SkelGraph())) return;
+    if (RUzevivur::Animation::ZBSkin* skin = fighter.Skin()) skin->Apply(a, false);
+    if (engine::WorldSkeleton* w = a->SkelAnim()) w->PrepareSprites();
+    if (engine::ScreenSkeleton* s = a->SkelGraph()) s->PrepareSprites();
+}
+
 // Floating texts made when the fight starts, per fighter on the field: a fight with five
 // fighters and a status on each keeps up to three on screen at once, so two each leave room for
 // the busier moments; more are made when needed.
 constexpr size_t TextsPerFighter = 2;
 
 // What a fight would otherwise make at its first blows, made while it starts: the sound recipes,
-// the hero's combo tables, the allies' slot materials and the floating texts.
+// the hero's combo tables, the allies' slot materials and pictures and the floating texts.
 void prepareFight(const std::vector<engine::Ref<Fighter>>& allies, size_t enemySlots) {
     RUzevivur::ReadAllSoundRecipes();
+    EquipmentData::SetList();  // read by the hero's armour at every blow
     AnimId::OmnivizeAnimOrder();
     AnimId::OmnivizeDmgMod();
     for (const auto& ally : allies)
-        if (Fighter* f = ally.Get()) prepareSlots(*f);
+        if (Fighter* f = ally.Get()) {
+            prepareSlots(*f);
+            prepareSprites(*f);
+        }
     for (const auto& ally : allies)
         if (Fighter* f = ally.Get()) {
             f->TextDisplayer().Prepare(TextsPerFighter * (allies.size() + enemySlots));
@@ -304,6 +320,7 @@ void CombatManager::createWave() {
         if (FighterUI* panel = e->UI()) panel->Display().SetPos(CombatSettings::EnemyUIpose(n, i), true);
         e->SetEnemy(ids[static_cast<size_t>(i)], stageLevel + waveNum, isBoss, isBoss && currStageData_->StoryBoss());
         prepareSlots(*e);  // its figure was made anew
+        prepareSprites(*e);
     }
     WaveCreated.Invoke(waveNum);
 

@@ -50,6 +50,12 @@ const std::string& ObjectSpawner::DelayId() {
     return delayId_;
 }
 
+void ObjectSpawner::Reserve(size_t count) {
+    objects.reserve(count);
+    Container().ReserveChildren(count);
+    DelayId();
+}
+
 void ObjectSpawner::clearList() {
     objects.clear();
     next_ = 0;

@@ -32,6 +32,10 @@ public:
         start(pos, scaleCoef, delay);
     }
 
+    /// Keeps room for `count` objects thrown before any is taken away (the list, the container's
+    /// children, the delay's id), so that a throw during play allocates nothing.
+    void Reserve(size_t count);
+
     /// The object thrown objects hang under (its own when none is set).
     engine::SceneObject& Container();
     bool IsSpawning() const { return Enabled(); }

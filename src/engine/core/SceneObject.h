@@ -45,6 +45,9 @@ public:
     /// A null parent makes the object a root of its scene.
     void SetParent(SceneObject* parent, bool worldPositionStays = true);
     size_t ChildCount() const { return children_.size(); }
+    /// Keeps room for `count` children, so that objects parented here later (a container
+    /// things come and go under) do not grow the list then.
+    void ReserveChildren(size_t count) { children_.reserve(count); }
     SceneObject* Child(size_t index) const { return children_[index].get(); }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);

@@ -33,6 +33,7 @@ public:
     Component& AsComponent() override { return *this; }
     Vector3 SkeletonToWorld(Vector2 point) const override;
     bool UsesUnscaledTime() const override { return driver_.unscaledTime; }
+    void PrepareSprites() override { driver_.PrepareSprites(); }
     void SetUnscaledTime(bool unscaled) { driver_.unscaledTime = unscaled; }
     float PixelsPerUnit() const { return pixelsPerUnit_; }
     void SetPixelsPerUnit(float ppu) { pixelsPerUnit_ = ppu; }

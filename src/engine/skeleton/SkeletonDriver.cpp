@@ -1,5 +1,7 @@
 #include "engine/skeleton/SkeletonDriver.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
@@ -39,16 +41,34 @@ void SkeletonDriver::Leave(ISkeletonComponent& figure) {
     if (SkeletonSystem* s = World::Current().FindSystem<SkeletonSystem>()) s->Remove(figure);
 }
 
-const Sprite* SkeletonDriver::SpriteFor(const Attachment& attachment) {
-    if (spritesVersion_ != instance.Version()) {
-        sprites_.clear();
+std::unordered_map<const Attachment*, const Sprite*>& SkeletonDriver::currentSprites() {
+    if (spritesVersion_ != instance.Version() || current_ >= caches_.size()) {
         spritesVersion_ = instance.Version();
+        const std::shared_ptr<const SkeletonData>& data = instance.Data();
+        auto same = [&](const SpriteCache& c) { return !c.data.owner_before(data) && !data.owner_before(c.data); };
+        // Caches of data that is gone can never match again.
+        std::erase_if(caches_, [](const SpriteCache& c) { return c.data.expired(); });
+        auto it = std::find_if(caches_.begin(), caches_.end(), same);
+        if (it == caches_.end()) it = caches_.insert(caches_.end(), SpriteCache{data, {}});
+        current_ = static_cast<size_t>(it - caches_.begin());
     }
-    auto it = sprites_.find(&attachment);
-    if (it != sprites_.end()) return it->second;
+    return caches_[current_].sprites;
+}
+
+const Sprite* SkeletonDriver::SpriteFor(const Attachment& attachment) {
+    auto& sprites = currentSprites();
+    auto it = sprites.find(&attachment);
+    if (it != sprites.end()) return it->second;
     const Sprite* sprite = Sprite::Load(attachment.sprite);  // a missing picture is logged once
-    sprites_.emplace(&attachment, sprite);
+    sprites.emplace(&attachment, sprite);
     return sprite;
+}
+
+void SkeletonDriver::PrepareSprites() {
+    const Skeleton* skeleton = instance.GetSkeleton();
+    if (!skeleton) return;
+    for (const Slot& slot : skeleton->Slots())
+        if (const Attachment* a = slot.GetAttachment(); a && a->Draws()) SpriteFor(*a);
 }
 
 }  // namespace engine

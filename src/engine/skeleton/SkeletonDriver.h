@@ -2,13 +2,16 @@
 // SkeletonDriver: what a world figure and a screen figure share. It holds the instance and the
 // designer fields ("skeletonData", "skin", "animation", "loop", "timeScale", "unscaledTime"),
 // sets the instance up from them when the figure wakes, enters and leaves the skeleton system
-// with the figure, and caches the sprite of every attachment until the instance changes.
+// with the figure, and caches the sprite of every attachment it draws. The cache is kept per
+// skeleton data: a figure set up again with data it wore before (a new wave of the same enemy,
+// a skin change) finds its sprites without loading them again.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/skeleton/SkeletonInstance.h"
 
@@ -39,8 +42,11 @@ public:
     static void Enter(ISkeletonComponent& figure);
     static void Leave(ISkeletonComponent& figure);
 
-    /// The sprite an attachment draws (nullptr, logged once, when it is missing).
+    /// The sprite an attachment of the current data draws (nullptr, logged once, when it is missing).
     const Sprite* SpriteFor(const Attachment& attachment);
+    /// Loads the sprites of every attachment the slots hold now, shown or not, so that a hidden
+    /// piece shown later (a bow drawn in a fight) draws without loading then.
+    void PrepareSprites();
 
     /// Registers the shared designer fields of a figure type whose driver is `driver`.
     template <typename T>
@@ -66,8 +72,17 @@ public:
     }
 
 private:
+    /// The sprites of one data's attachments. The data is held weakly and compared by owner, so
+    /// an attachment of freed data is never mistaken for one of data made later at its address.
+    struct SpriteCache {
+        std::weak_ptr<const SkeletonData> data;
+        std::unordered_map<const Attachment*, const Sprite*> sprites;
+    };
+    std::unordered_map<const Attachment*, const Sprite*>& currentSprites();
+
     uint32_t spritesVersion_ = 0;
-    std::unordered_map<const Attachment*, const Sprite*> sprites_;
+    size_t current_ = 0;  // index in caches_ of the current data's cache, valid at spritesVersion_
+    std::vector<SpriteCache> caches_;
 };
 
 }  // namespace engine

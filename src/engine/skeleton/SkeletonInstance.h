@@ -87,6 +87,9 @@ public:
     virtual Vector3 SkeletonToWorld(Vector2 point) const = 0;
     /// Whether it advances by unscaled time (figures that move while the game is paused).
     virtual bool UsesUnscaledTime() const = 0;
+    /// Loads the pictures of every attachment its slots hold now, hidden ones too (see
+    /// SkeletonDriver::PrepareSprites).
+    virtual void PrepareSprites() = 0;
 
     Skeleton* GetSkeleton() const { return Instance().GetSkeleton(); }
     AnimationState* GetAnimationState() const { return Instance().GetAnimationState(); }

@@ -42,6 +42,7 @@ public:
     Component& AsComponent() override { return *this; }
     Vector3 SkeletonToWorld(Vector2 point) const override;
     bool UsesUnscaledTime() const override { return driver_.unscaledTime; }
+    void PrepareSprites() override { driver_.PrepareSprites(); }
     void SetUnscaledTime(bool unscaled) { driver_.unscaledTime = unscaled; }
 
     /// Materials of single slots, by slot index (made by whoever fills or flashes one slot).

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Core.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
@@ -217,6 +219,63 @@ TEST_F(Drawing, SlotMaterialsAndAlphaSplitRunsAndColourVertices) {
     cmds = CommandsOf(*w);
     ASSERT_EQ(cmds.size(), 2u);
     EXPECT_FLOAT_EQ(cmds[0].flashAmount, 0.9f);
+}
+
+// A rig whose glove has a picture per skin; `picture` is the default skin's.
+std::shared_ptr<const SkeletonData> SkinnedRig(const std::string& picture) {
+    auto glove = [](const std::string& sprite) {
+        return Json{{"glove", {{"b", {{"sprite", sprite}, {"width", 1}, {"height", 1}}}}}};
+    };
+    Json doc = {{"skeleton", {{"format", "vize-skeleton"}, {"version", 1}, {"name", "Skinned"}}},
+                {"bones", Json::array({{{"name", "root"}}})},
+                {"slots", Json::array({{{"name", "glove"}, {"bone", "root"}, {"attachment", "b"}}})},
+                {"skins", Json::array({{{"name", "default"}, {"attachments", glove(picture)}},
+                                       {{"name", "red"}, {"attachments", glove("Test/R")}},
+                                       {{"name", "blue"}, {"attachments", glove("Test/U")}}})}};
+    std::string error;
+    auto d = SkeletonJson::Read(doc, "skinned", &error);
+    EXPECT_TRUE(d) << error;
+    return d;
+}
+
+TEST_F(Drawing, AFigureShowsTheSkinAndDataItWearsNowAfterSwitchingAwayAndBack) {
+    RenderSystem& rs = RenderSystem::Get();
+    for (const char* path : {"Test/R", "Test/U", "Test/C"})
+        rs.PutSprite(path, std::make_unique<Sprite>(path, rs.PutTexture(path, 100, 100), Rect{0, 0, 100, 100}));
+    auto first = SkinnedRig("Test/B"), second = SkinnedRig("Test/C");
+    WorldSkeleton* w = SceneObject::Create("Skinned")->AddComponent<WorldSkeleton>();
+    w->Initialize(first);
+    auto skin = [&](const char* name) { return [&, name] { EXPECT_TRUE(w->GetSkeleton()->SetSkin(name)); }; };
+    auto glove = [&]() -> Slot& { return *w->GetSkeleton()->FindSlot("glove"); };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"the default skin", [] {}, "Test/B"},
+        {"skin red", skin("red"), "Test/R"},
+        {"skin blue", skin("blue"), "Test/U"},
+        {"skin red again", skin("red"), "Test/R"},
+        {"other data with the same names", [&] { w->Initialize(second); }, "Test/C"},
+        {"the first data again", [&] { w->Initialize(first); }, "Test/B"},
+        {"the first data, skin blue again", skin("blue"), "Test/U"},
+        {"other data, its hidden glove prepared, then the first data shown",
+         [&] {
+             w->Initialize(second);
+             glove().color.a = 0;
+             w->PrepareSprites();
+             w->Initialize(first);
+         },
+         "Test/B"},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        h.Step(1);
+        auto cmds = CommandsOf(*w);
+        ASSERT_EQ(cmds.size(), 1u) << c.what;
+        EXPECT_EQ(cmds[0].texture->Name(), c.shown) << c.what;
+    }
 }
 
 TEST_F(Drawing, AScreenSkeletonDrawsInsideItsCanvasAtAHundredPixelsAUnit) {
