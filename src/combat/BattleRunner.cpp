@@ -433,7 +433,7 @@ void BattleRunner::follow(Fighter& fighter) {
         const FighterAction& a = f.ActionManager();
         write(NameOf(f), " ", a.CurrId, " power ", a.CurrPower, " on ");
         text_.pop_back();  // the targets end the line
-        const std::vector<Fighter*> targets = a.CurrTargets();
+        const std::vector<Fighter*>& targets = a.CurrTargets();
         for (size_t i = 0; i < targets.size(); ++i) {
             if (i) put(text_, ", ");
             put(text_, NameOf(*targets[i]));

@@ -240,6 +240,13 @@ void CombatManager::Set(engine::Transform* fightersContainer, CombatUI* ui, Comb
         if (RUzevivur::ZBAnimation* a = e->Anim()) a->SetSortOrderOrigin(currSortingOrder);
     }
 
+    // An action may reach every fighter of the fight.
+    const size_t fighters = allies_.size() + enemiesPool_.size();
+    for (const auto& r : allies_)
+        if (Fighter* f = r.Get()) f->ActionManager().ReserveTargets(fighters);
+    for (const auto& r : enemiesPool_)
+        if (FighterEnemy* e = r.Get()) e->ActionManager().ReserveTargets(fighters);
+
     waveRunning = false;
     waveNum = 0;
     if (HeroController* controller = heroControler()) {

@@ -79,6 +79,12 @@ void FighterAction::Init(std::shared_ptr<ActionData> actionDataNpc, std::shared_
 void FighterAction::Set(Fighter& fighter) { fighter_ = &fighter; }
 void FighterAction::SetCombatManager(CombatManager* manager) { combatManager_ = manager; }
 
+void FighterAction::ReserveTargets(size_t fighters) {
+    picked_.reserve(fighters);
+    currTargets_.reserve(fighters);
+    liveTargets_.reserve(fighters);
+}
+
 Fighter* FighterAction::FighterActing() { return fighterActing_.Value().Get(); }
 void FighterAction::SetFighterActing(Fighter* fighter) { fighterActing_ = fighter; }
 
@@ -492,7 +498,8 @@ void FighterAction::onActionCast() {
             if (Fighter* t = r.Get()) few[n++] = t;
         targets = std::span<Fighter* const>(few.data(), n);
     } else {
-        many = CurrTargets();
+        const std::vector<Fighter*>& live = CurrTargets();
+        many.assign(live.begin(), live.end());  // a copy: the effects below may start other actions
         targets = many;
     }
     ApplyStatusAndProperty(targets, *data, CurrPower);
@@ -617,11 +624,11 @@ engine::ShortId FighterAction::aimTweenId() const {
     return f ? engine::ShortId("FighterActionAim", f->Owner().InstanceId()) : engine::ShortId("FighterActionAim");
 }
 
-std::vector<Fighter*> FighterAction::CurrTargets() const {
-    std::vector<Fighter*> out;
+const std::vector<Fighter*>& FighterAction::CurrTargets() const {
+    liveTargets_.clear();
     for (auto& r : currTargets_)
-        if (Fighter* t = r.Get()) out.push_back(t);
-    return out;
+        if (Fighter* t = r.Get()) liveTargets_.push_back(t);
+    return liveTargets_;
 }
 
 bool FighterAction::IsTargeting(const Fighter& fighter) const {

@@ -67,6 +67,8 @@ public:
     void Set(Fighter& fighter);
     /// The fight whose sides and random picks the targets come from (the manager sets itself).
     void SetCombatManager(CombatManager* manager);
+    /// Keeps room for `fighters` targets in the lists an action fills (every fighter of a fight).
+    void ReserveTargets(size_t fighters);
 
     /// Binds the figure's action events to their handlers (a name already bound keeps its first).
     void AddAnimEvent();
@@ -122,7 +124,9 @@ public:
     ActionId CurrId{};
     float CurrPower = 0;
     bool SuperCritical = false;
-    std::vector<Fighter*> CurrTargets() const;
+    /// The live targets of the action under way (gone ones left out), written into a list the
+    /// manager keeps: valid until the next call. Copy it to hold it across code that may act.
+    const std::vector<Fighter*>& CurrTargets() const;
     Fighter* CurrMainTarget() const { return currMainTarget_.Get(); }
 
     TargetSource TargetsFor;
@@ -163,6 +167,7 @@ private:
     engine::Ref<ActionView> fx_;
     std::shared_ptr<const ActionDataStru> currData_;
     std::vector<Fighter*> picked_;  // reused by every Do
+    mutable std::vector<Fighter*> liveTargets_;  // what CurrTargets() answers, reused by each call
     engine::Ref<CombatManager> combatManager_;
     std::shared_ptr<ItemState> itemState_;
     std::span<const std::string> chainAnim;  // the rest of AnimId::OmnivizeAnimOrder's steps
