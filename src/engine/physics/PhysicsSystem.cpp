@@ -38,6 +38,58 @@ bool Near(Vector2 a, Vector2 b) {
     return Near(a.x, b.x) && Near(a.y, b.y);
 }
 
+// A shape piece placed by a pose (position, angle in radians, scale) as the solver takes it;
+// `shape` stays null when the piece is too small or degenerate there.
+struct PlacedPiece {
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    b2EdgeShape edge;
+    const b2Shape* shape = nullptr;
+};
+
+void Place(const ShapePiece& piece, Vector2 position, float angle, Vector2 scale, PlacedPiece& out) {
+    out.shape = nullptr;
+    auto place = [&](Vector2 p) {
+        const Vector2 v = Rotate(Vector2::Scale(p, scale), angle);
+        return b2Vec2(position.x + v.x, position.y + v.y);
+    };
+    const float weld = 0.5f * b2_linearSlop;
+    switch (piece.kind) {
+        case ShapePiece::Kind::Circle: {
+            const float r = piece.radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+            if (!(r > 1e-5f)) return;
+            out.circle.m_p = place(piece.center);
+            out.circle.m_radius = r;
+            out.shape = &out.circle;
+            return;
+        }
+        case ShapePiece::Kind::Polygon: {
+            b2Vec2 pts[b2_maxPolygonVertices];
+            int n = 0;
+            for (int i = 0; i < piece.count && n < b2_maxPolygonVertices; ++i) {
+                const b2Vec2 v = place(piece.points[i]);
+                bool unique = true;
+                for (int j = 0; j < n && unique; ++j) unique = b2DistanceSquared(v, pts[j]) >= weld * weld;
+                if (unique) pts[n++] = v;
+            }
+            float area2 = 0;
+            for (int i = 0; i < n; ++i) area2 += b2Cross(pts[i], pts[(i + 1) % n]);
+            // The solver needs three separate corners and a real area.
+            if (n < 3 || std::fabs(area2) < 2e-6f) return;
+            out.polygon.Set(pts, n);
+            out.shape = &out.polygon;
+            return;
+        }
+        case ShapePiece::Kind::Edge: {
+            const b2Vec2 a = place(piece.points[0]), b = place(piece.points[1]);
+            if (b2DistanceSquared(a, b) <= b2_linearSlop * b2_linearSlop) return;
+            out.edge.SetTwoSided(a, b);
+            out.shape = &out.edge;
+            return;
+        }
+    }
+}
+
 bool IsListener(const SceneObject& o) {
     for (size_t i = 0; i < o.ComponentCount(); ++i) {
         Component* c = o.ComponentAt(i);
@@ -69,6 +121,7 @@ PhysicsSystem::Impl::Impl() {
     colliders.reserve(64);
     queue.reserve(64);
     delivering.reserve(64);
+    pieces.reserve(16);  // a shape's pieces, rebuilt whenever a collider is made or rescaled
 }
 
 PhysicsSystem::Impl::~Impl() {
@@ -351,9 +404,6 @@ void PhysicsSystem::Impl::Rebuild(uint32_t id) {
     c->AppendPieces(pieces);
 
     const Pose pose = e.pose;
-    auto place = [&pose](Vector2 p) {
-        return pose.position + Rotate(Vector2::Scale(p, pose.scale), pose.angle);
-    };
     b2FixtureDef def;
     def.density = c->Density();
     def.friction = c->Friction();
@@ -361,61 +411,21 @@ void PhysicsSystem::Impl::Rebuild(uint32_t id) {
     def.isSensor = c->IsTrigger();
     def.userData.pointer = id;
     b2Body* body = B(e.body).body;
-    bool skipped = false;
-    const float weld = 0.5f * b2_linearSlop;
+    bool faulty = false;
+    PlacedPiece placed;
     for (const ShapePiece& piece : pieces) {
-        switch (piece.kind) {
-            case ShapePiece::Kind::Circle: {
-                float r = piece.radius * std::max(std::fabs(pose.scale.x), std::fabs(pose.scale.y));
-                if (!(r > 1e-5f)) {
-                    skipped = true;
-                    break;
-                }
-                b2CircleShape s;
-                s.m_p = ToB2(place(piece.center));
-                s.m_radius = r;
-                def.shape = &s;
-                e.fixtures.push_back(body->CreateFixture(&def));
-                break;
-            }
-            case ShapePiece::Kind::Polygon: {
-                b2Vec2 pts[b2_maxPolygonVertices];
-                int n = 0;
-                for (int i = 0; i < piece.count && n < b2_maxPolygonVertices; ++i) {
-                    b2Vec2 v = ToB2(place(piece.points[i]));
-                    bool unique = true;
-                    for (int j = 0; j < n && unique; ++j)
-                        unique = b2DistanceSquared(v, pts[j]) >= weld * weld;
-                    if (unique) pts[n++] = v;
-                }
-                float area2 = 0;
-                for (int i = 0; i < n; ++i) area2 += b2Cross(pts[i], pts[(i + 1) % n]);
-                // The solver needs three separate corners and a real area.
-                if (n < 3 || std::fabs(area2) < 2e-6f) {
-                    skipped = true;
-                    break;
-                }
-                b2PolygonShape s;
-                s.Set(pts, n);
-                def.shape = &s;
-                e.fixtures.push_back(body->CreateFixture(&def));
-                break;
-            }
-            case ShapePiece::Kind::Edge: {
-                b2Vec2 a = ToB2(place(piece.points[0])), b = ToB2(place(piece.points[1]));
-                if (b2DistanceSquared(a, b) <= b2_linearSlop * b2_linearSlop) {
-                    skipped = true;
-                    break;
-                }
-                b2EdgeShape s;
-                s.SetTwoSided(a, b);
-                def.shape = &s;
-                e.fixtures.push_back(body->CreateFixture(&def));
-                break;
-            }
+        Place(piece, pose.position, pose.angle, pose.scale, placed);
+        if (placed.shape) {
+            def.shape = placed.shape;
+            e.fixtures.push_back(body->CreateFixture(&def));
+            continue;
         }
+        // A piece its object's scale shrinks away (popping in from nothing, shrinking to a point)
+        // is left out quietly; one that is degenerate at its own size is a fault of the content.
+        Place(piece, {}, 0, {1, 1}, placed);
+        if (!placed.shape) faulty = true;
     }
-    if (skipped && !e.warned) {
+    if (faulty && !e.warned) {
         e.warned = true;
         Log::Warning(
             "Collider2D: a part of the shape is too small or degenerate and takes no part in physics", c);

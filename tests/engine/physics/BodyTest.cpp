@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -192,6 +194,35 @@ TEST_F(Bodies, DegenerateShapesAreLeftOutWithAWarning) {
     h.Step();
     EXPECT_FALSE(poly->OverlapPoint({1, 0}));
     EXPECT_TRUE(h.Logs().Contains(LogLevel::Warning, "degenerate"));
+}
+
+TEST_F(Bodies, ShapesScaledToNothingAreLeftOutQuietlyAndComeBackAsTheyGrow) {
+    struct Case {
+        const char* what;
+        std::function<Collider2D*(SceneObject*)> make;
+    };
+    const Case cases[] = {
+        {"circle", [&](SceneObject* o) { return Circle(o, 0.5f); }},
+        {"box", [&](SceneObject* o) { return Box(o, {1, 1}); }},
+        {"polygon", [&](SceneObject* o) {
+             auto* poly = o->AddComponent<PolygonCollider2D>();
+             poly->SetPoints({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}});
+             return poly;
+         }},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SceneObject* o = Make(c.what, {x, 0});
+        o->GetTransform().SetLocalScale(Vector3{0, 0, 0});  // popping in from nothing
+        Collider2D* collider = c.make(o);
+        h.Step();
+        EXPECT_FALSE(collider->OverlapPoint({x, 0})) << c.what;
+        o->GetTransform().SetLocalScale(Vector3{1, 1, 1});
+        h.Step();
+        EXPECT_TRUE(collider->OverlapPoint({x, 0})) << c.what << " grown back";
+        x += 10;
+    }
+    EXPECT_EQ(h.Logs().Count(LogLevel::Warning), 0) << "a shape shrunk by its object's scale is no fault";
 }
 
 }  // namespace
