@@ -15,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ShortId.h"
 #include "library/ResourcePool.h"
 #include "library/ZBBehaviour.h"
 #include "presentation/SfxAtk.h"
@@ -94,7 +95,7 @@ public:
     void WalkAway(int direction);
 
     // Derived values.
-    std::string DelayedCall() const { return "FighterDelayedCall" + Owner().Name(); }
+    engine::ShortId DelayedCall() const { return engine::ShortId("FighterDelayedCall", Owner().InstanceId()); }
     float StatusDamageMod() const;
     std::string CurrMeleePart() const;
     bool IsVize() const { return race_ == ::Race::Vize; }

@@ -40,15 +40,11 @@ namespace Combat {
 using engine::Tweens;
 
 namespace {
-// The slots a critical blow makes shine.
-const std::vector<std::string>& MeleeCriticSlots() {
-    static const std::vector<std::string> slots{"Weapon", "WeaponOff", "WeaponClaw", "WeaponOffClaw"};
-    return slots;
-}
-const std::vector<std::string>& BowCriticSlots() {
-    static const std::vector<std::string> slots{"Bow", "Arrow"};
-    return slots;
-}
+// The slots a critical blow makes shine, made when the game loads rather than at the first one.
+const std::vector<std::string> meleeCriticSlots{"Weapon", "WeaponOff", "WeaponClaw", "WeaponOffClaw"};
+const std::vector<std::string> bowCriticSlots{"Bow", "Arrow"};
+const std::vector<std::string>& MeleeCriticSlots() { return meleeCriticSlots; }
+const std::vector<std::string>& BowCriticSlots() { return bowCriticSlots; }
 
 /// A move of the fighter at a speed (units a second), as the attack moves are set, to a place in
 /// the fighters' space: their container drifts with the ground, and they with it.

@@ -9,6 +9,7 @@
 #include "presentation/ParalaxManager.h"
 #include "combat/FighterTaming.h"
 #include "combat/FighterUI.h"
+#include "combat/JoinedName.h"
 #include "combat/NpcFighterDataStru.h"
 #include "data/NpcFighterData.h"
 #include "data/NpcHelper.h"
@@ -125,11 +126,11 @@ void FighterEnemy::Die() {
         return;
     }
     Fighter::Die();
-    const std::string key = engine::Str(Id()) + engine::Str(GameStatsId::Killed);
+    const JoinedName key(NameOf(Id()), NameOf(GameStatsId::Killed));
     if (GameStats::Get(key) == 0) MuseumNotif::Pop(MuseumNotifType::Gallery, engine::Str(Id()));
     GameStats::Increase(key, 1);
-    GameStats::Increase(GameStatsId::TotalEnemyKilled, 1);
-    GameStats::StoreMax(GameStatsId::StrongestEnemyKilled, static_cast<float>(Level()));
+    GameStats::Increase(NameOf(GameStatsId::TotalEnemyKilled), 1);
+    GameStats::StoreMax(NameOf(GameStatsId::StrongestEnemyKilled), static_cast<float>(Level()));
     Trophy::SubmitBoss();
     if (!IsEndless && (IsMerc() || Id() == NpcId::VizeMarisse || Id() == NpcId::Zaze) && a) {
         // It stays standing for its end dialog.

@@ -13,6 +13,7 @@
 #include "combat/FighterHero.h"
 #include "combat/FluteController.h"
 #include "combat/HeroUI.h"
+#include "combat/JoinedName.h"
 #include "combat/TextDisplayer.h"
 #include "data/XpHero.h"
 #include "engine/core/Input.h"
@@ -289,7 +290,7 @@ void HeroController::doAction(ActionId id) {
     if (!hero) return;
     ActionId action = id;
     if (const std::optional<SkillId> skill = activeSkillOf(id)) {
-        GameStats::Increase(std::string(engine::Str(*skill)) + std::string(engine::Str(GameStatsId::SkillUsed)), 1);
+        GameStats::Increase(JoinedName(NameOf(*skill), NameOf(GameStatsId::SkillUsed)), 1);
         SkillEvolution evolution = SkillEvolution::Normal;
         const RingStats* rings = RingStats::Instance();
         if (rings && rings->FirstSpellMega() && !hero->FirstSpellMegaUsed &&
@@ -301,8 +302,7 @@ void HeroController::doAction(ActionId id) {
             evolution = skillStats_->TrySuperMega(*skill, skillState_->Get(*skill).level, [] { return CombatDraw::Rand(); });
         }
         if (evolution != SkillEvolution::Normal) {
-            const std::string name = std::string(engine::Str(id)) + std::string(engine::Str(evolution));
-            action = engine::TryToEnum<ActionId>(name).value_or(id);
+            action = engine::TryToEnum<ActionId>(JoinedName(NameOf(id), NameOf(evolution))).value_or(id);
             hero->TextDisplayer().SuperMega(hero->AbovePos(), *skill, evolution);
         }
     }

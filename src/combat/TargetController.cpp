@@ -62,59 +62,65 @@ void TargetController::Init(engine::Ref<TargetSelect> targetSelect) {
 
 FighterEnemy* TargetController::CurrTarget() const { return currTarget_.Get(); }
 
-std::vector<FighterEnemy*> TargetController::living() const {
-    std::vector<FighterEnemy*> out;
-    if (!enemies_) return out;
-    for (const auto& r : *enemies_)
-        if (FighterEnemy* e = r.Get()) out.push_back(e);
-    return out;
+FighterEnemy* TargetController::firstLiving() const {
+    if (enemies_)
+        for (const auto& r : *enemies_)
+            if (FighterEnemy* e = r.Get()) return e;
+    return nullptr;
 }
 
 void TargetController::start(std::shared_ptr<EnemyList> enemies) {
     enemies_ = std::move(enemies);
     SetEnabled(true);
-    std::vector<FighterEnemy*> list = living();
-    if (!list.empty()) setTarget(list.front());
-    for (FighterEnemy* e : list) {
-        FighterUI* ui = e->UI();
+    if (FighterEnemy* first = firstLiving()) setTarget(first);
+    forLiving([this](FighterEnemy& e) {
+        FighterUI* ui = e.UI();
         ZBButton* button = ui ? ui->Button.Get() : nullptr;
-        if (!button) continue;
+        if (!button) return;
         button->SetEnabled(true);
         button->Clicked.Remove(this, &TargetController::onClickEnemyHp);
         button->Clicked.Add(this, &TargetController::onClickEnemyHp);
-    }
+    });
 }
 
 void TargetController::setTarget(FighterEnemy* enemy) {
-    if (!enemies_ || living().empty() || !enemy || enemy == currTarget_.Get()) return;
+    if (!firstLiving() || !enemy || enemy == currTarget_.Get()) return;
     currTarget_ = enemy;
     OnSwitchTarget.Invoke();
     if (TargetSelect* marker = targetSelect_.Get()) marker->Show();
-    for (FighterEnemy* e : living())
-        if (FighterUI* ui = e->UI())
+    forLiving([](FighterEnemy& e) {
+        if (FighterUI* ui = e.UI())
             if (engine::SceneObject* frame = ui->Selection.Get()) frame->SetActive(false);
+    });
     if (FighterUI* ui = enemy->UI())
         if (engine::SceneObject* frame = ui->Selection.Get()) frame->SetActive(true);
 }
 
 void TargetController::onClickEnemyHp(ZBButton* button) {
     if (RUzevivur::GlobalManager::GamePaused() || !button) return;
-    for (FighterEnemy* e : living()) {
-        FighterUI* ui = e->UI();
-        if (!ui || ui->Button.Get() != button) continue;
-        Sfx::Play(Sfx::Combat::TargetSwitch);
-        setTarget(e);
-        return;
-    }
+    FighterEnemy* pressed = nullptr;
+    forLiving([&](FighterEnemy& e) {
+        FighterUI* ui = e.UI();
+        if (!pressed && ui && ui->Button.Get() == button) pressed = &e;
+    });
+    if (!pressed) return;
+    Sfx::Play(Sfx::Combat::TargetSwitch);
+    setTarget(pressed);
 }
 
 void TargetController::switchToNext() {
-    std::vector<FighterEnemy*> list = living();
-    if (list.empty()) return;
-    auto it = std::find(list.begin(), list.end(), currTarget_.Get());
-    size_t next = it == list.end() ? 0 : static_cast<size_t>(it - list.begin()) + 1;
-    if (next >= list.size()) next = 0;
-    setTarget(list[next]);
+    // The living one after the current target, else the first (no target, or the last).
+    FighterEnemy* first = firstLiving();
+    if (!first) return;
+    FighterEnemy* current = currTarget_.Get();
+    FighterEnemy* next = nullptr;
+    bool passed = false;
+    forLiving([&](FighterEnemy& e) {
+        if (next) return;
+        if (passed) next = &e;
+        else if (&e == current) passed = true;
+    });
+    setTarget(next ? next : first);
     Sfx::Play(Sfx::Combat::TargetSwitch);
 }
 
@@ -140,8 +146,7 @@ void TargetController::SwitchTargetDead(FighterEnemy& deadEnemy) {
         if (ZBButton* button = ui->Button.Get()) button->SetEnabled(false);
     }
     if (&deadEnemy != currTarget_.Get()) return;
-    std::vector<FighterEnemy*> list = living();
-    if (!list.empty()) setTarget(list.front());
+    if (FighterEnemy* first = firstLiving()) setTarget(first);
 }
 
 void TargetController::stop() {
@@ -150,12 +155,12 @@ void TargetController::stop() {
     currTarget_ = nullptr;
     OnSwitchTarget.Invoke();
     if (!enemies_) return;
-    for (FighterEnemy* e : living()) {
-        FighterUI* ui = e->UI();
-        if (!ui) continue;
+    forLiving([this](FighterEnemy& e) {
+        FighterUI* ui = e.UI();
+        if (!ui) return;
         if (engine::SceneObject* frame = ui->Selection.Get()) frame->SetActive(false);
         if (ZBButton* button = ui->Button.Get()) button->Clicked.Remove(this, &TargetController::onClickEnemyHp);
-    }
+    });
     enemies_->clear();
 }
 

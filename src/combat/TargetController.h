@@ -83,7 +83,14 @@ protected:
 
 private:
     void setTarget(FighterEnemy* enemy);
-    std::vector<FighterEnemy*> living() const;
+    FighterEnemy* firstLiving() const;
+    /// Calls `f` with each living enemy of the list, by index: `f` may change the list.
+    template <typename F>
+    void forLiving(F&& f) const {
+        if (!enemies_) return;
+        for (size_t i = 0; i < enemies_->size(); ++i)
+            if (FighterEnemy* e = (*enemies_)[i].Get()) f(*e);
+    }
 
     std::shared_ptr<EnemyList> enemies_;
     engine::Ref<TargetSelect> targetSelect_;

@@ -14,6 +14,7 @@
 #include "combat/ActionHelper.h"
 #include "combat/CombatDraw.h"
 #include "combat/FighterUI.h"
+#include "combat/JoinedName.h"
 #include "combat/NpcFighterDataStru.h"
 #include "data/NpcFighterData.h"
 #include "data/NpcHelper.h"
@@ -498,11 +499,24 @@ TEST_F(Fight, DeathsCountKillsAndTheStrongest) {
     int gone = 0;
     e->Disappeared.Add([&] { ++gone; });
     const float killed = RUzevivur::GameStats::Get("GoblinSwordKilled");
+    const float total = RUzevivur::GameStats::Get(GameStatsId::TotalEnemyKilled);
     e->GetDamage(e->HealthPool().Max(), DmgText::Normal);
     EXPECT_EQ(RUzevivur::GameStats::Get("GoblinSwordKilled"), killed + 1);
+    EXPECT_EQ(RUzevivur::GameStats::Get(GameStatsId::TotalEnemyKilled), total + 1);
     EXPECT_GE(RUzevivur::GameStats::Get(GameStatsId::StrongestEnemyKilled), 17);
     Seconds(3);
     EXPECT_EQ(gone, 1) << "faded away after its death";
+}
+
+TEST(JoinedNames, JoinInPlaceAndPastTheirRoom) {
+    const std::string longer(JoinedName::Capacity, 'x');
+    const struct {
+        std::string_view first, second;
+    } cases[] = {{"GoblinSword", "Killed"}, {"", "SkillUsed"}, {"Fireball", ""}, {longer, ""}, {longer, "Killed"}};
+    for (const auto& c : cases) {
+        const JoinedName name(c.first, c.second);
+        EXPECT_EQ(name.View(), std::string(c.first) + std::string(c.second)) << c.first.size() << "+" << c.second.size();
+    }
 }
 
 TEST_F(Fight, WeaponSpecialsNameTheVizeWeaponOrFallBackToAPlainBlow) {
