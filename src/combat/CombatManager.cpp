@@ -75,10 +75,11 @@ void prepareSlots(Fighter& fighter) {
 // shows one: its skin is written to its figure, whose slots then hold every piece.
 void prepareSprites(Fighter& fighter) {
     RUzevivur::ZBAnimation* a = fighter.Anim();
-    if (!a || (!a->SkelAnim() && !a->SkelGraph())) return;
+    engine::ISkeletonComponent* figure = nullptr;
+    if (a) figure = a->SkelAnim() ? static_cast<engine::ISkeletonComponent*>(a->SkelAnim()) : a->SkelGraph();
+    if (!figure) return;
     if (RUzevivur::Animation::ZBSkin* skin = fighter.Skin()) skin->Apply(a, false);
-    if (engine::WorldSkeleton* w = a->SkelAnim()) w->PrepareSprites();
-    if (engine::ScreenSkeleton* s = a->SkelGraph()) s->PrepareSprites();
+    figure->PrepareSprites();
 }
 
 // Floating texts made when the fight starts, per fighter on the field: a fight with five
