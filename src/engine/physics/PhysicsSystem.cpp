@@ -121,6 +121,8 @@ PhysicsSystem::Impl::Impl() {
     colliders.reserve(64);
     queue.reserve(64);
     delivering.reserve(64);
+    freeBodies.reserve(64);
+    freeColliders.reserve(64);
     pieces.reserve(16);  // a shape's pieces, rebuilt whenever a collider is made or rescaled
 }
 
