@@ -16,6 +16,7 @@
 #include "combat/FighterHero.h"
 #include "combat/FighterStatus.h"
 #include "combat/HeroController.h"
+#include "combat/JoinedName.h"
 #include "combat/Status.h"
 #include "combat/TargetController.h"
 #include "combat/TextDisplayer.h"
@@ -206,7 +207,7 @@ void FighterAction::Do(ActionId id) {
     }
 
     if (vize && a) {
-        const std::string_view name = engine::EnumTableOf<ActionId>().Name(CurrId).value_or("");
+        const std::string_view name = NameOf(CurrId);
         if (name.starts_with("AtkBow") || ActionHelper::IsType(CurrId, {SkillId::Poison})) vize->ShowOnlyBow(a);
         else if (ActionHelper::IsType(CurrId, {SkillId::Bash})) vize->ShowShieldFront(a);
         else if (name.starts_with("AtkThrow")) vize->ShowOnlyThrow(a);

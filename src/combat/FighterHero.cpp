@@ -13,6 +13,7 @@
 #include "combat/FluteController.h"
 #include "combat/HeroController.h"
 #include "combat/HeroUI.h"
+#include "combat/JoinedName.h"
 #include "combat/Resistance.h"
 #include "combat/Status.h"
 #include "combat/TextDisplayer.h"
@@ -125,7 +126,7 @@ float FighterHero::WeaponChanceMod() const { return CurrMeleePart() == "Daggers"
 
 bool FighterHero::TryAbility(SkillId id) {
     if (!skillStats_) return false;
-    const std::string_view name = engine::EnumTableOf<SkillId>().Name(id).value_or("");  // builds no text
+    const std::string_view name = NameOf(id);  // builds no text
     const auto* member = SkillStats::Members().FindMethodMember(name);
     if (!member) {
         engine::Log::Warning("FighterHero:: the skill " + std::string(engine::Str(id)) + " has no chance to roll");
