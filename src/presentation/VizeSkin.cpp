@@ -17,6 +17,24 @@ namespace AnimationArmature {
 
 using V = VizeArmature;
 
+namespace {
+
+// The slot lists the weapon switches show and hide, made when the program loads: made on a
+// figure's first switch they would be the fight's allocations.
+const std::vector<std::string> kBowShown{V::Bow, V::Arrow};
+const std::vector<std::string> kBowHidden{V::Throw,         V::Weapon, V::WeaponOff,  V::WeaponClaw,
+                                          V::WeaponOffClaw, V::Shield, V::ShieldFront};
+const std::vector<std::string> kThrowHidden{V::Weapon, V::WeaponOff, V::WeaponClaw, V::WeaponOffClaw, V::Bow};
+const std::vector<std::string> kMeleeParts{V::Weapon, V::WeaponOff, V::WeaponClaw, V::WeaponOffClaw, V::Shield};
+const std::vector<std::string> kMainHidden{V::Arrow, V::Throw, V::ShieldFront, V::Instrument};
+const std::vector<std::string> kMeleeWeapons{V::Weapon, V::WeaponOff, V::WeaponClaw, V::WeaponOffClaw};
+const std::string kHelmetParts[] = {V::HelmetBack, V::HelmetExtent, V::HelmetExtentBack};
+const std::string kHairAndBeard[] = {V::Hair,    V::HairBack, V::HairBack2, V::HairAccessory,
+                                     V::HairTop, V::Beard,    V::BeardBack};
+const std::string kNoWeapon;
+
+}  // namespace
+
 VizeSkin::VizeSkin()
     : HelmetsWithBeard{SetId::Basic, SetId::Leather, SetId::Chitin,
                        SetId::Iron,  SetId::Pirate,  SetId::MageDark} {}
@@ -128,31 +146,25 @@ bool VizeSkin::FullBasic() {
 
 // The slot lists below are made once: a fight switches weapons at every blow.
 void VizeSkin::ShowOnlyBow(RUzevivur::ZBAnimation* anim) {
-    static const std::vector<std::string> shown{V::Bow, V::Arrow};
-    static const std::vector<std::string> hidden{V::Throw,         V::Weapon, V::WeaponOff,  V::WeaponClaw,
-                                                 V::WeaponOffClaw, V::Shield, V::ShieldFront};
-    ShowMany(shown);
-    HideMany(hidden);
+    ShowMany(kBowShown);
+    HideMany(kBowHidden);
     Apply(anim, false);
 }
 
 void VizeSkin::ShowOnlyThrow(RUzevivur::ZBAnimation* anim) {
-    static const std::vector<std::string> hidden{V::Weapon, V::WeaponOff, V::WeaponClaw, V::WeaponOffClaw, V::Bow};
     Show(V::Throw);
-    HideMany(hidden);
+    HideMany(kThrowHidden);
     Apply(anim, false);
 }
 
 void VizeSkin::ShowMainWeapons(RUzevivur::ZBAnimation* anim) {
-    static const std::vector<std::string> melee{V::Weapon, V::WeaponOff, V::WeaponClaw, V::WeaponOffClaw, V::Shield};
-    static const std::vector<std::string> hidden{V::Arrow, V::Throw, V::ShieldFront, V::Instrument};
     if (BowOnly)
         Show(V::Bow);
     else
-        ShowMany(melee);
-    HideMany(hidden);
+        ShowMany(kMeleeParts);
+    HideMany(kMainHidden);
     if (BowOnly)
-        HideMany(melee);
+        HideMany(kMeleeParts);
     else
         Hide(V::Bow);
     Apply(anim, false);
@@ -171,8 +183,7 @@ void VizeSkin::HideShieldFront(RUzevivur::ZBAnimation* anim) {
 }
 
 void VizeSkin::HideMeleeWeapon(RUzevivur::ZBAnimation* anim) {
-    static const std::vector<std::string> hidden{V::Weapon, V::WeaponOff, V::WeaponClaw, V::WeaponOffClaw};
-    HideMany(hidden);
+    HideMany(kMeleeWeapons);
     Apply(anim, false);
 }
 
@@ -187,13 +198,10 @@ void VizeSkin::AddEventAnim(RUzevivur::ZBAnimation* anim) {
 void VizeSkin::Apply(RUzevivur::ZBAnimation* anim, bool debug) {
     auto* helmet = SlotState().Find(V::Helmet);
     if (helmet) {
-        static const std::string helmetParts[] = {V::HelmetBack, V::HelmetExtent, V::HelmetExtentBack};
-        for (const std::string& slot : helmetParts)
+        for (const std::string& slot : kHelmetParts)
             if (auto* s = SlotState().Find(slot)) s->SetHidden(helmet->Hidden());
-        static const std::string hairAndBeard[] = {V::Hair,    V::HairBack, V::HairBack2, V::HairAccessory,
-                                                   V::HairTop, V::Beard,    V::BeardBack};
         if (!helmet->attachment.empty()) {
-            for (const std::string& slot : hairAndBeard)
+            for (const std::string& slot : kHairAndBeard)
                 if (auto* s = SlotState().Find(slot)) s->SetHidden(!helmet->Hidden());
             const bool withBeard =
                 std::any_of(HelmetsWithBeard.begin(), HelmetsWithBeard.end(),
@@ -202,13 +210,12 @@ void VizeSkin::Apply(RUzevivur::ZBAnimation* anim, bool debug) {
                 for (const char* slot : {V::Beard, V::BeardBack})
                     if (auto* s = SlotState().Find(slot)) s->SetHidden(false);
         } else {
-            for (const std::string& slot : hairAndBeard)
+            for (const std::string& slot : kHairAndBeard)
                 if (auto* s = SlotState().Find(slot)) s->SetHidden(false);
         }
     }
     auto* weapon = SlotState().Find(V::Weapon);
-    static const std::string noWeapon;
-    const std::string& weaponName = weapon ? weapon->attachment : noWeapon;
+    const std::string& weaponName = weapon ? weapon->attachment : kNoWeapon;
     const bool dualWield = weaponName.starts_with(SetPart::Daggers);
     for (const char* slot : {V::WeaponOff, V::WeaponOffClaw})
         if (auto* s = SlotState().Find(slot)) s->SetHidden(dualWield && weapon ? weapon->Hidden() : true);

@@ -117,12 +117,25 @@ PhysicsSystem::Impl::Impl() {
     std::fill(std::begin(layerMasks), std::end(layerMasks), kAllLayers);
     world.SetContactListener(this);
     world.SetContactFilter(this);
-    bodies.reserve(64);
-    colliders.reserve(64);
     queue.reserve(64);
     delivering.reserve(64);
-    freeBodies.reserve(64);
-    freeColliders.reserve(64);
+    // Entries made ahead with the room their lists take in play (two colliders on a body, two
+    // fixtures on a collider; entries keep it when reused): a fight that has more bodies alive at
+    // once than ever before would otherwise make its next entry in the middle of play. They are
+    // handed out from id 1 up, as new entries are.
+    constexpr uint32_t kEntriesAhead = 64;
+    bodies.reserve(kEntriesAhead);
+    colliders.reserve(kEntriesAhead);
+    freeBodies.reserve(kEntriesAhead);
+    freeColliders.reserve(kEntriesAhead);
+    for (uint32_t i = 0; i < kEntriesAhead; ++i) {
+        bodies.emplace_back().colliders.reserve(2);
+        colliders.emplace_back().fixtures.reserve(2);
+    }
+    for (uint32_t id = kEntriesAhead; id >= 1; --id) {
+        freeBodies.push_back(id);
+        freeColliders.push_back(id);
+    }
     pieces.reserve(16);  // a shape's pieces, rebuilt whenever a collider is made or rescaled
 }
 
@@ -137,9 +150,8 @@ uint32_t PhysicsSystem::Impl::NewBodyEntry() {
         id = freeBodies.back();
         freeBodies.pop_back();
     } else {
-        // A new entry has room for two colliders at once: a body made and put away before a
-        // physics step (a pool filled ahead of play) would otherwise first allocate when its
-        // collider attaches, in the middle of play. Entries keep the room when reused.
+        // As the entries made ahead: a body made and put away before a physics step (a pool
+        // filled ahead of play) would otherwise first allocate when its collider attaches.
         bodies.emplace_back().colliders.reserve(2);
         id = static_cast<uint32_t>(bodies.size());
     }

@@ -4,7 +4,27 @@
 
 namespace engine {
 
+namespace {
+// Room the list has from its first frame on, about twice the busiest screen drawn so far (a town
+// or a fight with its panels: some 2,100 commands, 8,500 vertices, 12,700 indices). Grown from
+// nothing, the list would reach each new peak in the middle of play, a fight's first burst of
+// particles or a panel opening, with a copy of everything drawn so far.
+constexpr size_t kStartCommands = 4096;
+constexpr size_t kStartVertices = 4 * kStartCommands;
+constexpr size_t kStartIndices = 6 * kStartCommands;
+}  // namespace
+
 void DrawList::Clear() {
+    if (items_.capacity() < kStartCommands) {
+        items_.reserve(kStartCommands);
+        sources_.reserve(kStartCommands);
+        keys_.reserve(kStartCommands);
+        order_.reserve(kStartCommands);
+        scratch_.reserve(kStartCommands);
+        rare_.reserve(kStartCommands / 16);
+        vertices_.reserve(kStartVertices);
+        indices_.reserve(kStartIndices);
+    }
     items_.clear();
     sources_.clear();
     rare_.clear();
