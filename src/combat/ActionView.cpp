@@ -75,8 +75,7 @@ void ActionView::Init(engine::Ref<CombatSettings> combatSettings, std::shared_pt
         const size_t ready = id == ActionId::AtkBowCritic ? 3 : 2;
         pool.Fill(ready, [](Projectile& p) {
             p.ForceAwake();
-            p.OnHitTarget.Add([](Projectile&) {});
-            p.OnHitTarget.Clear();
+            p.OnHitTarget.Reserve(1);
         });
         if (Projectile* first = pool.Items().empty() ? nullptr : pool.Items().front().Get())
             first->Owner().SetName(engine::Str(id));

@@ -6,9 +6,7 @@
 // of icons shows the statuses that are on. The owner adds and removes statuses and calls
 // CountTurn once per turn.
 
-#include <algorithm>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,9 +99,9 @@ public:
             RUzevivur::Counter& c = *state->Counter;
             // Complete: this manager's hook, the complete action, the icon showing the status and
             // one that showed it when it last ran out; Increased: the apply action; Changed: the icon.
-            reserveHooks(c.Complete, 4);
-            reserveHooks(c.Increased, 1);
-            reserveHooks(c.Changed, 1);
+            c.Complete.Reserve(4);
+            c.Increased.Reserve(1);
+            c.Changed.Reserve(1);
         }
         if (auto* icons = icons_.Get()) icons->Prepare();
     }
@@ -244,14 +242,6 @@ private:
         p.Play();
         p.Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
         o.SetActive(active);
-    }
-
-    /// An event's handler list made with room for n more handlers (hooked and taken off again).
-    static void reserveHooks(engine::Event<>& e, size_t n) {
-        engine::EventToken tokens[4];
-        n = std::min(n, std::size(tokens));
-        for (size_t i = 0; i < n; ++i) tokens[i] = e.Add([] {});
-        for (size_t i = n; i-- > 0;) e.Remove(tokens[i]);
     }
 
     void onComplete() {

@@ -102,14 +102,6 @@ void ProjectileMeleeSpawner::removeAllEvent(Projectile& proj) {
     proj.OnOutOfScreen.Remove(m, &TrainingManager::OnProjOutOfScreen);
 }
 
-void ProjectileMeleeSpawner::reserveEvents(Projectile& proj) {
-    TrainingManager* m = trainingManager_.Get();
-    if (!m) return;
-    proj.OnHitSmthgElse.Add(m, &TrainingManager::OnProjDestroyed);
-    proj.OnHitTarget.Add(m, &TrainingManager::OnProjHitHero);
-    removeAllEvent(proj);
-}
-
 void ProjectileMeleeSpawner::Clear() {
     if (!projPool_) return;
     for (auto& ref : projPool_->Items())
@@ -416,7 +408,12 @@ void TrainingMelee::start() {
     TrainingManager::start();
     // The fastest waves hold up to eight projectiles and four cut halves at once; they are made
     // here (stopping the drill clears them), with the sound recipes, rather than during play.
-    if (projPool) projPool->Fill(10, [this](Projectile& p) { projSpawner.reserveEvents(p); });
+    // Each keeps room for the handler the spawner hooks to its hit events at every launch.
+    if (projPool)
+        projPool->Fill(10, [](Projectile& p) {
+            p.OnHitSmthgElse.Reserve(1);
+            p.OnHitTarget.Reserve(1);
+        });
     if (halfApplePool) halfApplePool->Fill(6);
     RUzevivur::ReadAllSoundRecipes();
     // Each group's playing state (its volume) is made on its first play; make them all now.

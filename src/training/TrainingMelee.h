@@ -52,9 +52,6 @@ public:
     /// Unhooks the drill from every projectile, then destroys them.
     void Clear();
     void removeAllEvent(RUzevivur::Projectile& proj);
-    /// Hooks the drill to a projectile and unhooks it again: its events keep the room for the
-    /// drill's handlers, so its first launch adds them without allocating.
-    void reserveEvents(RUzevivur::Projectile& proj);
 
 private:
     engine::Ref<TrainingManager> trainingManager_;

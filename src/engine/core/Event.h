@@ -5,7 +5,8 @@
 //  - Add(callable) returns a token; Remove(token). Add(owner, callable) ties a callable to an owner.
 //  - Invoke iterates a snapshot: handlers added or removed while it runs take effect next time.
 //    The list is copied only when a change meets a running Invoke; otherwise it changes in place
-//    and keeps its storage, so adding and removing handlers in steady play does not allocate.
+//    and keeps its storage, so adding and removing handlers in steady play does not allocate;
+//    Reserve(n) makes that storage ahead of play.
 //  - A handler whose owner has been destroyed is skipped: an engine Object (by its handle) or an
 //    engine::Service (by its token). Other owners are only an identity for Remove/RemoveAllOf.
 
@@ -118,6 +119,26 @@ public:
         old.swap(*handlers_);
         old.clear();
         if (handlers_ && handlers_->empty() && handlers_->capacity() == 0) handlers_->swap(old);
+    }
+    /// Room for `n` handlers in all, so that adding up to that many later does not allocate (the
+    /// room stays while handlers come and go; Clear during an Invoke gives it up).
+    void Reserve(size_t n) {
+        if (n == 0) return;
+        if (!handlers_) {
+            handlers_ = std::make_shared<List>();
+        } else if (handlers_.use_count() > 1) {
+            // A running Invoke iterates this list, so it must not move. If it already has the room,
+            // nothing is done: the room is there again once the Invoke lets go, and a change made
+            // meanwhile copies the list whatever Reserve does. Otherwise the copy the next change
+            // would make is made now, with the room, so that it is not made in play later.
+            if (handlers_->capacity() >= n) return;
+            auto next = std::make_shared<List>();
+            next->reserve(n);
+            next->insert(next->end(), handlers_->begin(), handlers_->end());
+            handlers_ = std::move(next);
+            return;
+        }
+        handlers_->reserve(n);
     }
     size_t Count() const { return handlers_ ? handlers_->size() : 0; }
     bool Empty() const { return Count() == 0; }

@@ -20,15 +20,7 @@ constexpr int kEntriesPerTrack = kMaxMixDepth + 2;
 // Handlers a spare entry keeps room for in its event and completion lists, the two that figures
 // listen to (once each) on the entries they play; the other lists cost nothing while nobody
 // listens, and a list that once held more keeps that room.
-constexpr int kHandlersPerNotification = 1;
-
-/// Leaves the event empty with room for `count` handlers: a list cleared while no one delivers
-/// it keeps its storage.
-template <typename... Args>
-void MakeRoom(Event<Args...>& event, int count) {
-    for (int i = 0; i < count; ++i) event.Add([](Args...) {});
-    event.Clear();
-}
+constexpr size_t kHandlersPerNotification = 1;
 
 using blend::Toward;
 using blend::TowardAngle;
@@ -151,8 +143,8 @@ void AnimationState::ReserveTracks(int tracks) {
     while (entries_.size() < want) {
         auto spare = std::make_shared<TrackEntry>(data_->SharedData(), *animations.front(), 0, false);
         spare->active_ = false;  // in no state until it is handed out
-        MakeRoom(spare->EventRaised, kHandlersPerNotification);
-        MakeRoom(spare->Completed, kHandlersPerNotification);
+        spare->EventRaised.Reserve(kHandlersPerNotification);
+        spare->Completed.Reserve(kHandlersPerNotification);
         entries_.push_back(std::move(spare));
     }
 }

@@ -227,3 +227,95 @@ TEST(EventTest, ChangesWhileRunningAndFromDestructors) {
 }
 
 }  // namespace
+
+namespace {
+
+// A handler that notes where it is stored: small and trivially copyable, so it lives inside the
+// event's list, and the address it notes moves exactly when the list's storage does.
+struct Where {
+    std::vector<const void*>* seen;
+    void operator()() const { seen->push_back(this); }
+};
+
+struct ReserveRig {
+    Event<> e;
+    std::vector<const void*> seen;
+    std::vector<std::string> log;
+    int reservesLeft = 1;
+    void AddWhere(size_t count) {
+        for (size_t i = 0; i < count; ++i) e.Add(Where{&seen});
+    }
+    /// Where the first Where handler is stored now.
+    const void* First() {
+        seen.clear();
+        e.Invoke();
+        return seen.empty() ? nullptr : seen.front();
+    }
+    /// A handler that reserves room for n, once, while the Invoke that runs it holds the list,
+    /// then (if asked) adds a handler that must wait for the next Invoke; one after it shows the
+    /// running Invoke went on through the list it started with.
+    void ReserveWhileRunning(size_t n, bool addAfter) {
+        e.Add([this, n, addAfter] {
+            if (reservesLeft-- <= 0) return;
+            log.push_back("reserving");
+            e.Reserve(n);
+            if (addAfter) e.Add([this] { log.push_back("added"); });
+        });
+        e.Add([this] { log.push_back("after"); });
+        e.Invoke();
+    }
+};
+
+struct ReserveCase {
+    const char* name;
+    size_t ahead;                      // room reserved before anything is added
+    size_t before;                     // Where handlers on the event before the reserve
+    void (*reserve)(ReserveRig&);      // makes the room
+    size_t room;                       // handlers the event holds, in all, without its list moving
+    bool keepsList;                    // the reserve itself moves nothing
+    std::vector<std::string> running;  // what an Invoke that reserved ran
+};
+
+const ReserveCase kReserveCases[] = {
+    {"an empty event", 0, 0, [](ReserveRig& r) { r.e.Reserve(4); }, 4, false, {}},
+    {"an event with handlers: the room counts them", 0, 2, [](ReserveRig& r) { r.e.Reserve(5); }, 5, false, {}},
+    {"less than it holds: nothing moves", 0, 3, [](ReserveRig& r) { r.e.Reserve(1); }, 3, true, {}},
+    // Seven: more than a copy made for the add alone would grow to by itself.
+    {"inside an Invoke, more than the list has: a copy with the room",
+     0, 1, [](ReserveRig& r) { r.ReserveWhileRunning(7, true); }, 7, false, {"reserving", "after"}},
+    {"inside an Invoke, the list has the room: nothing is copied", 8, 1,
+     [](ReserveRig& r) { r.ReserveWhileRunning(4, false); }, 8, true, {"reserving", "after"}},
+};
+
+TEST(EventTest, ReserveMakesRoomThatLaterHandlersFillWithoutMovingTheList) {
+    {
+        // The probe sees a move: a list of two grown to a hundred is stored elsewhere.
+        ReserveRig r;
+        r.AddWhere(2);
+        const void* first = r.First();
+        ASSERT_EQ(r.seen.size(), 2u);
+        const auto apart = static_cast<const char*>(r.seen[1]) - static_cast<const char*>(r.seen[0]);
+        ASSERT_GT(apart, 0);
+        ASSERT_LT(apart, 256) << "the handlers sit side by side in the list";
+        r.AddWhere(98);
+        ASSERT_NE(r.First(), first);
+    }
+    for (const ReserveCase& c : kReserveCases) {
+        SCOPED_TRACE(c.name);
+        ReserveRig r;
+        r.e.Reserve(c.ahead);
+        r.AddWhere(c.before);
+        const void* before = r.First();
+        c.reserve(r);
+        EXPECT_EQ(r.log, c.running) << "the Invoke that reserved ran the handlers it started with";
+        if (c.before == 0) r.AddWhere(1);
+        const void* start = r.First();
+        if (c.keepsList) EXPECT_EQ(start, before);
+        ASSERT_LE(r.e.Count(), c.room);
+        r.AddWhere(c.room - r.e.Count());
+        EXPECT_EQ(r.First(), start) << "filling the room moved the list";
+        EXPECT_EQ(r.e.Count(), c.room);
+    }
+}
+
+}  // namespace
