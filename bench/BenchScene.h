@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -37,22 +39,33 @@ inline double EmptyFrameSeconds(engine::Vector3 cameraPosition, float orthograph
 
 /// Runs `frame` once per benchmark iteration and sets the frame counters: processor time per
 /// frame (median and 99th percentile), the empty frame's, their ratio and heap allocations per
-/// frame. `frame` returns false to stop the measure early (reported as an error).
+/// frame. `frame` returns false to stop the measure early (reported as an error). With
+/// VIZE_BENCH_TRACE=file, each frame's processor time (ms) is written there, one a line, in
+/// frame order: where the slow frames fall.
 template <typename Frame>
 void MeasureFrames(benchmark::State& state, double emptySeconds, Frame frame) {
     std::vector<double> cpu;
     cpu.reserve(static_cast<size_t>(std::max<benchmark::IterationCount>(state.max_iterations, 1)));
     long allocs = 0, frames = 0;
+    std::vector<double> trace;
+    trace.reserve(cpu.capacity());
     for (auto _ : state) {
         const long a0 = AllocationCount();
         const double t0 = ProcessCpuSeconds();
         const bool going = frame();
         cpu.push_back(ProcessCpuSeconds() - t0);
+        trace.push_back(cpu.back());
         allocs += AllocationCount() - a0;
         ++frames;
         if (!going) {
             state.SkipWithError("the measured run ended early");
             break;
+        }
+    }
+    if (const char* f = std::getenv("VIZE_BENCH_TRACE")) {
+        if (FILE* out = std::fopen(f, "w")) {
+            for (double t : trace) std::fprintf(out, "%.3f\n", t * 1e3);
+            std::fclose(out);
         }
     }
     std::sort(cpu.begin(), cpu.end());
