@@ -161,7 +161,10 @@ struct RenderSystem::Backend {
     std::vector<SDL_Texture*> levels;  // halvings of the frame
     std::vector<std::pair<int, int>> levelSizes;
 
-    ~Backend() { ReleaseTargets(); }
+    ~Backend() {
+        ReleaseTargets();
+        if (base) SDL_DestroyTexture(base);
+    }
 
     void ReleaseTargets() {
         if (frame) SDL_DestroyTexture(frame);
@@ -190,16 +193,113 @@ struct RenderSystem::Backend {
     std::unique_ptr<ScaledTextureCache> scaledCopies;
 
     void DrainCopies() {
-        for (const PendingCopy& q : pending) {
-            if (!q.tex) {
-                SDL_SetRenderDrawColor(renderer, q.color.r, q.color.g, q.color.b, q.color.a);
-                SDL_RenderFillRectF(renderer, &q.dst);
-                continue;
-            }
-            if (q.color.a == 0) continue;  // blended away
-            Blit(q);
+        if (pending.empty()) return;
+        // A first copy that covers the output with opaque pixels leaves nothing of the clear.
+        if (clearWaiting && frameStart && !clipOn && CoversOutput(pending[0])) clearWaiting = false;
+        ClearIfWaiting();
+        size_t from = 0;
+        if (frameStart) {
+            frameStart = false;
+            from = DrawBase();
         }
+        for (size_t i = from; i < pending.size(); ++i) DrawPending(pending[i]);
         pending.clear();
+    }
+
+    void DrawPending(const PendingCopy& q) {
+        if (!q.tex) {
+            SDL_SetRenderDrawColor(renderer, q.color.r, q.color.g, q.color.b, q.color.a);
+            SDL_RenderFillRectF(renderer, &q.dst);
+            return;
+        }
+        if (q.color.a == 0) return;  // blended away
+        Blit(q);
+    }
+
+    // ---- the base of the frame: the copies it starts with, while they stay the same ----
+    // A scene's backdrop (a sky and the layers over it) is the run of copies every frame starts
+    // with, the same frame after frame while the camera and the layers stay still. Once the first
+    // of them covers the output with opaque pixels and the run has stayed the same for a few
+    // frames, those copies are drawn once into a picture of the output's size, and each frame
+    // draws that picture with one plain copy in place of their blends. It is drawn in the
+    // pictures' own pixel format, as on an output of that format (the canvas of the golden tests);
+    // on an output of another format the blends round within a level or two of drawing straight.
+    static constexpr int kBaseSteadyFrames = 4;
+    // The clear of the output, when the camera's view covers it all, waits for the first draw.
+    bool clearWaiting = false;
+    SDL_Color clearColor{};
+    void ClearIfWaiting() {
+        if (!clearWaiting) return;
+        clearWaiting = false;
+        SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderClear(renderer);
+    }
+    bool frameStart = false;              // no copy of this frame has gone to the device yet
+    std::vector<PendingCopy> lastRun;     // the copies the last frame started with
+    std::vector<int> steady;              // by place in that run: frames it has stayed the same
+    SDL_Texture* base = nullptr;
+    int baseW = 0, baseH = 0;
+    Uint32 baseFormat = 0;
+    size_t baseCount = 0;  // copies drawn in the base (0: none)
+
+    static bool Same(const PendingCopy& a, const PendingCopy& b) {
+        return a.tex == b.tex && a.serial == b.serial && a.opaque == b.opaque && a.flip == b.flip && a.angle == b.angle &&
+               a.src.x == b.src.x && a.src.y == b.src.y && a.src.w == b.src.w && a.src.h == b.src.h &&
+               a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w && a.dst.h == b.dst.h &&
+               a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a;
+    }
+
+    // Whether a copy hides everything under it: opaque, untinted, upright and over the whole output.
+    bool CoversOutput(const PendingCopy& q) const {
+        return q.tex && q.opaque && q.color.r == 255 && q.color.g == 255 && q.color.b == 255 && q.color.a == 255 &&
+               std::fabs(q.angle) < 0.01 && q.flip == SDL_FLIP_NONE && q.dst.x <= 0 && q.dst.y <= 0 &&
+               q.dst.x + q.dst.w >= static_cast<float>(outputW) && q.dst.y + q.dst.h >= static_cast<float>(outputH);
+    }
+
+    // The frame's first run of copies waits in `pending`: draws the base for as many of them as
+    // it holds and returns that count (0: no base this frame).
+    size_t DrawBase() {
+        const size_t n = pending.size();
+        if (steady.size() < n) steady.resize(n, 0);
+        size_t same = 0;
+        while (same < n && same < lastRun.size() && Same(pending[same], lastRun[same])) ++steady[same++];
+        std::fill(steady.begin() + static_cast<ptrdiff_t>(same), steady.end(), 0);
+        lastRun.assign(pending.begin(), pending.end());
+        size_t count = 0;
+        if (!clipOn && CoversOutput(pending[0]))
+            while (count < same && steady[count] >= kBaseSteadyFrames) ++count;
+        if (count < 2) {
+            baseCount = 0;
+            return 0;
+        }
+        if (count != baseCount && !MakeBase(count)) {
+            baseCount = 0;
+            return 0;
+        }
+        baseCount = count;
+        SDL_RenderCopy(renderer, base, nullptr, nullptr);
+        return count;
+    }
+
+    bool MakeBase(size_t count) {
+        Uint32 format = 0;
+        if (SDL_QueryTexture(pending[0].tex, &format, nullptr, nullptr, nullptr) != 0) return false;
+        if (!base || baseW != outputW || baseH != outputH || baseFormat != format) {
+            if (base) SDL_DestroyTexture(base);
+            base = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, outputW, outputH);
+            if (!base) return false;
+            SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
+            baseW = outputW;
+            baseH = outputH;
+            baseFormat = format;
+        }
+        SDL_Texture* target = SDL_GetRenderTarget(renderer);
+        if (SDL_SetRenderTarget(renderer, base) != 0) return false;
+        SDL_RenderSetClipRect(renderer, nullptr);
+        for (size_t i = 0; i < count; ++i) DrawPending(pending[i]);
+        SDL_SetRenderTarget(renderer, target);
+        SDL_RenderSetClipRect(renderer, nullptr);  // (a base is drawn only where nothing clips)
+        return true;
     }
 
     void Blit(const PendingCopy& q) {
@@ -257,6 +357,8 @@ struct RenderSystem::Backend {
     }
 
     void Draw(const SDL_Vertex* v, int vertexCount, const int* idx, int indexCount) {
+        ClearIfWaiting();
+        frameStart = false;
         if (software && batchTexture && NeedsSplit(v, idx, indexCount)) {
             DrawSplit(v, idx, indexCount);
             return;
@@ -824,8 +926,8 @@ void RenderSystem::Submit() {
             SDL_Color bg = ToBytes(cam->BackgroundColor());
             SDL_Rect view = ToDeviceRect(worldClip);
             if (view.x <= 0 && view.y <= 0 && view.w >= screen.x && view.h >= screen.y) {
-                SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-                SDL_RenderClear(r);
+                be.clearWaiting = true;  // cleared before the first thing drawn, unless that covers it all
+                be.clearColor = {bg.r, bg.g, bg.b, 255};
             } else {
                 SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
                 SDL_RenderClear(r);
@@ -852,6 +954,7 @@ void RenderSystem::Submit() {
     be.outputW = static_cast<int>(screen.x);
     be.outputH = static_cast<int>(screen.y);
     be.batchTexture = nullptr;
+    be.frameStart = true;
     be.clipSet = false;
     be.clipOn = false;
     if (be.scaledCopies) {
@@ -968,6 +1071,7 @@ void RenderSystem::Submit() {
 
         if (rare && rare->effect == DrawEffect::BlurBackdrop) {
             be.Flush();
+            be.ClearIfWaiting();  // the blur reads the frame
             int bw = 0, bh = 0;
             SDL_Texture* blurred = toFrame ? be.Blurred(std::clamp(rare->blurSteps, 1, 6), bw, bh) : nullptr;
             if (blurred) {
@@ -1068,6 +1172,7 @@ void RenderSystem::Submit() {
         }
     }
     be.Flush();
+    be.ClearIfWaiting();
     SDL_RenderSetClipRect(r, nullptr);
     if (toFrame) {
         SDL_SetRenderTarget(r, nullptr);

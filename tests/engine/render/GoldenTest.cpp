@@ -568,3 +568,69 @@ TEST_F(Golden, CopiesAndFillsCoverThePixelsTheirEdgesRoundTo) {
     RenderSystem::Get().Unregister(picture);
     RenderSystem::Get().Unregister(fill);
 }
+
+TEST_F(Golden, AStillBackdropIsDrawnOnceAndFollowsItsLayers) {
+    // A frame that starts with an opaque picture over the whole view and layers over it, all
+    // still: after a few frames it is drawn from one picture made of them, with the very pixels
+    // of drawing them one by one, and as soon as a layer moves or goes, the frame shows it.
+    auto swatch = [](Uint8 r, Uint8 g, Uint8 b, bool seeThrough) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+        if (seeThrough) {
+            SDL_Rect half{0, 0, 8, 4};
+            SDL_FillRect(s, &half, SDL_MapRGBA(s->format, r, g, b, 120));
+        }
+        return s;
+    };
+    SDL_Surface* skyPixels = swatch(70, 140, 210, false);
+    SDL_Surface* hillPixels = swatch(90, 170, 80, true);
+    std::unique_ptr<Texture> skyTexture = RenderSystem::Get().MakeTexture("Sky", skyPixels);
+    std::unique_ptr<Texture> hillTexture = RenderSystem::Get().MakeTexture("Hill", hillPixels);
+    SDL_FreeSurface(skyPixels);
+    SDL_FreeSurface(hillPixels);
+    ASSERT_TRUE(skyTexture->Opaque());
+    Sprite sky("Sky", skyTexture.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);
+    Sprite hill("Hill", hillTexture.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);
+    auto place = [](Sprite* sprite, Vector3 at, float scale, int order) {
+        SceneObject* o = SceneObject::Create(sprite->Name().c_str());
+        o->GetTransform().SetPosition(at);
+        o->GetTransform().SetLocalScale(scale);
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->SetSprite(sprite);
+        r->SetSortingOrder(order);
+        return o;
+    };
+    SceneObject* back = place(&sky, {0, 0, 0}, 24, 0);  // 24 units: more than the view's 19.2
+    SceneObject* far = place(&hill, {-3, -2, 0}, 6, 1);
+    place(&hill, {2, -3, 0}, 4, 2);
+    // Something drawn after them that changes every frame stays out of it.
+    SceneObject* mover = place(&hill, {5, 2, 0}, 1, 3);
+
+    const golden::Tolerance exact{0, 0};
+    h.Step();
+    const golden::Image first = canvas.Capture();
+    for (int i = 0; i < 8; ++i) {
+        mover->GetTransform().SetPosition({5.f - 0.25f * static_cast<float>(i), 2, 0});
+        h.Step();
+    }
+    mover->GetTransform().SetPosition({5, 2, 0});
+    h.Step();
+    EXPECT_TRUE(golden::Compare(canvas.Capture(), first, exact).matches);
+
+    // A layer moves: the next frame shows it where it went.
+    far->GetTransform().SetPosition({-6, -2, 0});
+    h.Step();
+    const golden::Image moved = canvas.Capture();
+    EXPECT_FALSE(golden::Compare(moved, first, exact).matches);
+    // (-1, -3.5) in pixels: (215, 222), now only sky; (-6, -3.5): (90, 222), the hill's opaque half.
+    EXPECT_EQ(moved.At(215, 222, 0), 70);
+    EXPECT_EQ(moved.At(90, 222, 1), 170);
+    h.Step(8);
+    EXPECT_TRUE(golden::Compare(canvas.Capture(), moved, exact).matches);
+
+    // The backdrop goes: the camera's background shows, not what the last frames drew.
+    back->SetActive(false);
+    h.Step();
+    EXPECT_EQ(canvas.Capture().At(240, 20, 0), 40);
+    EXPECT_EQ(canvas.Capture().At(240, 20, 2), 60);
+}
