@@ -9,8 +9,8 @@
 //                     wall time, in processor time and from each side's median frame
 //                     (`median_ratio`, which a stall of the driver's every few frames does not
 //                     move) (goal: at least 0.95), and each loop's
-//                     frame split into handing it to SDL (_queue_ms) and the device drawing it
-//                     (_device_ms)
+//                     frame split into handing it to SDL (_queue_ms, and the median frame's
+//                     _queue_median_ms) and the device drawing it (_device_ms)
 //   BM_RawVsRaw       the same comparison with the raw loop on both sides: the ratio it gives
 //                     (1 within noise) is how far the comparison itself can be trusted
 //   BM_RawTrianglesVsRaw  the same sprites as one SDL_RenderGeometry call of indexed quads
@@ -139,6 +139,8 @@ struct Scene {
     // submission) and the device drawing it (Finish).
     struct Phases {
         double queue = 0, device = 0;
+        std::vector<double> queues;  // each frame's queue time, when kept (not in BM_Batcher: it counts allocations)
+        bool keep = false;
     };
     Phases oursPhases, rawPhases;
     template <class Queue>
@@ -149,6 +151,7 @@ struct Scene {
         auto t1 = Clock::now();
         Finish();
         phases.queue += std::chrono::duration<double>(t1 - t0).count();
+        if (phases.keep) phases.queues.push_back(std::chrono::duration<double>(t1 - t0).count());
         phases.device += std::chrono::duration<double>(Clock::now() - t1).count();
     }
     void BatcherFrame() {
@@ -233,6 +236,7 @@ void Compare(benchmark::State& state, Side side) {
     double ours = 0, raw = 0, oursCpu = 0, rawCpu = 0;
     long frames = 0;
     std::vector<double> oursFrames, rawFrames;
+    s.oursPhases.keep = s.rawPhases.keep = true;
     // Which goes first is drawn at random each time (a fixed sequence), so that neither always
     // inherits the other's caches, and a driver's stall that comes back every few frames (Mesa's
     // llvmpipe here has one every fourth frame) does not fall on the same side each time, as it
@@ -268,6 +272,12 @@ void Compare(benchmark::State& state, Side side) {
         return v[v.size() / 2];
     };
     if (frames > 0) state.counters["median_ratio"] = median(rawFrames) / median(oursFrames);
+    if (frames > 0) {
+        // Each side's median time to hand a frame to SDL: the mean below moves with every
+        // preemption on a busy machine, the median hardly.
+        state.counters["batcher_queue_median_ms"] = median(s.oursPhases.queues) * 1000;
+        state.counters["raw_queue_median_ms"] = median(s.rawPhases.queues) * 1000;
+    }
     state.counters["batcher_queue_ms"] = s.oursPhases.queue * 1000 / static_cast<double>(frames);
     state.counters["batcher_device_ms"] = s.oursPhases.device * 1000 / static_cast<double>(frames);
     state.counters["raw_queue_ms"] = s.rawPhases.queue * 1000 / static_cast<double>(frames);

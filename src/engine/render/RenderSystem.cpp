@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
@@ -1012,26 +1013,53 @@ void RenderSystem::Submit() {
             const Affine& map = c.space == DrawSpace::World ? world : screenMap;
             SDL_Vertex* to = out + placed[ci].vertex;
             const DrawVertex* from = verts.data() + c.firstVertex;
-            for (uint32_t v = 0; v < c.vertexCount; ++v) {
+            // The list's vertices are read in order, a kilobyte ahead (a prefetch past the end is
+            // harmless).
+            __builtin_prefetch(reinterpret_cast<const char*>(from) + 1024);
+            __builtin_prefetch(reinterpret_cast<const char*>(from) + 1024 + 64);
+            auto mapVertex = [&](uint32_t v) {
                 const DrawVertex& dv = from[v];
-                if (!(dv.color == lastColor)) {
+                // (Compared bit for bit: one vector compare; colours equal in value but not in bits
+                // only convert again, to the same bytes.)
+                if (std::memcmp(&dv.color, &lastColor, sizeof(Color)) != 0) {
                     lastColor = dv.color;
                     lastBytes = ToBytes(dv.color);
                 }
                 to[v] = {map.Apply(dv.position), lastBytes, {dv.uv.x, dv.uv.y}};
-            }
+            };
             int* ito = iout + placed[ci].index;
             const int* ifrom = idx.data() + c.firstIndex;
             const int shift = static_cast<int>(placed[ci].vertex) - static_cast<int>(c.firstVertex);
             const uint32_t indexCount = c.indexCount;
-            for (uint32_t i = 0; i < indexCount; ++i) ito[i] = ifrom[i] + shift;
+            if (c.vertexCount == 4 && indexCount == 6) {
+                // A quad, the common command: written out in full.
+                mapVertex(0), mapVertex(1), mapVertex(2), mapVertex(3);
+                for (uint32_t i = 0; i < 6; ++i) ito[i] = ifrom[i] + shift;
+            } else {
+                for (uint32_t v = 0; v < c.vertexCount; ++v) mapVertex(v);
+                for (uint32_t i = 0; i < indexCount; ++i) ito[i] = ifrom[i] + shift;
+            }
         }
     }
     // The commands come in drawing order, not in memory order: each one's item (and, for copies,
     // its vertices) is fetched some commands ahead.
-    constexpr size_t kItemAhead = 32, kDataAhead = 8;
+    constexpr size_t kItemAhead = 96, kDataAhead = 8;
+    // Where the command's vertices and indices are on the device side: they were placed in
+    // drawing order, one command after the other.
+    uint32_t vertexAt = 0, indexAt = 0;
+    // The texture of a run of plain commands (no clip, flash or effect) of one space that went into
+    // the batch as triangles, and that space's device pixels per unit: a command like them only
+    // adds its indices to the batch and its size to what its picture is wanted at.
+    const Texture* runTexture = nullptr;
+    DrawSpace runSpace = DrawSpace::World;
+    float runPixels = 0;
     for (size_t oi = 0; oi < order.size(); ++oi) {
-        if (oi + kItemAhead < order.size()) __builtin_prefetch(&items[order[oi + kItemAhead]]);
+        if (oi + kItemAhead < order.size()) {
+            // (An item may cross into the next line.)
+            const char* ahead = reinterpret_cast<const char*>(&items[order[oi + kItemAhead]]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + sizeof(DrawItem) - 1);
+        }
         if (be.copyQuads && oi + kDataAhead < order.size()) {
             const DrawItem& next = items[order[oi + kDataAhead]];
             if (next.vertexCount && next.indexCount) {
@@ -1040,7 +1068,16 @@ void RenderSystem::Submit() {
             }
         }
         const DrawItem& c = items[order[oi]];
-        const int at = static_cast<int>(placed[order[oi]].vertex);  // where its vertices are on the device side
+        const int at = static_cast<int>(vertexAt), indicesAt = static_cast<int>(indexAt);
+        vertexAt += c.vertexCount;
+        indexAt += c.indexCount;
+        if (c.texture == runTexture && runTexture && c.space == runSpace && c.rare == 0 && c.vertexCount &&
+            c.indexCount && (!measured || c.texelSize > 0)) {
+            if (measured) measured->wanted = std::max(measured->wanted, c.texelSize * runPixels);
+            be.AddToBatch(indicesAt, static_cast<int>(c.indexCount), at, static_cast<int>(c.vertexCount));
+            continue;
+        }
+        runTexture = nullptr;
         if (c.indexCount == 0) continue;
         bool isWorld = c.space == DrawSpace::World;
         if (isWorld && !cam) continue;
@@ -1162,8 +1199,12 @@ void RenderSystem::Submit() {
             }
         }
         be.UseTexture(tex);
-        be.AddToBatch(static_cast<int>(placed[order[oi]].index), static_cast<int>(c.indexCount), at,
-                      static_cast<int>(c.vertexCount));
+        be.AddToBatch(indicesAt, static_cast<int>(c.indexCount), at, static_cast<int>(c.vertexCount));
+        if (!rare && !be.copyQuads && tex) {
+            runTexture = c.texture;
+            runSpace = c.space;
+            runPixels = isWorld ? worldPixels : screenPixels;
+        }
 
         if (flashAmount > 0 && silhouette) {
             // lerp(texture, colour, amount): the white silhouette in the colour at amount x alpha.

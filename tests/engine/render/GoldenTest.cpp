@@ -207,6 +207,19 @@ TEST_F(Golden, ABatchOfTrianglesPassesOverCommandsThatDrawNothing) {
     RenderSystem::Get().SetQuadCopies(std::nullopt);
 }
 
+TEST_F(Golden, AsTrianglesEverySpriteOfARunTellsHowLargeItsPictureIsDrawn) {
+    // Plain sprites of one picture drawn one after the other as triangles go into the batch
+    // together; the larger one, later in the run, still has the picture rasterised at its size.
+    RenderSystem::Get().SetQuadCopies(false);
+    auto* small = Add("Shapes/Disc", "Default", 0, {-3, 0});
+    Add("Shapes/Disc", "Default", 1, {0, 0});
+    Add("Shapes/Disc", "Default", 2, {3, 0}, 2);
+    h.Step();
+    EXPECT_EQ(RenderSystem::Get().Stats().geometryCalls, 1);
+    EXPECT_EQ(RenderSystem::Get().TextureRasterScale(small->GetSprite()->GetTexture()), 0.75f);
+    RenderSystem::Get().SetQuadCopies(std::nullopt);
+}
+
 TEST_F(Golden, OverlappingSpritesOnLayersAndOrdersWithFlashAndFill) {
     Add("Shapes/Wide", "Background", 50, {0, -3}, 3);     // under everything despite its order
     Add("Shapes/Box", "Default", 0, {-4, 0});
