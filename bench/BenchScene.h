@@ -47,14 +47,11 @@ void MeasureFrames(benchmark::State& state, double emptySeconds, Frame frame) {
     std::vector<double> cpu;
     cpu.reserve(static_cast<size_t>(std::max<benchmark::IterationCount>(state.max_iterations, 1)));
     long allocs = 0, frames = 0;
-    std::vector<double> trace;
-    trace.reserve(cpu.capacity());
     for (auto _ : state) {
         const long a0 = AllocationCount();
         const double t0 = ProcessCpuSeconds();
         const bool going = frame();
         cpu.push_back(ProcessCpuSeconds() - t0);
-        trace.push_back(cpu.back());
         allocs += AllocationCount() - a0;
         ++frames;
         if (!going) {
@@ -64,7 +61,7 @@ void MeasureFrames(benchmark::State& state, double emptySeconds, Frame frame) {
     }
     if (const char* f = std::getenv("VIZE_BENCH_TRACE")) {
         if (FILE* out = std::fopen(f, "w")) {
-            for (double t : trace) std::fprintf(out, "%.3f\n", t * 1e3);
+            for (double t : cpu) std::fprintf(out, "%.3f\n", t * 1e3);
             std::fclose(out);
         }
     }
