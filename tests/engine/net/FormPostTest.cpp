@@ -126,7 +126,12 @@ TEST(FormPostTest, SendsEncodedFieldsAndHandsTheAnswerBackInAFrame) {
     EXPECT_TRUE(results.empty());
 
     server.Release();
-    ASSERT_TRUE(harness.RunUntil([&] { return !results.empty(); }, 100000));
+    // The answer comes from the server's and the poster's threads: frames are paced in wall time
+    // (up to 20 s), not counted, so a busy machine cannot run out of frames first.
+    for (int i = 0; i < 20000 && results.empty(); ++i) {
+        harness.Step();
+        if (results.empty()) ::usleep(1000);
+    }
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].ok) << results[0].error;
     EXPECT_EQ(results[0].status, 200);
