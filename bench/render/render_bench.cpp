@@ -27,9 +27,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "engine/app/HeadlessPlatform.h"
@@ -236,30 +238,44 @@ void Compare(benchmark::State& state, Side side) {
     double ours = 0, raw = 0, oursCpu = 0, rawCpu = 0;
     long frames = 0;
     std::vector<double> oursFrames, rawFrames;
+    // Which goes first follows the Thue-Morse sequence (frame n is ours when n has an even number
+    // of set bits): each side gets the same number of every k-th frame for any k a power of two,
+    // so a driver's stall that comes back every few frames (Mesa's llvmpipe here has one every
+    // fourth frame) falls as often on either side. Turns drawn from a fixed random sequence gave
+    // one side more of them by chance, the same each run: the raw loop against itself came out
+    // at 0.96-0.98.
+    // The first frame drawn and read back after the scene is made takes some 100 ms more (the
+    // driver makes what it needs on first use); it is not a steady frame, and it fell on whichever
+    // side went first. A few frames of each side are drawn before the clock runs.
+    auto frame = [&](bool batcher) {
+        if (!batcher) s.RawFrame();
+        else if (side == Side::Raw) s.RawFrame(s.oursPhases);
+        else if (side == Side::RawTriangles) s.RawTrianglesFrame(s.oursPhases);
+        else s.BatcherFrame();
+    };
+    for (int warm = 0; warm < 3; ++warm) frame(true), frame(false);
+    s.oursPhases = {};
+    s.rawPhases = {};
     s.oursPhases.keep = s.rawPhases.keep = true;
-    // Which goes first is drawn at random each time (a fixed sequence), so that neither always
-    // inherits the other's caches, and a driver's stall that comes back every few frames (Mesa's
-    // llvmpipe here has one every fourth frame) does not fall on the same side each time, as it
-    // does when they simply alternate.
-    std::mt19937 turns(34);
+    std::FILE* trace = nullptr;
+    if (const char* f = std::getenv("VIZE_BENCH_TRACE")) trace = std::fopen(f, "w");
     for (auto _ : state) {
-        const bool batcherFirst = (turns() & 1) != 0;
+        const bool batcherFirst = (std::popcount(static_cast<unsigned long>(frames)) & 1) == 0;
         for (int k = 0; k < 2; ++k) {
             const bool batcher = (k == 0) == batcherFirst;
             auto t0 = Clock::now();
             double c0 = bench::ProcessCpuSeconds();
-            if (!batcher) s.RawFrame();
-            else if (side == Side::Raw) s.RawFrame(s.oursPhases);
-            else if (side == Side::RawTriangles) s.RawTrianglesFrame(s.oursPhases);
-            else s.BatcherFrame();
+            frame(batcher);
             double dt = std::chrono::duration<double>(Clock::now() - t0).count();
             double dc = bench::ProcessCpuSeconds() - c0;
             (batcher ? ours : raw) += dt;
             (batcher ? oursCpu : rawCpu) += dc;
             (batcher ? oursFrames : rawFrames).push_back(dt);
+            if (trace) std::fprintf(trace, "%ld %s %.3f\n", 2 * frames + k, batcher ? "ours" : "raw", dt * 1000);
         }
         ++frames;
     }
+    if (trace) std::fclose(trace);
     double oursRate = frames * s.sprites / ours, rawRate = frames * s.sprites / raw;
     state.counters["batcher_sprites/s"] = oursRate;
     state.counters["raw_sprites/s"] = rawRate;
@@ -307,7 +323,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"renderer", "sprites"});
 }
 
-// The comparisons run long enough for the random turns to even out (iterations are counted in
+// The comparisons run long enough for the turns to even out (iterations are counted in
 // this thread's processor time; on opengl the driver's threads do most of the drawing).
 BENCHMARK(BM_BatcherVsRaw)->Apply(Sizes)->MinTime(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawVsRaw)->Apply(Sizes)->MinTime(2)->Unit(benchmark::kMillisecond);
