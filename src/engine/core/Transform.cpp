@@ -39,11 +39,6 @@ const Matrix4x4& Transform::LocalToWorld() const {
     return world_;
 }
 
-uint32_t Transform::Version() const {
-    LocalToWorld();
-    return version_;
-}
-
 void Transform::SetPosition(Vector3 world) {
     Transform* p = Parent();
     SetLocalPosition(p ? p->InverseTransformPoint(world) : world);

@@ -53,7 +53,10 @@ public:
     void Rotate(Vector3 euler, bool self = true);
 
     /// Bumps whenever the world matrix may have changed (for caches of drawers).
-    uint32_t Version() const;
+    uint32_t Version() const {
+        if (dirty_) LocalToWorld();
+        return version_;
+    }
 
 private:
     friend class SceneObject;

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -16,14 +17,14 @@ constexpr size_t kStartIndices = 6 * kStartCommands;
 
 void DrawList::Clear() {
     if (items_.capacity() < kStartCommands) {
-        items_.reserve(kStartCommands);
-        sources_.reserve(kStartCommands);
-        keys_.reserve(kStartCommands);
-        order_.reserve(kStartCommands);
-        scratch_.reserve(kStartCommands);
+        items_.Reserve(kStartCommands);
+        sources_.Reserve(kStartCommands);
+        keys_.Reserve(kStartCommands);
+        order_.Reserve(kStartCommands);
+        scratch_.Reserve(kStartCommands);
         rare_.reserve(kStartCommands / 16);
-        vertices_.reserve(kStartVertices);
-        indices_.reserve(kStartIndices);
+        vertices_.Reserve(kStartVertices);
+        indices_.Reserve(kStartIndices);
     }
     items_.clear();
     sources_.clear();
@@ -53,40 +54,40 @@ bool HasRare(const DrawCommand& c) {
 void DrawList::Add(const DrawCommand& header, std::span<const DrawVertex> vertices, std::span<const int> indices) {
     const auto base = static_cast<uint32_t>(vertices_.size());
     const auto first = static_cast<uint32_t>(indices_.size());
-    DrawItem& item = items_.emplace_back();
-    item.texture = header.texture;
-    item.firstIndex = first;
-    item.indexCount = static_cast<uint32_t>(indices.size());
-    item.firstVertex = base;
-    item.vertexCount = static_cast<uint32_t>(vertices.size());
-    item.texelSize = header.texelSize;
-    item.space = header.space;
+    uint32_t rare = 0;
     if (HasRare(header)) {
         rare_.push_back({header.flashColor, header.flashAmount, header.hasClip, header.clip, header.effect,
                          header.blurSteps, header.blurOpacity});
-        item.rare = static_cast<uint32_t>(rare_.size());
+        rare = static_cast<uint32_t>(rare_.size());
         if (header.effect != DrawEffect::None) ++effects_;
     }
-    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    indices_.resize(first + indices.size());
-    int* out = indices_.data() + first;
+    *items_.Grow(1) = {header.texture,
+                       first,
+                       static_cast<uint32_t>(indices.size()),
+                       base,
+                       static_cast<uint32_t>(vertices.size()),
+                       header.texelSize,
+                       rare,
+                       header.space};
+    if (!vertices.empty()) std::memcpy(vertices_.Grow(vertices.size()), vertices.data(), vertices.size_bytes());
+    int* out = indices_.Grow(indices.size());
     for (size_t i = 0; i < indices.size(); ++i) out[i] = static_cast<int>(base) + indices[i];
     AddKey(header.sortingLayer, header.sortingOrder, header.sourceId);
 }
 
 void DrawList::AddKey(int sortingLayer, int sortingOrder, int sourceId) {
     const auto sequence = static_cast<uint32_t>(sources_.size());
-    sources_.push_back({sortingLayer, sortingOrder, sourceId});
-    const bool fits = sortingLayer >= 0 && sortingLayer < 256 && sortingOrder >= -kOrderBias && sortingOrder < kOrderBias;
+    *sources_.Grow(1) = {sortingLayer, sortingOrder, sourceId};
+    const bool fits =
+        sortingLayer >= 0 && sortingLayer < 256 && sortingOrder >= -kOrderBias && sortingOrder < kOrderBias;
     wide_ = wide_ || !fits;
-    keys_.push_back(fits ? static_cast<uint32_t>(sortingLayer) << 24 | static_cast<uint32_t>(sortingOrder + kOrderBias)
-                         : 0);
-    order_.push_back(sequence);
+    *keys_.Grow(1) =
+        fits ? static_cast<uint32_t>(sortingLayer) << 24 | static_cast<uint32_t>(sortingOrder + kOrderBias) : 0;
+    *order_.Grow(1) = sequence;
     submittedValid_ = orderedValid_ = false;
 }
 
-void DrawList::AddQuad(const DrawCommand& header, const Vector2 corners[4], Color color, Vector2 uvMin,
-                       Vector2 uvMax) {
+void DrawList::AddQuad(const DrawCommand& header, const Vector2 corners[4], Color color, Vector2 uvMin, Vector2 uvMax) {
     // Texture v grows downwards in the image, y grows upwards on screen.
     const DrawVertex v[4] = {{corners[0], color, {uvMin.x, uvMax.y}},
                              {corners[1], color, {uvMax.x, uvMax.y}},
@@ -98,34 +99,29 @@ void DrawList::AddQuad(const DrawCommand& header, const Vector2 corners[4], Colo
 void DrawList::AddQuad(const QuadDraw& q) {
     const auto base = static_cast<uint32_t>(vertices_.size());
     const auto first = static_cast<uint32_t>(indices_.size());
-    DrawItem& item = items_.emplace_back();
-    item.texture = q.texture;
-    item.firstIndex = first;
-    item.indexCount = 6;
-    item.firstVertex = base;
-    item.vertexCount = 4;
-    item.texelSize = q.texelSize;
-    item.space = DrawSpace::World;
+    uint32_t rare = 0;
     if (q.flashAmount != 0 || !(q.flashColor == kNoRare.flashColor)) {
         DrawRare& r = rare_.emplace_back();
         r.flashColor = q.flashColor;
         r.flashAmount = q.flashAmount;
-        item.rare = static_cast<uint32_t>(rare_.size());
+        rare = static_cast<uint32_t>(rare_.size());
     }
-    // (Written in place: a resize would fill them first, an insert copies them from elsewhere.)
-    vertices_.push_back({q.corners[0], q.color, {q.uvMin.x, q.uvMax.y}});
-    vertices_.push_back({q.corners[1], q.color, {q.uvMax.x, q.uvMax.y}});
-    vertices_.push_back({q.corners[2], q.color, {q.uvMax.x, q.uvMin.y}});
-    vertices_.push_back({q.corners[3], q.color, {q.uvMin.x, q.uvMin.y}});
+    *items_.Grow(1) = {q.texture, first, 6, base, 4, q.texelSize, rare, DrawSpace::World};
+    DrawVertex* v = vertices_.Grow(4);
+    v[0] = {q.corners[0], q.color, {q.uvMin.x, q.uvMax.y}};
+    v[1] = {q.corners[1], q.color, {q.uvMax.x, q.uvMax.y}};
+    v[2] = {q.corners[2], q.color, {q.uvMax.x, q.uvMin.y}};
+    v[3] = {q.corners[3], q.color, {q.uvMin.x, q.uvMin.y}};
+    int* ix = indices_.Grow(6);
     const int b0 = static_cast<int>(base);
-    for (int i : kQuadIndices) indices_.push_back(b0 + i);
+    for (int i = 0; i < 6; ++i) ix[i] = b0 + kQuadIndices[i];
     AddKey(q.sortingLayer, q.sortingOrder, q.sourceId);
 }
 
 void DrawList::Sort() {
     orderedValid_ = false;
     const size_t n = items_.size();
-    order_.resize(n);
+    order_.Resize(n);
     for (size_t i = 0; i < n; ++i) order_[i] = static_cast<uint32_t>(i);
     if (n < 2) return;
     if (wide_) {
@@ -148,7 +144,7 @@ void DrawList::Sort() {
         sorted = sorted && keys_[i - 1] <= keys_[i];
     }
     if (sorted) return;
-    scratch_.resize(n);
+    scratch_.Resize(n);
     for (int shift = 0; shift < 32; shift += 8) {
         if (((differ >> shift) & 0xFFu) == 0) continue;
         uint32_t count[257] = {};

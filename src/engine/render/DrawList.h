@@ -13,8 +13,13 @@
 // Coordinates: DrawSpace::World in world units (the main camera maps them); DrawSpace::Screen in
 // reference canvas pixels, 1920x1080 with the origin at the bottom left (the canvas maps them).
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -106,6 +111,81 @@ struct DrawRare {
     float blurOpacity = 1;
 };
 
+/// A growing array of trivially copyable elements whose new room is not filled when it grows
+/// (what is appended is written once, in place), and that keeps its room when cleared: the draw
+/// list's storage, and the render system's scratch arrays.
+template <class T>
+class AppendBuffer {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+public:
+    AppendBuffer() = default;
+    AppendBuffer(const AppendBuffer& o) { *this = o; }
+    AppendBuffer(AppendBuffer&& o) noexcept { Swap(o); }
+    AppendBuffer& operator=(const AppendBuffer& o) {
+        if (this != &o) {
+            size_ = 0;
+            if (o.size_) std::memcpy(Grow(o.size_), o.data_, o.size_ * sizeof(T));
+        }
+        return *this;
+    }
+    AppendBuffer& operator=(AppendBuffer&& o) noexcept {
+        AppendBuffer gone(std::move(*this));
+        Swap(o);
+        return *this;
+    }
+    ~AppendBuffer() {
+        if (data_) std::allocator<T>().deallocate(data_, room_);
+    }
+
+    /// n elements more at the end, for the caller to write.
+    T* Grow(size_t n) {
+        if (room_ - size_ < n) Reserve(std::max(size_ + n, 2 * room_));
+        T* p = data_ + size_;
+        size_ += n;
+        return p;
+    }
+    void push_back(const T& v) { *Grow(1) = v; }
+    /// Room for n elements in all.
+    void Reserve(size_t n) {
+        if (n <= room_) return;
+        T* more = std::allocator<T>().allocate(n);
+        if (size_) std::memcpy(more, data_, size_ * sizeof(T));
+        if (data_) std::allocator<T>().deallocate(data_, room_);
+        data_ = more;
+        room_ = n;
+    }
+    /// n elements; those added are for the caller to write.
+    void Resize(size_t n) {
+        Reserve(n);
+        size_ = n;
+    }
+    void clear() { size_ = 0; }
+    size_t size() const { return size_; }
+    size_t capacity() const { return room_; }
+    bool empty() const { return size_ == 0; }
+    T* data() { return data_; }
+    const T* data() const { return data_; }
+    T& operator[](size_t i) { return data_[i]; }
+    const T& operator[](size_t i) const { return data_[i]; }
+    T& back() { return data_[size_ - 1]; }
+    T* begin() { return data_; }
+    T* end() { return data_ + size_; }
+    const T* begin() const { return data_; }
+    const T* end() const { return data_ + size_; }
+    operator std::span<const T>() const { return {data_, size_}; }
+    void swap(AppendBuffer& o) noexcept { Swap(o); }
+
+private:
+    void Swap(AppendBuffer& o) noexcept {
+        std::swap(data_, o.data_);
+        std::swap(size_, o.size_);
+        std::swap(room_, o.room_);
+    }
+    T* data_ = nullptr;
+    size_t size_ = 0, room_ = 0;
+};
+
 class DrawList {
 public:
     void Clear();
@@ -126,8 +206,8 @@ public:
     std::span<const uint32_t> Order() const { return order_; }
     /// The commands in drawing order (a copy, made on first request after a change).
     const std::vector<DrawCommand>& Commands() const;
-    const std::vector<DrawVertex>& Vertices() const { return vertices_; }
-    const std::vector<int>& Indices() const { return indices_; }
+    std::span<const DrawVertex> Vertices() const { return vertices_; }
+    std::span<const int> Indices() const { return indices_; }
 
     /// What the submission reads of each command, in submission order.
     std::span<const DrawItem> Items() const { return items_; }
@@ -139,21 +219,21 @@ private:
     DrawCommand Header(uint32_t i) const;
     void AddKey(int sortingLayer, int sortingOrder, int sourceId);
 
-    std::vector<DrawItem> items_;
+    AppendBuffer<DrawItem> items_;
     struct Source {
         int sortingLayer, sortingOrder, sourceId;
     };
-    std::vector<Source> sources_;
+    AppendBuffer<Source> sources_;
     std::vector<DrawRare> rare_;
     int effects_ = 0;
-    std::vector<DrawVertex> vertices_;
-    std::vector<int> indices_;
+    AppendBuffer<DrawVertex> vertices_;
+    AppendBuffer<int> indices_;
     // Sort keys by submission: layer in the top byte, order (offset by 2^23) below. A key that
     // does not fit makes the list sort by comparison instead (`wide_`).
-    std::vector<uint32_t> keys_;
+    AppendBuffer<uint32_t> keys_;
     bool wide_ = false;
-    std::vector<uint32_t> order_;
-    std::vector<uint32_t> scratch_;
+    AppendBuffer<uint32_t> order_;
+    AppendBuffer<uint32_t> scratch_;
     mutable std::vector<DrawCommand> submitted_, ordered_;
     mutable bool submittedValid_ = false, orderedValid_ = false;
 };

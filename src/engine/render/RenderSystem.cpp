@@ -102,34 +102,6 @@ inline void PrefetchDrawable(const Drawable* d, const void* transform, bool kept
     }
 }
 
-// A scratch array that grows without filling what it adds (every element is written before it
-// is read) and keeps its room from frame to frame.
-template <class T>
-class Scratch {
-public:
-    T* Grow(size_t n) {
-        if (size_ + n > room_) {
-            size_t room = std::max(size_ + n, room_ * 2);
-            std::unique_ptr<T[]> more(new T[room]);
-            std::copy(data_.get(), data_.get() + size_, more.get());
-            data_ = std::move(more);
-            room_ = room;
-        }
-        T* p = data_.get() + size_;
-        size_ += n;
-        return p;
-    }
-    void push_back(const T& v) { *Grow(1) = v; }
-    T* data() { return data_.get(); }
-    size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    void clear() { size_ = 0; }
-
-private:
-    std::unique_ptr<T[]> data_;
-    size_t size_ = 0, room_ = 0;
-};
-
 }  // namespace
 
 // The device side: scratch buffers of the batcher and the render targets of the blur.
@@ -138,15 +110,15 @@ struct RenderSystem::Backend {
     // The frame's vertices in device pixels and its indices, both placed in drawing order (one
     // pass over the list in memory order maps them all), then the vertices the frame adds (flash
     // passes). A batch is a run of those indices over a run of those vertices.
-    Scratch<SDL_Vertex> vertices;
-    Scratch<int> indices;
+    AppendBuffer<SDL_Vertex> vertices;
+    AppendBuffer<int> indices;
     struct Place {
         uint32_t vertex, index;
     };
-    Scratch<Place> counts, placed;  // by command: its vertex and index counts, where they start
+    AppendBuffer<Place> counts, placed;  // by command: its vertex and index counts, where they start
     int batchBegin = 0, batchEnd = 0;                // the batch's indices
     int batchFirstVertex = 0, batchEndVertex = 0;  // and vertices
-    Scratch<int> passIndices;                        // a flash pass's
+    AppendBuffer<int> passIndices;                        // a flash pass's
     SDL_Texture* batchTexture = nullptr;
     SDL_Rect clip{};
     bool clipSet = false;
@@ -378,8 +350,8 @@ struct RenderSystem::Backend {
     static constexpr int kMostPieces = 1024;                 // per edge; beyond it a triangle is dropped
     SDL_Texture* splitTexture = nullptr;  // the texture whose size is known
     int splitW = 0, splitH = 0;
-    Scratch<SDL_Vertex> splitVertices;
-    Scratch<int> splitIndices;
+    AppendBuffer<SDL_Vertex> splitVertices;
+    AppendBuffer<int> splitIndices;
     bool tooLargeLogged = false;
 
     // How many pieces along each edge the triangle needs (1: it is drawn as it is).
@@ -803,6 +775,11 @@ void RenderSystem::Render() {
         if (i + kDrawAhead < drawables_.size()) {
             const Entry& ahead = drawables_[i + kDrawAhead];
             PrefetchDrawable(ahead.drawable, ahead.transform, ahead.sprite && ahead.made);
+            if (ahead.visible) {
+                const char* q = reinterpret_cast<const char*>(&ahead.quad);
+                __builtin_prefetch(q);
+                __builtin_prefetch(q + sizeof(QuadDraw) - 1);
+            }
         }
         Entry& e = drawables_[i];
         if (!e.drawable) continue;

@@ -135,4 +135,56 @@ TEST(DrawListHeaders, EveryFieldComesBackAsSubmitted) {
     EXPECT_FALSE(list.HasEffects());
 }
 
+TEST(DrawListStorage, WhatWasAppendedSurvivesGrowthCopiesAndMoves) {
+    // Past the room a cleared list starts with, of both kinds of append; each vertex tells which
+    // command it belongs to, each command's indices point at its own vertices.
+    DrawList list;
+    list.Clear();
+    constexpr int kCommands = 5000;
+    for (int i = 0; i < kCommands; ++i) {
+        const auto f = static_cast<float>(i);
+        if (i % 3 == 0) {
+            const DrawVertex tri[3] = {
+                {{f, 0}, Color::White(), {0, 0}}, {{f, 1}, Color::White(), {1, 0}}, {{f, 2}, Color::White(), {0, 1}}};
+            const int idx[3] = {2, 1, 0};
+            DrawCommand c;
+            c.sourceId = i;
+            list.Add(c, tri, idx);
+        } else {
+            QuadDraw q;
+            for (int k = 0; k < 4; ++k) q.corners[k] = {f, static_cast<float>(k)};
+            q.sourceId = i;
+            list.AddQuad(q);
+        }
+    }
+    auto check = [](const DrawList& l, const char* what) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(l.Items().size(), static_cast<size_t>(kCommands));
+        const std::vector<DrawCommand>& cmds = l.Submitted();
+        for (int i = 0; i < kCommands; ++i) {
+            const DrawCommand& c = cmds[static_cast<size_t>(i)];
+            ASSERT_EQ(c.sourceId, i);
+            ASSERT_EQ(c.vertexCount, i % 3 == 0 ? 3u : 4u);
+            for (uint32_t k = 0; k < c.indexCount; ++k) {
+                const int v = l.Indices()[c.firstIndex + k];
+                ASSERT_GE(v, static_cast<int>(c.firstVertex));
+                ASSERT_LT(v, static_cast<int>(c.firstVertex + c.vertexCount));
+                ASSERT_EQ(l.Vertices()[static_cast<size_t>(v)].position.x, static_cast<float>(i));
+            }
+        }
+    };
+    check(list, "grown");
+    DrawList copy = list;
+    check(copy, "copied");
+    DrawList assigned;
+    assigned.AddQuad(QuadDraw{});
+    assigned = copy;
+    check(assigned, "copied over another");
+    DrawList moved = std::move(copy);
+    check(moved, "moved");
+    list.Clear();
+    EXPECT_TRUE(list.Vertices().empty());
+    check(assigned, "a copy once the original is cleared");
+}
+
 }  // namespace
