@@ -238,12 +238,6 @@ void Compare(benchmark::State& state, Side side) {
     double ours = 0, raw = 0, oursCpu = 0, rawCpu = 0;
     long frames = 0;
     std::vector<double> oursFrames, rawFrames;
-    // Which goes first follows the Thue-Morse sequence (frame n is ours when n has an even number
-    // of set bits): each side gets the same number of every k-th frame for any k a power of two,
-    // so a driver's stall that comes back every few frames (Mesa's llvmpipe here has one every
-    // fourth frame) falls as often on either side. Turns drawn from a fixed random sequence gave
-    // one side more of them by chance, the same each run: the raw loop against itself came out
-    // at 0.96-0.98.
     // The first frame drawn and read back after the scene is made takes some 100 ms more (the
     // driver makes what it needs on first use); it is not a steady frame, and it fell on whichever
     // side went first. A few frames of each side are drawn before the clock runs.
@@ -259,6 +253,10 @@ void Compare(benchmark::State& state, Side side) {
     s.oursPhases.keep = s.rawPhases.keep = true;
     std::FILE* trace = nullptr;
     if (const char* f = std::getenv("VIZE_BENCH_TRACE")) trace = std::fopen(f, "w");
+    // Which goes first follows the Thue-Morse sequence (frame n is ours when n has an even number
+    // of set bits): each side gets the same number of every k-th frame for any k a power of two,
+    // so a driver's stall that comes back every few frames (Mesa's llvmpipe here has one every
+    // fourth frame) falls as often on either side, which turns drawn at random do not promise.
     for (auto _ : state) {
         const bool batcherFirst = (std::popcount(static_cast<unsigned long>(frames)) & 1) == 0;
         for (int k = 0; k < 2; ++k) {

@@ -144,7 +144,7 @@ bool VizeSkin::FullBasic() {
     return true;
 }
 
-// The slot lists below are made once: a fight switches weapons at every blow.
+// A fight switches weapons at every blow: the switches show and hide the lists made above.
 void VizeSkin::ShowOnlyBow(RUzevivur::ZBAnimation* anim) {
     ShowMany(kBowShown);
     HideMany(kBowHidden);

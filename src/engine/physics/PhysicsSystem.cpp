@@ -108,6 +108,14 @@ void ResetKeeping(Entry& e, List Entry::*list) {
     e.*list = std::move(keep);
 }
 
+// Appends a new entry with the room its list takes in play: two colliders on a body, two
+// fixtures on a collider (a body made and put away before a physics step, a pool filled ahead
+// of play, would otherwise first allocate when its collider attaches). Entries keep it when reused.
+template <typename Entry, typename List>
+void AppendEntry(std::vector<Entry>& entries, List Entry::*list) {
+    (entries.emplace_back().*list).reserve(2);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -119,18 +127,17 @@ PhysicsSystem::Impl::Impl() {
     world.SetContactFilter(this);
     queue.reserve(64);
     delivering.reserve(64);
-    // Entries made ahead with the room their lists take in play (two colliders on a body, two
-    // fixtures on a collider; entries keep it when reused): a fight that has more bodies alive at
-    // once than ever before would otherwise make its next entry in the middle of play. They are
-    // handed out from id 1 up, as new entries are.
+    // Entries made ahead: a fight that has more bodies alive at once than ever before would
+    // otherwise make its next entry in the middle of play. They are handed out from id 1 up, as
+    // new entries are.
     constexpr uint32_t kEntriesAhead = 64;
     bodies.reserve(kEntriesAhead);
     colliders.reserve(kEntriesAhead);
     freeBodies.reserve(kEntriesAhead);
     freeColliders.reserve(kEntriesAhead);
     for (uint32_t i = 0; i < kEntriesAhead; ++i) {
-        bodies.emplace_back().colliders.reserve(2);
-        colliders.emplace_back().fixtures.reserve(2);
+        AppendEntry(bodies, &BodyEntry::colliders);
+        AppendEntry(colliders, &ColliderEntry::fixtures);
     }
     for (uint32_t id = kEntriesAhead; id >= 1; --id) {
         freeBodies.push_back(id);
@@ -150,9 +157,7 @@ uint32_t PhysicsSystem::Impl::NewBodyEntry() {
         id = freeBodies.back();
         freeBodies.pop_back();
     } else {
-        // As the entries made ahead: a body made and put away before a physics step (a pool
-        // filled ahead of play) would otherwise first allocate when its collider attaches.
-        bodies.emplace_back().colliders.reserve(2);
+        AppendEntry(bodies, &BodyEntry::colliders);
         id = static_cast<uint32_t>(bodies.size());
     }
     ResetKeeping(B(id), &BodyEntry::colliders);
@@ -281,7 +286,7 @@ uint32_t PhysicsSystem::Impl::AddCollider(Collider2D& c) {
         id = freeColliders.back();
         freeColliders.pop_back();
     } else {
-        colliders.emplace_back();
+        AppendEntry(colliders, &ColliderEntry::fixtures);
         id = static_cast<uint32_t>(colliders.size());
     }
     ColliderEntry& e = C(id);

@@ -87,12 +87,20 @@ void DrawList::AddKey(int sortingLayer, int sortingOrder, int sourceId) {
     submittedValid_ = orderedValid_ = false;
 }
 
+namespace {
+// A quad's vertices, corners bottom-left, bottom-right, top-right, top-left. Texture v grows
+// downwards in the image, y grows upwards on screen.
+void QuadVertices(DrawVertex* v, const Vector2 corners[4], Color color, Vector2 uvMin, Vector2 uvMax) {
+    v[0] = {corners[0], color, {uvMin.x, uvMax.y}};
+    v[1] = {corners[1], color, {uvMax.x, uvMax.y}};
+    v[2] = {corners[2], color, {uvMax.x, uvMin.y}};
+    v[3] = {corners[3], color, {uvMin.x, uvMin.y}};
+}
+}  // namespace
+
 void DrawList::AddQuad(const DrawCommand& header, const Vector2 corners[4], Color color, Vector2 uvMin, Vector2 uvMax) {
-    // Texture v grows downwards in the image, y grows upwards on screen.
-    const DrawVertex v[4] = {{corners[0], color, {uvMin.x, uvMax.y}},
-                             {corners[1], color, {uvMax.x, uvMax.y}},
-                             {corners[2], color, {uvMax.x, uvMin.y}},
-                             {corners[3], color, {uvMin.x, uvMin.y}}};
+    DrawVertex v[4];
+    QuadVertices(v, corners, color, uvMin, uvMax);
     Add(header, v, kQuadIndices);
 }
 
@@ -107,11 +115,7 @@ void DrawList::AddQuad(const QuadDraw& q) {
         rare = static_cast<uint32_t>(rare_.size());
     }
     *items_.Grow(1) = {q.texture, first, 6, base, 4, q.texelSize, rare, DrawSpace::World};
-    DrawVertex* v = vertices_.Grow(4);
-    v[0] = {q.corners[0], q.color, {q.uvMin.x, q.uvMax.y}};
-    v[1] = {q.corners[1], q.color, {q.uvMax.x, q.uvMax.y}};
-    v[2] = {q.corners[2], q.color, {q.uvMax.x, q.uvMin.y}};
-    v[3] = {q.corners[3], q.color, {q.uvMin.x, q.uvMin.y}};
+    QuadVertices(vertices_.Grow(4), q.corners, q.color, q.uvMin, q.uvMax);
     int* ix = indices_.Grow(6);
     const int b0 = static_cast<int>(base);
     for (int i = 0; i < 6; ++i) ix[i] = b0 + kQuadIndices[i];
