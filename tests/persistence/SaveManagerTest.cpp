@@ -820,3 +820,19 @@ TEST_F(SaveManagerTest, CheckMockUpLoadLoadsOnceAndAWithheldIndicatorIsSkipped) 
 }
 
 }  // namespace
+
+// The record a played slot writes, byte for byte: every entry's key, order and text form are the
+// saved file format, whatever shape the code that writes it takes.
+TEST_F(SaveManagerTest, APlayedSlotsRecordIsTheOneOnFile) {
+    Game g;
+    g.manager.Load();
+    g.Play();
+    ASSERT_TRUE(g.manager.Save());
+    const std::string record = PlainRecord(0);
+    const std::string path = std::string(VIZE_TEST_SOURCE_DIR) + "/fixtures/PlayedSlotRecord.json";
+    if (std::getenv("VIZE_WRITE_FIXTURES")) std::ofstream(path, std::ios::binary) << record;
+    std::ifstream in(path, std::ios::binary);
+    const std::string expected{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(expected.empty()) << path;
+    EXPECT_EQ(record, expected);
+}
