@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/GlobalInstaller.h"
-#include "app/MainBase.h"
+#include "scenes/MainBase.h"
 #include "engine/di/Contexts.h"
 #include "engine/testing/Harness.h"
 #include "library/ZBGlobalInstaller.h"

@@ -8,9 +8,9 @@
 #include "engine/core/ObjectBuilder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/Harness.h"
-#include "hero/SkillState.h"
+#include "state/SkillState.h"
 #include "library/GameStats.h"
-#include "museum/MuseumStashState.h"
+#include "state/MuseumStashState.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/SavedGame.h"
 

@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "app/ScenesManager.h"
+#include "scenes/ScenesManager.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

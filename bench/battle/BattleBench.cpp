@@ -16,9 +16,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/di/Contexts.h"
 #include "engine/testing/Harness.h"
-#include "hero/HeroState.h"
+#include "state/HeroState.h"
 #include "presentation/Music.h"
-#include "training/TrainingState.h"
+#include "state/TrainingState.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "combat/Status.h"
 #include "engine/di/Contexts.h"
 #include "engine/render/GoldenImage.h"
-#include "map/CombatWave.h"
-#include "map/StageData.h"
-#include "map/StageDataStru.h"
-#include "map/StagesState.h"
-#include "town/PetState.h"
+#include "state/CombatWave.h"
+#include "state/StageData.h"
+#include "state/StageDataStru.h"
+#include "state/StagesState.h"
+#include "state/PetState.h"
 
 namespace bench {
 

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
-#include "data/PriceDataStru.h"
-#include "data/XpSystem.h"
+#include "state/PriceDataStru.h"
+#include "state/XpSystem.h"
 #include "engine/tween/AnimationCurve.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "AllocationCounter.h"
 #include "BenchScene.h"
 #include "app/GlobalInstaller.h"
-#include "app/MainBase.h"
+#include "scenes/MainBase.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/Random.h"
 #include "engine/di/Contexts.h"
@@ -23,10 +23,10 @@
 #include "fishing/MainFishing.h"
 #include "library/Timer.h"
 #include "library/ZBGlobalInstaller.h"
-#include "map/StagesState.h"
+#include "state/StagesState.h"
 #include "persistence/SaveSystem.h"
-#include "persistence/UserSettings.h"
-#include "presentation/ZBAnimation.h"
+#include "library/UserSettings.h"
+#include "library/ZBAnimation.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "AllocationCounter.h"
 #include "HeroModelObjects.h"
-#include "hero/HeroBase.h"
-#include "hero/HeroDisplay.h"
-#include "presentation/ZBAnimation.h"
+#include "presentation/HeroBase.h"
+#include "presentation/HeroDisplay.h"
+#include "library/ZBAnimation.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "HeroModelObjects.h"
-#include "hero/SkillData.h"
-#include "hero/SkillHelper.h"
-#include "hero/StatsHelper.h"
+#include "state/SkillData.h"
+#include "state/SkillHelper.h"
+#include "state/StatsHelper.h"
 
 namespace {
 

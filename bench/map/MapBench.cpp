@@ -10,7 +10,7 @@
 #include "AllocationCounter.h"
 #include "CpuTime.h"
 #include "GameBench.h"
-#include "map/StagesState.h"
+#include "state/StagesState.h"
 
 namespace {
 

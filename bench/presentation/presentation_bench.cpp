@@ -17,12 +17,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
 #include "presentation/AnimId.h"
-#include "presentation/HeroSkinDefault.h"
+#include "state/HeroSkinDefault.h"
 #include "presentation/ObjectSpawner.h"
 #include "presentation/ParalaxManager.h"
 #include "presentation/Particles.h"
-#include "presentation/VizeSkin.h"
-#include "presentation/ZBAnimation.h"
+#include "state/VizeSkin.h"
+#include "library/ZBAnimation.h"
 
 namespace {
 

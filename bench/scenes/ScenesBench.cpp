@@ -19,8 +19,8 @@
 #include "MeleeRun.h"
 #include "GameBench.h"
 #include "engine/render/GoldenImage.h"
-#include "map/StagesState.h"
-#include "town/TownState.h"
+#include "state/StagesState.h"
+#include "state/TownState.h"
 
 namespace {
 

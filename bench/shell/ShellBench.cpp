@@ -7,15 +7,15 @@
 #include <fstream>
 
 #include "app/GlobalInstaller.h"
-#include "app/MainBase.h"
-#include "app/ScenesManager.h"
+#include "scenes/MainBase.h"
+#include "scenes/ScenesManager.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/Resources.h"
 #include "engine/di/Contexts.h"
 #include "engine/testing/Harness.h"
 #include "library/ZBGlobalInstaller.h"
 #include "persistence/SaveSystem.h"
-#include "persistence/UserSettings.h"
+#include "library/UserSettings.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/Harness.h"
 #include "library/ZBGlobalInstaller.h"
-#include "story/Dialog.h"
+#include "scenes/Dialog.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "AllocationCounter.h"
 #include "GameBench.h"
-#include "map/StagesState.h"
-#include "town/TownState.h"
+#include "state/StagesState.h"
+#include "state/TownState.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "library/GameStats.h"
 #include "library/Projectile.h"
 #include "library/ZBGlobalInstaller.h"
-#include "persistence/UserSettings.h"
+#include "library/UserSettings.h"
 #include "training/HeroMelee.h"
 #include "training/MainTraining.h"
 #include "training/ProgressManager.h"
 #include "training/TrainingMelee.h"
-#include "training/TrainingState.h"
+#include "state/TrainingState.h"
 
 namespace bench {
 

@@ -14,17 +14,17 @@
 #include "BenchScene.h"
 #include "CpuTime.h"
 #include "app/GlobalInstaller.h"
-#include "data/GameStatsDefault.h"
+#include "state/GameStatsDefault.h"
 #include "engine/di/Contexts.h"
 #include "engine/render/GoldenImage.h"
 #include "library/GameStats.h"
 #include "library/ZBGlobalInstaller.h"
-#include "persistence/UserSettings.h"
+#include "library/UserSettings.h"
 #include "training/HeroMelee.h"
 #include "training/MainTraining.h"
 #include "training/ProgressManager.h"
 #include "training/TrainingMelee.h"
-#include "training/TrainingState.h"
+#include "state/TrainingState.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "library/Maths.h"
-#include "map/StageDataBehaviour.h"
+#include "state/StageDataBehaviour.h"
 
 ENGINE_REGISTER(LootChecker)
 ENGINE_REGISTER(TestAngle)

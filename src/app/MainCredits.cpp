@@ -1,7 +1,7 @@
 #include "app/MainCredits.h"
 
-#include "app/EscapeMenu.h"
-#include "data/GameStatsHelper.h"
+#include "scenes/EscapeMenu.h"
+#include "state/GameStatsHelper.h"
 #include "engine/core/Input.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/RunState.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
-#include "persistence/UserSettings.h"
+#include "library/UserSettings.h"
 #include "ui/ZBButtonGroup.h"
 #include "ui/ZBButtonSwitch.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "combat/ActionDataStru.h"
-#include "combat/ActionId.h"
+#include "ids/ActionId.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Service.h"
 

@@ -1,9 +1,9 @@
 #include "combat/ActionDataHero.h"
 
-#include "hero/HeroStats.h"
-#include "hero/ItemData.h"
-#include "hero/RingStats.h"
-#include "hero/SkillStats.h"
+#include "state/HeroStats.h"
+#include "state/ItemData.h"
+#include "state/RingStats.h"
+#include "state/SkillStats.h"
 
 namespace Combat {
 

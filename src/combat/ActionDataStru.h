@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "combat/Direction.h"
-#include "combat/Element.h"
+#include "ids/Direction.h"
+#include "ids/Element.h"
 #include "combat/Property.h"
-#include "combat/Reach.h"
+#include "ids/Reach.h"
 #include "combat/Status.h"
-#include "combat/Target.h"
-#include "hero/HeroStats.h"
+#include "ids/Target.h"
+#include "state/HeroStats.h"
 
 namespace Combat {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "hero/SkillData.h"
+#include "state/SkillData.h"
 
 namespace Combat {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <initializer_list>
 
-#include "combat/ActionId.h"
-#include "combat/DmgText.h"
-#include "hero/SkillEvolution.h"
-#include "hero/SkillId.h"
+#include "ids/ActionId.h"
+#include "ids/DmgText.h"
+#include "ids/SkillEvolution.h"
+#include "ids/SkillId.h"
 
 namespace Combat {
 

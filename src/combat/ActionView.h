@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "combat/ActionId.h"
-#include "combat/PropId.h"
-#include "combat/StatusId.h"
+#include "ids/ActionId.h"
+#include "ids/PropId.h"
+#include "ids/StatusId.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

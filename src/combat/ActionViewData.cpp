@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "combat/CombatSettings.h"
+#include "state/CombatSettings.h"
 #include "engine/core/Log.h"
 
 namespace Combat {

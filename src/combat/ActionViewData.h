@@ -11,14 +11,14 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/ActionId.h"
-#include "combat/ActionSettings.h"
-#include "data/Race.h"
+#include "ids/ActionId.h"
+#include "state/ActionSettings.h"
+#include "ids/Race.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Service.h"
 #include "library/Projectile.h"
-#include "presentation/ParticleId.h"
+#include "ids/ParticleId.h"
 
 namespace Combat {
 

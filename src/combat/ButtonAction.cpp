@@ -3,7 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "heromenu/SkillDisplayer.h"
+#include "ui/SkillDisplayer.h"
 #include "library/Counter.h"
 #include "library/ZBExtWorldObject.h"
 #include "library/ZBInput.h"

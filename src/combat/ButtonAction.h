@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "combat/ActionId.h"
+#include "ids/ActionId.h"
 #include "engine/core/Ref.h"
-#include "hero/SkillId.h"
+#include "ids/SkillId.h"
 #include "ui/ZBButton.h"
 
 class SkillDisplayer;

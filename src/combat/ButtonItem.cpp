@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "hero/ItemState.h"
-#include "hero/ItemView.h"
+#include "state/ItemState.h"
+#include "ui/ItemView.h"
 #include "library/ZBExtWorldObject.h"
 #include "library/ZBInput.h"
 

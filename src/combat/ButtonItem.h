@@ -4,10 +4,10 @@
 // the item; "QueuedMask" shows while the hero controller refuses a click (the item is queued, or
 // the flute plays).
 
-#include "combat/ActionId.h"
+#include "ids/ActionId.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Service.h"
-#include "hero/ItemId.h"
+#include "ids/ItemId.h"
 #include "ui/ZBButton.h"
 
 class ItemState;

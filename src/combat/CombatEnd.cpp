@@ -4,25 +4,25 @@
 
 #include "combat/CombatLoot.h"
 #include "combat/CombatManager.h"
-#include "combat/CombatSettings.h"
+#include "state/CombatSettings.h"
 #include "combat/CombatUI.h"
 #include "combat/Fighter.h"
 #include "combat/FighterEnemy.h"
-#include "data/Chest.h"
-#include "data/NpcFighterData.h"
-#include "data/NpcHelper.h"
+#include "ui/Chest.h"
+#include "state/NpcFighterData.h"
+#include "state/NpcHelper.h"
 #include "engine/tween/Tweens.h"
 #include "library/GameStats.h"
-#include "map/EndlessState.h"
-#include "map/StagesState.h"
-#include "museum/Trophy.h"
+#include "state/EndlessState.h"
+#include "state/StagesState.h"
+#include "state/Trophy.h"
 #include "presentation/Music.h"
 #include "services/SteamAPI.h"
-#include "story/Days.h"
-#include "story/Dialog.h"
-#include "story/DialogState.h"
-#include "story/Tutorial.h"
-#include "town/MercState.h"
+#include "state/Days.h"
+#include "scenes/Dialog.h"
+#include "state/DialogState.h"
+#include "state/Tutorial.h"
+#include "state/MercState.h"
 
 namespace Combat {
 
@@ -40,7 +40,8 @@ void CombatManager::endCombat(bool victory) {
     stop();
     CombatUI* ui = ui_.Get();
     if (ui) ui->DisplayResult(victory, newlyWon);
-    if (tutorial_) tutorial_->HandleCombatEnd(victory, dialog_.Get());
+    if (tutorial_ && tutorial_->HandleCombatEnd(victory))
+        if (Dialog* dialog = dialog_.Get()) dialog->Begin("Trainer", "TutorialHeroDeath", 0.5f);
     if (mercState_) mercState_->CountCombat();
     Ended.Invoke(victory);
     if (!victory) {

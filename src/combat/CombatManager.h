@@ -17,8 +17,8 @@
 #include "engine/core/RunState.h"
 #include "engine/di/DiContainer.h"
 #include "library/ZBBehaviour.h"
-#include "map/StageDataStru.h"
-#include "map/StageState.h"
+#include "state/StageDataStru.h"
+#include "ids/StageState.h"
 
 class Days;
 class Dialog;

@@ -4,7 +4,7 @@
 #include "combat/FighterTaming.h"
 #include "combat/HeartSlot.h"
 #include "combat/HeroUI.h"
-#include "combat/TextDisplayer.h"
+#include "ui/TextDisplayer.h"
 
 #include "engine/core/Reflect.h"
 
@@ -17,9 +17,9 @@
 #include "engine/ui/Localize.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "hero/HeroAvatar.h"
-#include "story/DialogState.h"
-#include "story/Tutorial.h"
+#include "scenes/HeroAvatar.h"
+#include "state/DialogState.h"
+#include "state/Tutorial.h"
 #include "ui/ButtonNavigate.h"
 #include "ui/TextPopAlert.h"
 #include "ui/UIHelper.h"

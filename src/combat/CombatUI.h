@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ScenesId.h"
+#include "ids/ScenesId.h"
 #include "engine/core/Ref.h"
 #include "library/ZBBehaviour.h"
 #include "ui/ZBUIElement.h"

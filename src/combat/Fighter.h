@@ -8,17 +8,17 @@
 #include <memory>
 #include <string>
 
-#include "combat/DmgText.h"
+#include "ids/DmgText.h"
 #include "combat/FighterState.h"
-#include "combat/StatusId.h"
-#include "data/Race.h"
+#include "ids/StatusId.h"
+#include "ids/Race.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ShortId.h"
 #include "library/ResourcePool.h"
 #include "library/ZBBehaviour.h"
-#include "presentation/SfxAtk.h"
+#include "ids/SfxAtk.h"
 
 namespace RUzevivur {
 class ZBAnimation;

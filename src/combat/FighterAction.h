@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "combat/ActionDataStru.h"
-#include "combat/ActionId.h"
+#include "ids/ActionId.h"
 #include "combat/FighterState.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"

@@ -7,12 +7,12 @@
 
 #include <memory>
 
-#include "combat/ActionId.h"
+#include "ids/ActionId.h"
 #include "combat/Fighter.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "hero/RingEffect.h"
-#include "hero/SkillId.h"
+#include "ids/RingEffect.h"
+#include "ids/SkillId.h"
 
 class HeroStats;
 class SkillStats;

@@ -3,9 +3,9 @@
 #include "engine/di/Injection.h"
 
 #include "combat/TargetController.h"
-#include "data/NpcFighterData.h"
+#include "state/NpcFighterData.h"
 #include "engine/core/Log.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 
 ENGINE_REGISTER(Combat::FighterMerc)
 ENGINE_INJECT(Combat::FighterMerc)

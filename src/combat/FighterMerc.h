@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "combat/FighterNpc.h"
-#include "combat/NpcFighterDataStru.h"
+#include "state/NpcFighterDataStru.h"
 
 namespace Combat {
 

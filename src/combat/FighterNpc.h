@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "combat/Fighter.h"
-#include "data/NpcId.h"
+#include "ids/NpcId.h"
 
 namespace Map {
 class StageData;

@@ -3,9 +3,9 @@
 #include "engine/di/Injection.h"
 
 #include "combat/TargetController.h"
-#include "data/NpcFighterData.h"
-#include "data/NpcHelper.h"
-#include "presentation/ZBAnimation.h"
+#include "state/NpcFighterData.h"
+#include "state/NpcHelper.h"
+#include "library/ZBAnimation.h"
 
 ENGINE_REGISTER(Combat::FighterPet)
 ENGINE_INJECT(Combat::FighterPet)

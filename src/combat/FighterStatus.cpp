@@ -8,7 +8,7 @@
 #include "combat/StatusGfx.h"
 #include "engine/core/Resources.h"
 #include "presentation/Sfx.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 
 namespace Combat {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "combat/Status.h"
-#include "combat/StatusId.h"
+#include "ids/StatusId.h"
 #include "engine/core/Ref.h"
 #include "library/StatusManager.h"
 

@@ -1,13 +1,13 @@
 #include "combat/FighterTaming.h"
 
 #include "combat/FighterEnemy.h"
-#include "data/NpcHelper.h"
+#include "state/NpcHelper.h"
 #include "engine/core/Enum.h"
 #include "library/ZBTime.h"
 #include "presentation/Particles.h"
 #include "presentation/Sfx.h"
-#include "presentation/ZBAnimation.h"
-#include "town/PetData.h"
+#include "library/ZBAnimation.h"
+#include "state/PetData.h"
 
 namespace Combat {
 

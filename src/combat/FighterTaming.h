@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/NpcId.h"
+#include "ids/NpcId.h"
 #include "engine/core/Ref.h"
 
 namespace Pet {

@@ -5,8 +5,8 @@
 #include "combat/HeroUI.h"
 #include "presentation/Particles.h"
 #include "presentation/Sfx.h"
-#include "presentation/VizeSkin.h"
-#include "presentation/ZBAnimation.h"
+#include "state/VizeSkin.h"
+#include "library/ZBAnimation.h"
 
 namespace Combat {
 

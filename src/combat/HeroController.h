@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "combat/ActionId.h"
+#include "ids/ActionId.h"
 #include "combat/FighterState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Service.h"

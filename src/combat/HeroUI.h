@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "hero/SkillId.h"
+#include "ids/SkillId.h"
 #include "ui/ZBUIElement.h"
 
 namespace RUzevivur::UI {

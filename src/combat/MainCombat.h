@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MainBase.h"
+#include "scenes/MainBase.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/di/Contexts.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "combat/PropId.h"
+#include "ids/PropId.h"
 
 namespace Combat {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "combat/StatusId.h"
+#include "ids/StatusId.h"
 
 namespace Combat {
 

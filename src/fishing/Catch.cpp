@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "library/Timer.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 
 ENGINE_REGISTER(Fishing::Catch)
 ENGINE_INJECT(Fishing::Catch)

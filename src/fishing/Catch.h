@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/di/Injection.h"
-#include "fishing/FishingData.h"
+#include "state/FishingData.h"
 #include "library/Maths.h"
 #include "library/ZBBehaviour.h"
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "data/Icons.h"
+#include "presentation/Icons.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Localize.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "fishing/FishingData.h"
+#include "state/FishingData.h"
 #include "library/GameStats.h"
 #include "ui/UIHelper.h"
 

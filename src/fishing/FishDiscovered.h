@@ -8,7 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
-#include "fishing/CatchId.h"
+#include "ids/CatchId.h"
 #include "library/ZBBehaviour.h"
 #include "ui/ZBUIElement.h"
 

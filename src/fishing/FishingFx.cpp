@@ -16,7 +16,7 @@
 #include "presentation/LineDrawer.h"
 #include "presentation/Particles.h"
 #include "presentation/Sfx.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 #include "ui/TextPop.h"
 
 namespace Fishing {

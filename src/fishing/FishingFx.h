@@ -11,8 +11,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
-#include "fishing/FishingData.h"
-#include "presentation/ParticleId.h"
+#include "state/FishingData.h"
+#include "ids/ParticleId.h"
 
 namespace engine {
 class ParticleSystem;

@@ -9,10 +9,10 @@
 #include "engine/physics/PerlinNoise.h"
 #include "engine/tween/Tweens.h"
 #include "fishing/Catch.h"
-#include "fishing/FishingData.h"
+#include "state/FishingData.h"
 #include "fishing/FishingFx.h"
 #include "library/ZBTime.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 
 ENGINE_REGISTER(Fishing::FishingHook)
 

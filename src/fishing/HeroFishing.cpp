@@ -8,14 +8,14 @@
 #include "fishing/FishingFx.h"
 #include "fishing/FishingHook.h"
 #include "fishing/Line.h"
-#include "hero/HeroBase.h"
+#include "presentation/HeroBase.h"
 #include "library/ZBInput.h"
 #include "library/ZBTime.h"
 #include "presentation/AnimHelper.h"
 #include "presentation/LineDrawer.h"
-#include "presentation/VizeArmature.h"
-#include "presentation/VizeSkin.h"
-#include "presentation/ZBAnimation.h"
+#include "ids/VizeArmature.h"
+#include "state/VizeSkin.h"
+#include "library/ZBAnimation.h"
 
 ENGINE_REGISTER(Fishing::HeroFishing)
 ENGINE_INJECT(Fishing::HeroFishing)

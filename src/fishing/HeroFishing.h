@@ -10,7 +10,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tween/AnimationCurve.h"
-#include "fishing/FishingData.h"
+#include "state/FishingData.h"
 #include "library/ZBBehaviour.h"
 
 namespace Hero {

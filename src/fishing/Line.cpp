@@ -8,7 +8,7 @@
 #include "library/ZBTime.h"
 #include "presentation/LineDrawer.h"
 #include "presentation/Sfx.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 
 namespace Fishing {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "fishing/FishingData.h"
+#include "state/FishingData.h"
 
 namespace RUzevivur {
 class LineDrawer;

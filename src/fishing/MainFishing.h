@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/MainBase.h"
+#include "scenes/MainBase.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Service.h"
 #include "engine/di/Contexts.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/AnimationCurve.h"
-#include "fishing/FishingData.h"
-#include "map/EnvironmentId.h"
+#include "state/FishingData.h"
+#include "ids/EnvironmentId.h"
 
 namespace engine {
 class Template;

@@ -4,7 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
-#include "presentation/ColorPalette.h"
+#include "state/ColorPalette.h"
 
 ENGINE_REGISTER(Hero::ButtonColor)
 ENGINE_REGISTER(Hero::ColorPicker)

@@ -2,17 +2,17 @@
 
 #include <charconv>
 
-#include "app/BuildSettings.h"
-#include "app/EscapeMenu.h"
+#include "library/BuildSettings.h"
+#include "scenes/EscapeMenu.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "hero/ColorPicker.h"
-#include "hero/HeroDisplay.h"
-#include "hero/HeroNames.h"
-#include "hero/HeroState.h"
+#include "presentation/HeroDisplay.h"
+#include "state/HeroNames.h"
+#include "state/HeroState.h"
 #include "hero/SkinSelector.h"
 #include "library/Maths.h"
 #include "library/ZBDebug.h"
@@ -20,11 +20,11 @@
 #include "presentation/Ambient.h"
 #include "presentation/Music.h"
 #include "presentation/ParalaxManager.h"
-#include "presentation/VizeArmature.h"
-#include "presentation/VizeSkin.h"
-#include "presentation/ZBAnimation.h"
+#include "ids/VizeArmature.h"
+#include "state/VizeSkin.h"
+#include "library/ZBAnimation.h"
 #include "presentation/ZBBlur.h"
-#include "story/Tutorial.h"
+#include "state/Tutorial.h"
 #include "ui/ButtonShowHide.h"
 #include "ui/UISettings.h"
 #include "ui/ZBButton.h"
@@ -183,7 +183,10 @@ void MainHeroCreation::startIntro(ZBButton*) {
     if (EscapeMenu* menu = escapeMenu.Get())
         if (RUzevivur::ButtonShowHide* pause = menu->BtnEscapeMenu()) pause->Disable();
     if (RUzevivur::ZBBlur* b = blur.Get()) b->FadeOut(-1);
-    if (tutorial && hero) tutorial->Start(*hero.Get());
+    if (tutorial && hero) {
+        HeroDisplay& figure = *hero.Get();
+        tutorial->Start(figure.Base() ? figure.Base()->State() : nullptr, figure.EquipState(), figure.Skin());
+    }
 }
 
 void MainHeroCreation::setRandomName(ZBButton*) {

@@ -7,10 +7,10 @@
 #include <map>
 #include <string>
 
-#include "app/MainBase.h"
+#include "scenes/MainBase.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Service.h"
-#include "hero/Gender.h"
+#include "ids/Gender.h"
 
 class Tutorial;
 namespace engine {

@@ -6,9 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "hero/EquipmentData.h"
-#include "hero/EquipmentHelper.h"
-#include "hero/EquipmentPieceState.h"
+#include "state/EquipmentData.h"
+#include "state/EquipmentHelper.h"
+#include "state/EquipmentPieceState.h"
 
 ENGINE_REGISTER(ButtonEquipment)
 

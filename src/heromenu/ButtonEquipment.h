@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/di/DiContainer.h"
-#include "hero/EquipmentIds.h"
+#include "state/EquipmentIds.h"
 #include "ui/ZBButton.h"
 
 class EquipmentPieceState;

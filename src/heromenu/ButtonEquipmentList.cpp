@@ -4,13 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "hero/EquipmentData.h"
-#include "hero/EquipmentState.h"
-#include "hero/RingStats.h"
-#include "hero/SetPart.h"
+#include "state/EquipmentData.h"
+#include "state/EquipmentState.h"
+#include "state/RingStats.h"
+#include "state/SetPart.h"
 #include "heromenu/RingSystem.h"
 #include "library/ZBExtWorldObject.h"
-#include "presentation/VizeSkin.h"
+#include "state/VizeSkin.h"
 
 ENGINE_REGISTER(ButtonEquipmentList)
 ENGINE_INJECT(ButtonEquipmentList)

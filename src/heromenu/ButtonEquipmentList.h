@@ -13,7 +13,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "hero/EquipmentCategory.h"
+#include "ids/EquipmentCategory.h"
 #include "heromenu/ButtonEquipment.h"
 #include "ui/ZBUIElement.h"
 

@@ -4,9 +4,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "hero/SkillData.h"
-#include "hero/SkillHelper.h"
-#include "heromenu/SkillDisplayer.h"
+#include "state/SkillData.h"
+#include "state/SkillHelper.h"
+#include "ui/SkillDisplayer.h"
 #include "presentation/Particles.h"
 #include "presentation/Sfx.h"
 

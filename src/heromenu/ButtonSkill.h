@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "hero/SkillId.h"
+#include "ids/SkillId.h"
 #include "ui/ZBButton.h"
 
 class SkillDisplayer;

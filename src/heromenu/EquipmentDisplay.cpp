@@ -3,7 +3,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "hero/EquipmentHelper.h"
+#include "state/EquipmentHelper.h"
 #include "library/ZBExtWorldObject.h"
 
 ENGINE_REGISTER(EquipmentDisplay)

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "hero/EquipmentPieceState.h"
-#include "hero/SetId.h"
+#include "state/EquipmentPieceState.h"
+#include "ids/SetId.h"
 #include "ui/ZBUIElement.h"
 
 namespace engine {

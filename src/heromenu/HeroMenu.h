@@ -7,7 +7,7 @@
 // them. While the menu is active the UI input gate is closed. Its first frame closes it and goes
 // on with the boot of the persistent scenes.
 
-#include "app/MainBase.h"
+#include "scenes/MainBase.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "heromenu/Tabs.h"

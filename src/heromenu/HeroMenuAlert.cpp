@@ -1,10 +1,10 @@
 #include "heromenu/HeroMenuAlert.h"
 
-#include "data/XpHero.h"
+#include "state/XpHero.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Injection.h"
-#include "heromenu/AlertHeroState.h"
+#include "state/AlertHeroState.h"
 
 ENGINE_REGISTER(HeroMenuAlert)
 ENGINE_INJECT(HeroMenuAlert)

@@ -1,7 +1,7 @@
 #include "heromenu/RingSystem.h"
 
-#include "hero/RingStats.h"
-#include "presentation/VizeSkin.h"
+#include "state/RingStats.h"
+#include "state/VizeSkin.h"
 
 RingSystem::RingSystem(AnimationArmature::VizeSkin& skin, RingStats& ringStats) : skin_(skin), ringStats_(ringStats) {}
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Service.h"
-#include "hero/SkillId.h"
+#include "ids/SkillId.h"
 #include "library/ZBBehaviour.h"
 
 class SkillStats;

@@ -9,7 +9,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/RunState.h"
-#include "hero/SkillEvolution.h"
+#include "ids/SkillEvolution.h"
 #include "library/ZBBehaviour.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RunState.h"
 #include "engine/tween/Tween.h"
-#include "hero/MainStats.h"
+#include "ids/MainStats.h"
 #include "ui/ZBUIElement.h"
 
 class HeroState;

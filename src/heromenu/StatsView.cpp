@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "hero/StatsHelper.h"
+#include "state/StatsHelper.h"
 #include "library/ZBExtWorldObject.h"
 #include "ui/UIAnimation.h"
 

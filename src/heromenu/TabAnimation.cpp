@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 
 ENGINE_REGISTER(TabAnimation)
 

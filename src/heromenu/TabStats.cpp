@@ -1,6 +1,6 @@
 #include "heromenu/TabStats.h"
 
-#include "data/XpHero.h"
+#include "state/XpHero.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
@@ -8,9 +8,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Localize.h"
 #include "engine/ui/Text.h"
-#include "hero/HeroState.h"
-#include "hero/HeroStats.h"
-#include "hero/StatsHelper.h"
+#include "state/HeroState.h"
+#include "state/HeroStats.h"
+#include "state/StatsHelper.h"
 #include "heromenu/ButtonStats.h"
 #include "heromenu/HeroMenu.h"
 #include "heromenu/HeroMenuAlert.h"
@@ -19,8 +19,8 @@
 #include "library/TextFormat.h"
 #include "library/ZBExtWorldObject.h"
 #include "presentation/Sfx.h"
-#include "story/Tutorial.h"
-#include "training/TrainingState.h"
+#include "state/Tutorial.h"
+#include "state/TrainingState.h"
 #include "ui/UIAnimation.h"
 
 ENGINE_REGISTER(TabStats)

@@ -1,6 +1,6 @@
 #include "library/GlobalManager.h"
 
-#include "app/ScenesManager.h"
+#include "library/ActiveScene.h"
 #include "engine/audio/AudioSystem.h"
 #include "library/ZBTime.h"
 #include "engine/audio/AudioManager.h"
@@ -9,7 +9,7 @@ namespace RUzevivur {
 
 namespace {
 // A scene that is not named after an id (the splash) is not the title either.
-bool OnTitleScene() { return ScenesManager::TryActiveScene() == ScenesId::MainTitle; }
+bool OnTitleScene() { return TryActiveSceneId() == ScenesId::MainTitle; }
 }  // namespace
 
 void GlobalManager::Pause() {

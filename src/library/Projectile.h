@@ -19,7 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "library/Pool.h"
 #include "library/ZBBehaviour.h"
-#include "training/ProjId.h"
+#include "ids/ProjId.h"
 
 namespace engine {
 class Rigidbody2D;

@@ -11,7 +11,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/KeyCode.h"
-#include "persistence/UserSettings.h"
+#include "library/UserSettings.h"
 
 namespace RUzevivur {
 

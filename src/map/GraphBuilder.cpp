@@ -11,7 +11,7 @@
 #include "library/Graph.h"
 #include "library/ZBExtWorldObject.h"
 #include "map/StageButton.h"
-#include "map/StageDataBehaviour.h"
+#include "state/StageDataBehaviour.h"
 
 ENGINE_REGISTER(RUzevivur::GraphEditor::GraphBuilder)
 

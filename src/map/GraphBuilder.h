@@ -14,9 +14,9 @@
 #include "engine/core/RunState.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/Text.h"
-#include "hero/SetId.h"
+#include "ids/SetId.h"
 #include "library/ZBBehaviour.h"
-#include "map/EquipmentLoot.h"
+#include "ids/EquipmentLoot.h"
 
 namespace engine {
 class Template;

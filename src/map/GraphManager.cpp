@@ -4,9 +4,9 @@
 #include "engine/core/SceneObject.h"
 #include "map/MainMap.h"
 #include "map/StageButton.h"
-#include "map/StageData.h"
-#include "map/StageDataBehaviour.h"
-#include "map/StagesState.h"
+#include "state/StageData.h"
+#include "state/StageDataBehaviour.h"
+#include "state/StagesState.h"
 
 namespace Map {
 

@@ -6,9 +6,9 @@
 // contract, frames the chapters, plays its music and saves. A stage click sets the map location
 // and opens the stage's scene (a fight opens combat).
 
-#include "app/IScenesManager.h"
-#include "app/MainBase.h"
-#include "app/ScenesId.h"
+#include "library/IScenesManager.h"
+#include "scenes/MainBase.h"
+#include "ids/ScenesId.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Service.h"
 #include "engine/di/Contexts.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/di/Injection.h"
-#include "story/DialogState.h"
-#include "story/NpcTownId.h"
+#include "state/DialogState.h"
+#include "ids/NpcTownId.h"
 #include "ui/AlertIcon.h"
 #include "ui/TitlePopup.h"
 

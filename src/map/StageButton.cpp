@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "library/ZBExtString.h"
 #include "map/ChapterManager.h"
-#include "map/StageDataBehaviour.h"
+#include "state/StageDataBehaviour.h"
 #include "presentation/Particles.h"
 #include "ui/UIAnimation.h"
 

@@ -14,8 +14,8 @@
 #include "engine/skeleton/ScreenSkeleton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "app/ScenesId.h"
-#include "map/StageState.h"
+#include "ids/ScenesId.h"
+#include "ids/StageState.h"
 #include "ui/ZBButton.h"
 
 namespace Map {

@@ -2,7 +2,7 @@
 // MainMuseum: the museum's hall: the Historian who guides the visitor and the way back to the
 // town; the rooms, the purse and the shelf build on it.
 
-#include "town/MainRoom.h"
+#include "scenes/MainRoom.h"
 
 namespace Museum {
 

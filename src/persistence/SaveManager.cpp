@@ -7,34 +7,34 @@
 #include <string>
 #include <vector>
 
-#include "app/BuildSettings.h"
-#include "app/ScenesManager.h"
-#include "data/GameStatsDefault.h"
-#include "data/Money.h"
-#include "data/XpHero.h"
+#include "library/BuildSettings.h"
+#include "library/ActiveScene.h"
+#include "state/GameStatsDefault.h"
+#include "state/Money.h"
+#include "state/XpHero.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
-#include "hero/EquipmentState.h"
-#include "hero/HeroState.h"
-#include "hero/ItemState.h"
-#include "hero/SkillData.h"
-#include "hero/SkillState.h"
+#include "state/EquipmentState.h"
+#include "state/HeroState.h"
+#include "state/ItemState.h"
+#include "state/SkillData.h"
+#include "state/SkillState.h"
 #include "library/GameStats.h"
-#include "map/EndlessState.h"
-#include "map/StagesState.h"
-#include "museum/MuseumStashState.h"
+#include "state/EndlessState.h"
+#include "state/StagesState.h"
+#include "state/MuseumStashState.h"
 #include "persistence/SaveId.h"
 #include "persistence/SaveSystem.h"
-#include "presentation/HeroSkinDefault.h"
-#include "presentation/VizeSkin.h"
-#include "story/DialogState.h"
-#include "story/Tutorial.h"
-#include "town/HomeState.h"
-#include "town/MercState.h"
-#include "town/PetState.h"
-#include "town/TownState.h"
-#include "training/MissionState.h"
-#include "training/TrainingState.h"
+#include "state/HeroSkinDefault.h"
+#include "state/VizeSkin.h"
+#include "state/DialogState.h"
+#include "state/Tutorial.h"
+#include "state/HomeState.h"
+#include "state/MercState.h"
+#include "state/PetState.h"
+#include "state/TownState.h"
+#include "state/MissionState.h"
+#include "state/TrainingState.h"
 
 namespace System {
 
@@ -293,7 +293,7 @@ SaveManager::SaveManager(resources::XpHero& xpHero_, resources::Money& money_, I
 }
 
 bool SaveManager::Save() {
-    if (Tutorial::Running() || ScenesManager::TryActiveScene() == ScenesId::MainTitle) return false;
+    if (Tutorial::Running() || TryActiveSceneId() == ScenesId::MainTitle) return false;
     if (!loaded) {
         // The states hold no slot's values yet: writing them would replace the slot's save with
         // empty tables, and the next load would bring back defaults in place of the progress.

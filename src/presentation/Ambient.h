@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "map/EnvironmentId.h"
-#include "presentation/AmbientId.h"
+#include "ids/EnvironmentId.h"
+#include "ids/AmbientId.h"
 
 class Ambient {
 public:

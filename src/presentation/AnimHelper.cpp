@@ -5,7 +5,7 @@
 #include "engine/skeleton/Animation.h"
 #include "engine/skeleton/WorldSkeleton.h"
 #include "presentation/AnimId.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 
 ENGINE_REGISTER(AnimationRandTime)
 

@@ -1,6 +1,6 @@
 #include "presentation/AnimId.h"
 
-#include "hero/SetPart.h"
+#include "state/SetPart.h"
 
 namespace {
 std::vector<std::string> Numbered(const std::string& base, int from, int to) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hero/SkillEvolution.h"
+#include "ids/SkillEvolution.h"
 
 class AnimId {
 public:

@@ -2,7 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 
 ENGINE_REGISTER(BoneTracker)
 

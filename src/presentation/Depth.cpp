@@ -2,7 +2,7 @@
 
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Random.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 
 namespace RUzevivur {
 

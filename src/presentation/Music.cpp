@@ -1,7 +1,7 @@
 #include "presentation/Music.h"
 
 #include "engine/audio/AudioSystem.h"
-#include "persistence/UserSettings.h"
+#include "library/UserSettings.h"
 #include "presentation/Sfx.h"
 
 namespace {

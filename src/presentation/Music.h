@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "data/NpcId.h"
+#include "ids/NpcId.h"
+#include "state/TrainingState.h"
 #include "engine/core/RunState.h"
-#include "map/StageState.h"
+#include "ids/StageState.h"
 
 class Music {
 public:
@@ -25,7 +26,7 @@ public:
     static constexpr const char* Revelation = "Revelation";
     static constexpr const char* Town = "Town";
     static constexpr const char* Training = "Training";
-    static constexpr const char* Trainings[] = {"TrainingA", "TrainingB"};
+    static constexpr const auto& Trainings = Training::TrainingState::Musics;
 
     static constexpr const char* JingleChapter = "JingleChapter";
     static constexpr const char* JingleDefeat = "JingleDefeat";

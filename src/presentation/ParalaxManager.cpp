@@ -11,7 +11,7 @@
 #include "library/ZBExtCameraOrtho.h"
 #include "library/ZBExtWorldObject.h"
 #include "library/ZBTime.h"
-#include "persistence/UserSettings.h"
+#include "library/UserSettings.h"
 
 ENGINE_REGISTER(RUzevivur::ParalaxManager)
 

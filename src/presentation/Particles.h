@@ -15,7 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/particles/ParticleSystem.h"
 #include "library/ZBBehaviour.h"
-#include "presentation/ParticleId.h"
+#include "ids/ParticleId.h"
 #include "presentation/ParticleSelfManager.h"
 
 namespace RUzevivur {

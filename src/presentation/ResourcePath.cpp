@@ -1,7 +1,7 @@
 #include "presentation/ResourcePath.h"
 
-#include "data/NpcHelper.h"
-#include "data/NpcSkinData.h"
+#include "state/NpcHelper.h"
+#include "state/NpcSkinData.h"
 
 std::string ResourcePath::GetSkeleton(NpcId id) {
     const bool shared = NpcSkinData::IsSkinnable(id) || NpcHelper::IsVize(id);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/NpcId.h"
+#include "ids/NpcId.h"
 
 class ResourcePath {
 public:

@@ -10,15 +10,15 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/PropId.h"
-#include "combat/StatusId.h"
-#include "data/LootType.h"
-#include "data/NpcId.h"
+#include "ids/PropId.h"
+#include "ids/StatusId.h"
+#include "ids/LootType.h"
+#include "ids/NpcId.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/di/DiContainer.h"
-#include "hero/EquipmentIds.h"
-#include "hero/ItemId.h"
-#include "presentation/SfxAtk.h"
+#include "state/EquipmentIds.h"
+#include "ids/ItemId.h"
+#include "ids/SfxAtk.h"
 
 class Sfx : public engine::Initializable {
 public:

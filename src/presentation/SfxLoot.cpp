@@ -1,5 +1,5 @@
-#include "hero/EquipmentHelper.h"
-#include "hero/ItemHelper.h"
+#include "state/EquipmentHelper.h"
+#include "state/ItemHelper.h"
 #include "presentation/Sfx.h"
 
 std::string Sfx::ItemSound(ItemId itemId) {

@@ -2,7 +2,7 @@
 
 #include "engine/di/DiContainer.h"
 #include "engine/ui/Text.h"
-#include "story/Days.h"
+#include "state/Days.h"
 
 ENGINE_REGISTER(DaysView)
 ENGINE_INJECT(DaysView)

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "app/IScenesManager.h"
-#include "app/ScenesId.h"
+#include "library/IScenesManager.h"
+#include "ids/ScenesId.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Service.h"
 #include "engine/render/SpriteRenderer.h"
 #include "library/ZBBehaviour.h"
-#include "town/AlertId.h"
+#include "ids/AlertId.h"
 
 class Dialog;
 class DialogState;

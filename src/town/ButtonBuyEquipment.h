@@ -13,8 +13,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Service.h"
-#include "hero/EquipmentCategory.h"
-#include "hero/SetId.h"
+#include "ids/EquipmentCategory.h"
+#include "ids/SetId.h"
 #include "ui/ButtonBuy.h"
 
 class EquipmentState;

@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "hero/ItemId.h"
+#include "ids/ItemId.h"
 #include "ui/ButtonBuy.h"
 
 class ItemState;

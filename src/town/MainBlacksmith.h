@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "app/MainBase.h"
+#include "scenes/MainBase.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Service.h"
 

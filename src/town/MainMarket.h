@@ -7,11 +7,11 @@
 
 #include <vector>
 
-#include "app/MainBase.h"
+#include "scenes/MainBase.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Service.h"
-#include "hero/ItemId.h"
+#include "ids/ItemId.h"
 
 class Dialog;
 class EquipmentState;

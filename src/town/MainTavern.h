@@ -1,7 +1,7 @@
 #pragma once
 // MainTavern: the tavern's scene: the Barman behind his counter and the way back to the town; the mercenaries' cards build on it.
 
-#include "town/MainRoom.h"
+#include "scenes/MainRoom.h"
 
 namespace Town {
 

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "app/MainBase.h"
-#include "app/ScenesId.h"
+#include "scenes/MainBase.h"
+#include "ids/ScenesId.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Service.h"

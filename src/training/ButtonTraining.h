@@ -5,7 +5,7 @@
 // the rank card come with the medals.
 
 #include "engine/core/Ref.h"
-#include "hero/MainStats.h"
+#include "ids/MainStats.h"
 #include "ui/ZBButton.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 
 ENGINE_REGISTER(Training::DummyMelee)
 

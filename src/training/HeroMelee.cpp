@@ -4,14 +4,14 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
-#include "hero/EquipmentIds.h"
-#include "hero/EquipmentState.h"
-#include "hero/HeroBase.h"
+#include "state/EquipmentIds.h"
+#include "state/EquipmentState.h"
+#include "presentation/HeroBase.h"
 #include "library/ZBInput.h"
 #include "presentation/Sfx.h"
-#include "presentation/VizeSkin.h"
-#include "presentation/ZBAnimation.h"
-#include "story/Tutorial.h"
+#include "state/VizeSkin.h"
+#include "library/ZBAnimation.h"
+#include "state/Tutorial.h"
 #include "ui/ZBButton.h"
 
 ENGINE_REGISTER(Hero::HeroMelee)

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "combat/Direction.h"
+#include "ids/Direction.h"
 #include "training/HeroTraining.h"
 
 namespace Hero {

@@ -1,18 +1,18 @@
 #include "training/HeroTraining.h"
 
-#include "data/NpcId.h"
+#include "ids/NpcId.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Injection.h"
 #include "engine/tween/Tweens.h"
-#include "hero/HeroBase.h"
+#include "presentation/HeroBase.h"
 #include "presentation/AnimHelper.h"
 #include "presentation/AnimId.h"
-#include "presentation/ParticleId.h"
+#include "ids/ParticleId.h"
 #include "presentation/Particles.h"
 #include "presentation/ResourcePath.h"
 #include "presentation/Sfx.h"
-#include "presentation/VizeSkin.h"
-#include "presentation/ZBAnimation.h"
+#include "state/VizeSkin.h"
+#include "library/ZBAnimation.h"
 #include "training/TrainingSettings.h"
 
 ENGINE_REGISTER(Hero::HeroTraining)

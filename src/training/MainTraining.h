@@ -9,12 +9,12 @@
 #include <optional>
 #include <set>
 
-#include "app/IScenesManager.h"
-#include "app/MainBase.h"
+#include "library/IScenesManager.h"
+#include "scenes/MainBase.h"
 #include "engine/core/Event.h"
 #include "engine/core/RunState.h"
 #include "engine/di/Injection.h"
-#include "hero/MainStats.h"
+#include "ids/MainStats.h"
 
 class Tutorial;
 class EquipmentState;

@@ -4,8 +4,8 @@
 // into this keeper, which completes none (OnComplete is never raised).
 
 #include "engine/core/Event.h"
-#include "training/MissionState.h"
-#include "training/MissionType.h"
+#include "state/MissionState.h"
+#include "ids/MissionType.h"
 
 namespace Training {
 

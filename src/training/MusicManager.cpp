@@ -5,9 +5,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "library/GlobalManager.h"
-#include "persistence/UserSettings.h"
+#include "library/UserSettings.h"
 #include "presentation/Music.h"
-#include "training/TrainingState.h"
+#include "state/TrainingState.h"
 
 ENGINE_REGISTER(Training::MusicManager)
 

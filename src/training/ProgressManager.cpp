@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "hero/StatsRankHelper.h"
+#include "state/StatsRankHelper.h"
 #include "library/GameStats.h"
-#include "story/Days.h"
-#include "story/Tutorial.h"
+#include "state/Days.h"
+#include "state/Tutorial.h"
 #include "training/MainTraining.h"
-#include "training/TrainingData.h"
+#include "state/TrainingData.h"
 #include "training/TrainingMedalData.h"
 #include "training/TrainingSettings.h"
 

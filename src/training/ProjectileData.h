@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "library/Projectile.h"
-#include "presentation/ParticleId.h"
-#include "training/ProjId.h"
+#include "ids/ParticleId.h"
+#include "ids/ProjId.h"
 
 namespace Training {
 

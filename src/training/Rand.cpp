@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Random.h"
-#include "training/TrainingData.h"
+#include "state/TrainingData.h"
 
 namespace Training {
 

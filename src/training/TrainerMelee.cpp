@@ -3,10 +3,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "library/Maths.h"
-#include "presentation/ParticleId.h"
+#include "ids/ParticleId.h"
 #include "presentation/Particles.h"
 #include "presentation/Sfx.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 
 ENGINE_REGISTER(Training::TrainerMelee)
 

@@ -8,10 +8,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "library/ZBColors.h"
-#include "presentation/ParticleId.h"
+#include "ids/ParticleId.h"
 #include "presentation/Particles.h"
 #include "presentation/Sfx.h"
-#include "training/TrainingState.h"
+#include "state/TrainingState.h"
 #include "ui/UIAnimation.h"
 
 ENGINE_REGISTER(Training::TrainingPart)

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Service.h"
 #include "library/ZBBehaviour.h"
-#include "training/PartsId.h"
+#include "ids/TrainingPartsId.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -1,9 +1,9 @@
 #include "training/TrainingInstaller.h"
 
 #include "library/Pool.h"
-#include "story/Days.h"
+#include "state/Days.h"
 #include "training/TrainingSettings.h"
-#include "training/MissionState.h"
+#include "state/MissionState.h"
 #include "library/Projectile.h"
 #include "training/HeroMelee.h"
 #include "training/MissionManager.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "hero/MainStats.h"
+#include "ids/MainStats.h"
 #include "library/ZBBehaviour.h"
 
 class TrainingSettings;

@@ -13,15 +13,15 @@
 #include "library/GameStats.h"
 #include "library/Maths.h"
 #include "library/Timer.h"
-#include "presentation/ParticleId.h"
+#include "ids/ParticleId.h"
 #include "presentation/Particles.h"
 #include "presentation/Sfx.h"
 #include "presentation/SoundsReady.h"
 #include "presentation/SpriteFlasher.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 #include "training/HeroMelee.h"
 #include "training/ProgressManager.h"
-#include "training/TrainingData.h"
+#include "state/TrainingData.h"
 
 ENGINE_REGISTER(Training::TrainingMelee)
 ENGINE_INJECT(Training::TrainingMelee)

@@ -1,8 +1,8 @@
 #include "training/TrainingResult.h"
 
-#include "data/XpHero.h"
+#include "state/XpHero.h"
 #include "engine/di/Contexts.h"
-#include "hero/HeroState.h"
+#include "state/HeroState.h"
 #include "persistence/SaveManager.h"
 #include "training/TrainingManager.h"
 #include "ui/UIGateFlags.h"

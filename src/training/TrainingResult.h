@@ -5,7 +5,7 @@
 // points are cleared, the game is saved and the lobby is shown again. Nothing gained is lost.
 
 #include "engine/core/RunState.h"
-#include "hero/MainStats.h"
+#include "ids/MainStats.h"
 #include "library/ZBBehaviour.h"
 
 namespace Training {

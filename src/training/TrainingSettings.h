@@ -3,7 +3,7 @@
 // hit adds to the combo and to the bar, how the combo speeds the bar up to a limit, and each
 // discipline's own coefficient.
 
-#include "hero/MainStats.h"
+#include "ids/MainStats.h"
 #include "library/ZBBehaviour.h"
 
 class TrainingSettings : public RUzevivur::ZBBehaviour {

@@ -17,7 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Service.h"
 #include "library/ZBExtCollection.h"
-#include "training/ProjId.h"
+#include "ids/ProjId.h"
 #include "training/ProjectileData.h"
 #include "training/Rand.h"
 

@@ -7,8 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "library/SpritePool.h"
 #include "library/ZBBehaviour.h"
-#include "presentation/ZBAnimation.h"
-#include "town/AlertId.h"
+#include "library/ZBAnimation.h"
+#include "ids/AlertId.h"
 
 namespace RUzevivur::UI {
 

@@ -3,7 +3,7 @@
 // by pressing the button. It shows its off state when the purse cannot pay, a condition is not
 // met or it is sold out; a failed attempt shakes the price box.
 
-#include "data/Money.h"
+#include "state/Money.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "ui/MoneyBox.h"

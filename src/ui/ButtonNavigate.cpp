@@ -2,7 +2,7 @@
 #include "engine/di/DiContainer.h"
 
 #include "engine/core/Reflect.h"
-#include "map/ChapterManager.h"
+#include "ui/UIGateFlags.h"
 
 ENGINE_REGISTER(RUzevivur::UI::ButtonNavigate)
 
@@ -31,7 +31,8 @@ void ButtonNavigate::Start() {
 }
 
 void ButtonNavigate::Click() {
-    if (Map::ChapterManager::ObjectiveTraveling()) return;
+    // The map's camera travelling to the chapter's objective holds navigation.
+    if (UIGateFlags::Read(UIGateFlag::ChapterManagerObjectiveTraveling)) return;
     ZBButton::Click();
     Navigate();
 }

@@ -3,8 +3,8 @@
 // a press only raises Clicked; while the map's camera travels to a new objective a press does
 // nothing at all.
 
-#include "app/IScenesManager.h"
-#include "app/ScenesId.h"
+#include "library/IScenesManager.h"
+#include "ids/ScenesId.h"
 #include "engine/core/Service.h"
 #include "ui/ZBButton.h"
 

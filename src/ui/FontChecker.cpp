@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
-#include "persistence/UserSettings.h"
+#include "library/UserSettings.h"
 #include "ui/UISettings.h"
 
 ENGINE_REGISTER(RUzevivur::UI::FontChecker)

@@ -1,6 +1,6 @@
 #include "ui/MoneyBox.h"
 
-#include "data/MoneyHelper.h"
+#include "state/MoneyHelper.h"
 #include "engine/core/Reflect.h"
 #include "library/ZBExtWorldObject.h"
 #include "ui/UIAnimation.h"

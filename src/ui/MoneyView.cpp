@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/MoneyHelper.h"
+#include "state/MoneyHelper.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/World.h"
 #include "engine/di/DiContainer.h"

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "app/ScenesId.h"
-#include "data/Money.h"
+#include "ids/ScenesId.h"
+#include "state/Money.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "ui/ZBUIElement.h"

@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "library/ZBExtWorldObject.h"
 #include "presentation/Sfx.h"
-#include "story/Tutorial.h"
+#include "state/Tutorial.h"
 #include "ui/UIAnimation.h"
 #include "ui/UIGateFlags.h"
 

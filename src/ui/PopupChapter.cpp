@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "library/TextFormat.h"
 #include "library/ZBColors.h"
-#include "persistence/UserSettings.h"
+#include "library/UserSettings.h"
 #include "presentation/Sfx.h"
 #include "ui/UIGateFlags.h"
 

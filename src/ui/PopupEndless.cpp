@@ -2,7 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/tween/Tweens.h"
-#include "map/EndlessView.h"
+#include "ui/EndlessView.h"
 
 ENGINE_REGISTER(RUzevivur::UI::PopupEndless)
 

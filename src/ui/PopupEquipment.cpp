@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
-#include "hero/EquipmentHelper.h"
+#include "state/EquipmentHelper.h"
 #include "library/TextFormat.h"
 #include "presentation/Sfx.h"
-#include "story/Tutorial.h"
+#include "state/Tutorial.h"
 #include "ui/UIHelper.h"
 #include "ui/UISettings.h"
 

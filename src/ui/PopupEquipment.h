@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "hero/EquipmentIds.h"
+#include "state/EquipmentIds.h"
 #include "ui/Popup.h"
 
 namespace RUzevivur::UI {

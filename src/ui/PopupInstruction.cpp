@@ -1,6 +1,6 @@
 #include "ui/PopupInstruction.h"
 
-#include "data/Icons.h"
+#include "presentation/Icons.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "library/GameStats.h"

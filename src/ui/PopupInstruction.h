@@ -2,7 +2,7 @@
 // PopupInstruction: explains a training discipline the first time it is played (once per
 // discipline and save: its statistic flag is set before it opens and saved with the statistics).
 
-#include "hero/MainStats.h"
+#include "ids/MainStats.h"
 #include "ui/Popup.h"
 
 namespace RUzevivur::UI {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
-#include "hero/ItemHelper.h"
+#include "state/ItemHelper.h"
 #include "library/TextFormat.h"
 #include "presentation/Sfx.h"
 

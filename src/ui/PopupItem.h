@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "hero/ItemId.h"
+#include "ids/ItemId.h"
 #include "ui/Popup.h"
 
 namespace RUzevivur::UI {

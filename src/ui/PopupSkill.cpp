@@ -1,13 +1,13 @@
 #include "ui/PopupSkill.h"
 
-#include "data/Icons.h"
+#include "presentation/Icons.h"
 #include "engine/di/DiContainer.h"
-#include "hero/SkillData.h"
-#include "hero/SkillStats.h"
-#include "hero/StatsRankHelper.h"
+#include "state/SkillData.h"
+#include "state/SkillStats.h"
+#include "state/StatsRankHelper.h"
 #include "library/TextFormat.h"
 #include "presentation/Sfx.h"
-#include "story/Tutorial.h"
+#include "state/Tutorial.h"
 
 ENGINE_REGISTER(RUzevivur::UI::PopupSkill)
 ENGINE_INJECT(RUzevivur::UI::PopupSkill)

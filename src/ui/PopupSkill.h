@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "engine/core/Service.h"
-#include "hero/MainStats.h"
-#include "hero/SkillId.h"
+#include "ids/MainStats.h"
+#include "ids/SkillId.h"
 #include "ui/Popup.h"
 
 class SkillStats;

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "presentation/VizeSkin.h"
-#include "presentation/ZBAnimation.h"
+#include "state/VizeSkin.h"
+#include "library/ZBAnimation.h"
 #include "ui/ButtonNavigate.h"
 #include "ui/PopupConfirmation.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/Icons.h"
+#include "presentation/Icons.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Reflect.h"
 #include "engine/tween/Tweens.h"

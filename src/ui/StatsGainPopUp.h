@@ -7,7 +7,7 @@
 #include <array>
 
 #include "engine/tween/Tween.h"
-#include "hero/MainStats.h"
+#include "ids/MainStats.h"
 #include "ui/ZBUIElement.h"
 
 namespace RUzevivur::UI {

@@ -1,7 +1,7 @@
 #pragma once
 // XpHeroView: the hero's experience display.
 
-#include "data/XpHero.h"
+#include "state/XpHero.h"
 #include "ui/XpViewBase.h"
 
 namespace resources {

@@ -1,7 +1,7 @@
 #pragma once
 // XpPetView: the equipped pet's experience display; it reloads the pet's total when it starts.
 
-#include "data/XpPet.h"
+#include "state/XpPet.h"
 #include "engine/core/Service.h"
 #include "ui/XpViewBase.h"
 

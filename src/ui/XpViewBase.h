@@ -4,7 +4,7 @@
 // motion comes from the tweens on the change. While the experience object counts (the training
 // result), each increase sounds louder and turns a particle stand with the progress.
 
-#include "data/XpSystem.h"
+#include "state/XpSystem.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/particles/ParticleSystem.h"

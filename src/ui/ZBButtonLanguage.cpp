@@ -1,7 +1,7 @@
 #include "ui/ZBButtonLanguage.h"
 
 #include "engine/core/Reflect.h"
-#include "persistence/UserSettings.h"
+#include "library/UserSettings.h"
 
 ENGINE_REGISTER(RUzevivur::UI::ZBButtonLanguage)
 

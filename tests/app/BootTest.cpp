@@ -8,20 +8,20 @@
 #include <fstream>
 
 #include "ShellFixture.h"
-#include "app/MainBase.h"
-#include "app/ScenesManager.h"
+#include "scenes/MainBase.h"
+#include "scenes/ScenesManager.h"
 #include "combat/ActionDataHero.h"
-#include "combat/CombatSettings.h"
+#include "state/CombatSettings.h"
 #include "engine/core/Resources.h"
 #include "engine/audio/AudioManager.h"
-#include "data/XpHero.h"
-#include "hero/HeroState.h"
-#include "hero/HeroStats.h"
-#include "hero/SkillStats.h"
+#include "state/XpHero.h"
+#include "state/HeroState.h"
+#include "state/HeroStats.h"
+#include "state/SkillStats.h"
 #include "heromenu/HeroMenu.h"
 #include "persistence/SaveManager.h"
-#include "presentation/ScreenBlack.h"
-#include "services/Leaderboard.h"
+#include "ui/ScreenBlack.h"
+#include "leaderboard/Leaderboard.h"
 
 namespace shell {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "ShellFixture.h"
 #include "app/MainTitle.h"
-#include "app/ScenesManager.h"
-#include "data/XpHero.h"
+#include "scenes/ScenesManager.h"
+#include "state/XpHero.h"
 #include "ui/ZBButton.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSystem.h"

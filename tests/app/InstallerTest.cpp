@@ -10,16 +10,16 @@
 #include <typeindex>
 
 #include "ShellFixture.h"
-#include "app/BuildSettings.h"
+#include "library/BuildSettings.h"
 #include "app/DebugCheat.h"
 #include "app/DebugHelper.h"
-#include "app/IScenesManager.h"
-#include "app/ScenesManager.h"
-#include "app/TimeSpentCounter.h"
+#include "library/IScenesManager.h"
+#include "scenes/ScenesManager.h"
+#include "scenes/TimeSpentCounter.h"
 #include "persistence/SaveSystem.h"
 #include "presentation/Sfx.h"
-#include "presentation/VizeSkin.h"
-#include "town/PetData.h"
+#include "state/VizeSkin.h"
+#include "state/PetData.h"
 
 namespace shell {
 namespace {

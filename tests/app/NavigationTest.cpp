@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "ShellFixture.h"
-#include "app/ScenesManager.h"
+#include "scenes/ScenesManager.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -14,9 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "library/ZBColors.h"
-#include "persistence/UserSettings.h"
-#include "presentation/ScreenBlack.h"
-#include "presentation/ScreenWhite.h"
+#include "library/UserSettings.h"
+#include "ui/ScreenBlack.h"
+#include "ui/ScreenWhite.h"
 
 namespace shell {
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "app/BuildSettings.h"
-#include "app/MainBase.h"
-#include "app/ScenesManager.h"
+#include "library/BuildSettings.h"
+#include "scenes/MainBase.h"
+#include "scenes/ScenesManager.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
@@ -15,9 +15,9 @@
 #include "library/ZBDebug.h"
 #include "library/ZBInput.h"
 #include "persistence/SaveSystem.h"
-#include "persistence/UserSettings.h"
+#include "library/UserSettings.h"
 #include "presentation/Music.h"
-#include "story/Tutorial.h"
+#include "state/Tutorial.h"
 #include "ui/Popup.h"
 
 namespace shell {

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "ShellFixture.h"
-#include "app/EscapeMenu.h"
+#include "scenes/EscapeMenu.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSystem.h"
 #include "ui/ButtonShowHide.h"

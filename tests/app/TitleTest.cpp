@@ -5,12 +5,12 @@
 
 #include "ShellFixture.h"
 #include "app/MainTitle.h"
-#include "app/ScenesManager.h"
+#include "scenes/ScenesManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Input.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSystem.h"
-#include "presentation/HeroSkinDefault.h"
+#include "state/HeroSkinDefault.h"
 #include "ui/SaveSlot.h"
 
 namespace shell {

@@ -12,7 +12,7 @@
 #include "GameFixture.h"
 #include "combat/ActionDataStru.h"
 #include "combat/ActionHelper.h"
-#include "data/NpcFighterData.h"
+#include "state/NpcFighterData.h"
 #include "engine/core/Enum.h"
 #include "engine/skeleton/Animation.h"
 #include "engine/skeleton/Skeleton.h"
@@ -21,7 +21,7 @@
 #include "presentation/AnimHelper.h"
 #include "presentation/AnimId.h"
 #include "presentation/ResourcePath.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 
 using namespace Combat;
 using combattest::Arena;

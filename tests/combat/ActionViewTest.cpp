@@ -14,18 +14,18 @@
 #include "combat/ActionViewData.h"
 #include "combat/CombatBackgroundFx.h"
 #include "engine/core/Resources.h"
-#include "map/EnvironmentId.h"
+#include "ids/EnvironmentId.h"
 #include "presentation/ParalaxManager.h"
 #include "engine/core/Log.h"
 #include "engine/di/Contexts.h"
 #include "engine/di/DiContainer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
-#include "persistence/UserSettings.h"
+#include "library/UserSettings.h"
 #include "presentation/Particles.h"
-#include "presentation/ScreenWhite.h"
+#include "ui/ScreenWhite.h"
 #include "library/ZBTime.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 
 using namespace Combat;
 using combattest::Arena;

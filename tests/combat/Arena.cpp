@@ -2,9 +2,9 @@
 
 #include "engine/core/Resources.h"
 #include "library/GameStats.h"
-#include "data/GameStatsDefault.h"
-#include "map/StageDataBehaviour.h"
-#include "presentation/ZBAnimation.h"
+#include "state/GameStatsDefault.h"
+#include "state/StageDataBehaviour.h"
+#include "library/ZBAnimation.h"
 #include "ui/TextPop.h"
 
 ENGINE_REGISTER(combattest::RecordingView)

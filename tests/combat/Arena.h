@@ -10,7 +10,7 @@
 
 #include "combat/ActionData.h"
 #include "combat/ActionView.h"
-#include "combat/CombatSettings.h"
+#include "state/CombatSettings.h"
 #include "combat/Fighter.h"
 #include "combat/FighterAction.h"
 #include "combat/FighterEnemy.h"
@@ -19,11 +19,11 @@
 #include "combat/FighterStatus.h"
 #include "combat/FighterTaming.h"
 #include "combat/TargetController.h"
-#include "combat/TextDisplayer.h"
+#include "ui/TextDisplayer.h"
 #include "engine/di/DiContainer.h"
-#include "map/StageData.h"
-#include "story/Tutorial.h"
-#include "town/PetData.h"
+#include "state/StageData.h"
+#include "state/Tutorial.h"
+#include "state/PetData.h"
 
 namespace combattest {
 

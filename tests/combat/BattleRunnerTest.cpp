@@ -10,9 +10,9 @@
 
 #include "FightFixture.h"
 #include "engine/core/Random.h"
-#include "map/StageData.h"
-#include "map/StageDataStru.h"
-#include "map/StagesState.h"
+#include "state/StageData.h"
+#include "state/StageDataStru.h"
+#include "state/StagesState.h"
 
 using namespace Combat;
 using combattest::FightTest;

@@ -6,10 +6,10 @@
 
 #include "FightFixture.h"
 #include "combat/CombatLoot.h"
-#include "data/Chest.h"
-#include "data/Loot.h"
-#include "data/LootManager.h"
-#include "story/Tutorial.h"
+#include "ui/Chest.h"
+#include "presentation/Loot.h"
+#include "ui/LootManager.h"
+#include "state/Tutorial.h"
 
 using namespace Combat;
 using combattest::FightTest;

@@ -4,9 +4,9 @@
 #include "combat/TargetController.h"
 #include "engine/tween/Tweens.h"
 #include "engine/core/SceneObject.h"
-#include "map/StageData.h"
-#include "map/StageDataStru.h"
-#include "map/StagesState.h"
+#include "state/StageData.h"
+#include "state/StageDataStru.h"
+#include "state/StagesState.h"
 
 namespace combattest {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "GameScene.h"
-#include "app/MainBase.h"
+#include "scenes/MainBase.h"
 #include "combat/MainCombat.h"
 #include "engine/core/World.h"
 #include "engine/di/Contexts.h"

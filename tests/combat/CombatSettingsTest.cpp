@@ -1,5 +1,5 @@
-#include "combat/CombatSettings.h"
-#include "combat/StatusId.h"
+#include "state/CombatSettings.h"
+#include "ids/StatusId.h"
 
 #include <gtest/gtest.h>
 

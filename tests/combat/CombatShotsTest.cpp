@@ -10,7 +10,7 @@
 #include "GameFixture.h"
 #include "engine/core/Resources.h"
 #include "engine/render/GoldenImage.h"
-#include "map/EnvironmentId.h"
+#include "ids/EnvironmentId.h"
 #include "presentation/ParalaxManager.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "presentation/AnimId.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 #include "ui/ZBButton.h"
 
 using namespace Combat;

@@ -16,12 +16,12 @@
 #include "engine/tween/Tweens.h"
 #include "library/GameStats.h"
 #include "library/ZBDebug.h"
-#include "map/EndlessState.h"
-#include "map/StageData.h"
-#include "map/StageDataStru.h"
-#include "map/StagesState.h"
-#include "story/Dialog.h"
-#include "town/MercState.h"
+#include "state/EndlessState.h"
+#include "state/StageData.h"
+#include "state/StageDataStru.h"
+#include "state/StagesState.h"
+#include "scenes/Dialog.h"
+#include "state/MercState.h"
 
 using namespace Combat;
 using combattest::FightTest;

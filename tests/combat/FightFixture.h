@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "combat/ActionId.h"
+#include "ids/ActionId.h"
 #include "combat/BattleRunner.h"
 #include "combat/CombatManager.h"
 #include "combat/CombatUI.h"

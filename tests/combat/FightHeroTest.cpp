@@ -17,11 +17,11 @@
 #include "combat/FighterHero.h"
 #include "combat/HeroController.h"
 #include "combat/HeroUI.h"
-#include "hero/SkillState.h"
+#include "state/SkillState.h"
 #include "library/Counter.h"
-#include "map/StageDataStru.h"
+#include "state/StageDataStru.h"
 #include "presentation/ObjectSpawner.h"
-#include "story/Tutorial.h"
+#include "state/Tutorial.h"
 
 using namespace Combat;
 using combattest::FightTest;

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "FightFixture.h"
-#include "combat/CombatSettings.h"
+#include "state/CombatSettings.h"
 #include "combat/FighterStatus.h"
 #include "combat/TargetController.h"
 #include "engine/tween/Tweens.h"
-#include "map/StageData.h"
-#include "map/StageDataStru.h"
-#include "presentation/ZBAnimation.h"
-#include "story/Dialog.h"
+#include "state/StageData.h"
+#include "state/StageDataStru.h"
+#include "library/ZBAnimation.h"
+#include "scenes/Dialog.h"
 
 using namespace Combat;
 using combattest::FightTest;

@@ -15,15 +15,15 @@
 #include "combat/CombatDraw.h"
 #include "combat/FighterUI.h"
 #include "combat/JoinedName.h"
-#include "combat/NpcFighterDataStru.h"
-#include "data/NpcFighterData.h"
-#include "data/NpcHelper.h"
+#include "state/NpcFighterDataStru.h"
+#include "state/NpcFighterData.h"
+#include "state/NpcHelper.h"
 #include "engine/core/Random.h"
 #include "engine/di/DiContainer.h"
 #include "engine/ui/Text.h"
 #include "library/GameStats.h"
 #include "library/StatusIcon.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 
 using namespace Combat;
 using combattest::Arena;

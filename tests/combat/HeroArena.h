@@ -17,7 +17,7 @@
 #include "combat/FighterHero.h"
 #include "combat/HeroController.h"
 #include "combat/HeroUI.h"
-#include "hero/RingEffect.h"
+#include "ids/RingEffect.h"
 
 class HeroState;
 class ItemState;

@@ -11,15 +11,15 @@
 #include "combat/FighterAction.h"
 #include "combat/FighterStatus.h"
 #include "combat/Status.h"
-#include "hero/HeroStats.h"
-#include "hero/RingStats.h"
+#include "state/HeroStats.h"
+#include "state/RingStats.h"
 #include "engine/core/KeyCode.h"
 #include "library/GameStats.h"
 #include "library/ZBInput.h"
-#include "hero/EquipmentHelper.h"
-#include "presentation/VizeSkin.h"
-#include "presentation/ZBAnimation.h"
-#include "story/Tutorial.h"
+#include "state/EquipmentHelper.h"
+#include "state/VizeSkin.h"
+#include "library/ZBAnimation.h"
+#include "state/Tutorial.h"
 
 using namespace Combat;
 using combattest::Arena;

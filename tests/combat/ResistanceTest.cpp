@@ -1,4 +1,4 @@
-#include "combat/Resistance.h"
+#include "state/Resistance.h"
 
 #include <gtest/gtest.h>
 

@@ -23,8 +23,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "library/ZBExtString.h"
-#include "map/StageDataStru.h"
-#include "town/PetState.h"
+#include "state/StageDataStru.h"
+#include "state/PetState.h"
 #include "ui/TextPopAlert.h"
 
 using namespace Combat;

@@ -3,14 +3,14 @@
 // behind.
 
 #include "GameFixture.h"
-#include "data/Chest.h"
+#include "ui/Chest.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "library/GlobalManager.h"
 #include "presentation/Particles.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 #include "ui/Popup.h"
 #include "ui/ZBButtonLite.h"
 

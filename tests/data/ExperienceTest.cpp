@@ -4,17 +4,17 @@
 
 #include <limits>
 
-#include "data/XPSettings.h"
-#include "data/XpHero.h"
-#include "data/XpPet.h"
+#include "state/XPSettings.h"
+#include "state/XpHero.h"
+#include "state/XpPet.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Harness.h"
-#include "hero/SkillState.h"
-#include "map/EndlessState.h"
-#include "town/HomeState.h"
-#include "town/PetState.h"
+#include "state/SkillState.h"
+#include "state/EndlessState.h"
+#include "state/HomeState.h"
+#include "state/PetState.h"
 
 namespace {
 

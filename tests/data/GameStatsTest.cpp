@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "data/GameStatsDefault.h"
-#include "data/GameStatsHelper.h"
+#include "state/GameStatsDefault.h"
+#include "state/GameStatsHelper.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "data/Icons.h"
-#include "data/MoneyHelper.h"
-#include "data/XPSettings.h"
-#include "data/XpPet.h"
+#include "presentation/Icons.h"
+#include "state/MoneyHelper.h"
+#include "state/XPSettings.h"
+#include "state/XpPet.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/Harness.h"
-#include "town/PetState.h"
-#include "training/MedalId.h"
+#include "state/PetState.h"
+#include "ids/MedalId.h"
 
 namespace gametest {
 namespace {

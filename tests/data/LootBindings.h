@@ -3,23 +3,23 @@
 // stage table, with the stages, the town, the equipment and the home at their defaults. Call after
 // GameTest::BindShared.
 
-#include "data/LootData.h"
-#include "data/LootFactory.h"
-#include "data/LootManager.h"
-#include "data/MoneySettings.h"
-#include "data/XPSettings.h"
-#include "data/XpHero.h"
+#include "state/LootData.h"
+#include "ui/LootFactory.h"
+#include "ui/LootManager.h"
+#include "state/MoneySettings.h"
+#include "state/XPSettings.h"
+#include "state/XpHero.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
-#include "hero/EquipmentState.h"
-#include "hero/ItemState.h"
-#include "map/EndlessState.h"
-#include "map/StageData.h"
-#include "map/StageDataBehaviour.h"
-#include "map/StagesState.h"
-#include "town/HomeState.h"
-#include "town/TownState.h"
+#include "state/EquipmentState.h"
+#include "state/ItemState.h"
+#include "state/EndlessState.h"
+#include "state/StageData.h"
+#include "state/StageDataBehaviour.h"
+#include "state/StagesState.h"
+#include "state/HomeState.h"
+#include "state/TownState.h"
 
 namespace gametest {
 

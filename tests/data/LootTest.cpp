@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "data/LootData.h"
+#include "state/LootData.h"
 #include "engine/core/Log.h"
-#include "hero/EquipmentIds.h"
-#include "hero/ItemHelper.h"
+#include "state/EquipmentIds.h"
+#include "state/ItemHelper.h"
 #include "presentation/Sfx.h"
 
 namespace {

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <limits>
 
-#include "data/Money.h"
-#include "data/MoneyHelper.h"
-#include "data/MoneySettings.h"
-#include "data/PriceDataStru.h"
+#include "state/Money.h"
+#include "state/MoneyHelper.h"
+#include "state/MoneySettings.h"
+#include "state/PriceDataStru.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Harness.h"
-#include "town/MercState.h"
+#include "state/MercState.h"
 
 namespace {
 

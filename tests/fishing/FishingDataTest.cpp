@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "GameFixture.h"
-#include "data/GameStatsDefault.h"
-#include "fishing/FishingData.h"
+#include "state/GameStatsDefault.h"
+#include "state/FishingData.h"
 #include "library/GameStats.h"
 
 namespace gametest {

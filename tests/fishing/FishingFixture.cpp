@@ -1,6 +1,6 @@
 #include "FishingFixture.h"
 
-#include "app/MainBase.h"
+#include "scenes/MainBase.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/World.h"
 #include "engine/di/Contexts.h"
@@ -9,8 +9,8 @@
 #include "fishing/FishingHook.h"
 #include "fishing/HeroFishing.h"
 #include "library/Timer.h"
-#include "map/StagesState.h"
-#include "presentation/ZBAnimation.h"
+#include "state/StagesState.h"
+#include "library/ZBAnimation.h"
 
 namespace gametest {
 

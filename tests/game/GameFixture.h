@@ -19,7 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-#include "app/IScenesManager.h"
+#include "library/IScenesManager.h"
 
 namespace gametest {
 

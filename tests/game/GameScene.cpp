@@ -1,8 +1,8 @@
 #include "GameScene.h"
 
-#include "app/MainBase.h"
+#include "scenes/MainBase.h"
 #include "engine/core/World.h"
-#include "map/StagesState.h"
+#include "state/StagesState.h"
 #include "persistence/SaveManager.h"
 
 namespace gametest {

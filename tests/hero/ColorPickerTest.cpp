@@ -10,7 +10,7 @@
 #include "hero/ColorPicker.h"
 #include "hero/ColorPickerSimple.h"
 #include "engine/render/Camera.h"
-#include "presentation/ColorPalette.h"
+#include "state/ColorPalette.h"
 #include "ui/MouseListener.h"
 #include "ui/ZBButtonGroup.h"
 

@@ -7,12 +7,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "hero/EquipmentData.h"
-#include "hero/EquipmentHelper.h"
-#include "hero/EquipmentIds.h"
-#include "hero/EquipmentState.h"
-#include "hero/SetPart.h"
-#include "story/Tutorial.h"
+#include "state/EquipmentData.h"
+#include "state/EquipmentHelper.h"
+#include "state/EquipmentIds.h"
+#include "state/EquipmentState.h"
+#include "state/SetPart.h"
+#include "state/Tutorial.h"
 
 namespace {
 

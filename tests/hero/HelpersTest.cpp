@@ -4,16 +4,16 @@
 
 #include "GameFixture.h"
 #include "engine/render/Sprite.h"
-#include "hero/EquipmentHelper.h"
-#include "hero/EquipmentIds.h"
-#include "hero/EquipmentState.h"
-#include "hero/ItemHelper.h"
-#include "hero/ItemState.h"
-#include "hero/RingStats.h"
-#include "hero/SkillState.h"
-#include "hero/SkillStats.h"
-#include "hero/StatsRankHelper.h"
-#include "presentation/VizeSkin.h"
+#include "state/EquipmentHelper.h"
+#include "state/EquipmentIds.h"
+#include "state/EquipmentState.h"
+#include "state/ItemHelper.h"
+#include "state/ItemState.h"
+#include "state/RingStats.h"
+#include "state/SkillState.h"
+#include "state/SkillStats.h"
+#include "state/StatsRankHelper.h"
+#include "state/VizeSkin.h"
 
 namespace gametest {
 namespace {

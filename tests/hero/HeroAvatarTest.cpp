@@ -5,9 +5,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "hero/HeroAvatar.h"
-#include "heromenu/AlertHeroState.h"
-#include "story/Tutorial.h"
+#include "scenes/HeroAvatar.h"
+#include "state/AlertHeroState.h"
+#include "state/Tutorial.h"
 #include "ui/Bar.h"
 #include "ui/ZBButton.h"
 

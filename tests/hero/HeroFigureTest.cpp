@@ -3,9 +3,9 @@
 
 #include "HeroFixture.h"
 #include "engine/skeleton/AnimationState.h"
-#include "hero/HeroBase.h"
-#include "hero/HeroDisplay.h"
-#include "presentation/ZBAnimation.h"
+#include "presentation/HeroBase.h"
+#include "presentation/HeroDisplay.h"
+#include "library/ZBAnimation.h"
 
 using Hero::HeroBase;
 using Hero::HeroDisplay;

@@ -5,21 +5,21 @@
 
 #include <memory>
 
-#include "data/XpHero.h"
+#include "state/XpHero.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/GoldenImage.h"
 #include "engine/testing/Harness.h"
-#include "hero/EquipmentState.h"
-#include "hero/EquipmentStats.h"
-#include "hero/HeroSettings.h"
-#include "hero/HeroState.h"
-#include "hero/HeroStats.h"
-#include "hero/ItemState.h"
-#include "hero/RingStats.h"
-#include "hero/SkillState.h"
-#include "hero/SkillStats.h"
-#include "presentation/HeroSkinDefault.h"
-#include "presentation/VizeSkin.h"
+#include "state/EquipmentState.h"
+#include "state/EquipmentStats.h"
+#include "state/HeroSettings.h"
+#include "state/HeroState.h"
+#include "state/HeroStats.h"
+#include "state/ItemState.h"
+#include "state/RingStats.h"
+#include "state/SkillState.h"
+#include "state/SkillStats.h"
+#include "state/HeroSkinDefault.h"
+#include "state/VizeSkin.h"
 
 namespace herotest {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "hero/HeroState.h"
-#include "hero/StatsGain.h"
-#include "training/TrainingState.h"
+#include "state/HeroState.h"
+#include "state/StatsGain.h"
+#include "state/TrainingState.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "hero/SkillData.h"
-#include "hero/SkillHelper.h"
-#include "hero/SkillStatsView.h"
-#include "hero/StatsHelper.h"
+#include "state/SkillData.h"
+#include "state/SkillHelper.h"
+#include "ui/SkillStatsView.h"
+#include "state/StatsHelper.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "engine/loc/Localization.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/Harness.h"
-#include "hero/EquipmentData.h"
-#include "hero/EquipmentHelper.h"
-#include "hero/EquipmentIds.h"
-#include "hero/ItemData.h"
-#include "hero/ItemHelper.h"
-#include "hero/ItemState.h"
-#include "hero/SetPart.h"
+#include "state/EquipmentData.h"
+#include "state/EquipmentHelper.h"
+#include "state/EquipmentIds.h"
+#include "state/ItemData.h"
+#include "state/ItemHelper.h"
+#include "state/ItemState.h"
+#include "state/SetPart.h"
 
 namespace {
 

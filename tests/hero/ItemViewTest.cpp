@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "hero/ItemState.h"
-#include "hero/ItemView.h"
+#include "state/ItemState.h"
+#include "ui/ItemView.h"
 #include "ui/ZBButton.h"
 #include "ui/ZBTooltip.h"
 

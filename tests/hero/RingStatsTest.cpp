@@ -1,11 +1,11 @@
 // Rings: which slots count, what a worn ring gives, and the level of the piece in a slot.
 #include <gtest/gtest.h>
 
-#include "hero/EquipmentState.h"
-#include "hero/ItemState.h"
-#include "hero/RingStats.h"
-#include "presentation/HeroSkinDefault.h"
-#include "presentation/VizeSkin.h"
+#include "state/EquipmentState.h"
+#include "state/ItemState.h"
+#include "state/RingStats.h"
+#include "state/HeroSkinDefault.h"
+#include "state/VizeSkin.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // skill table's categories and unlock ranks.
 #include <gtest/gtest.h>
 
-#include "hero/SkillData.h"
-#include "hero/SkillState.h"
+#include "state/SkillData.h"
+#include "state/SkillState.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "HeroFixture.h"
 #include "engine/core/Random.h"
-#include "hero/SkillData.h"
-#include "hero/SkillHelper.h"
-#include "hero/StatsHelper.h"
-#include "training/TrainingState.h"
+#include "state/SkillData.h"
+#include "state/SkillHelper.h"
+#include "state/StatsHelper.h"
+#include "state/TrainingState.h"
 #include "library/Maths.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/loc/Localization.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Text.h"
-#include "hero/HeroState.h"
-#include "hero/SkillStatsView.h"
-#include "hero/StatsHelper.h"
-#include "hero/StatsRankHelper.h"
+#include "state/HeroState.h"
+#include "ui/SkillStatsView.h"
+#include "state/StatsHelper.h"
+#include "state/StatsRankHelper.h"
 #include "library/TextFormat.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "HeroMenuFixture.h"
 
-#include "data/GameStatsDefault.h"
+#include "state/GameStatsDefault.h"
 #include "heromenu/StatsMainView.h"
 #include "library/GameStats.h"
 

@@ -3,7 +3,7 @@
 // the run-long flags of the menu's sequences cleared before and after each test.
 
 #include "GameFixture.h"
-#include "hero/HeroState.h"
+#include "state/HeroState.h"
 
 namespace heromenutest {
 

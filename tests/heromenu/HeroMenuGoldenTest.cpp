@@ -8,14 +8,14 @@
 #include <functional>
 
 #include "ShellFixture.h"
-#include "data/XpHero.h"
-#include "hero/EquipmentState.h"
-#include "hero/SkillState.h"
+#include "state/XpHero.h"
+#include "state/EquipmentState.h"
+#include "state/SkillState.h"
 #include "heromenu/ButtonSkill.h"
 #include "heromenu/HeroMenu.h"
 #include "heromenu/TabSkills.h"
 #include "persistence/SaveSystem.h"
-#include "training/TrainingState.h"
+#include "state/TrainingState.h"
 
 namespace shell {
 namespace {

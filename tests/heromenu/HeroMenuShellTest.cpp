@@ -7,11 +7,11 @@
 #include <cstdlib>
 
 #include "TownMenuFixture.h"
-#include "app/EscapeMenu.h"
-#include "data/XpHero.h"
+#include "scenes/EscapeMenu.h"
+#include "state/XpHero.h"
 #include "engine/audio/AudioSystem.h"
-#include "hero/HeroAvatar.h"
-#include "hero/HeroState.h"
+#include "scenes/HeroAvatar.h"
+#include "state/HeroState.h"
 #include "heromenu/HeroMenu.h"
 #include "heromenu/HeroMenuAlert.h"
 #include "heromenu/StatsMainView.h"
@@ -19,7 +19,7 @@
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSystem.h"
 #include "presentation/ZBBlur.h"
-#include "story/Tutorial.h"
+#include "state/Tutorial.h"
 #include "ui/ButtonShowHide.h"
 #include "ui/MoneyView.h"
 #include "ui/TabSystem.h"
@@ -30,13 +30,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "library/ZBDebug.h"
-#include "hero/EquipmentState.h"
-#include "hero/HeroStats.h"
-#include "hero/StatsHelper.h"
+#include "state/EquipmentState.h"
+#include "state/HeroStats.h"
+#include "state/StatsHelper.h"
 #include "heromenu/ButtonStats.h"
 #include "heromenu/StatsView.h"
 #include "heromenu/TabStats.h"
-#include "training/TrainingState.h"
+#include "state/TrainingState.h"
 
 namespace shell {
 namespace {

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "LibraryFixture.h"
-#include "data/GameStatsDefault.h"
+#include "state/GameStatsDefault.h"
 #include "library/GameStats.h"
 #include "library/ZBDebug.h"
 

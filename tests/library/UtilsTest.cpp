@@ -3,8 +3,8 @@
 #include <map>
 
 #include "LibraryFixture.h"
-#include "app/ScenesId.h"
-#include "app/ScenesManager.h"
+#include "ids/ScenesId.h"
+#include "scenes/ScenesManager.h"
 #include "library/GlobalManager.h"
 #include "library/TextFormat.h"
 #include "library/ZBTime.h"

@@ -11,7 +11,7 @@
 #include "library/Graph.h"
 #include "map/GraphBuilder.h"
 #include "map/StageButton.h"
-#include "map/StageDataBehaviour.h"
+#include "state/StageDataBehaviour.h"
 
 namespace {
 

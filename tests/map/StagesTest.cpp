@@ -9,9 +9,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
 #include "engine/testing/Harness.h"
-#include "map/StageData.h"
-#include "map/StageDataBehaviour.h"
-#include "map/StagesState.h"
+#include "state/StageData.h"
+#include "state/StageDataBehaviour.h"
+#include "state/StagesState.h"
 
 using engine::LogLevel;
 using Map::StageState;

@@ -5,7 +5,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
-#include "persistence/SavePopup.h"
+#include "ui/SavePopup.h"
 
 namespace {
 

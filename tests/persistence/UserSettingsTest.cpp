@@ -7,7 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/testing/Harness.h"
 #include "library/ZBInput.h"
-#include "persistence/UserSettings.h"
+#include "library/UserSettings.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/SceneObject.h"
 

@@ -7,9 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GoldenImage.h"
 #include "engine/testing/Harness.h"
-#include "presentation/HeroSkinDefault.h"
-#include "presentation/VizeSkin.h"
-#include "presentation/ZBAnimation.h"
+#include "state/HeroSkinDefault.h"
+#include "state/VizeSkin.h"
+#include "library/ZBAnimation.h"
 
 namespace golden = engine::testing::golden;
 

@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FrameBlur.h"
 #include "engine/render/SpriteRenderer.h"
-#include "persistence/UserSettings.h"
+#include "library/UserSettings.h"
 #include "presentation/Depth.h"
 #include "presentation/ObjectSpawner.h"
 #include "presentation/ParalaxManager.h"

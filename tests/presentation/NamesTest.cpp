@@ -7,10 +7,10 @@
 #include "PresentationFixture.h"
 #include "engine/core/Resources.h"
 #include "engine/skeleton/SkeletonJson.h"
-#include "presentation/AnimEvent.h"
+#include "ids/AnimEvent.h"
 #include "presentation/AnimHelper.h"
 #include "presentation/AnimId.h"
-#include "presentation/VizeArmature.h"
+#include "ids/VizeArmature.h"
 
 using namespace presentation_test;
 using AnimationArmature::BowArmature;

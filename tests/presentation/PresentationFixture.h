@@ -10,7 +10,7 @@
 #include "engine/core/Core.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/testing/Harness.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 
 namespace presentation_test {
 

@@ -19,13 +19,13 @@
 #include "library/ZBBehaviour.h"
 #include "presentation/AnimHelper.h"
 #include "presentation/AnimId.h"
-#include "presentation/ColorPalette.h"
+#include "state/ColorPalette.h"
 #include "presentation/ObjectSpawner.h"
 #include "presentation/ParalaxManager.h"
 #include "presentation/Particles.h"
-#include "presentation/VizeArmature.h"
-#include "presentation/VizeSkin.h"
-#include "presentation/ZBAnimation.h"
+#include "ids/VizeArmature.h"
+#include "state/VizeSkin.h"
+#include "library/ZBAnimation.h"
 #include "ui/MouseListener.h"
 
 using RUzevivur::ZBAnimation;

@@ -2,12 +2,12 @@
 // rules for weapons, shield, helmet, hair and beard, and the hero's saved skin.
 
 #include "PresentationFixture.h"
-#include "app/BuildSettings.h"
-#include "hero/EquipmentHelper.h"
+#include "library/BuildSettings.h"
+#include "state/EquipmentHelper.h"
 #include "persistence/SaveSystem.h"
-#include "presentation/HeroSkinDefault.h"
-#include "presentation/VizeArmature.h"
-#include "presentation/VizeSkin.h"
+#include "state/HeroSkinDefault.h"
+#include "ids/VizeArmature.h"
+#include "state/VizeSkin.h"
 
 using namespace presentation_test;
 using AnimationArmature::VizeSkin;

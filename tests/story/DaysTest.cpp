@@ -1,14 +1,14 @@
 // The calendar: dates of a count, increases, and the date label on its real template.
 #include <gtest/gtest.h>
 
-#include "data/GameStatsDefault.h"
+#include "state/GameStatsDefault.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Text.h"
 #include "library/GameStats.h"
-#include "story/Days.h"
+#include "state/Days.h"
 #include "story/DaysView.h"
 
 using RUzevivur::GameStats;

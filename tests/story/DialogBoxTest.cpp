@@ -5,16 +5,16 @@
 #include <cstdlib>
 
 #include "GameFixture.h"
-#include "app/EscapeMenu.h"
+#include "scenes/EscapeMenu.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/di/Contexts.h"
 #include "engine/render/GoldenImage.h"
 #include "engine/ui/TextReveal.h"
-#include "persistence/UserSettings.h"
-#include "presentation/ZBAnimation.h"
-#include "story/Dialog.h"
-#include "story/Tutorial.h"
+#include "library/UserSettings.h"
+#include "library/ZBAnimation.h"
+#include "scenes/Dialog.h"
+#include "state/Tutorial.h"
 #include "ui/Pointer.h"
 #include "ui/Popup.h"
 

@@ -1,12 +1,12 @@
 // The town characters' dialog queues and the rules that fill them.
 #include <gtest/gtest.h>
 
-#include "data/GameStatsDefault.h"
+#include "state/GameStatsDefault.h"
 #include "engine/testing/Harness.h"
-#include "hero/HeroState.h"
+#include "state/HeroState.h"
 #include "library/GameStats.h"
-#include "map/StageDataStru.h"
-#include "story/DialogState.h"
+#include "state/StageDataStru.h"
+#include "state/DialogState.h"
 
 using engine::OrderedMap;
 using RUzevivur::GameStats;

@@ -10,13 +10,13 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextCase.h"
-#include "map/StageDataBehaviour.h"
+#include "state/StageDataBehaviour.h"
 #include "presentation/Music.h"
-#include "hero/HeroState.h"
+#include "state/HeroState.h"
 #include "library/ZBInput.h"
-#include "story/Dialog.h"
-#include "story/DialogId.h"
-#include "story/DialogParser.h"
+#include "scenes/Dialog.h"
+#include "ids/DialogId.h"
+#include "scenes/DialogParser.h"
 
 using engine::LogLevel;
 

@@ -4,10 +4,10 @@
 
 #include "GameFixture.h"
 #include "engine/di/Contexts.h"
-#include "story/Days.h"
-#include "story/Dialog.h"
-#include "town/MercHelper.h"
-#include "town/MercState.h"
+#include "state/Days.h"
+#include "scenes/Dialog.h"
+#include "scenes/MercHelper.h"
+#include "state/MercState.h"
 
 namespace gametest {
 namespace {

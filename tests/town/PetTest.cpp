@@ -2,12 +2,12 @@
 // pet, and levels from experience.
 #include <gtest/gtest.h>
 
-#include "data/XPSettings.h"
+#include "state/XPSettings.h"
 #include "engine/core/Core.h"
 #include "engine/core/Resources.h"
 #include "engine/testing/Harness.h"
-#include "town/PetData.h"
-#include "town/PetState.h"
+#include "state/PetData.h"
+#include "state/PetState.h"
 
 namespace {
 

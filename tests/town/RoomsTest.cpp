@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include "TownFixture.h"
-#include "app/MainBase.h"
+#include "scenes/MainBase.h"
 #include "engine/render/GoldenImage.h"
 #include "museum/MainMuseum.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 #include "town/MainTavern.h"
-#include "town/NpcTown.h"
+#include "scenes/NpcTown.h"
 #include "ui/AlertIcon.h"
 #include "ui/ButtonNavigate.h"
 #include "ui/ZBButtonLite.h"

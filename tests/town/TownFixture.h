@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "GameScene.h"
-#include "map/StagesState.h"
-#include "story/Dialog.h"
-#include "story/DialogState.h"
+#include "state/StagesState.h"
+#include "scenes/Dialog.h"
+#include "state/DialogState.h"
 #include "town/ButtonBuilding.h"
-#include "town/TownState.h"
+#include "state/TownState.h"
 
 namespace gametest {
 

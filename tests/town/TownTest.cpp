@@ -5,10 +5,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "library/GameStats.h"
 #include "persistence/SaveManager.h"
-#include "story/Tutorial.h"
-#include "town/AlertTownState.h"
+#include "state/Tutorial.h"
+#include "state/AlertTownState.h"
 #include "town/MainTown.h"
-#include "town/PetState.h"
+#include "state/PetState.h"
 #include "ui/ZBButtonLite.h"
 
 namespace gametest {

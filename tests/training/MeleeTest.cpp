@@ -8,7 +8,7 @@
 #include "SceneFixture.h"
 #include "library/GameStats.h"
 #include "library/Maths.h"
-#include "presentation/ZBAnimation.h"
+#include "library/ZBAnimation.h"
 #include "training/HeroMelee.h"
 #include "training/TrainerMelee.h"
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "TrainingFixture.h"
-#include "story/Tutorial.h"
+#include "state/Tutorial.h"
 #include "training/ComboUI.h"
 #include "training/Rand.h"
 #include "training/TrainingMedalData.h"

@@ -3,13 +3,13 @@
 // what counts as achieved, the star position, and the layered music.
 
 #include "TrainingFixture.h"
-#include "data/LootFactory.h"
-#include "data/XpHero.h"
+#include "ui/LootFactory.h"
+#include "state/XpHero.h"
 #include "presentation/ObjectSpawner.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "library/GlobalManager.h"
-#include "town/TownState.h"
+#include "state/TownState.h"
 #include "training/MusicManager.h"
 #include "training/TrainingManager.h"
 

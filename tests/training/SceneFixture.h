@@ -3,8 +3,8 @@
 // instruction popup.
 
 #include "TrainingFixture.h"
-#include "data/Money.h"
-#include "persistence/UserSettings.h"
+#include "state/Money.h"
+#include "library/UserSettings.h"
 #include "training/ButtonTraining.h"
 #include "training/TrainingMelee.h"
 #include "training/TrainingUI.h"

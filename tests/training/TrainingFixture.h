@@ -6,21 +6,21 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "data/GameStatsDefault.h"
+#include "state/GameStatsDefault.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
-#include "hero/HeroState.h"
-#include "hero/ItemState.h"
-#include "town/TownState.h"
-#include "training/MissionState.h"
+#include "state/HeroState.h"
+#include "state/ItemState.h"
+#include "state/TownState.h"
+#include "state/MissionState.h"
 #include "library/GameStats.h"
-#include "story/Days.h"
+#include "state/Days.h"
 #include "training/MainTraining.h"
 #include "training/MissionManager.h"
 #include "training/ProgressManager.h"
 #include "training/TrainingSettings.h"
-#include "training/TrainingState.h"
-#include "hero/StatsRankHelper.h"
+#include "state/TrainingState.h"
+#include "state/StatsRankHelper.h"
 
 namespace trainingtest {
 

@@ -1,6 +1,6 @@
 #include "UiKitFixture.h"
 #include "engine/core/Input.h"
-#include "persistence/UserSettings.h"
+#include "library/UserSettings.h"
 #include "ui/ButtonQuit.h"
 #include "ui/ZBButtonGroup.h"
 #include "ui/ZBButtonLanguage.h"

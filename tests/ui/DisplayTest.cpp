@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "data/Money.h"
-#include "data/XpHero.h"
+#include "state/Money.h"
+#include "state/XpHero.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/particles/ParticleSystem.h"
-#include "map/EndlessState.h"
-#include "town/HomeState.h"
+#include "state/EndlessState.h"
+#include "state/HomeState.h"
 #include "ui/MoneyView.h"
 #include "ui/XpHeroView.h"
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "data/GameStatsDefault.h"
+#include "state/GameStatsDefault.h"
 #include "engine/render/SpriteRenderer.h"
-#include "hero/EquipmentIds.h"
-#include "hero/HeroState.h"
+#include "state/EquipmentIds.h"
+#include "state/HeroState.h"
 #include "library/GameStats.h"
 #include "library/ZBInput.h"
 #include "ui/PopupChapter.h"

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "data/XpHero.h"
+#include "state/XpHero.h"
 #include "engine/skeleton/ScreenSkeleton.h"
 #include "library/TextFormat.h"
 #include "persistence/SaveSystem.h"
-#include "presentation/HeroSkinDefault.h"
-#include "presentation/VizeSkin.h"
+#include "state/HeroSkinDefault.h"
+#include "state/VizeSkin.h"
 #include "ui/PopupConfirmation.h"
 #include "ui/SaveSlot.h"
 

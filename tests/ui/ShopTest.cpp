@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "GameFixture.h"
-#include "app/IScenesManager.h"
-#include "data/Money.h"
+#include "library/IScenesManager.h"
+#include "state/Money.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "map/ChapterManager.h"

@@ -13,7 +13,7 @@
 #include "engine/storage/Preferences.h"
 #include "library/Pool.h"
 #include "library/StatusIcon.h"
-#include "persistence/UserSettings.h"
+#include "library/UserSettings.h"
 #include "ui/AlertIcon.h"
 #include "ui/AllyAvatar.h"
 #include "ui/FontChecker.h"

@@ -1,5 +1,0 @@
-#include "map/StageStateStru.h"
-
-#include "engine/core/Reflect.h"
-
-void Map::StageStateStru::Reflect(engine::StructFields<Map::StageStateStru>& f) { f.Field("State", &StageStateStru::State); }

@@ -1,0 +1,91 @@
+#pragma once
+// MainBase: the base of every scene controller. Its injection takes the long-lived services, so
+// that the container makes them in the first scene that runs; its creation prepares the scene
+// (camera tweens, user settings, ambient loops) and makes sure the four persistent scenes (the
+// audio scene, the hero menu, the leaderboard and the map, whose objects fill the stage table)
+// have been loaded once, whatever scene the game started in: the boot chain loads the missing
+// ones one after the other, then returns to the scene it started from.
+
+#include <set>
+
+#include "ids/ScenesId.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
+#include "engine/core/Service.h"
+#include "library/ZBBehaviour.h"
+
+class BuildSettings;
+class DebugCheat;
+class DebugHelper;
+class TimeSpentCounter;
+class EscapeMenu;
+class ScenesManager;
+namespace System {
+class SaveManager;
+}
+namespace Map {
+class StageData;
+}
+namespace RUzevivur {
+class ZBDebug;
+class Particles;
+namespace UI {
+class UISettings;
+class PopupSkill;
+}  // namespace UI
+}  // namespace RUzevivur
+namespace resources {
+class MoneyView;
+}
+
+class MainBase : public RUzevivur::ZBBehaviour {
+    ENGINE_TYPE(MainBase, RUzevivur::ZBBehaviour)
+public:
+    /// Injection: the services that every scene needs to exist. Outside the title it also loads
+    /// the current save slot when nothing has been loaded yet, so any scene can be started.
+    void Init(engine::Ref<BuildSettings> buildSettings, engine::Ref<DebugCheat> debugCheat,
+              System::SaveManager& saveManager, engine::Ref<EscapeMenu> escapeMenu, ScenesManager& scenesManager,
+              engine::Ref<RUzevivur::ZBDebug> zbDebug, engine::Ref<DebugHelper> debugHelper, Map::StageData& stageData,
+              engine::Ref<RUzevivur::Particles> particles, engine::Ref<resources::MoneyView> moneyView,
+              engine::Ref<RUzevivur::UI::UISettings> uiSettings, engine::Ref<TimeSpentCounter> timeSpentCounter,
+              engine::Ref<RUzevivur::UI::PopupSkill> popupSkill);
+
+    /// The navigator, for code that is not injected (nullptr before the first controller).
+    static ScenesManager* sceneManager() { return sceneManager_.Value().Get(); }
+    /// The scene the running boot chain started in; None while no chain runs.
+    static ScenesId bootedFrom() { return bootedFrom_; }
+    static void SetBootedFrom(ScenesId scene) { bootedFrom_ = scene; }
+    /// The active scene is one of the persistent ones.
+    static bool isBootScene();
+
+    /// Loads the first missing persistent scene, or, when everything exists, ends the chain.
+    void checkBoot();
+
+    /// Back to a fresh run (tests).
+    static void ResetForTests();
+
+protected:
+    void Awake() override;
+
+    engine::ServiceRef<System::SaveManager> saveManager;
+    engine::Ref<EscapeMenu> escapeMenu;
+    engine::ServiceRef<Map::StageData> stagesData;
+
+private:
+    void boot(ScenesId scene);
+    void endChain();
+
+    static inline engine::RunVar<engine::ServiceRef<ScenesManager>> sceneManager_;
+    static inline engine::RunVar<ScenesId> bootedFrom_{ScenesId::None};
+    /// The persistent scenes booted in this run: each is loaded at most once, so a scene that does
+    /// not bring its piece ends the chain instead of being loaded for ever.
+    static inline engine::RunVar<std::set<ScenesId>> booted_;
+    static inline engine::RunVar<std::set<ScenesId>> reported_;
+};
+
+/// The audio scene's controller: once the scene is up (its audio manager exists), the chain goes on.
+class BootAudio : public MainBase {
+    ENGINE_TYPE(BootAudio, MainBase)
+protected:
+    void Awake() override;
+};

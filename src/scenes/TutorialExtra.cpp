@@ -1,0 +1,31 @@
+#include "scenes/TutorialExtra.h"
+
+#include "scenes/Dialog.h"
+#include "state/DialogData.h"
+#include "state/TrainingState.h"
+
+using RUzevivur::GameStats;
+
+void TutorialExtra::Init(engine::Ref<::Dialog> dialog, std::shared_ptr<Training::TrainingState> trainingState) {
+    dialog_ = dialog;
+    trainingState_ = std::move(trainingState);
+    instance_ = this;
+}
+
+TutorialExtra::~TutorialExtra() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+bool TutorialExtra::Check(GameStatsId id, float delay, NpcId npc) {
+    if (!GameStats::TryFlag(id)) return false;
+    if (::Dialog* d = dialog_.Get()) d->Begin(engine::Str(npc), engine::Str(id), ::Dialog::Running() ? 0 : delay, nullptr, 0.5f, true, true);
+    return true;
+}
+
+void TutorialExtra::CheckCombat(int combatNum) {
+    for (const auto& [id, num] : DialogData::StageTutoCombat())
+        if (num == combatNum) Check(id, 0, NpcId::Trainer);
+    if (!trainingState_) return;
+    if (trainingState_->IsUnlocked(MainStats::Agility)) Check(GameStatsId::TutoAbilityDodge, 0, NpcId::Trainer);
+    if (trainingState_->IsUnlocked(MainStats::Range)) Check(GameStatsId::TutoAbilityRange, 0, NpcId::Trainer);
+}

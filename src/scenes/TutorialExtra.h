@@ -1,0 +1,37 @@
+#pragma once
+// TutorialExtra: the one-time hints after the scripted tutorial. Each is a short dialog shown once
+// in the whole game; a flag of the statistics store named after the hint records that it was shown,
+// and the hint's dialog id is that same name. The fight checks at each wave start of a story stage.
+
+#include <memory>
+#include <string>
+
+#include "ids/NpcId.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Service.h"
+#include "library/GameStats.h"
+
+class Dialog;
+namespace Training {
+class TrainingState;
+}
+
+class TutorialExtra : public engine::Service {
+public:
+    /// Injection: the dialog box and the disciplines bought; this becomes the Instance.
+    void Init(engine::Ref<::Dialog> dialog, std::shared_ptr<Training::TrainingState> trainingState);
+    static TutorialExtra* Instance() { return instance_; }
+    ~TutorialExtra();
+
+    /// The first time only: the hint's flag is set and its dialog begins after `delay` (at once,
+    /// queued, when a dialog already shows). True when it began.
+    bool Check(GameStatsId id, float delay, NpcId npc);
+    /// At a story wave's start: the hints of that combat number in table order, then the dodge
+    /// hint once Agility is bought, then the range hint once Range is bought.
+    void CheckCombat(int combatNum);
+
+private:
+    engine::Ref<::Dialog> dialog_;
+    std::shared_ptr<Training::TrainingState> trainingState_;
+    static inline TutorialExtra* instance_ = nullptr;
+};

@@ -1,0 +1,75 @@
+#include "state/CombatSettings.h"
+
+#include <stdexcept>
+#include <string>
+#include "engine/core/Reflect.h"
+
+ENGINE_REGISTER(Combat::CombatSettings)
+
+namespace Combat {
+namespace {
+
+using engine::Vector3;
+
+// Keyed by side size - 1, the enemy side's places; an ally uses the same entry mirrored in x.
+const std::array<std::vector<Vector3>, CombatSettings::MaxSideSize> fighterPos{{
+    {{3.4f, -1.6f, 0}},
+    {{2.5f, -0.8f, 0}, {3.4f, -2.4f, 0}},
+    {{2.5f, -0.7f, 0}, {3.5f, -1.6f, 0}, {4, -2.9f, 0}},
+}};
+
+const std::array<std::vector<Vector3>, CombatSettings::MaxSideSize> npcPos{{
+    {{340, -217, 0}},
+    {{530, -90, 0}, {550, -200, 0}},
+    {{570, -40, 0}, {590, -140, 0}, {610, -240, 0}},
+}};
+
+// Keyed by Direction: Front, Down, Up, Back, None.
+const std::array<Vector3, 5> impactSpot{{{0.2f, 1.2f, 0}, {0, 0.1f, 0}, {0, 2, 0}, {-0.2f, 1.2f, 0}, {0, 1.2f, 0}}};
+
+const Vector3& place(const std::array<std::vector<Vector3>, CombatSettings::MaxSideSize>& table, int nb, int num) {
+    if (nb < 1 || nb > CombatSettings::MaxSideSize || num < 0 || num >= nb)
+        throw std::out_of_range("CombatSettings: no place " + std::to_string(num) + " on a side of " +
+                                std::to_string(nb));
+    return table[nb - 1][num];
+}
+
+Vector3 mirrored(Vector3 v) {
+    v.x = -v.x;
+    return v;
+}
+
+}  // namespace
+
+Vector3 CombatSettings::AllyPos(int nb, int num) { return mirrored(place(fighterPos, nb, num)); }
+Vector3 CombatSettings::EnemyPos(int nb, int num) { return place(fighterPos, nb, num); }
+Vector3 CombatSettings::AllyUIPos(int nb, int npcNum) { return mirrored(place(npcPos, nb, npcNum)); }
+Vector3 CombatSettings::EnemyUIpose(int nb, int num) { return place(npcPos, nb, num); }
+Vector3 CombatSettings::MeleeHitAllPos() { return fighterPos[2][1]; }
+
+Vector3 CombatSettings::ImpactSpot(Direction direction) {
+    int i = static_cast<int>(direction);
+    if (i < 0 || i >= static_cast<int>(impactSpot.size()))
+        throw std::out_of_range("CombatSettings: no impact spot for direction " + std::to_string(i));
+    return impactSpot[i];
+}
+
+}  // namespace Combat
+
+void Combat::CombatSettings::Reflect(engine::TypeBuilder<Combat::CombatSettings>& t) {
+    t.Field("atkDistance", &CombatSettings::atkDistance)
+        .Field("atkReachSpeed", &CombatSettings::atkReachSpeed)
+        .Field("preAttackDuration", &CombatSettings::preAttackDuration)
+        .Field("combatStartDelay", &CombatSettings::combatStartDelay)
+        .Field("firstWaveTurnDelay", &CombatSettings::firstWaveTurnDelay)
+        .Field("turnIntervalDelay", &CombatSettings::turnIntervalDelay)
+        .Field("disappearDuration", &CombatSettings::disappearDuration)
+        .Field("spawnDelay", &CombatSettings::spawnDelay)
+        .Field("spawnDuration", &CombatSettings::spawnDuration)
+        .Field("actions", &CombatSettings::actions)
+        .Field("counterColor", &CombatSettings::counterColor)
+        .Field("skillColor", &CombatSettings::skillColor)
+        .Field("malusColor", &CombatSettings::malusColor)
+        .Field("bonusColor", &CombatSettings::bonusColor)
+        .Field("ringColor", &CombatSettings::ringColor);
+}

@@ -1,0 +1,163 @@
+#include "state/DialogState.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <optional>
+
+#include "ids/NpcId.h"
+#include "engine/core/Log.h"
+#include "state/StatsRankHelper.h"
+#include "library/GameStats.h"
+#include "state/StageDataStru.h"
+#include "state/DialogData.h"
+#include "ids/DialogId.h"
+#include "state/TownData.h"
+
+namespace {
+DialogState* instance = nullptr;
+}
+
+DialogState::DialogState() {
+    instance = this;
+}
+DialogState::~DialogState() {
+    if (instance == this) instance = nullptr;
+}
+
+DialogState* DialogState::Instance() {
+    return instance;
+}
+
+namespace {
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+}  // namespace
+
+int DialogState::QueuedCount(NpcTownId npc) const {
+    const std::string name = engine::Str(npc);
+    int n = 0;
+    for (const auto& [key, id] : queued_) n += StartsWith(key, name) ? 1 : 0;
+    return n;
+}
+
+void DialogState::AddLine(NpcTownId npc, const std::string& dialogId) {
+    const std::string name = engine::Str(npc);
+    const std::string said = name + dialogId;
+    if (std::find(said_.begin(), said_.end(), said) != said_.end()) return;
+    said_.push_back(said);
+    queued_.Set(name + std::to_string(QueuedCount(npc)), dialogId);
+    LineAdded.Invoke();
+}
+
+std::string DialogState::SayLine(NpcTownId npc) {
+    const std::string name = engine::Str(npc);
+    const std::string* first = queued_.Find(name + "0");
+    if (!first) return "";
+    std::string result = *first;
+    const int count = QueuedCount(npc);
+    for (int i = 0; i < count; ++i) {
+        const std::string* next = queued_.Find(name + std::to_string(i + 1));
+        if (!next) break;
+        queued_.Set(name + std::to_string(i), *next);
+    }
+    queued_.Remove(name + std::to_string(QueuedCount(npc) - 1));
+    return result;
+}
+
+bool DialogState::HasAnyLineToSay(NpcTownId npc) const {
+    return queued_.ContainsKey(engine::Str(npc) + "0");
+}
+
+bool DialogState::HasThisLineToSay(NpcTownId npc, const std::string& dialogId) const {
+    const std::string name = engine::Str(npc);
+    for (const auto& [key, id] : queued_)
+        if (StartsWith(key, name) && id == dialogId) return true;
+    return false;
+}
+
+bool DialogState::HasGivenQuest(int chapterNum) const {
+    const std::string quest = std::string(DialogId::Chapter) + std::to_string(chapterNum);
+    const std::string said = engine::Str(NpcTownId::Barman) + quest;
+    return std::find(said_.begin(), said_.end(), said) != said_.end() &&
+           !HasThisLineToSay(NpcTownId::Barman, quest);
+}
+
+void DialogState::CheckNewInTown(int totalCombatCompleted, float museumCompletion) {
+    // The storefront's museum achievement belongs here too, once the storefront exists.
+    if (museumCompletion >= 1) AddLine(NpcTownId::Historian, DialogId::Complete);
+    if (totalCombatCompleted >= TownData::BuildingUnlockStep().At(ScenesId::Tavern))
+        AddLine(NpcTownId::Barman, std::string(DialogId::Chapter) + "1");
+    for (NpcTownId npc : engine::EnumValues<NpcTownId>()) {
+        const std::string chat = engine::Str(npc) + DialogId::Chat;
+        size_t k = 0;
+        for (const std::string& said : said_) k += said.find(chat) != std::string::npos ? 1 : 0;
+        const std::vector<int> thresholds = DialogData::GetStagesChat(npc);
+        if (k < thresholds.size() && totalCombatCompleted >= thresholds[k])
+            AddLine(npc, std::string(DialogId::Chat) + std::to_string(k + 1));
+    }
+    const std::pair<NpcTownId, NpcId> kills[] = {
+        {NpcTownId::Blacksmith, NpcId::MoleMama},
+        {NpcTownId::Trainer, NpcId::VizeScarletSword},
+        {NpcTownId::Trainer, NpcId::Trainer},
+    };
+    for (const auto& [npc, enemy] : kills) {
+        const std::string key = engine::Str(enemy) + "Killed";
+        if (RUzevivur::GameStats::Get(key) == 1) AddLine(npc, key);
+    }
+}
+
+void DialogState::CheckNewAfterCombat(Map::StageDataStru& stage) {
+    if (stage.CombatNum() == 0) AddLine(NpcTownId::Barman, std::string(DialogId::Chapter) + "1");
+    const std::vector<NpcId>& first = stage.GetEnemies(0);
+    if (!first.empty() && first[0] == NpcId::VizeBoneStaff) {
+        AddLine(NpcTownId::Trainer, DialogId::HunterTrioKilled);
+        return;
+    }
+    if (!stage.StoryBoss()) return;
+    const int n = stage.ChapterNum();
+    if (n <= 5)
+        AddLine(NpcTownId::Barman, std::string(DialogId::Chapter) + std::to_string(n + 1));
+    else if (n == 6)
+        AddLine(NpcTownId::Barman, std::string(DialogId::Chat) + "1");
+}
+
+void DialogState::CheckNewAfterRankup() {
+    AddLine(NpcTownId::Trainer, DialogId::RankUpFirst);
+    const int m = StatsRankHelper::NbRankMax();
+    if (m == 1) AddLine(NpcTownId::Trainer, DialogId::RankVizeMaster);
+    if (m == 5) AddLine(NpcTownId::Trainer, DialogId::RankVizeMasterAll);
+}
+
+void DialogState::DebugResetSaidFor(NpcTownId npc) {
+    const std::string name = engine::Str(npc);
+    std::erase_if(said_, [&](const std::string& s) { return StartsWith(s, name); });
+}
+
+engine::OrderedMap<std::string, std::string> DialogState::Renumbered(
+    const engine::OrderedMap<std::string, std::string>& queued) {
+    std::map<NpcTownId, std::map<long long, std::string>> byNpc;
+    for (const auto& [key, id] : queued) {
+        std::optional<NpcTownId> owner;
+        for (NpcTownId npc : engine::EnumValues<NpcTownId>())
+            if (StartsWith(key, engine::Str(npc))) owner = npc;
+        long long index = -1;
+        if (owner) {
+            const std::string digits = key.substr(engine::Str(*owner).size());
+            auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+            if (ec != std::errc() || end != digits.data() + digits.size() || index < 0) index = -1;
+        }
+        if (index < 0) {
+            engine::Log::Warning("Queued dialog '" + key + "' names no character's line; dropped");
+            continue;
+        }
+        byNpc[*owner][index] = id;
+    }
+    engine::OrderedMap<std::string, std::string> out;
+    for (const auto& [npc, lines] : byNpc) {
+        int n = 0;
+        for (const auto& [index, id] : lines) out.Set(engine::Str(npc) + std::to_string(n++), id);
+    }
+    return out;
+}

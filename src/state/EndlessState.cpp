@@ -1,0 +1,25 @@
+#include "state/EndlessState.h"
+
+#include <algorithm>
+
+#include "state/EndlessData.h"
+
+namespace {
+EndlessState* instance = nullptr;
+}
+
+EndlessState::EndlessState() {
+    instance = this;
+}
+EndlessState::~EndlessState() {
+    if (instance == this) instance = nullptr;
+}
+
+EndlessState* EndlessState::Instance() {
+    return instance;
+}
+
+int EndlessState::GetRank(::ShellType type, bool clamped) const {
+    int rank = type == ::ShellType::A ? (stageIndex_ + 5) / 10 : stageIndex_ / 10;
+    return clamped ? std::clamp(rank, 0, EndlessData::NbShellRank) : rank;
+}

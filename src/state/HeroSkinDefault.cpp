@@ -1,0 +1,21 @@
+#include "state/HeroSkinDefault.h"
+
+#include "ids/VizeArmature.h"
+#include "state/VizeSkin.h"
+
+namespace Hero {
+
+RUzevivur::Animation::SlotStateTable HeroSkinDefault::Default() {
+    using namespace AnimationArmature;
+    VizeSkin skin;
+    skin.SetFace(Eyes::Normal, Accesory::None, Tattoo::None, Mouth::None)
+        .SetHair(Hair::Messy, HairColor::White, Beard::None)
+        .SetArmor(SetId::Basic, false)
+        .SetWeapon(DefaultWeapon, std::string("Bow") + engine::Str(SetId::Basic),
+                   std::string("Throw") + engine::Str(SetId::Basic), false);
+    for (const char* slot : {VizeArmature::Shield, VizeArmature::ShieldFront, VizeArmature::Helmet})
+        skin.SetAttachment(slot, "");
+    return skin.SlotState();
+}
+
+}  // namespace Hero

@@ -1,0 +1,28 @@
+#pragma once
+// Trophy questions and the kinds of reward of the museum's mushroom.
+
+#include <string>
+
+#include "engine/core/Enum.h"
+#include "ids/TrophyId.h"
+
+enum class MushyReward : int { Xp = 0, Money = 1, StatsPoints = 2, Consumable = 3 };
+ENGINE_ENUM_NAMES(MushyReward, Xp, Money, StatsPoints, Consumable)
+
+class Trophy {
+public:
+    Trophy() = delete;
+    static bool IsLostChild(TrophyId id);
+    /// The trophy's statistic: "Trophy" + its name.
+    static std::string Key(TrophyId id) { return "Trophy" + engine::Str(id); }
+    static bool IsUnlocked(TrophyId id);
+    /// Sets the trophy's statistic to 1. The museum banner and the storefront achievement are
+    /// not built yet.
+    static void Unlock(TrophyId id);
+    /// A lost child's picture: "LostChildBoy" for an even number, "LostChildGirl" for an odd
+    /// one; any other trophy gives its own name.
+    static std::string ToChildGender(TrophyId id);
+    /// Unlocks each boss achievement whose boss has been killed; no storefront is connected in
+    /// this build, so nothing happens (the kill statistics are kept).
+    static void SubmitBoss() {}
+};
