@@ -1,5 +1,7 @@
 #include "library/CameraShake.h"
 
+#include <algorithm>
+
 #include "engine/core/NumberFormat.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -46,6 +48,7 @@ void CameraShake::Rotation(float z, float duration, int vibrato, float elasticty
     engine::Transform& t = cam->GetTransform();
     t.SetRotation(Maths::Angle2D(0));
     engine::Tweens::Kill(TWEEN_ROTATION);
+    z = std::clamp(z, -MaxRoll, MaxRoll);
     engine::Tweens::PunchRotation(t, {0, 0, z}, duration, vibrato, elasticty).SetId(TWEEN_ROTATION);
 }
 

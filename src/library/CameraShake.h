@@ -32,7 +32,11 @@ public:
 
     /// Puts the camera at `defaultCamPos` ((0, 0, -10) for a zero one) and punches it by `punch`.
     static void Position(engine::Vector3 punch, float duration, int vibrato, engine::Vector3 defaultCamPos);
-    /// Straightens the camera and punches its Z angle by `z` degrees.
+    /// The largest roll a punch may give the camera, in degrees: a hit's feedback is a small tilt,
+    /// and the view must stay level enough to read however hard the hit.
+    static constexpr float MaxRoll = 5;
+    /// Straightens the camera and punches its Z angle by `z` degrees (at most MaxRoll either way).
+    /// A new punch replaces the running one, so punches never add up.
     static void Rotation(float z, float duration, int vibrato, float elasticty);
     /// Cancels a scale shake and sets the size to `from`; nothing more (no caller asks for a tween).
     static void Scale(float from, float tp, float duration, engine::Ease ease);

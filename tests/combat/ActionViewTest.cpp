@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <set>
 #include <string>
 #include <vector>
 
+#include "library/CameraShake.h"
 #include "Arena.h"
 #include "GameFixture.h"
 #include "combat/ActionView.h"
@@ -373,6 +377,47 @@ TEST_F(ActionVisuals, ACounterMovesTheCameraOnlyWithScreenShakeOn) {
         }
     }
     UserSettings::SetScreenShake(true);
+}
+
+// Hard hits in a burst: each punch replaces the one running, so the camera never rolls further
+// than one hard hit rolls it alone (a small tilt), and it stands upright once the last punch ends.
+TEST_F(ActionVisuals, ABurstOfHardHitsNeverRollsTheCameraPastOnePunchAndItEndsUpright) {
+    FighterEnemy* attacker = arena.Enemy(NpcId::OrcSword, 5, false, false, 0);
+    FighterEnemy* target = arena.Enemy(NpcId::GoblinSword, 5, false, false, 1);
+    Step();
+    engine::Camera* camera = MainCamera();
+    ASSERT_NE(camera, nullptr);
+    UserSettings::SetScreenShake(true);
+    auto roll = [&] {
+        const float z = std::fmod(camera->GetTransform().LocalEulerAngles().z + 540.f, 360.f) - 180.f;
+        return std::fabs(z);
+    };
+    const auto& fx = arena.settings->Actions().HitFX();
+    const float hardest = fx.back().cameraRotation.value * 45;
+    const float punchDuration = fx.back().cameraRotation.duration;
+    float single = 0;
+    for (int hits : {1, 3, 10}) {
+        SCOPED_TRACE(std::to_string(hits) + " hard hits in a second");
+        float most = 0;
+        const float gap = 1.f / static_cast<float>(hits);
+        for (int i = 0; i < hits; ++i) {
+            QuietParticles();  // the particles of ten hits in a second outrun their pools
+            Arena::Act(*attacker, ActionId::AtkMeleeCritic, {target});
+            attacker->ActionManager().SuperCritical = true;
+            view->OnActionHit(*attacker, *target, true, false);
+            attacker->ActionManager().EndActionIfActing();
+            for (float t = 0; t < gap; t += 1 / 60.f) {
+                Step();
+                most = std::max(most, roll());
+            }
+        }
+        if (hits == 1) single = most;
+        EXPECT_GT(most, 0.f) << "a hard hit tilts the camera";
+        EXPECT_LE(most, single + 1e-3f);
+        EXPECT_LE(most, std::min(hardest, RUzevivur::CameraShake::MaxRoll) + 1e-3f);
+        Seconds(punchDuration);
+        EXPECT_NEAR(roll(), 0, 1e-3f) << "upright after the last punch";
+    }
 }
 
 TEST_F(ActionVisuals, EverySoundTheTableNamesHasARecipe) {
