@@ -8,7 +8,7 @@
 namespace engine {
 
 void InputState::BeginFrame() {
-    down_.fill(false);
+    down_.fill(0);
     up_.fill(false);
     anyDown_ = false;
     pointerDelta_ = {};
@@ -75,7 +75,7 @@ void InputState::OnKey(KeyCode key, bool pressed) {
     if (i < 0) return;
     if (pressed && !held_[i]) {
         held_[i] = true;
-        down_[i] = true;
+        if (down_[i] < UINT8_MAX) ++down_[i];
         anyDown_ = true;
     } else if (!pressed && held_[i]) {
         held_[i] = false;
@@ -121,6 +121,7 @@ bool InputState::AnyKey() const {
 InputState& Input::State() { return World::Current().Input(); }
 bool Input::GetKey(KeyCode k) { return State().Key(k); }
 bool Input::GetKeyDown(KeyCode k) { return State().KeyDown(k); }
+int Input::GetKeyDownCount(KeyCode k) { return State().KeyDownCount(k); }
 bool Input::GetKeyUp(KeyCode k) { return State().KeyUp(k); }
 bool Input::GetMouseButton(int b) { return State().MouseButton(b); }
 bool Input::GetMouseButtonDown(int b) { return State().MouseButtonDown(b); }

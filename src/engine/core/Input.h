@@ -53,7 +53,9 @@ public:
     void OnFullscreen(bool fullscreen) { fullscreen_ = fullscreen; }
 
     bool Key(KeyCode k) const { return Index(k) >= 0 && held_[Index(k)]; }
-    bool KeyDown(KeyCode k) const { return Index(k) >= 0 && down_[Index(k)]; }
+    bool KeyDown(KeyCode k) const { return KeyDownCount(k) > 0; }
+    /// How many times the key went down this frame: taps shorter than a frame each count.
+    int KeyDownCount(KeyCode k) const { return Index(k) >= 0 ? down_[Index(k)] : 0; }
     bool KeyUp(KeyCode k) const { return Index(k) >= 0 && up_[Index(k)]; }
     bool MouseButton(int b) const { return Key(MouseKey(b)); }
     bool MouseButtonDown(int b) const { return KeyDown(MouseKey(b)); }
@@ -111,7 +113,7 @@ private:
         return i > 0 && i < kMaxKeys ? i : -1;
     }
     std::array<bool, kMaxKeys> held_{};
-    std::array<bool, kMaxKeys> down_{};
+    std::array<uint8_t, kMaxKeys> down_{};  // presses this frame (saturating)
     std::array<bool, kMaxKeys> up_{};
     bool anyDown_ = false;
     Vector2 pointer_{};
@@ -139,6 +141,8 @@ class Input {
 public:
     static bool GetKey(KeyCode k);
     static bool GetKeyDown(KeyCode k);
+    /// The times `k` went down this frame (several when taps are shorter than a frame).
+    static int GetKeyDownCount(KeyCode k);
     static bool GetKeyUp(KeyCode k);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);

@@ -226,10 +226,11 @@ void InputField::Update() {
     } else if (!Input::InputString().empty()) {
         Insert(Input::InputString());
     }
-    if (Input::GetKeyDown(KeyCode::Backspace)) Erase(false);
-    if (Input::GetKeyDown(KeyCode::Delete)) Erase(true);
-    if (Input::GetKeyDown(KeyCode::LeftArrow)) Move(-1, shift, false);
-    if (Input::GetKeyDown(KeyCode::RightArrow)) Move(1, shift, false);
+    // Every press of the frame acts: quick taps come several to a frame.
+    for (int n = Input::GetKeyDownCount(KeyCode::Backspace); n > 0; --n) Erase(false);
+    for (int n = Input::GetKeyDownCount(KeyCode::Delete); n > 0; --n) Erase(true);
+    for (int n = Input::GetKeyDownCount(KeyCode::LeftArrow); n > 0; --n) Move(-1, shift, false);
+    for (int n = Input::GetKeyDownCount(KeyCode::RightArrow); n > 0; --n) Move(1, shift, false);
     if (Input::GetKeyDown(KeyCode::Home)) Move(-1, shift, true);
     if (Input::GetKeyDown(KeyCode::End)) Move(1, shift, true);
 }

@@ -60,6 +60,24 @@ TEST_F(Devices, KeysHeldWhenFocusIsLostReadAsReleased) {
     EXPECT_FALSE(Input::AnyKey());
 }
 
+// Taps shorter than a frame: every key-down of the frame counts, the key reads released after.
+TEST_F(Devices, EveryTapOfAFrameCountsAlsoWhenItsReleaseComesInTheSameFrame) {
+    for (int taps : {1, 3, 11}) {
+        SCOPED_TRACE(std::to_string(taps) + " taps in one frame");
+        for (int i = 0; i < taps; ++i) {
+            h.PressKey(KeyCode::Backspace);
+            h.ReleaseKey(KeyCode::Backspace);
+        }
+        h.Step();
+        EXPECT_EQ(Input::GetKeyDownCount(KeyCode::Backspace), taps);
+        EXPECT_TRUE(Input::GetKeyDown(KeyCode::Backspace));
+        EXPECT_TRUE(Input::GetKeyUp(KeyCode::Backspace));
+        EXPECT_FALSE(Input::GetKey(KeyCode::Backspace));
+        h.Step();
+        EXPECT_EQ(Input::GetKeyDownCount(KeyCode::Backspace), 0);
+    }
+}
+
 TEST_F(Devices, MouseButtonsGoDownHoldAndComeUp) {
     for (int b = 0; b <= 3; ++b) {
         h.PressMouse(b);

@@ -75,6 +75,26 @@ TEST_F(Controls, InputFieldTypesEditsClampsAndEndsTheEdit) {
     EXPECT_EQ(ended.back(), f->GetText());
 }
 
+TEST_F(Controls, QuickTapsInOneFrameEachEditTheText) {
+    InputField* f = MakeField();
+    ClickAt({960, 540});
+    Type("abcdefghijklmnop");
+    for (int i = 0; i < 11; ++i) {
+        h.PressKey(KeyCode::Backspace);
+        h.ReleaseKey(KeyCode::Backspace);
+    }
+    Step();
+    EXPECT_EQ(f->GetText(), "abcde");
+    for (int i = 0; i < 3; ++i) {
+        h.PressKey(KeyCode::LeftArrow);
+        h.ReleaseKey(KeyCode::LeftArrow);
+    }
+    Step();
+    Type("X");
+    EXPECT_EQ(f->GetText(), "abXcde");
+    Tap(KeyCode::Return);
+}
+
 TEST_F(Controls, SliderFollowsThePointerAndReportsChanges) {
     RectTransform* rt = Widget(root, "Volume", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 40});
     auto* slider = rt->Owner().AddComponent<Slider>();
