@@ -35,6 +35,8 @@
 #include "library/BuildSettings.h"
 #include "app/GlobalInstaller.h"
 #include "BattleCommand.h"
+#include "app/QuitSave.h"
+#include "persistence/SaveManager.h"
 #include "InputScript.h"
 #include "combat/MainCombat.h"
 #include "state/Money.h"
@@ -164,6 +166,7 @@ int main(int argc, char** argv) {
             SDL_PushEvent(&quit);
         }
     }
+    if (auto* saveManager = project.Container().TryResolve<System::SaveManager*>()) SaveOnQuit(*saveManager);
     engine::Log::Info("Vize closed after " + std::to_string(app.GetWorld().GetClock().frameCount) + " frames");
     return 0;
 }

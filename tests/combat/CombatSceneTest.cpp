@@ -10,10 +10,13 @@
 #include "engine/render/GoldenImage.h"
 
 #include "CombatScene.h"
+#include "app/QuitSave.h"
 #include "combat/ActionView.h"
 #include "combat/CombatBindings.h"
 #include "combat/CombatManager.h"
+#include "persistence/SaveManager.h"
 #include "state/CombatSettings.h"
+#include "state/Money.h"
 #include "combat/FighterAction.h"
 #include "combat/FighterEnemy.h"
 #include "combat/FighterHero.h"
@@ -75,6 +78,21 @@ TEST_F(CombatScene, TheSceneBindsTheFightAndDressesTheStagesBackground) {
             if (layer.obj && &layer.obj->GetTransform() == Main()->Fighters()) fightersLayer = true;
         EXPECT_TRUE(fightersLayer);
     }
+}
+
+// The outcome of a fight is not decided until it ends: quitting in the middle saves nothing, and
+// the slot keeps what it held before the fight.
+TEST_F(CombatScene, AQuitInTheMiddleOfAFightSavesNothing) {
+    ASSERT_TRUE(Fight({"GoblinSword"}));
+    auto* saves = C().Resolve<System::SaveManager*>();
+    ASSERT_TRUE(saves->Loaded());
+    ASSERT_TRUE(saves->Save());  // the slot as the map left it
+    auto* money = C().Resolve<resources::Money*>();
+    const float before = money->Value();
+    money->Increase(500);  // what the fight would have paid
+    EXPECT_FALSE(SaveOnQuit(*saves));
+    ASSERT_TRUE(saves->Load());
+    EXPECT_EQ(money->Value(), before);
 }
 
 TEST_F(CombatScene, TheOpeningCameraMoveEndsJustAfterTheFirstWaveHasSpawned) {

@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "FishingFixture.h"
+#include "app/QuitSave.h"
+#include "engine/di/Contexts.h"
+#include "persistence/SaveManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/Random.h"
@@ -104,6 +107,23 @@ TEST_F(Fishing, ASeededCatchIsLandedAndItsCardTurnsFromBlurredToTheFish) {
     EXPECT_EQ(card->Owner().FindChild("Objective")->GetComponent<engine::Text>()->GetText(),
               "1/" + std::to_string(FishingData::GetCatch(id).AquariumSlot));
     ASSERT_TRUE(RunUntil([&] { return HeroAnim()->IsPlaying("fishingIdleOff"); }));
+}
+
+// Quitting from the fishing spot (the pause menu's Quit, the window's close) saves the slot as
+// entering the town would: the next continue finds the catch landed.
+TEST_F(Fishing, AQuitAfterALandingKeepsTheCatchForTheNextContinue) {
+    engine::Random::InitState(1234);
+    Enter("Fishing2", 3);
+    CastAndLand();
+    StrikeAndStruggle();
+    const CatchId id = Main()->LastCatch();
+    Fight();
+    ASSERT_EQ(Caught(id), 1);
+    auto* saves = engine::ProjectContext::Get().Container().Resolve<System::SaveManager*>();
+    EXPECT_TRUE(SaveOnQuit(*saves));
+    GameStats::Set(FishingHelper::CaughtKey(id), 0);  // whatever the run held after the quit
+    ASSERT_TRUE(saves->Load());
+    EXPECT_EQ(Caught(id), 1);
 }
 
 TEST_F(Fishing, ATapCastsAtAQuarterLoadAndTheEmptyHookIsReeledOut) {
