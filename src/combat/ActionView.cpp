@@ -298,10 +298,8 @@ void ActionView::OnStatusApply(StatusId id, Fighter& owner) {
     StatusShown.Invoke(id, owner);
     owner.Status().Manager().PlayParticle(id);
     if (ZBAnimation* anim = owner.Anim()) {
-        if (dataView_) {
-            const FlashColorDataStru& flash = dataView_->GetHitColor(id);
-            anim->PulseAllSlot(flash.color, flash.color.a, flash.duration, engine::Ease::Linear);
-        }
+        if (const FlashColorDataStru* flash = dataView_ ? dataView_->FindHitColor(id) : nullptr)
+            anim->PulseAllSlot(flash->color, flash->color.a, flash->duration, engine::Ease::Linear);
         // The punch restarts from the figure's own size.
         engine::Tweens::KillTarget(anim->GetTransform());
         anim->GetTransform().SetLocalScale(Vector3{1, 1, 1});

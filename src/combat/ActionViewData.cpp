@@ -156,6 +156,13 @@ const FlashColorDataStru& ActionViewData::hitColor(std::string_view name) const 
     return it->second;
 }
 
+const FlashColorDataStru* ActionViewData::findHitColor(std::string_view name) const {
+    auto it = hitColors_.find(name);
+    if (it != hitColors_.end()) return &it->second;
+    engine::Log::Error("ActionViewData has no hit colour for " + std::string(name));
+    return nullptr;
+}
+
 const std::vector<ParticleId>& ActionViewData::GetRaceParticles(::Race race) const {
     static const std::vector<ParticleId> none;
     auto it = raceHitParticles_.find(race);

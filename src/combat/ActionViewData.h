@@ -86,6 +86,11 @@ public:
     const FlashColorDataStru& GetHitColor(T id) const {
         return hitColor(engine::Str(id));
     }
+    /// The same, or nullptr (logged) for a name without a colour.
+    template <typename T>
+    const FlashColorDataStru* FindHitColor(T id) const {
+        return findHitColor(engine::Str(id));
+    }
     /// The extra particles of a landing on a fighter of this race.
     const std::vector<ParticleId>& GetRaceParticles(::Race race) const;
 
@@ -94,6 +99,7 @@ public:
 
 private:
     const FlashColorDataStru& hitColor(std::string_view name) const;
+    const FlashColorDataStru* findHitColor(std::string_view name) const;
 
     std::map<ActionId, ActionFxDataStru> data_;
     std::map<std::string, FlashColorDataStru, std::less<>> hitColors_;

@@ -206,7 +206,7 @@ void CombatManager::Set(engine::Transform* fightersContainer, CombatUI* ui, Comb
         Fighter* f = allies_[static_cast<size_t>(num)].Get();
         FighterUI* panel = ui ? ui->AllyUI(num) : nullptr;
         f->SetFighterUI(panel);
-        f->SetFighter(CombatSettings::AllyPos(nb, num));
+        f->SetFighter(CombatSettings::FindAllyPos(nb, num).value_or(f->GetTransform().LocalPosition()));
         f->Display().Set(fightersContainer, f->GetTransform().LocalPosition(), f->GetTransform().LocalScale(),
                          RUzevivur::ZBDisplay::KeepAngle, true);
         f->ActionManager().SetCombatManager(this);
@@ -214,7 +214,8 @@ void CombatManager::Set(engine::Transform* fightersContainer, CombatUI* ui, Comb
         f->OnDie.Add(this, &CombatManager::onAllyDie);
         currSortingOrder += 5;
         if (RUzevivur::ZBAnimation* a = f->Anim()) a->SetSortOrderOrigin(currSortingOrder);
-        if (panel) panel->Display().SetPos(CombatSettings::AllyUIPos(nb, num), true);
+        if (panel)
+            if (auto pos = CombatSettings::FindAllyUIPos(nb, num)) panel->Display().SetPos(*pos, true);
     }
 
     if (heroFighter)
@@ -324,8 +325,9 @@ void CombatManager::createWave() {
         FighterEnemy* e = (*enemies_)[static_cast<size_t>(i)].Get();
         if (!e) continue;
         const bool isBoss = currStageData_->Boss() && lastWave && (currStageData_->BossTrio() || n == 1 || i == 1);
-        e->Display().SetPos(CombatSettings::EnemyPos(n, i), true);
-        if (FighterUI* panel = e->UI()) panel->Display().SetPos(CombatSettings::EnemyUIpose(n, i), true);
+        if (auto pos = CombatSettings::FindEnemyPos(n, i)) e->Display().SetPos(*pos, true);
+        if (FighterUI* panel = e->UI())
+            if (auto pos = CombatSettings::FindEnemyUIPos(n, i)) panel->Display().SetPos(*pos, true);
         e->SetEnemy(ids[static_cast<size_t>(i)], stageLevel + waveNum, isBoss, isBoss && currStageData_->StoryBoss());
         prepareSlots(*e);  // its figure was made anew
         prepareSprites(*e);

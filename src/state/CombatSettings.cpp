@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 
 ENGINE_REGISTER(Combat::CombatSettings)
@@ -27,11 +28,27 @@ const std::array<std::vector<Vector3>, CombatSettings::MaxSideSize> npcPos{{
 // Keyed by Direction: Front, Down, Up, Back, None.
 const std::array<Vector3, 5> impactSpot{{{0.2f, 1.2f, 0}, {0, 0.1f, 0}, {0, 2, 0}, {-0.2f, 1.2f, 0}, {0, 1.2f, 0}}};
 
-const Vector3& place(const std::array<std::vector<Vector3>, CombatSettings::MaxSideSize>& table, int nb, int num) {
-    if (nb < 1 || nb > CombatSettings::MaxSideSize || num < 0 || num >= nb)
-        throw std::out_of_range("CombatSettings: no place " + std::to_string(num) + " on a side of " +
-                                std::to_string(nb));
-    return table[nb - 1][num];
+using Places = std::array<std::vector<Vector3>, CombatSettings::MaxSideSize>;
+
+std::string noPlace(int nb, int num) {
+    return "CombatSettings: no place " + std::to_string(num) + " on a side of " + std::to_string(nb);
+}
+
+/// The place, or nullptr when a side of nb has no place num.
+const Vector3* findPlace(const Places& table, int nb, int num) {
+    if (nb < 1 || nb > CombatSettings::MaxSideSize || num < 0 || num >= nb) return nullptr;
+    return &table[nb - 1][num];
+}
+
+const Vector3& place(const Places& table, int nb, int num) {
+    if (const Vector3* p = findPlace(table, nb, num)) return *p;
+    throw std::out_of_range(noPlace(nb, num));
+}
+
+std::optional<Vector3> loggedPlace(const Places& table, int nb, int num) {
+    if (const Vector3* p = findPlace(table, nb, num)) return *p;
+    engine::Log::Error(noPlace(nb, num));
+    return std::nullopt;
 }
 
 Vector3 mirrored(Vector3 v) {
@@ -45,6 +62,17 @@ Vector3 CombatSettings::AllyPos(int nb, int num) { return mirrored(place(fighter
 Vector3 CombatSettings::EnemyPos(int nb, int num) { return place(fighterPos, nb, num); }
 Vector3 CombatSettings::AllyUIPos(int nb, int npcNum) { return mirrored(place(npcPos, nb, npcNum)); }
 Vector3 CombatSettings::EnemyUIpose(int nb, int num) { return place(npcPos, nb, num); }
+
+std::optional<Vector3> CombatSettings::FindAllyPos(int nb, int num) {
+    auto p = loggedPlace(fighterPos, nb, num);
+    return p ? std::optional(mirrored(*p)) : std::nullopt;
+}
+std::optional<Vector3> CombatSettings::FindEnemyPos(int nb, int num) { return loggedPlace(fighterPos, nb, num); }
+std::optional<Vector3> CombatSettings::FindAllyUIPos(int nb, int num) {
+    auto p = loggedPlace(npcPos, nb, num);
+    return p ? std::optional(mirrored(*p)) : std::nullopt;
+}
+std::optional<Vector3> CombatSettings::FindEnemyUIPos(int nb, int num) { return loggedPlace(npcPos, nb, num); }
 Vector3 CombatSettings::MeleeHitAllPos() { return fighterPos[2][1]; }
 
 Vector3 CombatSettings::ImpactSpot(Direction direction) {

@@ -4,6 +4,7 @@
 // their panels stand for a side of one, two or three, and where blows land on a fighter).
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "state/ActionSettings.h"
@@ -46,6 +47,12 @@ public:
     /// Where the panel of fighter num of a side of nb stands (screen units).
     static engine::Vector3 AllyUIPos(int nb, int npcNum);
     static engine::Vector3 EnemyUIpose(int nb, int num);
+    /// The same places for a fight's own set-up, where a side's size comes from data: a side with
+    /// no such place logs it and gives none.
+    static std::optional<engine::Vector3> FindAllyPos(int nb, int num);
+    static std::optional<engine::Vector3> FindEnemyPos(int nb, int num);
+    static std::optional<engine::Vector3> FindAllyUIPos(int nb, int num);
+    static std::optional<engine::Vector3> FindEnemyUIPos(int nb, int num);
     /// The middle of a side of three: where a melee blow on a whole side lands.
     static engine::Vector3 MeleeHitAllPos();
     /// The point of a fighter, relative to it, that a blow from this direction hits.

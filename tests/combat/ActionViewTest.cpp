@@ -171,6 +171,10 @@ TEST_F(ActionVisuals, StatusColoursAndRaceParticles) {
     }
     EXPECT_EQ(data->HitColors().size(), 3u);
     EXPECT_THROW(data->GetHitColor(StatusId::Stun), std::out_of_range);
+    // The turn's own lookup finds the same colour, and logs a status without one.
+    EXPECT_EQ(data->FindHitColor(StatusId::Burn), &data->GetHitColor(StatusId::Burn));
+    EXPECT_EQ(data->FindHitColor(StatusId::Stun), nullptr);
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "no hit colour for Stun"));
 
     using V = std::vector<ParticleId>;
     EXPECT_EQ(data->GetRaceParticles(Race::Rock), V{ParticleId::HitRock});

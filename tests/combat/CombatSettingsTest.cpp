@@ -39,6 +39,11 @@ TEST(CombatSettings, PlacesMirrorTheEnemySideForAllies) {
         expectAt(CombatSettings::AllyPos(c.nb, c.num), -c.x, c.y);
         expectAt(CombatSettings::EnemyUIpose(c.nb, c.num), c.uiX, c.uiY);
         expectAt(CombatSettings::AllyUIPos(c.nb, c.num), -c.uiX, c.uiY);
+        // The lookups of a fight's set-up find the same places.
+        expectAt(CombatSettings::FindEnemyPos(c.nb, c.num).value(), c.x, c.y);
+        expectAt(CombatSettings::FindAllyPos(c.nb, c.num).value(), -c.x, c.y);
+        expectAt(CombatSettings::FindEnemyUIPos(c.nb, c.num).value(), c.uiX, c.uiY);
+        expectAt(CombatSettings::FindAllyUIPos(c.nb, c.num).value(), -c.uiX, c.uiY);
     }
     expectAt(CombatSettings::MeleeHitAllPos(), 3.5f, -1.6f);
     expectAt(CombatSettings::ImpactSpot(Direction::Front), 0.2f, 1.2f);
@@ -48,10 +53,16 @@ TEST(CombatSettings, PlacesMirrorTheEnemySideForAllies) {
 }
 
 TEST(CombatSettings, SidesOutsideOneToThreeHaveNoPlace) {
+    engine::testing::Harness harness;
     const int bad[][2] = {{0, 0}, {4, 0}, {1, 1}, {3, 3}, {2, -1}};
     for (const auto& b : bad) {
         EXPECT_THROW(CombatSettings::EnemyPos(b[0], b[1]), std::out_of_range) << b[0] << "/" << b[1];
         EXPECT_THROW(CombatSettings::AllyUIPos(b[0], b[1]), std::out_of_range) << b[0] << "/" << b[1];
+        // The set-up's lookups log the miss and give none.
+        harness.Logs().Clear();
+        EXPECT_FALSE(CombatSettings::FindEnemyPos(b[0], b[1])) << b[0] << "/" << b[1];
+        EXPECT_FALSE(CombatSettings::FindAllyUIPos(b[0], b[1])) << b[0] << "/" << b[1];
+        EXPECT_EQ(harness.Logs().Count(engine::LogLevel::Error), 2);
     }
     EXPECT_THROW(CombatSettings::ImpactSpot(static_cast<Direction>(5)), std::out_of_range);
 }

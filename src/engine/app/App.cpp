@@ -1,5 +1,6 @@
 #include "engine/app/App.h"
 
+#include "engine/core/Guard.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 
@@ -36,14 +37,17 @@ bool App::Step() {
         quit_ = true;
     }
     platform_->BeginFrame();
-    world_->Tick(dt);
+    // The last guard: whatever a frame lets through is logged, and the next frame runs.
+    Guarded({}, "A frame", [&] { world_->Tick(dt); }, "the game goes on with the next frame");
     platform_->Present();
     platform_->WaitForNextFrame(start, world_->GetClock().targetFrameRate);
     return !quit_;
 }
 
 int App::Run(const std::string& firstScene, long maxFrames) {
-    if (!world_->LoadSceneNow(firstScene)) {
+    bool loaded = false;
+    Guarded(CallbackOwner::Tagged("scene", firstScene), "load", [&] { loaded = world_->LoadSceneNow(firstScene); });
+    if (!loaded) {
         Log::Error("The first scene '" + firstScene + "' could not be loaded");
         return 1;
     }

@@ -1,6 +1,6 @@
 #include "engine/core/Component.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Guard.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -50,25 +50,8 @@ void Component::SyncState() {
     }
 }
 
-namespace {
-std::string PathOf(const SceneObject& o) {
-    return o.Parent() ? PathOf(*o.Parent()) + "/" + o.Name() : o.Name();
-}
-}  // namespace
-
 void Component::RunHook(void (Component::*hook)(), const char* hookName) {
-    std::string message;
-    try {
-        (this->*hook)();
-        return;
-    } catch (const std::exception& e) {
-        message = e.what();
-    } catch (...) {
-        message = "an exception that is not a std::exception";
-    }
-    Log::Error(std::string(hookName) + " of " + Type().name + " on " + (owner_ ? PathOf(*owner_) : "?") +
-               " threw: " + message + " (the component is disabled)");
-    SetEnabled(false);
+    if (!Guarded(this, hookName, [this, hook] { (this->*hook)(); }, "the component is disabled")) SetEnabled(false);
 }
 
 }  // namespace engine

@@ -9,14 +9,18 @@
 //    Reserve(n) makes that storage ahead of play.
 //  - A handler whose owner has been destroyed is skipped: an engine Object (by its handle) or an
 //    engine::Service (by its token). Other owners are only an identity for Remove/RemoveAllOf.
+//  - Each handler runs guarded: one that throws is logged with its owner and the handlers after
+//    it still run.
 
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Object.h"
 #include "engine/core/Service.h"
 
@@ -65,7 +69,7 @@ public:
         // The owner and the method are already in the key: a plain function calls through it, so
         // no callable is stored (a std::function of both would not fit its small buffer).
         Push(Handler{detail::MethodKey::Of(static_cast<const void*>(owner), method), 0, Liveness::Of(owner),
-                     &CallMethod<T, M>, {}});
+                     &typeid(T), &CallMethod<T, M>, {}});
     }
     template <typename T, typename M, typename = std::enable_if_t<std::is_member_function_pointer_v<M>>>
     void Remove(T* owner, M method) {
@@ -77,7 +81,7 @@ public:
     template <typename F, typename = std::enable_if_t<std::is_invocable_v<F, Args...>>>
     EventToken Add(F&& callable) {
         EventToken t{detail::NextEventTokenId()};
-        Push(Handler{{}, t.id, {}, nullptr, Function(std::forward<F>(callable))});
+        Push(Handler{{}, t.id, {}, nullptr, nullptr, Function(std::forward<F>(callable))});
         return t;
     }
     /// A callable that stops running once its owner is destroyed.
@@ -85,7 +89,7 @@ public:
               typename = std::enable_if_t<std::is_invocable_v<F, Args...> && !std::is_member_function_pointer_v<F>>>
     EventToken Add(const T* owner, F&& callable) {
         EventToken t{detail::NextEventTokenId()};
-        Push(Handler{{}, t.id, Liveness::Of(owner), nullptr, Function(std::forward<F>(callable))});
+        Push(Handler{{}, t.id, Liveness::Of(owner), &typeid(T), nullptr, Function(std::forward<F>(callable))});
         return t;
     }
     void Remove(EventToken token) {
@@ -148,10 +152,12 @@ public:
         if (!snapshot) return;
         for (const Handler& h : *snapshot) {
             if (!h.liveness.Live()) continue;
-            if (h.thunk)
-                h.thunk(h.key, args...);
-            else
-                h.fn(args...);
+            Guarded(CallbackOwner::Of(h.liveness.object, h.ownerType), "event handler", [&] {
+                if (h.thunk)
+                    h.thunk(h.key, args...);
+                else
+                    h.fn(args...);
+            });
         }
     }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
@@ -161,6 +167,7 @@ private:
         detail::MethodKey key;
         uint64_t token = 0;
         Liveness liveness;
+        const std::type_info* ownerType = nullptr;  // names the owner when its handler throws
         void (*thunk)(const detail::MethodKey&, Args...) = nullptr;  // a method handler: calls key's method on key's owner
         Function fn;
     };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Input.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -64,9 +65,8 @@ void World::AddSystem(std::type_index type, std::unique_ptr<System> s) {
 
 template <typename F>
 void World::EachSystem(F&& call) {
-    size_t outer = systemCursor_;
+    ScopedValue outer(systemCursor_, systemCursor_);  // put back however the walk ends
     for (systemCursor_ = 0; systemCursor_ < systems_.size(); ++systemCursor_) call(*systems_[systemCursor_].second);
-    systemCursor_ = outer;
 }
 
 // ---- components ----
@@ -117,12 +117,7 @@ void World::Tick(float realDelta) {
         clock_.fixedAccumulator -= clock_.fixedDeltaTime;
         clock_.fixedTime += clock_.fixedDeltaTime;
         {
-            // Cleared however the step ends (a system may throw).
-            struct FixedStep {
-                bool& flag;
-                explicit FixedStep(bool& f) : flag(f) { flag = true; }
-                ~FixedStep() { flag = false; }
-            } step(clock_.inFixedStep);
+            ScopedValue step(clock_.inFixedStep, true);  // cleared however the step ends (a system may throw)
             for (size_t i = 0, n = live_.size(); i < n; ++i) {
                 Component* c = live_[i];
                 if (c && c->Runs() && c->started_) c->RunHook(&Component::FixedUpdate, "FixedUpdate");
@@ -334,7 +329,7 @@ void World::LoadScene(std::string name) { pendingScene_ = std::move(name); }
 void World::DoSceneLoad() {
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
-    LoadSceneNow(name);
+    Guarded(CallbackOwner::Tagged("scene", name), "load", [&] { LoadSceneNow(name); });
 }
 
 void World::ClearScene(Scene& scene) {
@@ -354,7 +349,11 @@ bool World::LoadSceneNow(const std::string& name) {
     ClearScene(*active_);
     active_ = std::move(next);
     ObjectBuilder::WakeScene(*active_);
-    EachSystem([this](System& s) { s.OnSceneLoaded(*active_); });
+    // Each system sets the scene up guarded (the injection container runs the game's installers and
+    // Init methods then): one that throws leaves the others, and the scene-loaded event, to run.
+    EachSystem([this](System& s) {
+        Guarded(CallbackOwner::Of({}, &typeid(s)), "scene set-up", [&] { s.OnSceneLoaded(*active_); });
+    });
     SceneLoaded.Invoke(name);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "engine/di/Contexts.h"
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Scene.h"
@@ -40,10 +41,13 @@ SceneObject& ProjectContext::Holder() {
 
 void ProjectContext::Install() {
     if (installed_ || installing_) return;
-    installing_ = true;
-    for (size_t i = 0; i < installers_.size(); ++i) installers_[i](project_);
-    installed_ = true;
-    installing_ = false;
+    {
+        ScopedValue installing(installing_, true);
+        // An installer that throws leaves its bindings unmade; the others still install.
+        for (size_t i = 0; i < installers_.size(); ++i)
+            Guarded("the project context", "an installer", [&] { installers_[i](project_); });
+        installed_ = true;
+    }
     project_.RunInitializables();
 }
 
@@ -69,7 +73,7 @@ void ProjectContext::InjectScene(Scene& scene) {
         if (list.empty())
             for (Installer* i : sceneContext_->Owner().GetComponents<Installer>()) list.emplace_back(i);
         for (auto& installer : list)
-            if (installer) installer->InstallBindings(*scene_);
+            if (Installer* i = installer.Get()) Guarded(i, "InstallBindings", [&] { i->InstallBindings(*scene_); });
         scene_->RunInitializables();
     }
     DiContainer& c = SceneContainer();

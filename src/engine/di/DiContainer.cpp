@@ -1,6 +1,5 @@
 #include "engine/di/DiContainer.h"
 
-#include <cxxabi.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -79,14 +78,6 @@ const InjectionRegistry::Entry* InjectionRegistry::Find(std::type_index type) {
 }
 
 namespace detail {
-
-std::string DemangledName(const std::type_info& type) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string out = status == 0 && name ? name : type.name();
-    std::free(name);
-    return out;
-}
 
 void ReportInjectionError(const std::string& what) { Log::Error("Injection: " + what + ChainText()); }
 
@@ -300,7 +291,7 @@ void DiContainer::RunInitializables() {
         auto* p = static_cast<Initializable*>(b->cast(m.concrete));
         if (std::find(done.begin(), done.end(), p) != done.end()) continue;
         done.push_back(p);
-        p->Initialize();
+        Guarded(CallbackOwner::Of({}, &typeid(*p)), "Initialize", [p] { p->Initialize(); });
     }
 }
 

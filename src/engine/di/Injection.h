@@ -30,6 +30,7 @@
 #include <typeindex>
 
 #include "engine/core/Asset.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Service.h"
@@ -87,7 +88,6 @@ struct Instance {
 
 namespace detail {
 
-std::string DemangledName(const std::type_info& type);
 template <typename T>
 const std::string& TypeNameOf() {
     static const std::string name = DemangledName(typeid(T));

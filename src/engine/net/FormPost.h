@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 
@@ -90,7 +91,8 @@ private:
 class NetSystem : public System {
 public:
     int Order() const override { return -100; }
-    void PreUpdate() override { poster_.Poll(); }
+    /// A callback that throws is logged; the answers after it are handed over in the next frame.
+    void PreUpdate() override { Guarded("the form poster", "an answer callback", [this] { poster_.Poll(); }); }
     FormPoster& Poster() { return poster_; }
 
 private:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/ComponentWalk.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
@@ -586,9 +587,10 @@ void PhysicsSystem::Impl::Step(float dt) {
         return;
     }
     SyncAll();
-    stepping = true;
-    world.Step(dt, velocityIterations, positionIterations);
-    stepping = false;
+    {
+        ScopedValue inStep(stepping, true);
+        world.Step(dt, velocityIterations, positionIterations);
+    }
     KinematicSensorPass();
     ResolveLimbo();
     WriteBack();
@@ -816,7 +818,12 @@ bool PhysicsSystem::Impl::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
 // Impl: notifications
 
 void PhysicsSystem::Impl::Deliver() {
-    deliveringNow = true;
+    // Lowered and emptied however delivery ends, so that the next step delivers again.
+    ScopedValue inDelivery(deliveringNow, true);
+    ScopeExit done([this] {
+        delivering.clear();
+        listenerScratch.clear();
+    });
     delivering.swap(queue);
     for (Event& ev : delivering) DeliverEvent(ev);
     delivering.clear();
@@ -842,7 +849,6 @@ void PhysicsSystem::Impl::Deliver() {
             if (b2Contact* c = FindTouchingContact(*p)) Capture(ev, c);
         DeliverEvent(ev);
     }
-    deliveringNow = false;
 }
 
 void PhysicsSystem::Impl::DeliverEvent(Event& ev) {
@@ -893,25 +899,25 @@ void PhysicsSystem::Impl::DeliverEvent(Event& ev) {
             if (ev.trigger) {
                 switch (ev.kind) {
                     case EventKind::Enter:
-                        l->OnTriggerEnter2D(*oc);
+                        Guarded(c, "trigger enter", [&] { l->OnTriggerEnter2D(*oc); });
                         break;
                     case EventKind::Stay:
-                        l->OnTriggerStay2D(*oc);
+                        Guarded(c, "trigger stay", [&] { l->OnTriggerStay2D(*oc); });
                         break;
                     case EventKind::Exit:
-                        l->OnTriggerExit2D(*oc);
+                        Guarded(c, "trigger exit", [&] { l->OnTriggerExit2D(*oc); });
                         break;
                 }
             } else {
                 switch (ev.kind) {
                     case EventKind::Enter:
-                        l->OnCollisionEnter2D(collision);
+                        Guarded(c, "collision enter", [&] { l->OnCollisionEnter2D(collision); });
                         break;
                     case EventKind::Stay:
-                        l->OnCollisionStay2D(collision);
+                        Guarded(c, "collision stay", [&] { l->OnCollisionStay2D(collision); });
                         break;
                     case EventKind::Exit:
-                        l->OnCollisionExit2D(collision);
+                        Guarded(c, "collision exit", [&] { l->OnCollisionExit2D(collision); });
                         break;
                 }
             }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/skeleton/Blend.h"
 #include "engine/skeleton/Skeleton.h"
@@ -288,6 +289,12 @@ void AnimationState::QueueEvent(const std::shared_ptr<TrackEntry>& entry, const 
 void AnimationState::Drain() {
     if (draining_) return;  // the outer drain delivers what handlers queue
     draining_ = true;
+    // Handlers run guarded (each event handler is); the queue is emptied however the drain ends.
+    ScopeExit done([this] {
+        for (size_t i = 0; i < noticeCount_; ++i) notices_[i].entry.reset();
+        noticeCount_ = 0;
+        draining_ = false;
+    });
     // notices_ is a deque: handlers may queue more while a notice is being delivered.
     for (size_t i = 0; i < noticeCount_; ++i) {
         Notice& n = notices_[i];
@@ -316,9 +323,6 @@ void AnimationState::Drain() {
                 break;
         }
     }
-    for (size_t i = 0; i < noticeCount_; ++i) notices_[i].entry.reset();
-    noticeCount_ = 0;
-    draining_ = false;
 }
 
 void AnimationState::Collect(const std::shared_ptr<TrackEntry>& entry, float to) {

@@ -1,5 +1,6 @@
 #include "engine/skeleton/SkeletonInstance.h"
 
+#include "engine/core/Guard.h"
 #include "engine/skeleton/SkeletonJson.h"
 
 namespace engine {
@@ -36,7 +37,17 @@ void SkeletonInstance::Initialize(std::shared_ptr<const SkeletonData> data) {
 
 void SkeletonInstance::Advance(float delta) {
     if (!state_) return;
-    ++advancing_;
+    {
+        ScopedCount advancing(advancing_);  // lowered however the handlers end
+        Step(delta);
+    }
+    if (advancing_ == 0 && !(state_ && state_->IsDelivering())) {
+        retiredSkeletons_.clear();
+        retiredStates_.clear();
+    }
+}
+
+void SkeletonInstance::Step(float delta) {
     state_->Update(delta * timeScale_);
     // Handlers may have re-initialised or emptied the instance: read the members again.
     if (state_ && skeleton_) {
@@ -46,11 +57,6 @@ void SkeletonInstance::Advance(float delta) {
     if (skeleton_) {
         skeleton_->UpdateWorldTransform();
         UpdateWorld.Invoke(*skeleton_);
-    }
-    --advancing_;
-    if (advancing_ == 0 && !(state_ && state_->IsDelivering())) {
-        retiredSkeletons_.clear();
-        retiredStates_.clear();
     }
 }
 

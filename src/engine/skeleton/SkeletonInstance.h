@@ -64,6 +64,8 @@ public:
 
 private:
     void Retire();
+    /// Advance's work, while `advancing_` is raised.
+    void Step(float delta);
 
     std::shared_ptr<const SkeletonData> data_;
     std::unique_ptr<Skeleton> skeleton_;

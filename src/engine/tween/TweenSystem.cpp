@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -24,6 +25,25 @@ uint32_t nextGeneration = 1;  // unique across worlds, so a stale handle never n
 int callbacksRunning = 0;
 
 bool Forward(const TweenData& t, long loop) { return !(t.loopType == LoopType::Yoyo && loop % 2 == 1); }
+
+/// The tween as a log line names it: its kind, its id and its target (or link) while it lives. A
+/// tween inside a sequence is named by the outermost sequence, which holds the id.
+CallbackOwner OwnerOf(const TweenData& t) {
+    const TweenData* top = &t;
+    while (top->parent) top = top->parent;
+    const char* kind = top->kind == TweenKind::Callback ? "delayed call"
+                       : top->kind == TweenKind::Sequence ? "sequence"
+                                                          : "tween";
+    ObjectHandle object = t.guard[0].slot ? t.guard[0] : t.guard[1];
+    if (!object.slot) object = top->guard[0].slot ? top->guard[0] : top->guard[1];
+    return CallbackOwner::Tagged(kind, top->cold->id, object);
+}
+
+/// Runs one of a tween's callbacks, guarded. While it runs, dead tweens keep their slots.
+void Call(const TweenData& t, const std::function<void()>& callback, const char* what) {
+    ScopedCount running(callbacksRunning);
+    Guarded(OwnerOf(t), what, callback);
+}
 }  // namespace
 
 TweenSystem::TweenSystem() : idBuckets_(kBuckets, nullptr), keyBuckets_(kBuckets, nullptr) {
@@ -132,11 +152,7 @@ void TweenSystem::MarkDead(TweenData& t, bool fireKill) {
     UnindexId(t);
     UnindexKey(t);
     // Slots are reused only after the update loop, so the callback outlives its own call.
-    if (fireKill && (t.callbacks & kOnKill)) {
-        ++callbacksRunning;
-        t.cold->onKill();
-        --callbacksRunning;
-    }
+    if (fireKill && (t.callbacks & kOnKill)) Call(t, t.cold->onKill, "kill callback");
 }
 
 void TweenSystem::Compact() {
@@ -321,15 +337,13 @@ void TweenSystem::Fire(TweenData& t, TweenCallbackBit which) {
     if (!(t.callbacks & which)) return;
     if (suppressNested_ && t.nested) return;
     TweenCold& c = *t.cold;
-    ++callbacksRunning;
     switch (which) {
-        case kOnStart: c.onStart(); break;
-        case kOnUpdate: c.onUpdate(); break;
-        case kOnStepComplete: c.onStepComplete(); break;
-        case kOnComplete: c.onComplete(); break;
-        case kOnKill: c.onKill(); break;
+        case kOnStart: Call(t, c.onStart, "start callback"); break;
+        case kOnUpdate: Call(t, c.onUpdate, "update callback"); break;
+        case kOnStepComplete: Call(t, c.onStepComplete, "step complete callback"); break;
+        case kOnComplete: Call(t, c.onComplete, t.kind == TweenKind::Callback ? "callback" : "complete callback"); break;
+        case kOnKill: Call(t, c.onKill, "kill callback"); break;
     }
-    --callbacksRunning;
 }
 
 void TweenSystem::RefreshCallbacks(TweenData& t) {
@@ -505,29 +519,35 @@ void TweenSystem::Goto(TweenData& t, double time) {
 }
 
 void TweenSystem::Update(float scaled, float real) {
-    updating_ = true;
-    const size_t n = active_.size();  // tweens made by callbacks start next time
-    for (size_t i = 0; i < n; ++i) {
-        TweenData* t = active_[i];
-        if (t->dead || t->nested) continue;
-        if (!GuardsAlive(*t)) {
-            MarkDead(*t, false);
-            continue;
-        }
-        if (t->paused) continue;
-        double dt = static_cast<double>(t->realtime ? real : scaled) * static_cast<double>(t->timeScale);
-        t->busy = true;
-        Goto(*t, t->elapsed + dt);
-        t->busy = false;
-        if (t->dead) continue;
-        if (t->completeRequested) {
-            t->completeRequested = false;
-            CompleteOne(*t);
-        } else if (t->finished) {
-            MarkDead(*t, true);
+    {
+        ScopedValue updating(updating_, true);
+        const size_t n = active_.size();  // tweens made by callbacks start next time
+        for (size_t i = 0; i < n; ++i) {
+            TweenData* t = active_[i];
+            if (t->dead || t->nested) continue;
+            if (!GuardsAlive(*t)) {
+                MarkDead(*t, false);
+                continue;
+            }
+            if (t->paused) continue;
+            double dt = static_cast<double>(t->realtime ? real : scaled) * static_cast<double>(t->timeScale);
+            // Its callbacks are guarded one by one; what is left is game code that moves the value
+            // (a getter or setter given to To): a tween whose step throws is killed.
+            bool stepped;
+            {
+                ScopedValue busy(t->busy, true);
+                stepped = Guarded(OwnerOf(*t), "step", [&] { Goto(*t, t->elapsed + dt); }, "the tween is killed");
+            }
+            if (!stepped) MarkDead(*t, true);
+            if (t->dead) continue;
+            if (t->completeRequested) {
+                t->completeRequested = false;
+                CompleteOne(*t);
+            } else if (t->finished) {
+                MarkDead(*t, true);
+            }
         }
     }
-    updating_ = false;
     if (dirty_) Compact();
 }
 
@@ -548,16 +568,13 @@ void TweenSystem::CompleteOne(TweenData& t) {
         return;
     }
     if (t.loops < 0) t.loops = t.completedLoops + 1;  // an endless tween completes its current loop
-    bool wasSuppressed = suppressNested_;
-    suppressNested_ = true;
-    t.busy = true;
-    t.completing = true;
-    ++callbacksRunning;  // its getters and setters are game code too
-    Goto(t, t.FullLength());
-    --callbacksRunning;
-    t.completing = false;
-    t.busy = false;
-    suppressNested_ = wasSuppressed;
+    {
+        ScopedValue suppress(suppressNested_, true);
+        ScopedValue busy(t.busy, true);
+        ScopedValue completing(t.completing, true);
+        ScopedCount running(callbacksRunning);  // its getters and setters are game code too
+        Guarded(OwnerOf(t), "completion", [&] { Goto(t, t.FullLength()); });
+    }
     t.completeRequested = false;
     MarkDead(t, true);
 }
@@ -586,13 +603,13 @@ std::vector<TweenData*>& TweenSystem::Scratch() {
 template <typename F>
 int TweenSystem::ForEachFound(std::vector<TweenData*>& found, F&& f) {
     // What was found is a snapshot: an earlier call may kill a later tween.
+    ScopeExit done([this] { DoneScratch(); });
     int count = 0;
     for (TweenData* t : found)
         if (!t->dead) {
             f(*t);
             ++count;
         }
-    DoneScratch();
     return count;
 }
 

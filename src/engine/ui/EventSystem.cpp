@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
@@ -122,7 +123,7 @@ void EventSystem::UpdateHover(Pointer& p, SceneObject* target) {
         }
         if (auto* h = dynamic_cast<IPointerExitHandler*>(c)) {
             p.data.pointerEnter = target;
-            h->OnPointerExit(p.data);
+            Guarded(c, "pointer exit", [&] { h->OnPointerExit(p.data); });
         }
     }
     std::reverse(keep.begin(), keep.end());
@@ -137,7 +138,7 @@ void EventSystem::UpdateHover(Pointer& p, SceneObject* target) {
         p.entered.push_back(Ref<Component>(c));
         if (auto* h = dynamic_cast<IPointerEnterHandler*>(c)) {
             p.data.pointerEnter = target;
-            h->OnPointerEnter(p.data);
+            Guarded(c, "pointer enter", [&] { h->OnPointerEnter(p.data); });
         }
     }
 }
@@ -168,7 +169,8 @@ void EventSystem::Step(Pointer& p, Vector2 position, bool pressed, bool held, bo
         p.dragHandler = ui::FindHandler<IDragHandler>(target);
         p.data.pointerPress = down ? &down->Owner() : nullptr;
         selected_ = down ? &down->Owner() : (p.clickHandler ? &p.clickHandler->Owner() : nullptr);
-        if (down && ui::CanReceive(down)) dynamic_cast<IPointerDownHandler*>(down)->OnPointerDown(p.data);
+        if (down && ui::CanReceive(down))
+            Guarded(down, "pointer down", [&] { dynamic_cast<IPointerDownHandler*>(down)->OnPointerDown(p.data); });
     }
 
     if (p.down && held && !pressed) {
@@ -177,11 +179,12 @@ void EventSystem::Step(Pointer& p, Vector2 position, bool pressed, bool held, bo
             float moved = Vector2::Distance(position, p.data.pressPosition) * ReferencePixelsPerDrawablePixel();
             if (moved >= dragThreshold_ && ui::CanReceive(drag)) {
                 p.data.dragging = true;
-                if (auto* b = dynamic_cast<IBeginDragHandler*>(drag)) b->OnBeginDrag(p.data);
+                if (auto* b = dynamic_cast<IBeginDragHandler*>(drag))
+                    Guarded(drag, "drag start", [&] { b->OnBeginDrag(p.data); });
             }
         }
         if (drag && p.data.dragging && p.data.delta != Vector2{} && ui::CanReceive(drag))
-            dynamic_cast<IDragHandler*>(drag)->OnDrag(p.data);
+            Guarded(drag, "drag", [&] { dynamic_cast<IDragHandler*>(drag)->OnDrag(p.data); });
     }
 
     // A button that is no longer held without having come up (the focus went away) ends the
@@ -191,12 +194,12 @@ void EventSystem::Step(Pointer& p, Vector2 position, bool pressed, bool held, bo
         p.down = false;
         p.data.canceled = canceled;
         if (Component* up = p.pressHandler.Get(); up && ui::CanReceive(up))
-            if (auto* h = dynamic_cast<IPointerUpHandler*>(up)) h->OnPointerUp(p.data);
+            if (auto* h = dynamic_cast<IPointerUpHandler*>(up)) Guarded(up, "pointer up", [&] { h->OnPointerUp(p.data); });
         Component* click = p.clickHandler.Get();
         if (!canceled && click && ui::FindHandler<IPointerClickHandler>(target) == click && ui::CanReceive(click))
-            dynamic_cast<IPointerClickHandler*>(click)->OnPointerClick(p.data);
+            Guarded(click, "click", [&] { dynamic_cast<IPointerClickHandler*>(click)->OnPointerClick(p.data); });
         if (Component* drag = p.dragHandler.Get(); drag && p.data.dragging && ui::CanReceive(drag))
-            if (auto* e = dynamic_cast<IEndDragHandler*>(drag)) e->OnEndDrag(p.data);
+            if (auto* e = dynamic_cast<IEndDragHandler*>(drag)) Guarded(drag, "drag end", [&] { e->OnEndDrag(p.data); });
         p.data.dragging = false;
         p.data.canceled = false;
         p.pressHandler.Reset();
@@ -234,7 +237,7 @@ bool EventSystem::PointerDown(SceneObject& target) {
     PointerEventData data;
     data.pointerId = PointerEventData::kCode;
     data.pointerPress = &down->Owner();
-    dynamic_cast<IPointerDownHandler*>(down)->OnPointerDown(data);
+    Guarded(down, "pointer down", [&] { dynamic_cast<IPointerDownHandler*>(down)->OnPointerDown(data); });
     return true;
 }
 
@@ -248,14 +251,14 @@ bool EventSystem::Press(SceneObject& target) {
     bool any = false;
     if (down && ui::CanReceive(down)) {
         data.pointerPress = &down->Owner();
-        dynamic_cast<IPointerDownHandler*>(down)->OnPointerDown(data);
+        Guarded(down, "pointer down", [&] { dynamic_cast<IPointerDownHandler*>(down)->OnPointerDown(data); });
         any = true;
     }
     // A handler may have destroyed or disabled things: look again through the weak handles.
     if (Component* up = downRef.Get(); up && any && ui::CanReceive(up))
-        if (auto* h = dynamic_cast<IPointerUpHandler*>(up)) h->OnPointerUp(data);
+        if (auto* h = dynamic_cast<IPointerUpHandler*>(up)) Guarded(up, "pointer up", [&] { h->OnPointerUp(data); });
     if (Component* c = clickRef.Get(); c && ui::CanReceive(c)) {
-        dynamic_cast<IPointerClickHandler*>(c)->OnPointerClick(data);
+        Guarded(c, "click", [&] { dynamic_cast<IPointerClickHandler*>(c)->OnPointerClick(data); });
         any = true;
     }
     return any;

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Core.h"
@@ -517,4 +519,65 @@ TEST_F(TweenTest, DestructorsOfReleasedCallbacksMayKillAndMakeTweens) {
     EXPECT_EQ(Count("made runs"), 1);
     EXPECT_EQ(system.ActiveCount(), static_cast<int>(fillers.size()) + 1);
     for (const Tween& t : fillers) ASSERT_TRUE(t.IsActive());
+}
+
+// Game code in a tween that throws is logged once with the tween, and the tween system comes out
+// of it as out of any frame: the same frame's other tweens go on, the next frame's tweens run, and
+// tweens killed between frames give their slots back (nothing is left thinking a callback runs).
+TEST_F(TweenTest, AThrowInATweenIsLoggedWithItsTweenAndTheNextFramesTweensRun) {
+    // Throws the first time only: an update callback runs every frame.
+    auto thrown = std::make_shared<bool>(false);
+    auto boom = [thrown] {
+        if (!std::exchange(*thrown, true)) throw std::runtime_error("no place 4 on a side of 3");
+    };
+    struct Case {
+        const char* logged;  // what the error line names
+        std::function<void()> make;
+        bool killed = false;  // the guard kills the tween (its kill callback notes "killed")
+    };
+    const float d = 2 * kFrame;
+    const Case cases[] = {
+        {"start callback of tween 'Slide'", [&] { Tweens::MoveX(tr, 1, d).SetId("Slide").OnStart(boom); }},
+        {"update callback of tween 'Slide'", [&] { Tweens::MoveX(tr, 1, d).SetId("Slide").OnUpdate(boom); }},
+        {"step complete callback of tween 'Slide'", [&] { Tweens::MoveX(tr, 1, d).SetId("Slide").OnStepComplete(boom); }},
+        {"complete callback of tween 'Slide'", [&] { Tweens::MoveX(tr, 1, d).SetId("Slide").OnComplete(boom); }},
+        {"kill callback of tween 'Slide'", [&] { Tweens::MoveX(tr, 1, d).SetId("Slide").OnKill(boom); }},
+        {"callback of delayed call 'Slide'", [&] { Tweens::DelayedCall(d, boom).SetId("Slide"); }},
+        {"callback of sequence 'Slide'", [&] {
+             Tweens::NewSequence().Append(Tweens::MoveX(tr, 1, d)).AppendCallback(boom).SetId("Slide");
+         }},
+        {"step of tween 'Slide'", [&] {  // a setter of the game's: the tween is killed
+             Tweens::To([] { return 0.f; }, [&](float) { boom(); }, 1.f, d).SetId("Slide").OnKill(Note("killed"));
+         }, true},
+    };
+    auto& system = Tweens::System();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        *thrown = false;
+        Tweens::KillAll();
+        h.Step();
+        calls.clear();
+        h.Logs().Clear();
+        tr.SetPosition({0, 0, 0});
+        c.make();
+        Tweens::ScaleX(tr, 2, d).OnComplete(Note("neighbour done"));
+
+        h.Step(4);
+        ASSERT_EQ(h.Logs().Count(LogLevel::Error), 1);
+        const std::string& error = h.Logs().Entries().back().message;
+        EXPECT_NE(error.find(c.logged), std::string::npos) << error;
+        EXPECT_NE(error.find("no place 4 on a side of 3"), std::string::npos) << error;
+        EXPECT_FALSE(Tweens::IsTweening("Slide"));
+        EXPECT_EQ(Count("neighbour done"), 1);
+        EXPECT_EQ(Count("killed"), c.killed ? 1 : 0);
+
+        Tweens::MoveY(tr, 3, d).SetEase(Ease::Linear).OnComplete(Note("next done"));
+        h.Step(3);
+        EXPECT_EQ(Count("next done"), 1);
+        EXPECT_NEAR(tr.Position().y, 3, 1e-4f);
+        const size_t pool = system.PoolSize();
+        for (size_t i = 0; i < 3 * pool; ++i) Tweens::MoveX(tr, 1, 1).Kill();
+        EXPECT_EQ(system.PoolSize(), pool);
+        EXPECT_EQ(h.Logs().Count(LogLevel::Error), 1);
+    }
 }
