@@ -45,6 +45,11 @@
 #include "state/StagesState.h"
 #include "state/MuseumStashState.h"
 #include "persistence/SaveManager.h"
+#include "persistence/SaveSection.h"
+#include "persistence/SaveSections.h"
+#include "state/GameStatsSection.h"
+#include "state/HeroSkinSection.h"
+#include "state/TutorialSaveHold.h"
 #include "ui/SavePopup.h"
 #include "presentation/Particles.h"
 #include "ui/ScreenBlack.h"
@@ -99,6 +104,16 @@ ENGINE_INJECT(MainBase)
 //   (after EscapeMenu), the click indicator's transform from "UI/ClickIndicator" under
 //   InjectId::ClickIndicator (after ZBTooltip), MuseumNotif from "UI/Popup/MuseumNotif" (after
 //   PopupItem).
+namespace {
+
+/// Made at start-up like every Initializable: each joins the run's save sections.
+template <typename... Sections>
+void BindSaveSections(engine::DiContainer& c) {
+    (c.Bind<engine::Initializable>().To<Sections>().AsSingle(), ...);
+}
+
+}  // namespace
+
 void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     using namespace RUzevivur::UI;
     engine::Time::SetTargetFrameRate(FrameRate);
@@ -169,7 +184,19 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     // The run's services.
     c.Bind<RUzevivur::IScenesManager<ScenesId>>().To<ScenesManager>().AsSingle();
     c.Bind<ScenesManager>().AsSingle();
+    c.Bind<System::SaveSections>().AsSingle();
     c.Bind<System::SaveManager>().AsSingle();
+    {
+        using System::StateSection;
+        BindSaveSections<StateSection<EndlessState>, StateSection<EquipmentState>, GameStatsSection,
+                         StateSection<HeroState>, Hero::HeroSkinSection, StateSection<Home::HomeState>,
+                         StateSection<ItemState>, StateSection<Merc::MercState>,
+                         StateSection<Training::MissionState>, StateSection<resources::Money>,
+                         StateSection<Museum::MuseumStashState>, StateSection<DialogState>,
+                         StateSection<Pet::PetState>, StateSection<SkillState>, StateSection<Map::StagesState>,
+                         StateSection<Town::TownState>, StateSection<Training::TrainingState>,
+                         StateSection<resources::XpHero>, TutorialSaveHold>(c);
+    }
     c.Bind<DebugHelper>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<Days>().AsSingle();
     c.Bind<Tutorial>().AsSingle();

@@ -1,5 +1,9 @@
 #pragma once
 // The ids of the save record's entries. Every text equals its constant's name except skillState.
+// SaveOrder is the record's fixed order: a save writes every entry at its place there, whichever
+// section owns it.
+
+#include <array>
 
 namespace System {
 
@@ -37,6 +41,39 @@ public:
     static constexpr const char* trainingCampLevel = "trainingCampLevel";
     static constexpr const char* trainingUnlocked = "trainingUnlocked";
     static constexpr const char* xpValue = "xpValue";
+};
+
+inline constexpr std::array<const char*, 29> SaveOrder{
+    SaveId::version,
+    SaveId::endlessStageIndex,
+    SaveId::endlessStageIndexNew,
+    SaveId::equipmentState,
+    SaveId::gameStats,
+    SaveId::heroName,
+    SaveId::heroStatsPoints,
+    SaveId::heroStats,
+    SaveId::heroSkin,
+    SaveId::homeState,
+    SaveId::itemState,
+    SaveId::itemNew,
+    SaveId::mercState,
+    SaveId::missionState,
+    SaveId::moneyValue,
+    SaveId::museumStash,
+    SaveId::npcDialogQueued,
+    SaveId::npcDialogSaid,
+    SaveId::petState,
+    SaveId::petEquipped,
+    SaveId::skillPoints,
+    SaveId::skillState,
+    SaveId::mapLocation,
+    SaveId::stagesState,
+    SaveId::townState,
+    SaveId::trainingCampLevel,
+    SaveId::trainingUnlocked,
+    SaveId::xpValue,
+    // After the table's entries: a contract that ran out survives a quit before its ending.
+    SaveId::mercContractEnding,
 };
 
 }  // namespace System

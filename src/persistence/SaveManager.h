@@ -1,80 +1,45 @@
 #pragma once
-// SaveManager: saves the whole game state into the current slot, entry by entry in a fixed order,
-// and loads it back onto every state's defaults. One lives for the whole run; its construction
-// prepares the four slots, kept encrypted, with slot 0 selected.
+// SaveManager: saves the whole game state into the current slot, entry by entry in the record's
+// fixed order, and loads it back onto every state's defaults. One lives for the whole run; its
+// construction prepares the four slots, kept encrypted, with slot 0 selected.
 //
-// A load is all or nothing: the whole record is read and checked before any state changes. A
-// record that cannot be read leaves every state on its defaults (logged); a saved value that
-// would break the game later (a number that names nothing, a negative count, a level out of its
-// range, a map location that names no stage) falls back to its default with a warning.
+// The states are not its business: each saved state owns a save section (SaveSection.h) in the
+// run's SaveSections, and the manager only walks them. It writes the version entry itself.
+//
+// A load is all or nothing: every section reads and checks its entries into staged values before
+// any state changes. A record that cannot be read leaves every state on its defaults (logged); a
+// saved value that would break the game later (a number that names nothing, a negative count, a
+// level out of its range, a map location that names no stage) falls back to its default with a
+// warning.
+
+#include <memory>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Service.h"
 #include "engine/di/Injection.h"
 #include "persistence/ISavePopup.h"
-
-namespace resources {
-class XpHero;
-class Money;
-}  // namespace resources
-class ItemState;
-class DialogState;
-class HeroState;
-class SkillState;
-class EquipmentState;
-class EndlessState;
-namespace Town {
-class TownState;
-}
-namespace Merc {
-class MercState;
-}
-namespace AnimationArmature {
-class VizeSkin;
-}
-namespace Pet {
-class PetState;
-}
-namespace Map {
-class StagesState;
-}
-namespace Home {
-class HomeState;
-}
-namespace Museum {
-class MuseumStashState;
-}
-namespace Training {
-class MissionState;
-class TrainingState;
-}  // namespace Training
+#include "persistence/SaveSections.h"
 
 namespace System {
+
+class SaveSection;
 
 class SaveManager : public engine::Service {
 public:
     /// The number of save slots.
     static constexpr unsigned NbSlot = 4;
 
-    using InjectConstructor =
-        void(resources::XpHero&, resources::Money&, ItemState&, Town::TownState&, Merc::MercState&, DialogState&,
-             engine::Ref<ISavePopup>, HeroState&, SkillState&, EquipmentState&,
-             engine::Id<"SkinHero", AnimationArmature::VizeSkin&>, EndlessState&, Pet::PetState&, Map::StagesState&,
-             Home::HomeState&, Museum::MuseumStashState&, Training::MissionState&, Training::TrainingState&);
+    using InjectConstructor = void(std::shared_ptr<SaveSections>, engine::Ref<ISavePopup>);
 
-    SaveManager(resources::XpHero& xpHero, resources::Money& money, ItemState& itemState,
-                Town::TownState& townState, Merc::MercState& mercState, DialogState& dialogState,
-                engine::Ref<ISavePopup> saveAlert, HeroState& heroState, SkillState& skillState,
-                EquipmentState& equipmentState, AnimationArmature::VizeSkin& heroSkin,
-                EndlessState& endlessState, Pet::PetState& petState, Map::StagesState& stagesState,
-                Home::HomeState& homeState, Museum::MuseumStashState& museumStash,
-                Training::MissionState& missionState, Training::TrainingState& trainingState);
+    SaveManager(std::shared_ptr<SaveSections> sections, engine::Ref<ISavePopup> saveAlert = {});
+    ~SaveManager();
     SaveManager(const SaveManager&) = delete;
     SaveManager& operator=(const SaveManager&) = delete;
 
-    /// Writes the current state into the current slot; nothing while the tutorial runs, on the
-    /// title screen, or before the first Load of the run (logged). False when nothing was saved.
+    /// Writes the current state into the current slot; nothing while a section holds saves (the
+    /// tutorial runs), on the title screen, before the first Load of the run, or while an entry
+    /// has no section (logged). False when nothing was saved.
     bool Save();
     /// Replaces every state's values by those of the current slot (chosen beforehand with
     /// SaveSystem::SetCurrentSlot). False when the slot could not be read (every state is then on
@@ -92,23 +57,8 @@ public:
 
 private:
     bool loaded = false;
-    EndlessState& endlessState;
-    EquipmentState& equipmentState;
-    Home::HomeState& homeState;
-    HeroState& heroState;
-    ItemState& itemState;
-    Training::MissionState& missionState;
-    resources::Money& money;
-    Museum::MuseumStashState& museumStash;
-    Merc::MercState& mercState;
-    DialogState& dialogState;
-    Pet::PetState& petState;
-    SkillState& skillState;
-    AnimationArmature::VizeSkin& heroSkin;
-    Map::StagesState& stagesState;
-    Town::TownState& townState;
-    Training::TrainingState& trainingState;
-    resources::XpHero& xpHero;
+    std::shared_ptr<SaveSections> sections;
+    std::unique_ptr<SaveSection> version;
     engine::Ref<ISavePopup> saveAlert;
 };
 

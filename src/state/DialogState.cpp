@@ -13,6 +13,9 @@
 #include "state/DialogData.h"
 #include "ids/DialogId.h"
 #include "state/TownData.h"
+#include "engine/core/Enum.h"
+#include "persistence/SaveId.h"
+#include "persistence/SaveSection.h"
 
 namespace {
 DialogState* instance = nullptr;
@@ -160,4 +163,15 @@ engine::OrderedMap<std::string, std::string> DialogState::Renumbered(
         for (const auto& [index, id] : lines) out.Set(engine::Str(npc) + std::to_string(n++), id);
     }
     return out;
+}
+
+void DialogState::DeclareSaveEntries(System::EntrySection& section) {
+    using System::SaveEntry, System::SaveId;
+    using Queue = engine::OrderedMap<std::string, std::string>;
+    section.Add(SaveEntry<Queue>(SaveId::npcDialogQueued, [this]() -> const Queue& { return Queued(); }, &DefaultQueued,
+                                 [this](Queue&& v) { SetQueued(Renumbered(v)); }))
+        .ReadBy([](const System::SaveReader& r, const char* key) { return r.Dictionary(key, DefaultQueued(), false); });
+    section.Add(SaveEntry<std::vector<std::string>>(
+        SaveId::npcDialogSaid, [this]() -> const std::vector<std::string>& { return Said(); }, &DefaultSaid,
+        [this](std::vector<std::string>&& v) { SetSaid(std::move(v)); }));
 }

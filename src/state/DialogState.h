@@ -10,12 +10,18 @@
 #include "engine/core/Service.h"
 #include "ids/NpcTownId.h"
 
+namespace System {
+class EntrySection;
+}
+
 namespace Map {
 class StageDataStru;
 }
 
 class DialogState : public engine::Service {
 public:
+    /// Declares the entries it owns in the save record (see its .cpp).
+    void DeclareSaveEntries(System::EntrySection& section);
     DialogState();
     ~DialogState();
     DialogState(const DialogState&) = delete;

@@ -5,8 +5,14 @@
 #include "engine/core/Service.h"
 #include "ids/ShellType.h"
 
+namespace System {
+class EntrySection;
+}
+
 class EndlessState : public engine::Service {
 public:
+    /// Declares the entries it owns in the save record (see its .cpp).
+    void DeclareSaveEntries(System::EntrySection& section);
     EndlessState();
     ~EndlessState();
     EndlessState(const EndlessState&) = delete;

@@ -9,6 +9,9 @@
 #include "library/ZBExtCollection.h"
 #include "state/HeroSkinDefault.h"
 #include "state/Tutorial.h"
+#include "engine/core/Enum.h"
+#include "persistence/SaveId.h"
+#include "persistence/SaveSection.h"
 
 namespace {
 const char* Bool(bool b) {
@@ -180,4 +183,11 @@ void EquipmentState::SetLevel(const std::string& attachmentId, int level) {
 
 void EquipmentState::DebugUnlockAll() {
     for (auto& [key, record] : state_) record.owned = true;
+}
+
+void EquipmentState::DeclareSaveEntries(System::EntrySection& section) {
+    using System::SaveEntry, System::SaveId;
+    section.Add(SaveEntry<Table>(SaveId::equipmentState, [this]() -> const Table& { return State(); }, &DefaultState,
+                                 [this](Table&& v) { SetState(std::move(v)); }))
+        .ValuesWhere([](auto&, const EquipmentPieceState& p) { return p.level >= 0 && p.rarity >= 0; });
 }

@@ -16,6 +16,10 @@
 #include "state/EquipmentPieceState.h"
 #include "ids/SetId.h"
 
+namespace System {
+class EntrySection;
+}
+
 /// The categories that hold at least one new piece.
 struct EquipmentNews {
     bool Melee = false;
@@ -30,6 +34,8 @@ struct EquipmentNews {
 
 class EquipmentState : public engine::Service {
 public:
+    /// Declares the entries it owns in the save record (see its .cpp).
+    void DeclareSaveEntries(System::EntrySection& section);
     using Table = engine::OrderedMap<std::string, EquipmentPieceState>;
 
     EquipmentState() = default;

@@ -6,6 +6,9 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/core/RunState.h"
 #include "library/ZBExtCollection.h"
+#include "engine/core/Enum.h"
+#include "persistence/SaveId.h"
+#include "persistence/SaveSection.h"
 
 namespace {
 HeroState* instance = nullptr;
@@ -65,4 +68,17 @@ MainStats HeroState::GetHighest() const {
     auto sorted = SortFromLowest();
     if (sorted.empty()) return MainStats::None;
     return engine::TryToEnum<MainStats>((sorted.end() - 1)->first).value_or(MainStats::None);
+}
+
+void HeroState::DeclareSaveEntries(System::EntrySection& section) {
+    using System::SaveEntry, System::SaveId;
+    using Stats_ = engine::OrderedMap<std::string, float>;
+    section.Add(SaveEntry<std::string>(SaveId::heroName, []() -> const std::string& { return Name(); }, &DefaultName,
+                                       [](std::string&& v) { SetName(std::move(v)); }));
+    section.Add(SaveEntry<float>(SaveId::heroStatsPoints, [this] { return StatsPoints(); }, &DefaultStatsPoints,
+                                 [this](float v) { SetStatsPoints(v); }))
+        .NonNegative();
+    section.Add(SaveEntry<Stats_>(SaveId::heroStats, [this]() -> const Stats_& { return Stats(); }, &DefaultStats,
+                                  [this](Stats_&& v) { SetStats(std::move(v)); }))
+        .ValuesWhere([](auto&, float v) { return System::SaveChecker::Count(v); });
 }

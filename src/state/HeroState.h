@@ -8,8 +8,14 @@
 #include "engine/core/Service.h"
 #include "ids/MainStats.h"
 
+namespace System {
+class EntrySection;
+}
+
 class HeroState : public engine::Service {
 public:
+    /// Declares the entries it owns in the save record (see its .cpp).
+    void DeclareSaveEntries(System::EntrySection& section);
     HeroState();
     ~HeroState();
     HeroState(const HeroState&) = delete;

@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "ids/HomePartsId.h"
+#include "engine/core/Enum.h"
+#include "persistence/SaveId.h"
+#include "persistence/SaveSection.h"
 
 namespace Home {
 
@@ -33,3 +36,10 @@ RUzevivur::Completion HomeState::Completion() const {
 }
 
 }  // namespace Home
+
+void Home::HomeState::DeclareSaveEntries(System::EntrySection& section) {
+    using System::SaveEntry, System::SaveId;
+    using Table = engine::OrderedMap<std::string, bool>;
+    section.Add(SaveEntry<Table>(SaveId::homeState, [this]() -> const Table& { return State(); }, &DefaultState,
+                                 [this](Table&& v) { SetState(std::move(v)); }));
+}

@@ -7,10 +7,16 @@
 #include "engine/core/Service.h"
 #include "library/Couple.h"
 
+namespace System {
+class EntrySection;
+}
+
 namespace Home {
 
 class HomeState : public engine::Service {
 public:
+    /// Declares the entries it owns in the save record (see its .cpp).
+    void DeclareSaveEntries(System::EntrySection& section);
     HomeState() = default;
     HomeState(const HomeState&) = delete;
     HomeState& operator=(const HomeState&) = delete;

@@ -5,6 +5,9 @@
 #include "state/ItemData.h"
 #include "state/ItemHelper.h"
 #include "library/ZBExtCollection.h"
+#include "engine/core/Enum.h"
+#include "persistence/SaveId.h"
+#include "persistence/SaveSection.h"
 
 engine::OrderedMap<std::string, int> ItemState::DefaultState() {
     engine::OrderedMap<std::string, int> table;
@@ -100,4 +103,24 @@ float ItemStats::CloverChanceKill() const {
 
 float ItemStats::CloverChanceTraining() const {
     return state_ ? static_cast<float>(state_->LuckyCloverLevel() * 3 + 2) : 0;
+}
+
+void ItemState::DeclareSaveEntries(System::EntrySection& section) {
+    using System::SaveEntry, System::SaveId;
+    using Table = engine::OrderedMap<std::string, int>;
+    section.Add(SaveEntry<Table>(SaveId::itemState, [this]() -> const Table& { return State(); }, &DefaultState,
+                                 [this](Table&& v) { SetState(std::move(v)); }))
+        .ValuesWhere([](auto&, int v) { return v >= 0; });
+    section.Add(SaveEntry<std::vector<ItemId>>(SaveId::itemNew, [this]() -> const std::vector<ItemId>& { return New(); },
+                                               &DefaultNew, [this](std::vector<ItemId>&& v) { SetNew(std::move(v)); }))
+        .Checked([](const System::SaveChecker& c, const char* key, std::vector<ItemId>& items) {
+            std::vector<ItemId> known;
+            for (ItemId id : items) {
+                if (engine::IsDefined(id))
+                    known.push_back(id);
+                else
+                    c.Warn(key, "the item number " + std::to_string(static_cast<int>(id)) + " names no item");
+            }
+            items = std::move(known);
+        });
 }

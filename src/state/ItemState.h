@@ -11,8 +11,14 @@
 #include "engine/core/Service.h"
 #include "ids/ItemId.h"
 
+namespace System {
+class EntrySection;
+}
+
 class ItemState : public engine::Service {
 public:
+    /// Declares the entries it owns in the save record (see its .cpp).
+    void DeclareSaveEntries(System::EntrySection& section);
     ItemState() = default;
     ItemState(const ItemState&) = delete;
     ItemState& operator=(const ItemState&) = delete;

@@ -4,6 +4,9 @@
 
 #include "state/Days.h"
 #include "state/MercData.h"
+#include "engine/core/Enum.h"
+#include "persistence/SaveId.h"
+#include "persistence/SaveSection.h"
 
 namespace Merc {
 
@@ -140,3 +143,19 @@ void MercState::DebugUnlock() {
 }
 
 }  // namespace Merc
+
+void Merc::MercState::DeclareSaveEntries(System::EntrySection& section) {
+    using System::SaveEntry, System::SaveId;
+    section.Add(SaveEntry<Table>(SaveId::mercState, [this]() -> const Table& { return State(); },
+                                 [this] { return DefaultState; }, [this](Table&& v) { SetState(std::move(v)); }))
+        .ValuesWhere([](auto&, const MercStateStru& m) {
+            return System::SaveChecker::Count(m.restCnt) && m.contractCnt >= 0 && m.nbContractDone >= 0;
+        });
+    section.Add(SaveEntry<NpcId>(SaveId::mercContractEnding, [this] { return ContractEndingWith(); },
+                                 [] { return NpcId::None; }, [this](NpcId v) { SetContractEndingWith(v); }))
+        .Checked([](const System::SaveChecker& c, const char* key, NpcId& id) {
+            if (id == NpcId::None || std::find(List.begin(), List.end(), id) != List.end()) return;
+            c.Warn(key, "the number " + std::to_string(static_cast<int>(id)) + " names no mercenary");
+            id = NpcId::None;
+        });
+}

@@ -16,12 +16,18 @@
 #include "library/Couple.h"
 #include "state/MercStateStru.h"
 
+namespace System {
+class EntrySection;
+}
+
 class Days;
 
 namespace Merc {
 
 class MercState : public engine::Service {
 public:
+    /// Declares the entries it owns in the save record (see its .cpp).
+    void DeclareSaveEntries(System::EntrySection& section);
     /// The callback of MercChanged: the record that changed.
     using MercStateHandler = void(MercStateStru&);
     using Table = engine::OrderedMap<std::string, MercStateStru>;

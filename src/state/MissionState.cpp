@@ -1,4 +1,7 @@
 #include "state/MissionState.h"
+#include "engine/core/Enum.h"
+#include "persistence/SaveId.h"
+#include "persistence/SaveSection.h"
 
 namespace Training {
 
@@ -25,3 +28,11 @@ engine::OrderedMap<std::string, MissionStateStru> MissionState::Default() {
 }
 
 }  // namespace Training
+
+void Training::MissionState::DeclareSaveEntries(System::EntrySection& section) {
+    using System::SaveEntry, System::SaveId;
+    using Table = engine::OrderedMap<std::string, MissionStateStru>;
+    section.Add(SaveEntry<Table>(SaveId::missionState, [this]() -> const Table& { return State(); }, &Default,
+                                 [this](Table&& v) { SetState(std::move(v)); }))
+        .ValuesWhere([](auto&, const MissionStateStru& m) { return m.num >= 0 && m.curr >= 0; });
+}

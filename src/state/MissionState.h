@@ -8,10 +8,16 @@
 #include "ids/MainStats.h"
 #include "state/MissionStateStru.h"
 
+namespace System {
+class EntrySection;
+}
+
 namespace Training {
 
 class MissionState : public engine::Service {
 public:
+    /// Declares the entries it owns in the save record (see its .cpp).
+    void DeclareSaveEntries(System::EntrySection& section);
     MissionState();
     ~MissionState();
     MissionState(const MissionState&) = delete;

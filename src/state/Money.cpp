@@ -5,6 +5,9 @@
 
 #include <string>
 #include "engine/core/Log.h"
+#include "engine/core/Enum.h"
+#include "persistence/SaveId.h"
+#include "persistence/SaveSection.h"
 
 namespace resources {
 
@@ -21,3 +24,10 @@ void Money::Increase(float value) {
 }
 
 }  // namespace resources
+
+void resources::Money::DeclareSaveEntries(System::EntrySection& section) {
+    using System::SaveEntry, System::SaveId;
+    section.Add(SaveEntry<float>(SaveId::moneyValue, [this] { return Value(); }, [] { return 0.f; },
+                                 [this](float v) { SetValue(v); }))
+        .NonNegative();
+}

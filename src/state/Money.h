@@ -3,10 +3,16 @@
 
 #include "library/Resource.h"
 
+namespace System {
+class EntrySection;
+}
+
 namespace resources {
 
 class Money : public RUzevivur::Resource {
 public:
+    /// Declares the entries it owns in the save record (see its .cpp).
+    void DeclareSaveEntries(System::EntrySection& section);
     /// Adds at least one copper, then raises Changed and Increased.
     void Increase(float value) override;
 };

@@ -9,10 +9,16 @@
 #include "engine/core/FieldTraitsFwd.h"
 #include "engine/core/Service.h"
 
+namespace System {
+class EntrySection;
+}
+
 namespace Museum {
 
 class MuseumStashState : public engine::Service {
 public:
+    /// Declares the entries it owns in the save record (see its .cpp).
+    void DeclareSaveEntries(System::EntrySection& section);
     static constexpr int PercentPerUpgrade = 5;
 
     MuseumStashState() = default;

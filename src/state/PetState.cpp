@@ -4,6 +4,9 @@
 
 #include "state/XpPet.h"
 #include "library/ZBExtCollection.h"
+#include "engine/core/Enum.h"
+#include "persistence/SaveId.h"
+#include "persistence/SaveSection.h"
 
 namespace Pet {
 
@@ -69,3 +72,18 @@ int PetState::LevelOf(float totalXp, const engine::AnimationCurve& xpNeededCurve
 }
 
 }  // namespace Pet
+
+void Pet::PetState::DeclareSaveEntries(System::EntrySection& section) {
+    using System::SaveEntry, System::SaveId;
+    using Table = engine::OrderedMap<std::string, PetStateStru>;
+    section.Add(SaveEntry<Table>(SaveId::petState, [this]() -> const Table& { return State(); }, &DefaultState,
+                                 [this](Table&& v) { SetState(std::move(v)); }))
+        .ValuesWhere([](auto&, const PetStateStru& p) { return System::SaveChecker::Count(p.totalXp); });
+    section.Add(SaveEntry<NpcId>(SaveId::petEquipped, [this] { return Equipped(); }, &DefaultEquipped,
+                                 [this](NpcId v) { SetEquipped(v); }))
+        .Checked([](const System::SaveChecker& c, const char* key, NpcId& id) {
+            if (engine::IsDefined(id)) return;
+            c.Warn(key, "the number " + std::to_string(static_cast<int>(id)) + " names no character");
+            id = DefaultEquipped();
+        });
+}

@@ -10,10 +10,16 @@
 #include "engine/tween/AnimationCurve.h"
 #include "state/PetStateStru.h"
 
+namespace System {
+class EntrySection;
+}
+
 namespace Pet {
 
 class PetState : public engine::Service {
 public:
+    /// Declares the entries it owns in the save record (see its .cpp).
+    void DeclareSaveEntries(System::EntrySection& section);
     PetState() : state_(DefaultState()) {}
     PetState(const PetState&) = delete;
     PetState& operator=(const PetState&) = delete;

@@ -1,6 +1,10 @@
 #include "state/SkillState.h"
 
 #include "state/SkillData.h"
+#include "state/SkillData.h"
+#include "engine/core/Enum.h"
+#include "persistence/SaveId.h"
+#include "persistence/SaveSection.h"
 
 engine::OrderedMap<std::string, SkillStateStru> SkillState::DefaultState() {
     engine::OrderedMap<std::string, SkillStateStru> table;
@@ -35,4 +39,18 @@ void SkillState::ResetSkillPoints() {
         skillPoints_ += skill.level;
         skill.level = 0;
     }
+}
+
+void SkillState::DeclareSaveEntries(System::EntrySection& section) {
+    using System::SaveEntry, System::SaveId;
+    using Table = engine::OrderedMap<std::string, SkillStateStru>;
+    section.Add(SaveEntry<int>(SaveId::skillPoints, [this] { return SkillPoints(); }, &DefaultPoints,
+                               [this](int v) { SetSkillPoints(v); }))
+        .NonNegative();
+    section.Add(SaveEntry<Table>(SaveId::skillState, [this]() -> const Table& { return State(); }, &DefaultState,
+                                 [this](Table&& v) { SetState(std::move(v)); }))
+        .ValuesWhere([](const std::string& key, const SkillStateStru& s) {
+            auto id = engine::TryToEnum<SkillId>(key);
+            return id && s.level >= 0 && s.level <= SkillData::Get(*id).LevelMax;
+        });
 }

@@ -9,8 +9,14 @@
 #include "ids/SkillId.h"
 #include "state/SkillStateStru.h"
 
+namespace System {
+class EntrySection;
+}
+
 class SkillState : public engine::Service {
 public:
+    /// Declares the entries it owns in the save record (see its .cpp).
+    void DeclareSaveEntries(System::EntrySection& section);
     SkillState() = default;
     SkillState(const SkillState&) = delete;
     SkillState& operator=(const SkillState&) = delete;

@@ -4,6 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "state/StageData.h"
+#include "engine/core/Enum.h"
+#include "persistence/SaveId.h"
+#include "persistence/SaveSection.h"
 
 namespace Map {
 
@@ -146,3 +149,31 @@ const engine::OrderedMap<std::string, StageStateStru>& StagesState::DefaultState
 }
 
 }  // namespace Map
+
+void Map::StagesState::DeclareSaveEntries(System::EntrySection& section) {
+    using System::SaveEntry, System::SaveId;
+    using Table = engine::OrderedMap<std::string, StageStateStru>;
+    auto& location = section.Add(SaveEntry<std::string>(SaveId::mapLocation,
+                                                        [this]() -> const std::string& { return Location(); },
+                                                        &DefaultLocation,
+                                                        [this](std::string&& v) { SetLocation(std::move(v)); }));
+    auto& stages = section.Add(SaveEntry<Table>(SaveId::stagesState, [this]() -> const Table& { return State(); },
+                                                &DefaultStateClean, [this](Table&& v) { SetState(std::move(v)); }));
+    // The saved states are laid over the default table: every default key in its place, then the
+    // saved ids beyond it (endless stages).
+    stages.ReadBy([](const System::SaveReader& r, const char* key) {
+        Table table = DefaultStateClean();
+        for (auto& [id, record] : r.Dictionary(key, table, false)) table.Set(id, record);
+        return table;
+    });
+    stages.ValuesWhere([](auto&, const StageStateStru& s) { return engine::IsDefined(s.State); });
+    section.CheckAfter([&location, &stages](const System::SaveChecker& c) {
+        if (stages.Staged().ContainsKey(location.Staged())) return;
+        c.Warn(SaveId::mapLocation, "'" + location.Staged() + "' names no stage");
+        location.Staged() = DefaultLocation();
+    });
+    section.CommitAfter([this] {
+        CheckLocation();
+        SetNewlyCompletetedStage("");
+    });
+}

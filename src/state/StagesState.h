@@ -11,12 +11,18 @@
 #include "ids/StageId.h"
 #include "state/StageStateStru.h"
 
+namespace System {
+class EntrySection;
+}
+
 namespace Map {
 
 class StageData;
 
 class StagesState : public engine::Service {
 public:
+    /// Declares the entries it owns in the save record (see its .cpp).
+    void DeclareSaveEntries(System::EntrySection& section);
     StagesState() = default;
     ~StagesState();
     StagesState(const StagesState&) = delete;

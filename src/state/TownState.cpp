@@ -1,4 +1,7 @@
 #include "state/TownState.h"
+#include "engine/core/Enum.h"
+#include "persistence/SaveId.h"
+#include "persistence/SaveSection.h"
 
 namespace Town {
 
@@ -27,3 +30,10 @@ void TownState::DebugUnlock() {
 }
 
 }  // namespace Town
+
+void Town::TownState::DeclareSaveEntries(System::EntrySection& section) {
+    using System::SaveEntry, System::SaveId;
+    using Table = engine::OrderedMap<std::string, bool>;
+    section.Add(SaveEntry<Table>(SaveId::townState, [this]() -> const Table& { return State(); }, &DefaultState,
+                                 [this](Table&& v) { SetState(std::move(v)); }));
+}

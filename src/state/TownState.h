@@ -10,10 +10,16 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Service.h"
 
+namespace System {
+class EntrySection;
+}
+
 namespace Town {
 
 class TownState : public engine::Service {
 public:
+    /// Declares the entries it owns in the save record (see its .cpp).
+    void DeclareSaveEntries(System::EntrySection& section);
     /// The callback of BuildingUnlocked: the building just opened.
     using BuildingHandler = void(ScenesId);
 

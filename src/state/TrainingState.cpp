@@ -5,6 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "ids/TrainingPartsId.h"
+#include "engine/core/Enum.h"
+#include "persistence/SaveId.h"
+#include "persistence/SaveSection.h"
 
 namespace Training {
 
@@ -50,3 +53,13 @@ std::string TrainingState::GetNextMusic() {
 }
 
 }  // namespace Training
+
+void Training::TrainingState::DeclareSaveEntries(System::EntrySection& section) {
+    using System::SaveEntry, System::SaveId;
+    using Table = engine::OrderedMap<std::string, bool>;
+    section.Add(SaveEntry<int>(SaveId::trainingCampLevel, [this] { return CampLevel(); }, &DefaultCampLevel,
+                               [this](int v) { SetCampLevel(v); }))
+        .InRange(0, CampLevelMax());
+    section.Add(SaveEntry<Table>(SaveId::trainingUnlocked, [this]() -> const Table& { return Unlocked(); },
+                                 &DefaultUnlocked, [this](Table&& v) { SetUnlocked(std::move(v)); }));
+}

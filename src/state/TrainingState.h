@@ -10,10 +10,16 @@
 #include "ids/MainStats.h"
 #include "library/Couple.h"
 
+namespace System {
+class EntrySection;
+}
+
 namespace Training {
 
 class TrainingState : public engine::Service {
 public:
+    /// Declares the entries it owns in the save record (see its .cpp).
+    void DeclareSaveEntries(System::EntrySection& section);
     TrainingState() = default;
     TrainingState(const TrainingState&) = delete;
     TrainingState& operator=(const TrainingState&) = delete;

@@ -1,4 +1,5 @@
 #include "state/Tutorial.h"
+#include "state/TutorialSaveHold.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
@@ -74,3 +75,5 @@ float Tutorial::BossHpCoef() const {
     const bool staff = heroSkin_ && heroSkin_->CurrMeleePart() == "Staff";
     return running_ && staff ? 0.9f : 1.f;
 }
+
+bool TutorialSaveHold::HoldsSaves() const { return Tutorial::Running(); }

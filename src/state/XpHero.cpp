@@ -2,6 +2,9 @@
 
 #include "state/XPSettings.h"
 #include "state/SkillState.h"
+#include "engine/core/Enum.h"
+#include "persistence/SaveId.h"
+#include "persistence/SaveSection.h"
 
 namespace resources {
 
@@ -22,3 +25,10 @@ void XpHero::levelUp() {
 }
 
 }  // namespace resources
+
+void resources::XpHero::DeclareSaveEntries(System::EntrySection& section) {
+    using System::SaveEntry, System::SaveId;
+    section.Add(SaveEntry<float>(SaveId::xpValue, [this] { return Value(); }, [] { return 0.f; },
+                                 [this](float v) { SetValue(v); }))
+        .NonNegative();
+}

@@ -8,10 +8,16 @@
 #include "engine/core/Service.h"
 #include "state/SkillState.h"
 
+namespace System {
+class EntrySection;
+}
+
 namespace resources {
 
 class XpHero : public RUzevivur::XpSystem {
 public:
+    /// Declares the entries it owns in the save record (see its .cpp).
+    void DeclareSaveEntries(System::EntrySection& section);
     static constexpr int LevelMax = 300;
     static constexpr int XpNeededBase = 100;
     static constexpr int XpNeededMax = 1000000;
