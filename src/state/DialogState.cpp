@@ -14,20 +14,8 @@
 #include "ids/DialogId.h"
 #include "state/TownData.h"
 
-namespace {
-DialogState* instance = nullptr;
-}
-
-DialogState::DialogState() {
-    instance = this;
-}
-DialogState::~DialogState() {
-    if (instance == this) instance = nullptr;
-}
-
-DialogState* DialogState::Instance() {
-    return instance;
-}
+DialogState::DialogState() {}
+DialogState::~DialogState() {}
 
 namespace {
 bool StartsWith(const std::string& text, const std::string& prefix) {

@@ -26,7 +26,7 @@ void MoneyView::Init(Money& money) {
     ForceAwake();
     money_ = &money;
     group_ = RUzevivur::ZBExtWorldObject::GetComponentNamed<ZBUIElement>(Owner(), "group", true);
-    instance_ = this;
+    RUzevivur::WorldSingle<MoneyView>::Set(this);
     if (engine::Canvas* c = Canvas()) c->SetWorldCamera(engine::Camera::Main());
     Hide();
 }

@@ -26,13 +26,13 @@ const bool kGateFlag = (RUzevivur::UI::UIGateFlags::Provide(RUzevivur::UI::UIGat
 namespace RUzevivur {
 
 bool ScreenWhite::IsOn() {
-    ScreenWhite* s = instance_.Get();
+    ScreenWhite* s = Instance();
     return s && s->IsActiveAndEnabled();
 }
 
 void ScreenWhite::Start() {
     UI::ZBUIElement::Start();
-    if (!instance_) instance_ = this;
+    WorldSingle<ScreenWhite>::Set(this, true);
     Disable();
 }
 
