@@ -33,6 +33,8 @@ void CombatLoot::Reflect(engine::TypeBuilder<CombatLoot>& t) {
         .Field("chest", &CombatLoot::chest);
 }
 
+CombatLoot* CombatLoot::Instance() { return RUzevivur::WorldSingle<CombatLoot>::Get(); }
+
 void CombatLoot::Init(std::shared_ptr<resources::LootFactory> lootFactory, engine::Ref<resources::LootManager> lootManager,
                       std::shared_ptr<::Tutorial> tutorial) {
     lootFactory_ = std::move(lootFactory);

@@ -42,7 +42,7 @@ public:
     /// Injection; the first one injected is the Instance.
     void Init(std::shared_ptr<resources::LootFactory> lootFactory, engine::Ref<resources::LootManager> lootManager,
               std::shared_ptr<::Tutorial> tutorial);
-    static CombatLoot* Instance() { return RUzevivur::WorldSingle<CombatLoot>::Get(); }
+    static CombatLoot* Instance();
 
     resources::Chest* Chest() const { return chest.Get(); }
     /// The stage whose chest falls (the fight sets it).

@@ -1,7 +1,8 @@
 #pragma once
 // The one live component of a kind in the running world (the purse view, the white overlay, the
 // particle pool, the melee pad): a handle the world keeps, so it reads empty once the component is
-// destroyed and a new world starts without one.
+// destroyed and a new world starts without one. Use it from the component's own source file only:
+// the world finds the handle by type, and a type seen from two libraries may not match.
 
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"

@@ -131,6 +131,8 @@ void UIMeleeCtrl::Reflect(engine::TypeBuilder<UIMeleeCtrl>& t) {
     t.Field("_uiContainer", &UIMeleeCtrl::_uiContainer).Field("_uiDoge", &UIMeleeCtrl::_uiDoge);
 }
 
+UIMeleeCtrl* UIMeleeCtrl::Instance() { return RUzevivur::WorldSingle<UIMeleeCtrl>::Get(); }
+
 void UIMeleeCtrl::Awake() {
     RUzevivur::WorldSingle<UIMeleeCtrl>::Set(this);
     // The attack buttons hold their command while pressed; the dodge buttons run their action.

@@ -66,7 +66,7 @@ public:
     static void Reflect(engine::TypeBuilder<UIMeleeCtrl>& t);
 
     /// The pad, while the screen has one.
-    static UIMeleeCtrl* Instance() { return RUzevivur::WorldSingle<UIMeleeCtrl>::Get(); }
+    static UIMeleeCtrl* Instance();
     const std::string& State() const { return state_; }
 
     void OnDownKey(const std::string& key) { state_ = key; }

@@ -22,6 +22,8 @@ namespace resources {
 using RUzevivur::UI::UIAnimation;
 using RUzevivur::UI::ZBUIElement;
 
+MoneyView* MoneyView::Instance() { return RUzevivur::WorldSingle<MoneyView>::Get(); }
+
 void MoneyView::Init(Money& money) {
     ForceAwake();
     money_ = &money;

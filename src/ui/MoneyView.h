@@ -28,7 +28,7 @@ public:
     /// Injection: the purse. The view becomes the Instance and starts hidden.
     void Init(Money& money);
 
-    static MoneyView* Instance() { return RUzevivur::WorldSingle<MoneyView>::Get(); }
+    static MoneyView* Instance();
     RUzevivur::UI::ZBUIElement* Group() const { return group_.Get(); }
     /// Whether the view shows in a scene of that name (a name that is no scene id: no).
     bool ShowsIn(const std::string& sceneName) const;

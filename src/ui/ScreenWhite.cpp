@@ -25,6 +25,8 @@ const bool kGateFlag = (RUzevivur::UI::UIGateFlags::Provide(RUzevivur::UI::UIGat
 
 namespace RUzevivur {
 
+ScreenWhite* ScreenWhite::Instance() { return WorldSingle<ScreenWhite>::Get(); }
+
 bool ScreenWhite::IsOn() {
     ScreenWhite* s = Instance();
     return s && s->IsActiveAndEnabled();

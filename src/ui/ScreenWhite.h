@@ -18,7 +18,7 @@ public:
     static constexpr const char* TemplatePath = "RUzevivur/ScreenWhite";
 
     /// The first white overlay to start; nullptr when none exists.
-    static ScreenWhite* Instance() { return WorldSingle<ScreenWhite>::Get(); }
+    static ScreenWhite* Instance();
     /// Whether the overlay exists and is active and enabled (the gate's reading).
     static bool IsOn();
 
