@@ -121,10 +121,10 @@ bool DebugHelper::sceneShortcuts() {
     };
 
     if (Input::GetKeyDown(KeyCode::A)) {
-        if (HeroMenu::IsOpen()) {
+        if (HeroMenu* menu = HeroMenu::Instance(); menu && menu->IsOpen()) {
             equipmentState_->DebugUnlockAll();
             itemState_->DebugUnlockAll();
-            if (HeroMenu* menu = HeroMenu::Instance()) menu->Close();
+            menu->Close();
         } else {
             switch (scene) {
                 // Home: building every part comes with the home's room.

@@ -33,12 +33,14 @@ void CombatLoot::Reflect(engine::TypeBuilder<CombatLoot>& t) {
         .Field("chest", &CombatLoot::chest);
 }
 
+CombatLoot* CombatLoot::Instance() { return RUzevivur::WorldSingle<CombatLoot>::Get(); }
+
 void CombatLoot::Init(std::shared_ptr<resources::LootFactory> lootFactory, engine::Ref<resources::LootManager> lootManager,
                       std::shared_ptr<::Tutorial> tutorial) {
     lootFactory_ = std::move(lootFactory);
     lootManager_ = lootManager;
     tutorial_ = std::move(tutorial);
-    if (!instance_) instance_ = this;
+    RUzevivur::WorldSingle<CombatLoot>::Set(this, true);
 }
 
 ObjectSpawner* CombatLoot::freeSpawner() const {
@@ -159,7 +161,7 @@ void CombatLoot::openChest() {
 void CombatLoot::OnDestroy() {
     if (resources::Chest* c = chest.Get())
         if (RUzevivur::UI::ZBButtonLite* button = c->Button()) button->Click.Remove(chestClick_);
-    if (instance_.Get() == this) instance_ = nullptr;
+    RUzevivur::WorldSingle<CombatLoot>::Clear(this);
     ZBBehaviour::OnDestroy();
 }
 

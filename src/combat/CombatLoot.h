@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Math.h"
+#include "library/WorldSingle.h"
 #include "library/ZBBehaviour.h"
 
 class Tutorial;
@@ -41,7 +42,7 @@ public:
     /// Injection; the first one injected is the Instance.
     void Init(std::shared_ptr<resources::LootFactory> lootFactory, engine::Ref<resources::LootManager> lootManager,
               std::shared_ptr<::Tutorial> tutorial);
-    static CombatLoot* Instance() { return instance_.Get(); }
+    static CombatLoot* Instance();
 
     resources::Chest* Chest() const { return chest.Get(); }
     /// The stage whose chest falls (the fight sets it).
@@ -97,7 +98,6 @@ private:
     std::vector<resources::Loot*> drop_;  // reused by every drop
     bool chestOpened_ = false;
     engine::EventToken chestClick_;
-    static inline engine::Ref<CombatLoot> instance_;
 };
 
 }  // namespace Combat

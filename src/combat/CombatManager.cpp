@@ -49,6 +49,7 @@
 #include "state/DialogState.h"
 #include "state/Tutorial.h"
 #include "scenes/TutorialExtra.h"
+#include "library/ProjectService.h"
 #include "scenes/MercHelper.h"
 #include "state/MercState.h"
 #include "state/PetState.h"
@@ -352,7 +353,7 @@ void CombatManager::startWave() {
     waveRunning = true;
     ::Dialog* d = dialog_.Get();
     if (!IsEndless() && currStageData_) {
-        if (TutorialExtra* extra = TutorialExtra::Instance()) extra->CheckCombat(currStageData_->CombatNum());
+        if (TutorialExtra* extra = RUzevivur::ProjectService<TutorialExtra>()) extra->CheckCombat(currStageData_->CombatNum());
         if (!bossIntroSaid && currStageData_->BossTrio() && currStageData_->DialogId() == "Trio") {
             if (d)
                 for (NpcId boss : {NpcId::GoblinBoss, NpcId::VizePirateBoss, NpcId::OrcBoss})

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/HeroAvatar.h"
 #include "state/DialogState.h"
+#include "library/ProjectService.h"
 #include "state/Tutorial.h"
 #include "ui/ButtonNavigate.h"
 #include "ui/TextPopAlert.h"
@@ -251,7 +252,7 @@ void CombatUI::DisplayResult(bool victory, bool newlyCompleted) {
 void CombatUI::DisplayButtonResult(bool victory) {
     if (!victory && ::Tutorial::Running() && ::Tutorial::Step() != ::Tutorial::StepBoss) return;
     buttonsShown_ = victory;
-    const DialogState* dialogState = DialogState::Instance();
+    const DialogState* dialogState = RUzevivur::ProjectService<DialogState>();
     if (ButtonNavigate* training = buttonGoTraining_.Get())
         training->SetTargetScene(dialogState && dialogState->HasGivenQuest(1) ? ScenesId::Training : ScenesId::Town);
     for (ButtonNavigate* b : {buttonContinue_.Get(), buttonGoMap_.Get()})

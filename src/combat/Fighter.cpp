@@ -135,7 +135,7 @@ bool Fighter::GetHit(Fighter& attacker) {
         }
     } else if (auto* hero = dynamic_cast<FighterHero*>(&attacker)) {
         // A killing arrow of the hero may give its charge back.
-        const RingStats* rings = RingStats::Instance();
+        const RingStats* rings = hero->Rings();
         if (engine::Str(hero->ActionManager().CurrId).starts_with("AtkBow") && rings &&
             hero->TryRing(RingEffect::FreeBowOnKillChance, rings->FreeBowOnKillChance()))
             if (HeroUI* ui = hero->GetHeroUI(); ui && ui->BtnAtkBow) ui->BtnAtkBow->IncreaseStack(1);

@@ -690,7 +690,7 @@ HitResult FighterAction::tryHit() {
 
 // A hit that leaves the hero at half health or less may start the regeneration ring.
 void FighterAction::heroRegenRing(FighterHero& hero) {
-    const RingStats* rings = RingStats::Instance();
+    const RingStats* rings = hero.Rings();
     if (!rings || hero.State().Dead || hero.Status().Has(StatusId::Regen)) return;
     if (hero.HealthPool().Ratio() > RingStats::RegenThresholdRatio) return;
     if (hero.TryRing(RingEffect::RegenChance, rings->RegenChance())) hero.Status().AddStatus(Status::Regen5, 1);
@@ -699,7 +699,7 @@ void FighterAction::heroRegenRing(FighterHero& hero) {
 // The hero's rings after its blow: life steal on a super-critical melee strike; on a melee blow
 // whose main target lives, the burn and poison rings, then the pickpocket (never on itself).
 void FighterAction::heroRingsAfterHit(FighterHero& hero, const ActionDataStru& data, Fighter* main) {
-    const RingStats* rings = RingStats::Instance();
+    const RingStats* rings = hero.Rings();
     if (!rings) return;
     if (SuperCritical && CurrId == ActionId::AtkMeleeCritic && hero.TryRing(RingEffect::LifeSteal, 100))
         hero.GetHeal(rings->LifeSteal());

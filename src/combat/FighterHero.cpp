@@ -52,11 +52,12 @@ FighterHero::FighterHero() : resistance_(std::make_unique<Combat::Resistance>())
 FighterHero::~FighterHero() = default;
 
 void FighterHero::Init(engine::Ref<Hero::HeroBase> hero, engine::Ref<RUzevivur::Prompt> prompt,
-                       engine::Ref<HeroController> heroControler, SkillStats& skillStats) {
+                       engine::Ref<HeroController> heroControler, SkillStats& skillStats, RingStats& ringStats) {
     hero_ = hero;
     prompt_ = prompt;
     heroControler_ = heroControler;
     skillStats_ = &skillStats;
+    ringStats_ = &ringStats;
     fluteController_ = std::make_unique<FluteController>(*this);
 }
 
@@ -138,7 +139,7 @@ bool FighterHero::TryAbility(SkillId id) {
 }
 
 bool FighterHero::TryRing(RingEffect effect, float chance) {
-    const RingStats* rings = RingStats::Instance();
+    const RingStats* rings = Rings();
     if (!rings || !rings->Has(effect)) return false;
     if (!CombatDraw::Chance(WeaponChanceMod() * chance)) return false;
     TextDisplayer().Ring(AbovePos(), effect);

@@ -16,6 +16,7 @@
 
 class HeroStats;
 class SkillStats;
+class RingStats;
 namespace Hero {
 class HeroBase;
 }
@@ -40,10 +41,10 @@ public:
     FighterHero();
     ~FighterHero() override;
 
-    /// Injection: the hero model, the shared quick-time prompt, the controller and the skill values.
-    /// Makes this hero's flute player.
+    /// Injection: the hero model, the shared quick-time prompt, the controller, the skill values
+    /// and the worn rings. Makes this hero's flute player.
     void Init(engine::Ref<Hero::HeroBase> hero, engine::Ref<RUzevivur::Prompt> prompt,
-              engine::Ref<HeroController> heroControler, SkillStats& skillStats);
+              engine::Ref<HeroController> heroControler, SkillStats& skillStats, RingStats& ringStats);
 
     void SetFighter(engine::Vector3 pos) override;
 
@@ -90,6 +91,8 @@ public:
     FluteController& Flute() const { return *fluteController_; }
     Hero::HeroBase* HeroModel() const;
     SkillStats* GetSkillStats() const { return skillStats_.Get(); }
+    /// The rings the hero wears (nullptr before the injection).
+    RingStats* Rings() const { return ringStats_.Get(); }
 
     /// Raised with the target when a pickpocket succeeds.
     engine::Event<Fighter&> Pickpocket;
@@ -111,6 +114,7 @@ private:
     engine::Ref<RUzevivur::Prompt> prompt_;
     engine::Ref<HeroController> heroControler_;
     engine::ServiceRef<SkillStats> skillStats_;  // a whole-run model object of the container
+    engine::ServiceRef<RingStats> ringStats_;
     engine::Ref<HeroUI> heroUI_;
     std::unique_ptr<FluteController> fluteController_;
     engine::Ref<Hero::HeroBase> hero_;

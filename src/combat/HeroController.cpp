@@ -292,7 +292,7 @@ void HeroController::doAction(ActionId id) {
     if (const std::optional<SkillId> skill = activeSkillOf(id)) {
         GameStats::Increase(JoinedName(NameOf(*skill), NameOf(GameStatsId::SkillUsed)), 1);
         SkillEvolution evolution = SkillEvolution::Normal;
-        const RingStats* rings = RingStats::Instance();
+        const RingStats* rings = hero->Rings();
         if (rings && rings->FirstSpellMega() && !hero->FirstSpellMegaUsed &&
             (*skill == SkillId::Fireball || *skill == SkillId::Thunder)) {
             hero->FirstSpellMegaUsed = true;
@@ -323,7 +323,7 @@ void HeroController::tryCritic(ActionId normal, ActionId critic) {
 
 void HeroController::checkFreeSpecialRing() {
     FighterHero* hero = hero_.Get();
-    const RingStats* rings = RingStats::Instance();
+    const RingStats* rings = hero ? hero->Rings() : nullptr;
     if (!hero || !rings || queue_.empty() || queue_.front() != ActionId::WeaponSpecial) return;
     if (hero->TryRing(RingEffect::FreeWeaponSpecialChance, rings->FreeWeaponSpecialChance()))
         if (Counter* counter = CounterOf(ActionId::WeaponSpecial)) counter->Push();

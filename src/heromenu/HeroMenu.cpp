@@ -37,29 +37,23 @@ using RUzevivur::UI::ZBButton;
 
 namespace {
 const bool kGateFlag = (RUzevivur::UI::UIGateFlags::Provide(RUzevivur::UI::UIGateFlag::HeroMenuOpen,
-                                                            [] { return HeroMenu::IsOpen(); }),
+                                                            [] {
+                                                                const IHeroMenu* menu = MainBase::heroMenu();
+                                                                return menu && menu->IsOpen();
+                                                            }),
                         true);
-}
-
-bool HeroMenu::IsOpen() {
-    HeroMenu* m = instance_.Get();
-    return m && m->IsActiveAndEnabled();
 }
 
 void HeroMenu::Init(HeroStats&, Tutorial& tutorial_) {
     tutorial = &tutorial_;
-    if (instance_ && instance_.Get() != this) {
-        engine::Log::Warning("Already one instance of hero menu", this);
-        return;
-    }
-    instance_ = this;
+    if (!registerPersistent(ScenesId::HeroMenu)) engine::Log::Warning("Already one instance of hero menu", this);
 }
 
 void HeroMenu::Awake() {
     if (Awaken()) return;
     MainBase::Awake();
     // The registered one keeps itself across scene loads.
-    if (instance_.Get() == this) {
+    if (persistent(ScenesId::HeroMenu) == this) {
         engine::World::Current().MarkPersistent(Owner());
         engine::SceneObject* listener = engine::SceneObject::Create("HeroMenuShortcut");
         listener->AddComponent<HeroMenuShortcut>();

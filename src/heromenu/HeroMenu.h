@@ -7,6 +7,7 @@
 // them. While the menu is active the UI input gate is closed. Its first frame closes it and goes
 // on with the boot of the persistent scenes.
 
+#include "scenes/IHeroMenu.h"
 #include "scenes/MainBase.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -37,26 +38,22 @@ protected:
     void Update() override;
 };
 
-class HeroMenu : public MainBase {
+class HeroMenu : public MainBase, public IHeroMenu {
     ENGINE_TYPE(HeroMenu, MainBase)
 public:
-    /// The one hero menu (nullptr when none exists).
-    static HeroMenu* Instance() { return instance_.Get(); }
-    /// Whether the menu exists and is active and enabled.
-    static bool IsOpen();
+    /// The one hero menu, the persistent scene's registered controller (nullptr when none exists).
+    static HeroMenu* Instance() { return dynamic_cast<HeroMenu*>(persistent(ScenesId::HeroMenu)); }
+    /// Whether the menu is active and enabled.
+    bool IsOpen() const override { return IsActiveAndEnabled(); }
 
-    /// The injection method: registers this menu as the instance ("Already one instance of hero
-    /// menu" for a second one, which is not registered). It takes the hero's statistics hub so
+    /// The injection method: registers this menu as the persistent scene's controller ("Already
+    /// one instance of hero menu" for a second one, which is not registered). It takes the hero's statistics hub so
     /// that the hub exists from the boot on: it grants the stat points of every level-up.
     void Init(HeroStats& heroStats, Tutorial& tutorial);
 
-    /// Selects the main tab without its event, then the inventory's category without its event
-    /// and both of its page rows with theirs (-1 leaves them).
-    void SetTab(int mainIndex, int inventoryIndex, int inventoryPageIndex);
-    /// Refused while the menu is shown or opening, or while the UI gate is closed or the game paused.
-    void Open();
-    /// Refused during a rank-up or a skill unlock and until the menu is fully open. Saves the game.
-    void Close(RUzevivur::UI::ZBButton* sender = nullptr);
+    void SetTab(int mainIndex, int inventoryIndex, int inventoryPageIndex) override;
+    void Open() override;
+    void Close(RUzevivur::UI::ZBButton* sender = nullptr) override;
     /// Hides the menu at once, with none of the closing steps.
     void HardClose();
     /// Outside the tutorial the "Inventory" binding opens or closes the menu, Escape closes it.
@@ -73,9 +70,6 @@ public:
     TabAnimation* Animation() const { return tabAnimation.Get(); }
     RUzevivur::ZBBlur* Blur() const { return blur.Get(); }
     TabInventory* Inventory() const { return tabInventory.Get(); }
-
-    /// Raised at the end of every close that went through.
-    engine::Event<> Closed;
 
 protected:
     void Awake() override;
@@ -102,5 +96,4 @@ private:
     engine::Ref<RUzevivur::UI::ZBButton> buttonBack_;
     bool subscribed_ = false;
     engine::Ref<engine::SceneObject> shortcutListener_;
-    static inline engine::Ref<HeroMenu> instance_;
 };

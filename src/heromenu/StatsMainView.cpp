@@ -12,6 +12,7 @@
 #include "state/HeroState.h"
 #include "state/SkillState.h"
 #include "state/StatsRankHelper.h"
+#include "library/ProjectService.h"
 #include "library/TextFormat.h"
 #include "library/ZBColors.h"
 #include "library/ZBDebug.h"
@@ -89,7 +90,7 @@ void StatsMainView::UpdateRank(bool checkRankUp, bool skipBarSmooth) {
         } else {
             load();
         }
-        if (DialogState* dialogs = DialogState::Instance()) dialogs->CheckNewAfterRankup();
+        if (DialogState* dialogs = RUzevivur::ProjectService<DialogState>()) dialogs->CheckNewAfterRankup();
         if (StatsRankHelper::NbRankMax() == 5) Trophy::Unlock(TrophyId::TrainingMaster);
         return;
     }

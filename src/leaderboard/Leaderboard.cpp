@@ -14,20 +14,17 @@ const bool kGateFlag = (RUzevivur::UI::UIGateFlags::Provide(RUzevivur::UI::UIGat
 }
 
 bool Leaderboard::IsOpen() {
-    Leaderboard* l = instance_.Get();
+    Leaderboard* l = Instance();
     return l && l->IsActiveAndEnabled();
 }
 
-void Leaderboard::Init() {
-    if (instance_) return;
-    instance_ = this;
-}
+void Leaderboard::Init() { registerPersistent(ScenesId::Leaderboard); }
 
 void Leaderboard::Awake() {
     if (Awaken()) return;
     MainBase::Awake();
     // The registered one keeps itself across scene loads.
-    if (instance_.Get() == this) engine::World::Current().MarkPersistent(Owner());
+    if (Instance() == this) engine::World::Current().MarkPersistent(Owner());
 }
 
 void Leaderboard::Start() {

@@ -10,18 +10,17 @@
 class Leaderboard : public MainBase {
     ENGINE_TYPE(Leaderboard, MainBase)
 public:
-    /// The one leaderboard screen (nullptr when none exists).
-    static Leaderboard* Instance() { return instance_.Get(); }
+    /// The one leaderboard screen, the persistent scene's registered controller (nullptr when none
+    /// exists).
+    static Leaderboard* Instance() { return dynamic_cast<Leaderboard*>(persistent(ScenesId::Leaderboard)); }
     /// Whether it exists and is active and enabled.
     static bool IsOpen();
 
-    /// The injection method: registers this screen as the instance (the first one stays).
+    /// The injection method: registers this screen as the persistent scene's controller (the
+    /// first one stays).
     void Init();
 
 protected:
     void Awake() override;
     void Start() override;
-
-private:
-    static inline engine::Ref<Leaderboard> instance_;
 };

@@ -5,17 +5,13 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "library/WorldSingle.h"
 
 ENGINE_REGISTER(RUzevivur::Particles)
 
 namespace RUzevivur {
 
 namespace {
-engine::Ref<Particles>& TheInstance() {
-    static engine::Ref<Particles> instance;
-    return instance;
-}
-
 std::string TemplatePath(ParticleId id) {
     return std::string(Particles::ResourcesPath) + engine::Str(id);
 }
@@ -26,12 +22,12 @@ bool TemplateExists(ParticleId id) {
 }  // namespace
 
 Particles* Particles::Instance() {
-    return TheInstance().Get();
+    return WorldSingle<Particles>::Get();
 }
 
 void Particles::Awake() {
     ZBBehaviour::Awake();
-    TheInstance() = this;
+    WorldSingle<Particles>::Set(this);
     particlesPool_.clear();
     for (ParticleId id : engine::EnumValues<ParticleId>()) {
         if (id == ParticleId::None) continue;
@@ -50,7 +46,7 @@ void Particles::Awake() {
 void Particles::OnDestroy() {
     ZBBehaviour::OnDestroy();
     if (sceneLoaded_) engine::World::Current().SceneLoaded.Remove(*sceneLoaded_);
-    if (TheInstance().Get() == this) TheInstance() = nullptr;
+    WorldSingle<Particles>::Clear(this);
 }
 
 ParticleSelfManager* Particles::MakeCopy(ParticleId id) {

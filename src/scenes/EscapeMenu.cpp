@@ -4,7 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "heromenu/HeroMenu.h"
+#include "scenes/IHeroMenu.h"
+#include "scenes/MainBase.h"
 #include "library/GlobalManager.h"
 #include "library/ZBColors.h"
 #include "library/ZBExtWorldObject.h"
@@ -64,7 +65,7 @@ void EscapeMenu::onClick(RUzevivur::UI::ZBButton*) {
     } else {
         GlobalManager::Pause();
         if (Tutorial::Running())
-            if (HeroMenu* heroMenu = HeroMenu::Instance()) heroMenu->Close();
+            if (IHeroMenu* heroMenu = MainBase::heroMenu()) heroMenu->Close();
         if (blur) blur->FadeIn(BlurInDuration);
         if (title) RUzevivur::UI::UIAnimation::TitleBigIn(*title);
     }

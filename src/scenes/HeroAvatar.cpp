@@ -9,7 +9,8 @@
 #include "state/ItemState.h"
 #include "state/SkillState.h"
 #include "state/AlertHeroState.h"
-#include "heromenu/HeroMenu.h"
+#include "scenes/IHeroMenu.h"
+#include "scenes/MainBase.h"
 #include "library/ZBExtWorldObject.h"
 #include "state/VizeSkin.h"
 #include "library/ZBAnimation.h"
@@ -132,25 +133,25 @@ void HeroAvatar::OnDisable() {
 
 void HeroAvatar::onClickPortrait(ZBButton*) {
     if (!PortraitOpensMenu()) return;
-    if (HeroMenu* menu = HeroMenu::Instance()) menu->Open();
+    if (IHeroMenu* menu = MainBase::heroMenu()) menu->Open();
 }
 
 void HeroAvatar::onClickStats(ZBButton*) {
-    if (HeroMenu* menu = HeroMenu::Instance()) {
+    if (IHeroMenu* menu = MainBase::heroMenu()) {
         menu->Open();
         menu->SetTab(0, -1, -1);
     }
 }
 
 void HeroAvatar::onClickInventory(ZBButton*) {
-    HeroMenu* menu = HeroMenu::Instance();
+    IHeroMenu* menu = MainBase::heroMenu();
     if (!menu || !alertState) return;
     menu->Open();
     menu->SetTab(1, InventoryTabFor(alertState->GetEquipmentNews()), -1);
 }
 
 void HeroAvatar::onClickSkill(ZBButton*) {
-    if (HeroMenu* menu = HeroMenu::Instance()) {
+    if (IHeroMenu* menu = MainBase::heroMenu()) {
         menu->Open();
         menu->SetTab(2, -1, -1);
     }

@@ -1,12 +1,14 @@
 #include "scenes/MainBase.h"
 
+#include <map>
+
 #include "scenes/EscapeMenu.h"
+#include "scenes/IHeroMenu.h"
 #include "scenes/ScenesManager.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Log.h"
 #include "engine/di/Injection.h"
 #include "engine/tween/Tweens.h"
-#include "heromenu/HeroMenu.h"
 #include "library/ZBExtCameraOrtho.h"
 #include "state/StageData.h"
 #include "persistence/SaveManager.h"
@@ -17,7 +19,6 @@
 #include "ui/MoneyView.h"
 #include "ui/PopupSkill.h"
 #include "ui/UISettings.h"
-#include "leaderboard/Leaderboard.h"
 
 ENGINE_REGISTER(MainBase)
 // Its injection is registered by the shell (app/GlobalInstaller.cpp), which knows every service it
@@ -48,6 +49,30 @@ bool MainBase::isBootScene() {
     }
 }
 
+namespace {
+// The persistent scenes' controllers of a world, by scene.
+struct PersistentControllers {
+    std::map<ScenesId, engine::Ref<MainBase>> byScene;
+};
+}  // namespace
+
+MainBase* MainBase::persistent(ScenesId scene) {
+    engine::World* world = engine::World::TryCurrent();
+    if (!world) return nullptr;
+    const auto& byScene = world->Local<PersistentControllers>().byScene;
+    const auto it = byScene.find(scene);
+    return it == byScene.end() ? nullptr : it->second.Get();
+}
+
+IHeroMenu* MainBase::heroMenu() { return dynamic_cast<IHeroMenu*>(persistent(ScenesId::HeroMenu)); }
+
+bool MainBase::registerPersistent(ScenesId scene) {
+    engine::Ref<MainBase>& held = engine::World::Current().Local<PersistentControllers>().byScene[scene];
+    if (held && held.Get() != this) return false;
+    held = this;
+    return true;
+}
+
 void MainBase::Awake() {
     if (Awaken()) return;
     RUzevivur::ZBBehaviour::Awake();
@@ -61,8 +86,8 @@ void MainBase::Awake() {
 void MainBase::checkBoot() {
     const std::pair<bool, ScenesId> pieces[] = {
         {!engine::AudioManager::Exists(), ScenesId::BootAudio},
-        {!HeroMenu::Instance(), ScenesId::HeroMenu},
-        {!Leaderboard::Instance(), ScenesId::Leaderboard},
+        {!persistent(ScenesId::HeroMenu), ScenesId::HeroMenu},
+        {!persistent(ScenesId::Leaderboard), ScenesId::Leaderboard},
         {!stagesData || !stagesData->Data() || stagesData->Data()->empty(), ScenesId::Map},
     };
     for (const auto& [missing, scene] : pieces) {

@@ -4,7 +4,8 @@
 // (camera tweens, user settings, ambient loops) and makes sure the four persistent scenes (the
 // audio scene, the hero menu, the leaderboard and the map, whose objects fill the stage table)
 // have been loaded once, whatever scene the game started in: the boot chain loads the missing
-// ones one after the other, then returns to the scene it started from.
+// ones one after the other, then returns to the scene it started from. The controllers of the
+// persistent scenes register themselves here, so that the scenes below reach them by scene id.
 
 #include <set>
 
@@ -19,6 +20,7 @@ class DebugCheat;
 class DebugHelper;
 class TimeSpentCounter;
 class EscapeMenu;
+class IHeroMenu;
 class ScenesManager;
 namespace System {
 class SaveManager;
@@ -58,6 +60,12 @@ public:
     /// The active scene is one of the persistent ones.
     static bool isBootScene();
 
+    /// The controller registered for a persistent scene in the current world; nullptr when none
+    /// was, or once it is destroyed.
+    static MainBase* persistent(ScenesId scene);
+    /// The hero menu, for code that may not know it (nullptr when none exists).
+    static IHeroMenu* heroMenu();
+
     /// Loads the first missing persistent scene, or, when everything exists, ends the chain.
     void checkBoot();
 
@@ -66,6 +74,9 @@ public:
 
 protected:
     void Awake() override;
+    /// Registers this controller as the one of its persistent scene. False, and nothing changes,
+    /// while another live controller holds that place.
+    bool registerPersistent(ScenesId scene);
 
     engine::ServiceRef<System::SaveManager> saveManager;
     engine::Ref<EscapeMenu> escapeMenu;

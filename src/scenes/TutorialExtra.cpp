@@ -9,11 +9,6 @@ using RUzevivur::GameStats;
 void TutorialExtra::Init(engine::Ref<::Dialog> dialog, std::shared_ptr<Training::TrainingState> trainingState) {
     dialog_ = dialog;
     trainingState_ = std::move(trainingState);
-    instance_ = this;
-}
-
-TutorialExtra::~TutorialExtra() {
-    if (instance_ == this) instance_ = nullptr;
 }
 
 bool TutorialExtra::Check(GameStatsId id, float delay, NpcId npc) {

@@ -18,10 +18,9 @@ class TrainingState;
 
 class TutorialExtra : public engine::Service {
 public:
-    /// Injection: the dialog box and the disciplines bought; this becomes the Instance.
+    /// Injection: the dialog box and the disciplines bought. The project container makes the one
+    /// of the run when the fight first asks for it.
     void Init(engine::Ref<::Dialog> dialog, std::shared_ptr<Training::TrainingState> trainingState);
-    static TutorialExtra* Instance() { return instance_; }
-    ~TutorialExtra();
 
     /// The first time only: the hint's flag is set and its dialog begins after `delay` (at once,
     /// queued, when a dialog already shows). True when it began.
@@ -33,5 +32,4 @@ public:
 private:
     engine::Ref<::Dialog> dialog_;
     std::shared_ptr<Training::TrainingState> trainingState_;
-    static inline TutorialExtra* instance_ = nullptr;
 };

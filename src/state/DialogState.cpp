@@ -17,20 +17,8 @@
 #include "persistence/SaveId.h"
 #include "persistence/SaveSection.h"
 
-namespace {
-DialogState* instance = nullptr;
-}
-
-DialogState::DialogState() {
-    instance = this;
-}
-DialogState::~DialogState() {
-    if (instance == this) instance = nullptr;
-}
-
-DialogState* DialogState::Instance() {
-    return instance;
-}
+DialogState::DialogState() {}
+DialogState::~DialogState() {}
 
 namespace {
 bool StartsWith(const std::string& text, const std::string& prefix) {

@@ -27,8 +27,6 @@ public:
     DialogState(const DialogState&) = delete;
     DialogState& operator=(const DialogState&) = delete;
 
-    static DialogState* Instance();
-
     /// Character name + index ("Barman0", "Barman1", ...) to dialog id; index 0 is said next.
     engine::OrderedMap<std::string, std::string>& Queued() { return queued_; }
     const engine::OrderedMap<std::string, std::string>& Queued() const { return queued_; }

@@ -7,20 +7,8 @@
 #include "persistence/SaveId.h"
 #include "persistence/SaveSection.h"
 
-namespace {
-EndlessState* instance = nullptr;
-}
-
-EndlessState::EndlessState() {
-    instance = this;
-}
-EndlessState::~EndlessState() {
-    if (instance == this) instance = nullptr;
-}
-
-EndlessState* EndlessState::Instance() {
-    return instance;
-}
+EndlessState::EndlessState() {}
+EndlessState::~EndlessState() {}
 
 int EndlessState::GetRank(::ShellType type, bool clamped) const {
     int rank = type == ::ShellType::A ? (stageIndex_ + 5) / 10 : stageIndex_ / 10;

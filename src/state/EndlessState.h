@@ -18,8 +18,6 @@ public:
     EndlessState(const EndlessState&) = delete;
     EndlessState& operator=(const EndlessState&) = delete;
 
-    static EndlessState* Instance();
-
     /// Endless stages won; also the index of the stage to fight next.
     int StageIndex() const { return stageIndex_; }
     void SetStageIndex(int index) { stageIndex_ = index; }

@@ -11,22 +11,13 @@
 #include "persistence/SaveSection.h"
 
 namespace {
-HeroState* instance = nullptr;
 // The hero's name belongs to the run: a new run's hero is called by the default name again.
 engine::RunVar<std::string> name{HeroState::DefaultName()};
 std::string& NameStore() { return name.Value(); }
 }  // namespace
 
-HeroState::HeroState() {
-    instance = this;
-}
-HeroState::~HeroState() {
-    if (instance == this) instance = nullptr;
-}
-
-HeroState* HeroState::Instance() {
-    return instance;
-}
+HeroState::HeroState() {}
+HeroState::~HeroState() {}
 
 const std::string& HeroState::Name() {
     return NameStore();

@@ -21,9 +21,6 @@ public:
     HeroState(const HeroState&) = delete;
     HeroState& operator=(const HeroState&) = delete;
 
-    /// The instance most recently constructed (none once it is gone).
-    static HeroState* Instance();
-
     /// The name is class-wide: hero creation sets it before any save exists.
     static const std::string& Name();
     static void SetName(std::string name);

@@ -21,8 +21,6 @@
 #include "state/VizeSkin.h"
 
 namespace {
-HeroStats* instance = nullptr;
-
 float R(float x) { return engine::format::RoundHalfEven(x); }
 
 // The curve-driven statistics' keys, made once: a statistic read at every blow builds no text.
@@ -45,7 +43,6 @@ HeroStats::HeroStats(HeroState& heroState, EquipmentStats& equipStats, Equipment
       heroSettings_(std::move(heroSettings)),
       skin_(skin),
       ringStats_(ringStats) {
-    if (!instance) instance = this;
     derivedStatsLimits_.Set(DerivedId::CriticalChance, {5, 30});
     derivedStatsLimits_.Set(DerivedId::BlockCooldown, {30, 20});
     derivedStatsLimits_.Set(DerivedId::DodgeCooldown, {30, 20});
@@ -62,11 +59,7 @@ HeroStats::HeroStats(HeroState& heroState, EquipmentStats& equipStats, Equipment
     xp_->LevelUp.Add(this, [this] { increaseStatsPoints(); });
 }
 
-HeroStats::~HeroStats() {
-    if (instance == this) instance = nullptr;
-}
-
-HeroStats* HeroStats::Instance() { return instance; }
+HeroStats::~HeroStats() {}
 
 float HeroStats::Melee() const { return R(heroState_->GetStats(MainStats::Melee)); }
 float HeroStats::Range() const { return R(heroState_->GetStats(MainStats::Range)); }

@@ -78,9 +78,6 @@ public:
     HeroStats(const HeroStats&) = delete;
     HeroStats& operator=(const HeroStats&) = delete;
 
-    /// The first instance constructed (none once it is gone).
-    static HeroStats* Instance();
-
     const engine::OrderedMap<std::string, RUzevivur::Couple>& DerivedStatsLimits() const { return derivedStatsLimits_; }
     const engine::OrderedMap<std::string, std::vector<std::string>>& StatsInfluence() const { return statsInfluence_; }
 

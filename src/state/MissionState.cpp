@@ -5,20 +5,8 @@
 
 namespace Training {
 
-namespace {
-MissionState* instance = nullptr;
-}
-
-MissionState::MissionState() {
-    instance = this;
-}
-MissionState::~MissionState() {
-    if (instance == this) instance = nullptr;
-}
-
-MissionState* MissionState::Instance() {
-    return instance;
-}
+MissionState::MissionState() {}
+MissionState::~MissionState() {}
 
 engine::OrderedMap<std::string, MissionStateStru> MissionState::Default() {
     engine::OrderedMap<std::string, MissionStateStru> table;

@@ -23,8 +23,6 @@ public:
     MissionState(const MissionState&) = delete;
     MissionState& operator=(const MissionState&) = delete;
 
-    static MissionState* Instance();
-
     /// Keyed by main-stat name (None excluded).
     engine::OrderedMap<std::string, MissionStateStru>& State() { return state_; }
     const engine::OrderedMap<std::string, MissionStateStru>& State() const { return state_; }

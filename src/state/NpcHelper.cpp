@@ -8,6 +8,7 @@
 #include "state/EquipmentHelper.h"
 #include "state/RingStats.h"
 #include "library/ZBExtString.h"
+#include "library/ProjectService.h"
 #include "library/ZBSkin.h"
 #include "state/PetData.h"
 
@@ -23,7 +24,7 @@ std::unique_ptr<RUzevivur::XpSystem>& petXp() {
 }
 
 float petCoef() {
-    RingStats* rings = RingStats::Instance();
+    RingStats* rings = RUzevivur::ProjectService<RingStats>();
     return rings ? rings->PetStatsCoef() : 1.0f;
 }
 

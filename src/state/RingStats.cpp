@@ -7,8 +7,6 @@
 #include "state/VizeSkin.h"
 
 namespace {
-RingStats* instance = nullptr;
-
 // "Ring1" to "Ring5", made once so that a lookup builds no text.
 const std::string& RingSlot(int i) {
     static const std::string slots[5] = {"Ring1", "Ring2", "Ring3", "Ring4", "Ring5"};
@@ -17,15 +15,9 @@ const std::string& RingSlot(int i) {
 }  // namespace
 
 RingStats::RingStats(EquipmentState& equipState, ItemState& itemState, AnimationArmature::VizeSkin& skin)
-    : equipState_(equipState), itemState_(itemState), skin_(skin) {
-    instance = this;
-}
+    : equipState_(equipState), itemState_(itemState), skin_(skin) {}
 
-RingStats::~RingStats() {
-    if (instance == this) instance = nullptr;
-}
-
-RingStats* RingStats::Instance() { return instance; }
+RingStats::~RingStats() {}
 
 int RingStats::NbSlot() const {
     if (itemState_->Has(ItemId::BookRing3)) return 5;

@@ -29,9 +29,6 @@ public:
               engine::Id<"SkinHero", AnimationArmature::VizeSkin&> skin)
         : RingStats(equipState, itemState, skin.Get()) {}
 
-    /// The instance most recently constructed (none once it is gone).
-    static RingStats* Instance();
-
     /// 2, or 3 to 5 with the ring books.
     int NbSlot() const;
     bool Has(RingEffect effect) const;

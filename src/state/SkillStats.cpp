@@ -12,6 +12,7 @@
 #include "state/SkillState.h"
 #include "state/StatsHelper.h"
 #include "library/Maths.h"
+#include "library/ProjectService.h"
 
 namespace {
 float R(float x) { return engine::format::RoundHalfEven(x); }
@@ -27,7 +28,7 @@ const std::string& SkillKey(SkillId id) {
 }
 
 HeroStats* Hub() {
-    HeroStats* hub = HeroStats::Instance();
+    HeroStats* hub = RUzevivur::ProjectService<HeroStats>();
     if (!hub) engine::Log::Error("SkillStats: a skill power was asked for before the hero's statistics exist");
     return hub;
 }
@@ -63,7 +64,7 @@ float SkillStats::RangeCooldown() const {
 }
 
 float SkillStats::SpellChargeSpeed() const {
-    HeroStats* hub = HeroStats::Instance();
+    HeroStats* hub = RUzevivur::ProjectService<HeroStats>();
     return hub ? hub->SpellChargeSpeed() : 1.f;
 }
 

@@ -1,6 +1,7 @@
 #include "state/StatsRankHelper.h"
 
 #include "engine/core/NumberFormat.h"
+#include "library/ProjectService.h"
 #include "state/HeroState.h"
 #include "state/HeroStats.h"
 
@@ -17,7 +18,7 @@ int StatsRankHelper::Rank(MainStats id, float statsValue) {
 }
 
 int StatsRankHelper::Rank(MainStats id) {
-    HeroState* hero = HeroState::Instance();
+    HeroState* hero = RUzevivur::ProjectService<HeroState>();
     return hero ? Rank(id, hero->GetStats(id)) : 0;
 }
 

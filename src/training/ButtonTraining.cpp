@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "state/HeroState.h"
+#include "library/ProjectService.h"
 #include "library/ZBExtString.h"
 #include "ids/ParticleId.h"
 #include "presentation/Particles.h"
@@ -63,7 +64,7 @@ bool ButtonTraining::canInteract() const {
 
 void ButtonTraining::UpdateValue() {
     engine::Text* text = value_.Get();
-    HeroState* hero = HeroState::Instance();
+    HeroState* hero = RUzevivur::ProjectService<HeroState>();
     if (text && hero) text->SetText(std::to_string(static_cast<int>(hero->GetStats(stats_))));
 }
 

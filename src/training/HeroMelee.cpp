@@ -131,8 +131,10 @@ void UIMeleeCtrl::Reflect(engine::TypeBuilder<UIMeleeCtrl>& t) {
     t.Field("_uiContainer", &UIMeleeCtrl::_uiContainer).Field("_uiDoge", &UIMeleeCtrl::_uiDoge);
 }
 
+UIMeleeCtrl* UIMeleeCtrl::Instance() { return RUzevivur::WorldSingle<UIMeleeCtrl>::Get(); }
+
 void UIMeleeCtrl::Awake() {
-    instance_ = this;
+    RUzevivur::WorldSingle<UIMeleeCtrl>::Set(this);
     // The attack buttons hold their command while pressed; the dodge buttons run their action.
     if (engine::SceneObject* panel = _uiContainer.Get())
         for (const char* key : {"Right", "Left", "Up"})
@@ -154,7 +156,7 @@ void UIMeleeCtrl::Awake() {
 }
 void UIMeleeCtrl::Start() { state_.clear(); }
 void UIMeleeCtrl::OnDestroy() {
-    if (instance_.Get() == this) instance_ = nullptr;
+    RUzevivur::WorldSingle<UIMeleeCtrl>::Clear(this);
 }
 
 void UIMeleeCtrl::OnActiveCtrl(bool active) {

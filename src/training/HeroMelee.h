@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ids/Direction.h"
+#include "library/WorldSingle.h"
 #include "training/HeroTraining.h"
 
 namespace Hero {
@@ -65,7 +66,7 @@ public:
     static void Reflect(engine::TypeBuilder<UIMeleeCtrl>& t);
 
     /// The pad, while the screen has one.
-    static UIMeleeCtrl* Instance() { return instance_.Get(); }
+    static UIMeleeCtrl* Instance();
     const std::string& State() const { return state_; }
 
     void OnDownKey(const std::string& key) { state_ = key; }
@@ -88,7 +89,6 @@ private:
     static void run(const std::function<void()>& f) {
         if (f) f();
     }
-    static inline engine::Ref<UIMeleeCtrl> instance_;
     std::function<void()> actLeft_, actRight_, actUp_, actDown_;
     std::string state_;
 };

@@ -20,7 +20,7 @@ namespace Training {
 
 void TrainingResult::Begin(MainStats stat, TrainingManager& manager) {
     engine::DiContainer& c = engine::ProjectContext::Get().Container();
-    if (HeroState* hero = HeroState::Instance(); hero && stat != MainStats::None)
+    if (auto* hero = c.TryResolve<HeroState*>(); hero && stat != MainStats::None)
         hero->IncreaseStats(stat, static_cast<float>(manager.StatsGained));
     if (auto* xp = c.TryResolve<resources::XpHero*>()) {
         const float held = xp->XpTemp();

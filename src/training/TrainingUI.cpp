@@ -5,7 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "scenes/HeroAvatar.h"
-#include "heromenu/HeroMenu.h"
+#include "scenes/IHeroMenu.h"
+#include "scenes/MainBase.h"
 #include "ids/ParticleId.h"
 #include "presentation/Particles.h"
 #include "presentation/ZBBlur.h"
@@ -57,13 +58,13 @@ void TrainingUI::Start() {
     if (RUzevivur::UI::ZBUIElement* l = lobby_.Get()) l->Enable();
     // The lobby comes back whenever the hero menu closes over the training. The trainer
     // character of the lobby comes with the town's residents.
-    if (HeroMenu* menu = HeroMenu::Instance())
+    if (IHeroMenu* menu = MainBase::heroMenu())
         menuToken_ = menu->Closed.Add(this, [this] { OpenLobby(false); });
 }
 
 void TrainingUI::OnDestroy() {
     if (menuToken_)
-        if (HeroMenu* menu = HeroMenu::Instance()) menu->Closed.Remove(*menuToken_);
+        if (IHeroMenu* menu = MainBase::heroMenu()) menu->Closed.Remove(*menuToken_);
     ZBUIElement::OnDestroy();
 }
 

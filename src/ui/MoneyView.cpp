@@ -22,11 +22,13 @@ namespace resources {
 using RUzevivur::UI::UIAnimation;
 using RUzevivur::UI::ZBUIElement;
 
+MoneyView* MoneyView::Instance() { return RUzevivur::WorldSingle<MoneyView>::Get(); }
+
 void MoneyView::Init(Money& money) {
     ForceAwake();
     money_ = &money;
     group_ = RUzevivur::ZBExtWorldObject::GetComponentNamed<ZBUIElement>(Owner(), "group", true);
-    instance_ = this;
+    RUzevivur::WorldSingle<MoneyView>::Set(this);
     if (engine::Canvas* c = Canvas()) c->SetWorldCamera(engine::Camera::Main());
     Hide();
 }

@@ -9,6 +9,7 @@
 #include "state/Money.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "library/WorldSingle.h"
 #include "ui/ZBUIElement.h"
 
 namespace resources {
@@ -27,7 +28,7 @@ public:
     /// Injection: the purse. The view becomes the Instance and starts hidden.
     void Init(Money& money);
 
-    static MoneyView* Instance() { return instance_.Get(); }
+    static MoneyView* Instance();
     RUzevivur::UI::ZBUIElement* Group() const { return group_.Get(); }
     /// Whether the view shows in a scene of that name (a name that is no scene id: no).
     bool ShowsIn(const std::string& sceneName) const;
@@ -48,8 +49,6 @@ private:
     engine::Ref<RUzevivur::UI::ZBUIElement> group_;
     engine::EventToken changed_, increased_, decreased_, denied_, sceneLoaded_;
     bool subscribed_ = false;
-
-    static inline engine::Ref<MoneyView> instance_;
 };
 
 }  // namespace resources

@@ -25,14 +25,16 @@ const bool kGateFlag = (RUzevivur::UI::UIGateFlags::Provide(RUzevivur::UI::UIGat
 
 namespace RUzevivur {
 
+ScreenWhite* ScreenWhite::Instance() { return WorldSingle<ScreenWhite>::Get(); }
+
 bool ScreenWhite::IsOn() {
-    ScreenWhite* s = instance_.Get();
+    ScreenWhite* s = Instance();
     return s && s->IsActiveAndEnabled();
 }
 
 void ScreenWhite::Start() {
     UI::ZBUIElement::Start();
-    if (!instance_) instance_ = this;
+    WorldSingle<ScreenWhite>::Set(this, true);
     Disable();
 }
 

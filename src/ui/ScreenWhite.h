@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
+#include "library/WorldSingle.h"
 #include "ui/ZBUIElement.h"
 
 namespace RUzevivur {
@@ -17,7 +18,7 @@ public:
     static constexpr const char* TemplatePath = "RUzevivur/ScreenWhite";
 
     /// The first white overlay to start; nullptr when none exists.
-    static ScreenWhite* Instance() { return instance_.Get(); }
+    static ScreenWhite* Instance();
     /// Whether the overlay exists and is active and enabled (the gate's reading).
     static bool IsOn();
 
@@ -36,8 +37,6 @@ protected:
 
 private:
     void AttachToMainCamera();
-
-    static inline engine::Ref<ScreenWhite> instance_;
 };
 
 }  // namespace RUzevivur

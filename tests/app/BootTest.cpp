@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -31,7 +32,9 @@ using Names = std::vector<std::string>;
 class Boot : public ShellTest {
 public:
     void TestBody() override {}
+    using ShellTest::Loaded;
     using ShellTest::Plain;
+    using ShellTest::Step;
     using ShellTest::W;
     Names StartIn(const std::string& scene) {
         EXPECT_TRUE(W().LoadSceneNow(scene));
@@ -59,7 +62,7 @@ TEST_F(Boot, EachStartLoadsTheMissingPiecesOnceAndEndsWhereItShould) {
         EXPECT_EQ(MainBase::bootedFrom(), ScenesId::None) << c.start;
         EXPECT_TRUE(engine::AudioManager::Exists());
         EXPECT_NE(HeroMenu::Instance(), nullptr);
-        EXPECT_FALSE(HeroMenu::IsOpen()) << c.start;
+        EXPECT_FALSE(HeroMenu::Instance() && HeroMenu::Instance()->IsOpen()) << c.start;
         EXPECT_FALSE(Leaderboard::IsOpen()) << c.start;
     }
 }
@@ -92,9 +95,36 @@ TEST_F(Boot, WithEverythingPresentAControllerChangesNoScene) {
     EXPECT_EQ(ActiveScene(), "Town");
 }
 
+// The persistent controllers are reached through the registry MainBase keeps: one destroyed reads
+// empty at once, and the next chain (a new run forgets the scenes it booted) brings its scene back.
+TEST_F(Boot, ADestroyedPersistentControllerReadsEmptyAndTheNextChainLoadsItsSceneAgain) {
+    for (const ScenesId scene : {ScenesId::HeroMenu, ScenesId::Leaderboard}) {
+        const std::string name(engine::Str(scene));
+        Boot run;  // a fresh world per scene
+        run.StartIn("Town");
+        MainBase* controller = MainBase::persistent(scene);
+        ASSERT_NE(controller, nullptr) << name;
+        run.W().Destroy(&controller->Owner());
+        EXPECT_EQ(MainBase::persistent(scene), nullptr) << name;
+        EXPECT_EQ(MainBase::heroMenu() == nullptr, scene == ScenesId::HeroMenu) << name;
+        run.Step();
+
+        MainBase::ResetForTests();
+        const size_t before = run.Loaded().size();
+        const Names loads = run.StartIn("Town");
+        EXPECT_EQ(Names(loads.begin() + static_cast<std::ptrdiff_t>(before), loads.end()), (Names{"Town", name, "Town"}));
+        EXPECT_NE(MainBase::persistent(scene), nullptr) << name;
+        EXPECT_NE(MainBase::heroMenu(), nullptr) << name;
+    }
+}
+
 TEST_F(Boot, TheHerosStatisticsExistFromTheBootAndGrantEveryLevelUp) {
     StartIn("MainTitle");
-    ASSERT_NE(HeroStats::Instance(), nullptr);  // made by the hero menu's injection
+    const auto bindings = C().Bindings();
+    const auto hub = std::find_if(bindings.begin(), bindings.end(),
+                                  [](const engine::Binding* b) { return b->type == typeid(HeroStats); });
+    ASSERT_NE(hub, bindings.end());
+    ASSERT_TRUE(C().IsMade(**hub));  // made by the hero menu's injection
     auto& xp = Plain<resources::XpHero>();
     auto& hero = Plain<HeroState>();
     const float before = hero.StatsPoints();

@@ -60,6 +60,12 @@ protected:
     engine::World& W() { return harness_->GetWorld(); }
     engine::LogCapture& Logs() { return harness_->Logs(); }
     engine::DiContainer& C() { return engine::ProjectContext::Get().Container(); }
+    /// Hands a service the test made to the project container, where code that is not injected
+    /// finds it.
+    template <typename T>
+    void Provide(T& service) {
+        C().Bind<T>().FromInstance(&service).AsSingle();
+    }
     engine::SceneObject* CanvasRoot() const { return canvasRoot_; }
     engine::Camera* MainCamera() const { return camera_; }
 

@@ -7,6 +7,7 @@
 
 #include "state/XpHero.h"
 #include "engine/core/SceneObject.h"
+#include "engine/di/Contexts.h"
 #include "engine/render/GoldenImage.h"
 #include "engine/testing/Harness.h"
 #include "state/EquipmentState.h"
@@ -57,6 +58,11 @@ struct HeroModelObjects {
         settings->statsEvolution = engine::AnimationCurve::Linear(0, 0, 1, 1);
         settings->magicCoefStatsEvolutionCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
         hub = std::make_unique<HeroStats>(hero, equipStats, equip, skillStats, xp, settings, skin, rings);
+        // Where the skill powers, the ranks and the pets find the hero, as in the game.
+        engine::DiContainer& c = engine::ProjectContext::Get().Container();
+        c.Bind<HeroState>().FromInstance(&hero).AsSingle();
+        c.Bind<RingStats>().FromInstance(&rings).AsSingle();
+        c.Bind<HeroStats>().FromInstance(hub.get()).AsSingle();
     }
 };
 

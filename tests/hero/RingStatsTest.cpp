@@ -57,7 +57,6 @@ TEST_F(Rings, EmptySlotsCarryNoEffectAndOneEffectCountsOnce) {
     EXPECT_EQ(rings.OmnivizeCooldownReduction(), 0);
     skin.SetAttachment("Ring2", "RingABlack");
     EXPECT_EQ(rings.OmnivizeCooldownReduction(), 5);
-    EXPECT_EQ(RingStats::Instance(), &rings);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
+#include "engine/di/Contexts.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Text.h"
 #include "state/HeroState.h"
@@ -77,6 +78,7 @@ TEST_F(StatsTexts, PointsInsideARankAndToTheNext) {
 TEST_F(StatsTexts, TheHerosRanksTogether) {
     HeroState hero;
     hero.SetStats(HeroState::DefaultStats());
+    engine::ProjectContext::Get().Container().Bind<HeroState>().FromInstance(&hero).AsSingle();
     for (auto& [name, value] : hero.Stats()) value = 19999;
     EXPECT_FALSE(StatsRankHelper::HasOnePlatinum());
     EXPECT_EQ(StatsRankHelper::TotalRankLevel(), 15);

@@ -207,7 +207,7 @@ TEST_F(Menu, StatsTabSpendsByTheLevelPreviewsAndRefusesLockedStats) {
     menu->SetTab(0, -1, -1);  // a refresh reads the unlocks
     auto* health = tab->Derived("Health");
     ASSERT_NE(health, nullptr);
-    auto& stats = *HeroStats::Instance();
+    auto& stats = Plain<HeroStats>();
     for (const char* main : {"Defense", "Agility"}) {
         tab->Main(main)->OnPointerEnter(pointer);
         EXPECT_EQ(health->View()->StatsValueAdd()->GetText(),

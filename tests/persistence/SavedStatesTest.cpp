@@ -230,7 +230,6 @@ TEST(SavedStateRules, TheExperienceLevelWalkAlwaysEnds) {
 
 TEST(SavedStateRules, EndlessShellsAndRanks) {
     EndlessState endless;
-    EXPECT_EQ(EndlessState::Instance(), &endless);
     struct Case {
         int index, rankA, rankB;
         ShellType shell;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "state/GameStatsDefault.h"
+#include "engine/di/Contexts.h"
 #include "engine/testing/Harness.h"
 #include "state/HeroState.h"
 #include "library/GameStats.h"
@@ -151,6 +152,7 @@ TEST_F(Queues, FirstVictoriesAndRankUps) {
     // Rank-ups: the first one, the first stat at the top rank, then all five.
     HeroState hero;
     hero.Stats() = HeroState::DefaultStats();
+    engine::ProjectContext::Get().Container().Bind<HeroState>().FromInstance(&hero).AsSingle();
     state.CheckNewAfterRankup();
     EXPECT_EQ(Of(NpcTownId::Trainer), Ids{"RankUpFirst"});
     hero.Stats().At("Melee") = 50000;

@@ -81,6 +81,7 @@ TEST_F(PopupGolden, Item) {
 TEST_F(PopupGolden, Skill) {
     HeroState hero;
     hero.SetStats(HeroState::DefaultStats());
+    Provide(hero);
     ASSERT_TRUE(Single<PopupSkill>()->Check(MainStats::Magic, 1));
     Expect("PopupSkill.png");
 }

@@ -29,6 +29,7 @@ protected:
     RewardPopups() {
         BindShared();
         hero.SetStats(HeroState::DefaultStats());
+        Provide(hero);
     }
     static std::string TextOf(engine::Text* t) { return t ? t->GetText() : "<none>"; }
     void CloseByClick() {
@@ -186,8 +187,10 @@ TEST_F(RewardPopups, ItemShowsItsOwnPictureOnly) {
 // Which active skill a stat's rank unlocks: the first of the active list whose category and
 // unlock rank match; Omnivize for any stat at rank 5 while exactly one stat has the highest rank.
 TEST(PopupSkillChoice, TheSkillOfEachStatAndRank) {
+    engine::testing::Harness harness;  // the ranks read the project's hero
     HeroState hero;
     hero.SetStats(HeroState::DefaultStats());
+    engine::ProjectContext::Get().Container().Bind<HeroState>().FromInstance(&hero).AsSingle();
     struct Case {
         MainStats stat;
         int rank;
