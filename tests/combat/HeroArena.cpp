@@ -57,7 +57,7 @@ HeroArena::HeroArena() : GameTest(gametest::GameTestOptions{.screen = false}) {
     auto heroBase = C().Resolve<engine::Ref<Hero::HeroBase>>();
     heroBase->Skin()->SetSlotState(Hero::HeroSkinDefault::Default());
     hero->Init(heroBase, engine::Ref<RUzevivur::Prompt>(Single<RUzevivur::Prompt>()), engine::Ref<HeroController>(controller),
-               *C().Resolve<SkillStats*>());
+               *C().Resolve<SkillStats*>(), *C().Resolve<RingStats*>());
     auto heroTable = C().Resolve<std::shared_ptr<ActionDataHero>>();
     heroTable->UpdateValue();
     hero->ActionManager().Init(arena.table, heroTable, arena.settings, arena.view, arena.targets,
