@@ -106,10 +106,19 @@ ENGINE_INJECT(MainBase)
 //   PopupItem).
 namespace {
 
-/// Made at start-up like every Initializable: each joins the run's save sections.
+/// Every saved state's section, made (each with its state) and joined to the run's sections when
+/// the save manager is made.
+template <typename... Sections>
+class SavedStatesOf final : public System::SavedStates {
+public:
+    using InjectConstructor = void(Sections&...);
+    explicit SavedStatesOf(Sections&... sections) { (sections.Initialize(), ...); }
+};
+
 template <typename... Sections>
 void BindSaveSections(engine::DiContainer& c) {
-    (c.Bind<engine::Initializable>().To<Sections>().AsSingle(), ...);
+    (c.Bind<Sections>().AsSingle(), ...);
+    c.Bind<System::SavedStates>().To<SavedStatesOf<Sections...>>().AsSingle();
 }
 
 }  // namespace

@@ -41,6 +41,12 @@ SaveManager::SaveManager(std::shared_ptr<SaveSections> sections_, engine::Ref<IS
     SaveSystem::Setup(NbSlot, true);
 }
 
+SaveManager::SaveManager(std::shared_ptr<SaveSections> sections_, std::shared_ptr<SavedStates> states_,
+                         engine::Ref<ISavePopup> saveAlert_)
+    : SaveManager(std::move(sections_), saveAlert_) {
+    states = std::move(states_);
+}
+
 SaveManager::~SaveManager() = default;
 
 bool SaveManager::Save() {

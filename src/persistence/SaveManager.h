@@ -30,9 +30,13 @@ public:
     /// The number of save slots.
     static constexpr unsigned NbSlot = 4;
 
-    using InjectConstructor = void(std::shared_ptr<SaveSections>, engine::Ref<ISavePopup>);
+    using InjectConstructor = void(std::shared_ptr<SaveSections>, std::shared_ptr<SavedStates>,
+                                   engine::Ref<ISavePopup>);
 
     SaveManager(std::shared_ptr<SaveSections> sections, engine::Ref<ISavePopup> saveAlert = {});
+    /// The injected form: the states and their sections come with the manager.
+    SaveManager(std::shared_ptr<SaveSections> sections, std::shared_ptr<SavedStates> states,
+                engine::Ref<ISavePopup> saveAlert);
     ~SaveManager();
     SaveManager(const SaveManager&) = delete;
     SaveManager& operator=(const SaveManager&) = delete;
@@ -58,6 +62,7 @@ public:
 private:
     bool loaded = false;
     std::shared_ptr<SaveSections> sections;
+    std::shared_ptr<SavedStates> states;
     std::unique_ptr<SaveSection> version;
     engine::Ref<ISavePopup> saveAlert;
 };

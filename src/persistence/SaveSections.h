@@ -15,6 +15,14 @@ namespace System {
 
 class SaveSection;
 
+/// The run's saved states with their sections, made all together when the save manager is made:
+/// the shell binds the one that names them, so that nothing saved is made before the first scene
+/// asks for the save manager, and the save manager includes no state.
+class SavedStates {
+public:
+    virtual ~SavedStates() = default;
+};
+
 class SaveSections {
 public:
     SaveSections() : SaveSections(SaveOrder) {}
