@@ -75,9 +75,15 @@ void ColorPicker::Init() {
     RUzevivur::UI::ZBButtonGroup* group = btnGroup.Get();
     if (!group || Buttons.empty() || !Buttons.front()) return;
     ButtonColor* first = Buttons.front().Get();
+    // The group's own set-up makes its first member the selection without a word: the first
+    // Init tells it, or the figure would keep the colour it had before the palette came.
     group->Init();
     if (group->CurrSelection() == first) {
         Color = first->Color();
+        if (!reported_) {
+            reported_ = true;
+            OnChange.Invoke(Color);
+        }
         return;
     }
     group->Select(first);
@@ -105,6 +111,7 @@ void ColorPicker::onSelect(ZBButton* button) {
     auto* colorButton = dynamic_cast<ButtonColor*>(button);
     if (!colorButton) return;
     Color = colorButton->Color();
+    reported_ = true;
     if (ColorPicker* child = Child.Get()) child->ForceSelectButton(Color);
     OnChange.Invoke(Color);
 }
@@ -114,6 +121,11 @@ void ColorPicker::onEnter(ZBButton* button) {
 }
 
 void ColorPicker::onExit(engine::SceneObject&) {
+    OnChange.Invoke(Color);
+}
+
+void ColorPicker::OnPointerExit(engine::PointerEventData&) {
+    if (RUzevivur::UI::MouseListener* listener = mouseListener.Get(); listener && !listener->Enabled()) return;
     OnChange.Invoke(Color);
 }
 
