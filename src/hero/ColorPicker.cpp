@@ -61,6 +61,11 @@ void ColorPicker::Awake() {
     templObject.SetParent(nullptr, false);
     engine::World::Current().Destroy(&templObject);
     if (RUzevivur::UI::MouseListener* listener = mouseListener.Get()) listener->Exit.Add(this, &ColorPicker::onExit);
+    built_ = true;
+    if (initPending_) {
+        initPending_ = false;
+        Init();
+    }
 }
 
 void ColorPicker::OnDestroy() {
@@ -72,6 +77,12 @@ void ColorPicker::OnDestroy() {
 }
 
 void ColorPicker::Init() {
+    // The scene sets its palettes up from its own enable, before they wake below it: the first
+    // selection then waits for the grid (built at the palette's own wake, once its layout is).
+    if (!built_) {
+        initPending_ = true;
+        return;
+    }
     RUzevivur::UI::ZBButtonGroup* group = btnGroup.Get();
     if (!group || Buttons.empty() || !Buttons.front()) return;
     ButtonColor* first = Buttons.front().Get();

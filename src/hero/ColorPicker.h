@@ -28,6 +28,7 @@ public:
 
     /// Selects the first button and reports it, so that the figure wears the colour the palette
     /// shows; a later Init reports nothing when the first button is the selection already.
+    /// Asked before the grid is built, it runs once the grid is.
     void Init();
     /// Selects the buttons whose colour equals `color` (sum of squared differences below 1e-10);
     /// nothing for a colour off the palette or for the current selection.
@@ -57,7 +58,9 @@ private:
 
     engine::Ref<RUzevivur::UI::ZBButtonGroup> btnGroup;
     engine::Ref<RUzevivur::UI::MouseListener> mouseListener;
-    bool reported_ = false;  // OnChange has told the selected colour at least once
+    bool reported_ = false;     // OnChange has told the selected colour at least once
+    bool built_ = false;        // the grid exists
+    bool initPending_ = false;  // Init was asked for before the grid
 };
 
 /// An image whose colour can be read and written.

@@ -283,6 +283,7 @@ TEST_F(Creation, ANewHeroWearsThePalettesFirstColourAndEachPaletteShowsItsSelect
 
 TEST_F(Creation, HoveringAColourPreviewsItAndLeavingThePaletteBringsTheChosenOneBack) {
     MainHeroCreation& scene = Open();
+    Seconds(1);  // the screen's own entrance is over
     const auto& colors = ColorPalette::Colors();
     Hero::ColorPicker& hair = *scene.ColorsHair();
     hair.ForceSelectButton(colors.at(4));
@@ -313,7 +314,7 @@ TEST_F(Creation, TheNameTakesTypingWhereItIsClickedAndRefusesWhatItsFontLacks) {
     const engine::Vector2 at = text.Layout().CaretPosition(2);
     const engine::Vector3 world =
         text.GetTransform().TransformPoint({at.x, at.y - text.Layout().lines.front().height / 2, 0});
-    auto* canvas = field.GetComponentInParent<engine::Canvas>();
+    auto* canvas = field.Owner().GetComponentInParent<engine::Canvas>();
     H().MovePointer(canvas->CanvasToScreen(canvas->WorldToCanvas(world)));
     Step();
     H().PressMouse(0);

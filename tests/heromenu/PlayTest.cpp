@@ -152,7 +152,7 @@ TEST_F(Play, TheFigureWearsTheSavedLookTheFirstTimeTheMenuOpensAfterContinue) {
     Skin().SetSlotState(Hero::HeroSkinDefault::Default());
     ContinueFromTitle();
     if (HasFatalFailure()) return;
-    Step(30);
+    Seconds(3);  // the arrival settles
     ASSERT_EQ(Skin().GetAttachment("Weapon"), "SwordIron") << "the slot was read back";
 
     menu = HeroMenu::Instance();

@@ -520,7 +520,11 @@ TEST_P(MapClicks, EachShownStageIsClickedInTheMiddleOfItsDrawing) {
     engine::Camera& camera = *engine::Camera::Main();
     camera.GetComponent<RUzevivur::CameraControler>()->SetEnabled(false);
     const auto isHoverPart = [](engine::SceneObject& o) { return o.Name() == "Skulls" || o.Name() == "Difficulty"; };
-    for (Map::StageButton* b : W().FindObjectsOfType<Map::StageButton>(false)) {
+    std::vector<engine::Ref<Map::StageButton>> buttons;
+    for (Map::StageButton* b : W().FindObjectsOfType<Map::StageButton>(false)) buttons.emplace_back(b);
+    for (const engine::Ref<Map::StageButton>& ref : buttons) {
+        Map::StageButton* b = ref.Get();
+        if (!b) continue;
         const engine::Vector3 at = b->GetTransform().Position();
         ZBExtCameraOrtho::SetPos2D(camera, {at.x, at.y});
         Step();

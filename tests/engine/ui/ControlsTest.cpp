@@ -136,13 +136,14 @@ TEST_F(Controls, InputFieldRefusesCharactersItsFontCannotDraw) {
         const char* typed;
         const char* kept;
     };
-    // DejaVu draws Latin, Greek and Cyrillic; it has no ideographs nor emoji.
-    const Case cases[] = {{"Ab漢字c", "Abc"}, {"Ðörð", "Ðörð"}, {"Жук", "Жук"}, {"名", ""}, {"a\U0001F600b", "ab"}};
+    // DejaVu draws Latin, Greek and Cyrillic; it has neither ideographs nor Hangul.
+    const Case cases[] = {{"Ab漢字c", "Abc"}, {"Ðörð", "Ðörð"}, {"Жук", "Жук"}, {"名", ""}, {"a한b", "ab"}};
     for (const Case& c : cases) {
         Tap(KeyCode::A, true);
         Type(c.typed);
         EXPECT_EQ(f->GetText(), c.kept) << c.typed;
     }
+    Tap(KeyCode::Return);
     f->SetText("李Ivar");
     EXPECT_EQ(f->GetText(), "Ivar") << "set by code too";
 }
