@@ -521,7 +521,12 @@ TEST_P(MapClicks, EachShownStageIsClickedInTheMiddleOfItsDrawing) {
     camera.GetComponent<RUzevivur::CameraControler>()->SetEnabled(false);
     const auto isHoverPart = [](engine::SceneObject& o) { return o.Name() == "Skulls" || o.Name() == "Difficulty"; };
     std::vector<engine::Ref<Map::StageButton>> buttons;
-    for (Map::StageButton* b : W().FindObjectsOfType<Map::StageButton>(false)) buttons.emplace_back(b);
+    for (Map::StageButton* b : W().FindObjectsOfType<Map::StageButton>(false)) {
+        // Where a click lands is looked at, not what the map does with it (a neighbour's rectangle
+        // may reach under another's drawing).
+        b->Clicked.Clear();
+        buttons.emplace_back(b);
+    }
     for (const engine::Ref<Map::StageButton>& ref : buttons) {
         Map::StageButton* b = ref.Get();
         if (!b) continue;
@@ -530,16 +535,14 @@ TEST_P(MapClicks, EachShownStageIsClickedInTheMiddleOfItsDrawing) {
         Step();
         const engine::Rect drawn = DrawnRect(b->Owner(), camera, isHoverPart);
         if (drawn.width * drawn.height <= 0) continue;  // a locked stage is not drawn
-        const engine::Vector2 middle{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};
-        // Where the click lands is looked at, not what the map does with it.
-        b->Clicked.Clear();
         int clicks = 0;
         b->Clicked.Add([&clicks](RUzevivur::UI::ZBButton*) { ++clicks; });
-        MoveTo(middle);
+        MoveTo({drawn.x + drawn.width / 2, drawn.y + drawn.height / 2});
         H().PressMouse(0);
         Step();
         H().ReleaseMouse(0);
         Step();
+        ASSERT_TRUE(ref) << "the map is still up";
         EXPECT_EQ(clicks, 1) << b->Owner().Name() << " drawn over x " << drawn.x << ".." << drawn.XMax() << ", y "
                              << drawn.y << ".." << drawn.YMax() << " is not clicked in its middle";
         MoveTo({1, 1});

@@ -1,4 +1,4 @@
-// The pointer reaches the town's world objects where they are drawn: a click on the middle of what
+// The pointer reaches the town's world objects where they are drawn: a click in the middle of what
 // the player sees of each building and character, in the town and in the tavern, is that
 // object's click, at both window sizes.
 #include <gtest/gtest.h>
@@ -35,20 +35,24 @@ protected:
             engine::SceneObject& o = lite->Owner();
             const engine::Rect drawn = DrawnRect(o, *engine::Camera::Main(), isIcon);
             ASSERT_GT(drawn.width * drawn.height, 0) << o.Name() << " draws nothing";
-            const engine::Vector2 middle{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};
             // What a click does (a dialog, a visit) is left out: only where it lands counts.
             lite->Click.Clear();
             int clicks = 0;
             lite->Click.Add([&clicks](engine::SceneObject&) { ++clicks; });
-            MoveTo(middle);
-            H().PressMouse(0);
-            Step();
-            H().ReleaseMouse(0);
-            Step();
-            EXPECT_EQ(clicks, 1) << scene << ": " << o.Name() << " drawn over x " << drawn.x << ".." << drawn.XMax()
-                                 << ", y " << drawn.y << ".." << drawn.YMax() << " is not clicked in its middle";
-            MoveTo({1, 1});
-            Seconds(0.6f);  // the press look settles back
+            // Its middle, and halfway from there to its top and to its bottom (a head, feet).
+            for (float up : {0.5f, 0.75f, 0.25f}) {
+                clicks = 0;
+                MoveTo({drawn.x + drawn.width / 2, drawn.y + drawn.height * up});
+                H().PressMouse(0);
+                Step();
+                H().ReleaseMouse(0);
+                Step();
+                EXPECT_EQ(clicks, 1) << scene << ": " << o.Name() << " drawn over x " << drawn.x << ".." << drawn.XMax()
+                                     << ", y " << drawn.y << ".." << drawn.YMax() << " is not clicked at " << up
+                                     << " of its height";
+                MoveTo({1, 1});
+                Seconds(0.6f);  // the press look settles back
+            }
         }
     }
 };
