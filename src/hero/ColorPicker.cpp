@@ -61,6 +61,11 @@ void ColorPicker::Awake() {
     templObject.SetParent(nullptr, false);
     engine::World::Current().Destroy(&templObject);
     if (RUzevivur::UI::MouseListener* listener = mouseListener.Get()) listener->Exit.Add(this, &ColorPicker::onExit);
+    built_ = true;
+    if (initPending_) {
+        initPending_ = false;
+        Init();
+    }
 }
 
 void ColorPicker::OnDestroy() {
@@ -72,12 +77,24 @@ void ColorPicker::OnDestroy() {
 }
 
 void ColorPicker::Init() {
+    // The scene sets its palettes up from its own enable, before they wake below it: the first
+    // selection then waits for the grid (built at the palette's own wake, once its layout is).
+    if (!built_) {
+        initPending_ = true;
+        return;
+    }
     RUzevivur::UI::ZBButtonGroup* group = btnGroup.Get();
     if (!group || Buttons.empty() || !Buttons.front()) return;
     ButtonColor* first = Buttons.front().Get();
+    // The group's own set-up makes its first member the selection without a word: the first
+    // Init tells it, or the figure would keep the colour it had before the palette came.
     group->Init();
     if (group->CurrSelection() == first) {
         Color = first->Color();
+        if (!reported_) {
+            reported_ = true;
+            OnChange.Invoke(Color);
+        }
         return;
     }
     group->Select(first);
@@ -105,6 +122,7 @@ void ColorPicker::onSelect(ZBButton* button) {
     auto* colorButton = dynamic_cast<ButtonColor*>(button);
     if (!colorButton) return;
     Color = colorButton->Color();
+    reported_ = true;
     if (ColorPicker* child = Child.Get()) child->ForceSelectButton(Color);
     OnChange.Invoke(Color);
 }
@@ -114,6 +132,11 @@ void ColorPicker::onEnter(ZBButton* button) {
 }
 
 void ColorPicker::onExit(engine::SceneObject&) {
+    OnChange.Invoke(Color);
+}
+
+void ColorPicker::OnPointerExit(engine::PointerEventData&) {
+    if (RUzevivur::UI::MouseListener* listener = mouseListener.Get(); listener && !listener->Enabled()) return;
     OnChange.Invoke(Color);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // ColorPicker: a grid of the 30 palette colours (ten a row, in palette order), built from the
 // first ButtonColor among its children. Hovering a button previews its colour through OnChange;
-// leaving the picker's area (its MouseListener) shows the selected colour again; a selection (by
-// click or by code, through the radio group) sets Color and raises OnChange.
+// leaving the picker's area (its own rectangle, a raycast target behind the buttons, or its
+// MouseListener's collider) shows the selected colour again; a selection (by click or by code,
+// through the radio group) sets Color and raises OnChange. The selected button shows its frame.
 
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/EventSystem.h"
 #include "hero/ButtonColor.h"
 #include "library/ZBBehaviour.h"
 #include "ui/MouseListener.h"
@@ -15,7 +17,7 @@
 
 namespace Hero {
 
-class ColorPicker : public RUzevivur::ZBBehaviour {
+class ColorPicker : public RUzevivur::ZBBehaviour, public engine::IPointerExitHandler {
     ENGINE_TYPE(ColorPicker, RUzevivur::ZBBehaviour)
 public:
     using ColorHandler = engine::Event<engine::Color>;
@@ -24,8 +26,9 @@ public:
     static constexpr float ColumnStep = 40;
     static constexpr float RowStep = 48;
 
-    /// Selects the first button (reports nothing when it is the selection already; Color then
-    /// takes its colour).
+    /// Selects the first button and reports it, so that the figure wears the colour the palette
+    /// shows; a later Init reports nothing when the first button is the selection already.
+    /// Asked before the grid is built, it runs once the grid is.
     void Init();
     /// Selects the buttons whose colour equals `color` (sum of squared differences below 1e-10);
     /// nothing for a colour off the palette or for the current selection.
@@ -41,6 +44,9 @@ public:
 
     static bool SameColor(engine::Color a, engine::Color b);
 
+    /// The pointer left the picker's rectangle: back to the selected colour.
+    void OnPointerExit(engine::PointerEventData& data) override;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -52,6 +58,9 @@ private:
 
     engine::Ref<RUzevivur::UI::ZBButtonGroup> btnGroup;
     engine::Ref<RUzevivur::UI::MouseListener> mouseListener;
+    bool reported_ = false;     // OnChange has told the selected colour at least once
+    bool built_ = false;        // the grid exists
+    bool initPending_ = false;  // Init was asked for before the grid
 };
 
 /// An image whose colour can be read and written.

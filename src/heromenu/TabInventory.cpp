@@ -156,6 +156,9 @@ void TabInventory::OnEnable() {
             h->SetAnim(anim);
             h->Owner().SetParent(&anim->Owner(), false);
             auto* graphic = ZBExtWorldObject::GetComponentNamed<engine::ScreenSkeleton>(Owner(), GraphicName, true);
+            // The figure is below this tab and wakes after it: its skeleton is built now, so that
+            // the skin dresses it instead of being overwritten by the skeleton's default look.
+            if (graphic) graphic->ForceAwake();
             anim->SetFromComponent("HeroMenu", "UI top", graphic ? &graphic->Owner() : nullptr,
                                    graphic ? &graphic->GetTransform() : nullptr);
             applySkin();

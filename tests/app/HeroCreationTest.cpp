@@ -10,7 +10,11 @@
 #include "scenes/EscapeMenu.h"
 #include "app/MainTitle.h"
 #include "scenes/ScenesManager.h"
+#include "engine/core/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "hero/ColorPicker.h"
@@ -243,6 +247,88 @@ TEST(HeroName, PoolsAndTheirOrder) {
     for (int i = 0; i < 300; ++i) handed.push_back(HeroNames::GetName(Gender::Male));
     EXPECT_EQ(std::set<std::string>(handed.begin(), handed.begin() + 299).size(), 299u) << "no repeat before the wrap";
     EXPECT_EQ(handed[299], handed[0]) << "the 300th is the first again";
+}
+
+/// Whether a palette button shows itself as the selected one.
+bool ShowsSelected(Hero::ButtonColor& b) {
+    engine::SceneObject* mark = b.Owner().FindChild("Selected", true);
+    auto* image = mark ? mark->GetComponent<engine::Image>() : nullptr;
+    return image && image->IsActiveAndEnabled();
+}
+
+/// The middle of a widget, in screen pixels.
+engine::Vector2 MiddleOf(engine::SceneObject& o) {
+    auto* canvas = o.GetComponentInParent<engine::Canvas>();
+    const engine::Rect r = canvas->RootCanvas().ScreenRectOf(*o.GetComponent<engine::RectTransform>());
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+TEST_F(Creation, ANewHeroWearsThePalettesFirstColourAndEachPaletteShowsItsSelection) {
+    MainHeroCreation& scene = Open();
+    const auto& colors = ColorPalette::Colors();
+    EXPECT_TRUE(Hero::ColorPicker::SameColor(Skin().GetColor(V::Hair), colors.at(0))) << "the first colour, not white";
+    EXPECT_TRUE(Hero::ColorPicker::SameColor(Skin().GetColor(V::Beard), colors.at(0)));
+
+    struct Case {
+        const char* palette;
+        size_t chosen;
+    };
+    for (const Case& c : {Case{"hair", 0}, Case{"hair", 12}, Case{"beard", 29}}) {
+        Hero::ColorPicker* picker = std::string(c.palette) == "hair" ? scene.ColorsHair() : scene.ColorsBeard();
+        picker->ForceSelectButton(colors.at(c.chosen));
+        for (size_t i = 0; i < picker->Buttons.size(); ++i)
+            EXPECT_EQ(ShowsSelected(*picker->Buttons[i].Get()), i == c.chosen) << c.palette << " " << c.chosen << ": " << i;
+    }
+}
+
+TEST_F(Creation, HoveringAColourPreviewsItAndLeavingThePaletteBringsTheChosenOneBack) {
+    MainHeroCreation& scene = Open();
+    Seconds(1);  // the screen's own entrance is over
+    const auto& colors = ColorPalette::Colors();
+    Hero::ColorPicker& hair = *scene.ColorsHair();
+    hair.ForceSelectButton(colors.at(4));
+    struct Case {
+        std::vector<size_t> hovered;  // buttons the pointer passes over, in order
+    };
+    for (const Case& c : {Case{{7}}, Case{{7, 8}}, Case{{0, 10, 20}}}) {
+        for (size_t i : c.hovered) {
+            H().MovePointer(MiddleOf(hair.Buttons.at(i)->Owner()));
+            Step(2);
+            EXPECT_TRUE(Hero::ColorPicker::SameColor(Skin().GetColor(V::Hair), colors.at(i))) << "previews " << i;
+        }
+        H().MovePointer({2, 2});  // off the palette
+        Step(2);
+        EXPECT_TRUE(Hero::ColorPicker::SameColor(Skin().GetColor(V::Hair), colors.at(4))) << "the chosen colour is back";
+        EXPECT_TRUE(Hero::ColorPicker::SameColor(Skin().GetColor(V::Beard), colors.at(4)));
+        EXPECT_TRUE(ShowsSelected(*hair.Buttons.at(4).Get()));
+    }
+}
+
+TEST_F(Creation, TheNameTakesTypingWhereItIsClickedAndRefusesWhatItsFontLacks) {
+    MainHeroCreation& scene = Open();
+    engine::InputField& field = *scene.NameInput();
+    field.SetText("IVAR");
+    Step();
+    // Between the V and the A, halfway up the line.
+    const engine::Text& text = *field.TextComponent();
+    const engine::Vector2 at = text.Layout().CaretPosition(2);
+    const engine::Vector3 world =
+        text.GetTransform().TransformPoint({at.x, at.y - text.Layout().lines.front().height / 2, 0});
+    auto* canvas = field.Owner().GetComponentInParent<engine::Canvas>();
+    H().MovePointer(canvas->CanvasToScreen(canvas->WorldToCanvas(world)));
+    Step();
+    H().PressMouse(0);
+    Step();
+    H().ReleaseMouse(0);
+    Step();
+    ASSERT_TRUE(field.IsFocused());
+    EXPECT_EQ(field.CaretPosition(), 2u);
+    for (const char* typed : {"k", "漢", "e"}) {
+        H().Platform().Push([typed](engine::InputState& in) { in.OnText(typed); });
+        Step(2);
+    }
+    EXPECT_EQ(field.GetText(), "IVKEAR") << "upper-cased where it was typed; the ideograph is refused";
+    EXPECT_EQ(field.CaretPosition(), 4u);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/skeleton/Skeleton.h"
+#include "library/ZBAnimation.h"
+#include "presentation/HeroDisplay.h"
 #include "state/EquipmentState.h"
 #include "scenes/HeroAvatar.h"
 #include "state/HeroState.h"
@@ -50,6 +53,15 @@ protected:
         Step();
         H().ReleaseMouse(0);
         Step();
+    }
+    /// The title, then the current slot continued up to the town.
+    void ContinueFromTitle() {
+        ASSERT_TRUE(W().LoadSceneNow("MainTitle"));
+        Step(40);
+        auto* title = W().ActiveScene().FindRoot("MainTitle")->GetComponent<System::MainTitle>();
+        ASSERT_NE(title, nullptr);
+        title->SaveSlots().at(static_cast<size_t>(RUzevivur::SaveSystem::CurrentSlot()))->OnPointerDown();
+        ASSERT_TRUE(H().RunUntil([&] { return ActiveScene() == "Town"; }, 400)) << ActiveScene();
     }
     std::string Dump() {
         std::string out;
@@ -115,13 +127,56 @@ TEST_F(Play, FromThePortraitToASavedSlot) {
     Skin().SetSlotState(Hero::HeroSkinDefault::Default());
     Plain<SkillState>().SetState(SkillState::DefaultState());
     EXPECT_NE(Dump(), dump);
-    ASSERT_TRUE(W().LoadSceneNow("MainTitle"));
-    Step(40);
-    auto* title = W().ActiveScene().FindRoot("MainTitle")->GetComponent<System::MainTitle>();
-    ASSERT_NE(title, nullptr);
-    title->SaveSlots().at(static_cast<size_t>(RUzevivur::SaveSystem::CurrentSlot()))->OnPointerDown();
-    ASSERT_TRUE(H().RunUntil([&] { return ActiveScene() == "Town"; }, 400)) << ActiveScene();
+    ContinueFromTitle();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(Dump(), dump);
+}
+
+}  // namespace
+}  // namespace shell
+
+namespace shell {
+namespace {
+
+// The figure of the inventory is dressed from the saved skin the first time the menu opens after
+// Continue, as the equipment list and the portrait already are.
+TEST_F(Play, TheFigureWearsTheSavedLookTheFirstTimeTheMenuOpensAfterContinue) {
+    Plain<EquipmentState>().Unlock("SwordIron", true);
+    Skin().SetAttachment("Weapon", "SwordIron");
+    Skin().SetAttachment("Hair", "4");
+    const engine::Color hair{0.85f, 0.3f, 0.1f, 1};
+    Skin().SetColor("Hair", hair);
+    ASSERT_TRUE(C().Resolve<System::SaveManager*>()->Save());
+
+    // The states back to a new hero's, then the slot continued from the title.
+    Skin().SetSlotState(Hero::HeroSkinDefault::Default());
+    ContinueFromTitle();
+    if (HasFatalFailure()) return;
+    Seconds(3);  // the arrival settles
+    ASSERT_EQ(Skin().GetAttachment("Weapon"), "SwordIron") << "the slot was read back";
+
+    menu = HeroMenu::Instance();
+    ASSERT_NE(menu, nullptr);
+    OpenOn(Tab::Inventory);
+    Hero::HeroDisplay* figure = menu->Inventory()->HeroFigure();
+    ASSERT_NE(figure, nullptr);
+    ASSERT_NE(figure->Anim(), nullptr);
+    engine::Skeleton* skeleton = figure->Anim()->Skeleton();
+    ASSERT_NE(skeleton, nullptr);
+    struct Case {
+        const char* slot;
+        const char* attachment;
+    };
+    for (const Case& c : {Case{"Weapon", "SwordIron"}, Case{"Hair", "4"}}) {
+        engine::Slot* slot = skeleton->FindSlot(c.slot);
+        ASSERT_NE(slot, nullptr) << c.slot;
+        ASSERT_NE(slot->GetAttachment(), nullptr) << c.slot;
+        EXPECT_EQ(slot->GetAttachment()->name, c.attachment) << c.slot;
+    }
+    const engine::Color shown = skeleton->FindSlot("Hair")->color;
+    EXPECT_NEAR(shown.r, hair.r, 1e-3f);
+    EXPECT_NEAR(shown.g, hair.g, 1e-3f);
+    EXPECT_NEAR(shown.b, hair.b, 1e-3f);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <filesystem>
 
+#include "DrawnRect.h"
 #include "GameScene.h"
 #include "engine/core/Input.h"
 #include "engine/core/Resources.h"
@@ -500,6 +501,59 @@ TEST_F(MapShots, NewGameHoverAndTravel) {
     Seconds(8);
     Shot("map-chapter3");
 }
+
+struct WindowSize {
+    int width, height;
+};
+
+class MapClicks : public MapScene, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    MapClicks() { H().Platform().SetScreenSize(GetParam().width, GetParam().height); }
+};
+
+// Every stage shown (the town, won and open flags, the torn boss banner, fishing spots) takes a
+// click on the middle of its drawing, with the camera brought over it.
+TEST_P(MapClicks, EachShownStageIsClickedInTheMiddleOfItsDrawing) {
+    CompleteFights(0, 12);
+    Open();
+    Seconds(1.2f);  // the unlock animations are over
+    engine::Camera& camera = *engine::Camera::Main();
+    camera.GetComponent<RUzevivur::CameraControler>()->SetEnabled(false);
+    const auto isHoverPart = [](engine::SceneObject& o) { return o.Name() == "Skulls" || o.Name() == "Difficulty"; };
+    std::vector<engine::Ref<Map::StageButton>> buttons;
+    for (Map::StageButton* b : W().FindObjectsOfType<Map::StageButton>(false)) {
+        // Where a click lands is looked at, not what the map does with it (a neighbour's rectangle
+        // may reach under another's drawing).
+        b->Clicked.Clear();
+        buttons.emplace_back(b);
+    }
+    for (const engine::Ref<Map::StageButton>& ref : buttons) {
+        Map::StageButton* b = ref.Get();
+        if (!b) continue;
+        const engine::Vector3 at = b->GetTransform().Position();
+        ZBExtCameraOrtho::SetPos2D(camera, {at.x, at.y});
+        Step();
+        const engine::Rect drawn = DrawnRect(b->Owner(), camera, isHoverPart);
+        if (drawn.width * drawn.height <= 0) continue;  // a locked stage is not drawn
+        int clicks = 0;
+        b->Clicked.Add([&clicks](RUzevivur::UI::ZBButton*) { ++clicks; });
+        MoveTo({drawn.x + drawn.width / 2, drawn.y + drawn.height / 2});
+        H().PressMouse(0);
+        Step();
+        H().ReleaseMouse(0);
+        Step();
+        ASSERT_TRUE(ref) << "the map is still up";
+        EXPECT_EQ(clicks, 1) << b->Owner().Name() << " drawn over x " << drawn.x << ".." << drawn.XMax() << ", y "
+                             << drawn.y << ".." << drawn.YMax() << " is not clicked in its middle";
+        MoveTo({1, 1});
+        Seconds(0.4f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MapClicks, ::testing::Values(WindowSize{1280, 720}, WindowSize{1920, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace gametest

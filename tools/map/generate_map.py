@@ -142,20 +142,30 @@ def flag_figure(skin, animation):
     return c
 
 
+# The stage's point on the path is its pivot: the looks stand on it (anchored there, not at the
+# middle of the stage's rectangle), the pointer's rectangle rises from just below it, and the code
+# places the skulls from it.
+STAGE_PIVOT = (0.5, 0.2)
+
+
 def look(prefix, outline, cut_outline, skin, cut):
     """One look (unlocked or complete) of a combat stage: outlines under the flags."""
     return {
         "name": prefix,
-        "components": [rect((FLAG_W, FLAG_H), pivot=(0.5, 0.1))],
+        "components": [rect((FLAG_W, FLAG_H), pivot=(0.5, 0.1), anchor=STAGE_PIVOT)],
         "children": [
-            {"name": "Outline", "components": [rect((FLAG_W * 1.16, FLAG_H * 1.12), pivot=(0.5, 0.1), pos=(0, -0.05)),
+            {"name": "Outline", "components": [rect((FLAG_W * 1.16, FLAG_H * 1.12), pivot=(0.5, 0.1), pos=(0, -0.05),
+                                                    anchor=(0.5, 0.1)),
                                                image(outline)]},
-            {"name": "OutlineCut", "components": [rect((FLAG_W * 1.16, FLAG_H * 1.12), pivot=(0.5, 0.1), pos=(0, -0.05)),
+            {"name": "OutlineCut", "components": [rect((FLAG_W * 1.16, FLAG_H * 1.12), pivot=(0.5, 0.1), pos=(0, -0.05),
+                                                       anchor=(0.5, 0.1)),
                                                   image(cut_outline)]},
             # The builder shows the normal or the cut flag (SetIcon); the file keeps its choice.
-            dict({"name": "Icon", "components": [rect((FLAG_W, FLAG_H), pivot=(0.5, 0.1)), flag_figure(skin, "idle")]},
+            dict({"name": "Icon", "components": [rect((FLAG_W, FLAG_H), pivot=(0.5, 0.1), anchor=(0.5, 0.1)),
+                                                 flag_figure(skin, "idle")]},
                  **({"active": False} if cut else {})),
-            dict({"name": "IconCut", "components": [rect((FLAG_W, FLAG_H), pivot=(0.5, 0.1)), flag_figure(skin, "idleCut")]},
+            dict({"name": "IconCut", "components": [rect((FLAG_W, FLAG_H), pivot=(0.5, 0.1), anchor=(0.5, 0.1)),
+                                                    flag_figure(skin, "idleCut")]},
                  **({} if cut else {"active": False})),
         ],
     }
@@ -189,7 +199,7 @@ def stage_object(chapter, stage, pos, links, chapter_of):
         data,
         {"type": "Vertex", "neighbors": [ref(f"{chapter_of[n]}/{n}", "Vertex") for n in links.get(name, [])]},
         {"type": "CircleCollider2D", "radius": 0.55, "offset": [0, 0.35], "isTrigger": True},
-        rect((1.3, 1.5), pivot=(0.5, 0.2), pos=pos[name]),
+        rect((1.3, 1.5), pivot=STAGE_PIVOT, pos=pos[name]),
         {"type": "Canvas", "renderMode": "WorldSpace", "sortingLayerName": "Default", "sortingOrder": STAGE_ORDER},
         image(None, "#FFFFFF00", raycast=True),
     ]
@@ -213,11 +223,13 @@ def stage_object(chapter, stage, pos, links, chapter_of):
         for part, sprite in (("FishingUnlocked", "FishingSpot"), ("FishingComplete", "FishingSpot")):
             children.append({
                 "name": part,
-                "components": [rect((1.3, 1.0), pivot=(0.5, 0.1))],
+                "components": [rect((1.3, 1.0), pivot=(0.5, 0.1), anchor=STAGE_PIVOT)],
                 "children": [
-                    {"name": "Outline", "components": [rect((1.46, 1.14), pivot=(0.5, 0.1), pos=(0, -0.06)),
+                    {"name": "Outline", "components": [rect((1.46, 1.14), pivot=(0.5, 0.1), pos=(0, -0.06),
+                                                            anchor=(0.5, 0.1)),
                                                        image(f"Sprites/Map/{sprite}Outline")]},
-                    {"name": "Icon", "components": [rect((1.3, 1.0), pivot=(0.5, 0.1)), image(f"Sprites/Map/{sprite}")]},
+                    {"name": "Icon", "components": [rect((1.3, 1.0), pivot=(0.5, 0.1), anchor=(0.5, 0.1)),
+                                                    image(f"Sprites/Map/{sprite}")]},
                 ],
             })
         button["fishingUnlocked"] = ref(here + "/FishingUnlocked")
@@ -225,15 +237,17 @@ def stage_object(chapter, stage, pos, links, chapter_of):
         button["fishingUnlockedOutline"] = ref(here + "/FishingUnlocked/Outline", "Image")
         button["fishingCompleteOutline"] = ref(here + "/FishingComplete/Outline", "Image")
     else:  # the town
-        comps[3] = rect((2.6, 2.0), pivot=(0.5, 0.2), pos=pos[name])
-        children.append({"name": "Town", "components": [rect((2.6, 2.0), pivot=(0.5, 0.2)), image("Sprites/Map/Town")]})
-    skulls = {"name": "Skulls", "components": [rect((0.9, 0.3), pivot=(0.5, 0), pos=(0, 0.9))], "children": []}
+        comps[3] = rect((2.6, 2.0), pivot=STAGE_PIVOT, pos=pos[name])
+        children.append({"name": "Town", "components": [rect((2.6, 2.0), pivot=STAGE_PIVOT, anchor=STAGE_PIVOT),
+                                                        image("Sprites/Map/Town")]})
+    skulls = {"name": "Skulls", "components": [rect((0.9, 0.3), pivot=(0.5, 0), pos=(0, 0.9), anchor=STAGE_PIVOT)],
+              "children": []}
     for i in (1, 2, 3):
         skulls["children"].append({"name": f"Skull{i}", "components": [
             rect((0.3 * i, 0.3), pivot=(0.5, 0)), image(f"Sprites/Map/Skull{i}")]})
     children.append(skulls)
     children.append({"name": "Difficulty", "transform": {"scale": [0.01, 0.01, 1]},
-                     "components": [rect((260, 44), pos=(0, -0.45)),
+                     "components": [rect((260, 44), pos=(0, -0.45), anchor=STAGE_PIVOT),
                                     {"type": "Text", "text": "", "fontSize": 26, "fontStyle": "Bold",
                                      "alignment": "MiddleCenter", "color": "#FFF3D6", "raycastTarget": False},
                                     {"type": "Outline", "effectDistance": [2, -2], "effectColor": [0.08, 0.05, 0.02, 1]}]})

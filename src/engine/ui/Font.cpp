@@ -160,6 +160,10 @@ float FontLibrary::Advance(TTF_Font* font, char32_t c) {
     return static_cast<float>(advance);
 }
 
+bool FontLibrary::HasGlyph(TTF_Font* font, char32_t c) {
+    return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) != 0;
+}
+
 float FontLibrary::Kerning(TTF_Font* font, char32_t previous, char32_t c) {
     if (!font || !previous) return 0;
     return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, static_cast<Uint32>(previous), static_cast<Uint32>(c)));

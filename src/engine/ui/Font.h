@@ -34,6 +34,8 @@ public:
     /// Horizontal advance of a code point, in pixels.
     static float Advance(TTF_Font* font, char32_t c);
     static float Kerning(TTF_Font* font, char32_t previous, char32_t c);
+    /// Whether the font has a glyph of its own for the code point (else it draws an empty box).
+    static bool HasGlyph(TTF_Font* font, char32_t c);
     /// Closes every font (tests and shutdown).
     static void CloseAll();
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Input.h"
@@ -69,12 +70,15 @@ void InputField::OnDisable() {
 size_t InputField::Length() const { return utf8::Length(text_); }
 
 std::string InputField::Clamp(std::string s) const {
-    // One line: newlines and other control characters do not get in.
+    // One line: newlines and other control characters do not get in, nor characters the text's
+    // face has no glyph for (they would show as empty boxes).
+    const Text* shown = textComponent_.Get();
     std::string clean;
     for (size_t i = 0; i < s.size();) {
         size_t start = i;
         char32_t c = utf8::Next(s, i);
         if (c < 0x20 || c == 0x7F) continue;
+        if (shown && !shown->CanDraw(c)) continue;
         clean.append(s, start, i - start);
     }
     if (upperCase_) clean = ToUpper(clean);
@@ -289,8 +293,11 @@ void InputField::Populate(UiMesh& mesh) {
     if (period > 0 && std::fmod(Time::UnscaledTimeSinceStart() - blinkStart_, period) > period / 2) return;
     Vector2 p = L.lines.empty() ? Vector2{t->GetRectTransform().GetRect().x, t->GetRectTransform().GetRect().YMax()}
                                 : L.CaretPosition(caret_);
-    Vector2 corners[4] = {map({p.x, p.y - lineHeight}), map({p.x + 2, p.y - lineHeight}), map({p.x + 2, p.y}),
-                          map({p.x, p.y})};
+    // A caret that reads at the text's size: a fourteenth of the line's height wide, 2 at least,
+    // centred on the insertion point.
+    const float w = std::max(2.f, std::round(lineHeight / 14.f));
+    Vector2 corners[4] = {map({p.x - w / 2, p.y - lineHeight}), map({p.x + w / 2, p.y - lineHeight}),
+                          map({p.x + w / 2, p.y}), map({p.x - w / 2, p.y})};
     const Vector2 uv[4] = {};
     mesh.AddQuad(corners, uv, caretColor_);
 }

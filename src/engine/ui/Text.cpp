@@ -105,6 +105,13 @@ void Text::SetUpperCase(bool v) {
     if (v != settings_.upperCase) settings_.upperCase = v, Dirty();
 }
 
+bool Text::CanDraw(char32_t c) const {
+    const bool bold = settings_.style == FontStyle::Bold || settings_.style == FontStyle::BoldAndItalic;
+    const bool italic = settings_.style == FontStyle::Italic || settings_.style == FontStyle::BoldAndItalic;
+    TTF_Font* font = FontLibrary::Get(settings_.face, std::max(1, settings_.fontSize), bold, italic);
+    return !font || FontLibrary::HasGlyph(font, c);
+}
+
 const TextLayoutResult& Text::Layout() const {
     Rect rect = GetRectTransform().GetRect();
     if (!layoutValid_ || rect.Size() != layoutRectSize_) {

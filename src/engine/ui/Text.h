@@ -40,6 +40,9 @@ public:
     int FontSize() const { return settings_.fontSize; }
     void SetFontSize(int size);
     FontStyle GetFontStyle() const { return settings_.style; }
+    /// Whether the face, in this text's style, draws the code point (true when no font opens:
+    /// nothing can be told then).
+    bool CanDraw(char32_t c) const;
     void SetFontStyle(FontStyle style);
     TextAnchor Alignment() const { return settings_.alignment; }
     void SetAlignment(TextAnchor a);

@@ -95,6 +95,79 @@ TEST_F(Controls, QuickTapsInOneFrameEachEditTheText) {
     Tap(KeyCode::Return);
 }
 
+// The pixel of a caret index of the field's text (its insertion point, halfway up the line).
+Vector2 CaretPixel(const InputField& f, const Canvas& canvas, size_t index) {
+    const Text& t = *f.TextComponent();
+    const TextLayoutResult& L = t.Layout();
+    Vector2 at = L.CaretPosition(index);
+    const float line = L.lines.empty() ? static_cast<float>(t.FontSize()) : L.lines.front().height;
+    Vector3 world = t.GetTransform().TransformPoint({at.x, at.y - line / 2, 0});
+    return canvas.CanvasToScreen(canvas.WorldToCanvas(world));
+}
+
+TEST_F(Controls, InputFieldInsertsAndErasesWhereItWasClickedAndShowsItsCaretThere) {
+    InputField* f = MakeField();
+    f->SetCaretColor(Color::White());
+    struct Case {
+        size_t at;
+        const char* typed;  // nullptr: the key instead
+        KeyCode key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, "x", KeyCode::None, "xABCDEF"},         {3, "x", KeyCode::None, "ABCxDEF"},
+        {6, "xy", KeyCode::None, "ABCDEFxy"},       {1, "é", KeyCode::None, "AéBCDEF"},
+        {3, nullptr, KeyCode::Backspace, "ABDEF"}, {3, nullptr, KeyCode::Delete, "ABCEF"},
+    };
+    for (const Case& c : cases) {
+        f->SetText("ABCDEF");
+        Step();
+        ClickAt(CaretPixel(*f, *canvas, c.at));
+        ASSERT_TRUE(f->IsFocused());
+        EXPECT_EQ(f->CaretPosition(), c.at) << c.expected;
+        EXPECT_EQ(f->SelectionAnchor(), c.at) << c.expected;
+
+        // The caret is drawn at the insertion point, in its colour, wider than a hairline.
+        UiMesh mesh;
+        f->Populate(mesh);
+        ASSERT_EQ(mesh.vertices.size(), 4u) << c.expected;
+        float x0 = 1e9f, x1 = -1e9f;
+        for (const UiVertex& v : mesh.vertices) {
+            x0 = std::min(x0, v.position.x);
+            x1 = std::max(x1, v.position.x);
+            EXPECT_TRUE(v.color == Color::White());
+        }
+        const Vector3 caretLocal = f->GetTransform().InverseTransformPoint(f->TextComponent()->GetTransform().TransformPoint(
+            {f->TextComponent()->Layout().CaretPosition(c.at).x, 0, 0}));
+        EXPECT_NEAR((x0 + x1) / 2, caretLocal.x, 0.5f) << c.expected;
+        EXPECT_GE(x1 - x0, 2.f);
+
+        if (c.typed) Type(c.typed);
+        else Tap(c.key);
+        EXPECT_EQ(f->GetText(), c.expected);
+        Tap(KeyCode::Return);
+    }
+}
+
+TEST_F(Controls, InputFieldRefusesCharactersItsFontCannotDraw) {
+    InputField* f = MakeField();
+    ClickAt({960, 540});
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    // DejaVu draws Latin, Greek and Cyrillic; it has neither ideographs nor Hangul.
+    const Case cases[] = {{"Ab漢字c", "Abc"}, {"Ðörð", "Ðörð"}, {"Жук", "Жук"}, {"名", ""}, {"a한b", "ab"}};
+    for (const Case& c : cases) {
+        Tap(KeyCode::A, true);
+        Type(c.typed);
+        EXPECT_EQ(f->GetText(), c.kept) << c.typed;
+    }
+    Tap(KeyCode::Return);
+    f->SetText("李Ivar");
+    EXPECT_EQ(f->GetText(), "Ivar") << "set by code too";
+}
+
 TEST_F(Controls, SliderFollowsThePointerAndReportsChanges) {
     RectTransform* rt = Widget(root, "Volume", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 40});
     auto* slider = rt->Owner().AddComponent<Slider>();
