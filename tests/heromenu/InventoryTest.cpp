@@ -312,5 +312,31 @@ TEST_F(Inventory, EveryItemOfTheItemsTabShowsItsPicture) {
     }
 }
 
+// An owned item of the items tab names itself and tells what it does under the real pointer, and
+// the information goes when the pointer leaves.
+TEST_F(Inventory, HoveringAnItemShowsItsNameAndDescription) {
+    auto& items = Plain<ItemState>();
+    for (ItemId id : {ItemId::Potion1, ItemId::Flute, ItemId::Clover}) {
+        items.State().At(std::string(engine::Str(id))) = 1;
+        OpenOn(Tab::Inventory, 4);
+        ItemView* view = tab->Item(std::string(engine::Str(id)));
+        ASSERT_NE(view, nullptr) << engine::Str(id);
+        ASSERT_TRUE(view->Owner().ActiveInHierarchy()) << engine::Str(id);
+        H().MovePointer(ScreenOf(view->Owner()));
+        Seconds(0.3f);
+        ASSERT_TRUE(tab->infoDesc) << "the tab has a description";
+        EXPECT_TRUE(tab->infoDesc->Owner().ActiveInHierarchy()) << engine::Str(id);
+        EXPECT_EQ(tab->infoDesc->Term(), ItemHelper::GetDescTerm(id));
+        ASSERT_TRUE(tab->titlePopupContent && tab->titlePopupContent->loc);
+        EXPECT_TRUE(tab->titlePopupContent->Owner().ActiveInHierarchy()) << engine::Str(id);
+        EXPECT_EQ(tab->titlePopupContent->loc->Term(), ItemHelper::GetNameTerm(id));
+        H().MovePointer({1, 1});
+        Seconds(0.3f);
+        EXPECT_FALSE(tab->infoDesc->Owner().ActiveInHierarchy()) << engine::Str(id);
+        menu->Close();
+        Seconds(0.4f);
+    }
+}
+
 }  // namespace
 }  // namespace shell
