@@ -4,6 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "ids/ScenesId.h"
 #include "scenes/IHeroMenu.h"
 #include "scenes/MainBase.h"
 #include "library/GlobalManager.h"
@@ -36,6 +38,9 @@ void EscapeMenu::Awake() {
     btnResume_ = ZBExtWorldObject::GetComponentNamed<ButtonShowHide>(o, "ButtonResume", true);
     btnContact_ = ZBExtWorldObject::GetComponentNamed<ButtonShowHide>(o, "ButtonContact", true);
     title_ = ZBExtWorldObject::GetComponentNamed<ZBUIElement>(o, "Title", true);
+    btnToTitle_ = ZBExtWorldObject::GetComponentNamed<engine::RectTransform>(o, "ButtonTitle", true);
+    btnQuit_ = ZBExtWorldObject::GetComponentNamed<engine::RectTransform>(o, "ButtonQuit", true);
+    if (engine::RectTransform* quit = btnQuit_.Get()) quitPos_ = quit->AnchoredPosition();
     blurEffect_ = o.GetComponentInChildren<RUzevivur::ZBBlur>(true);
     if (RUzevivur::ZBBlur* blur = blurEffect_.Get()) blur->SetEnabled(false);
     if (ButtonShowHide* b = btnEscapeMenu_.Get()) {
@@ -91,7 +96,14 @@ void EscapeMenu::Update() {
         pressPause();
 }
 
-void EscapeMenu::onSceneLoaded(const std::string&) {
+void EscapeMenu::onSceneLoaded(const std::string& scene) {
+    // The title screen's own menu has no way back to the title: Quit takes that button's place.
+    const bool onTitle = scene == engine::Str(ScenesId::MainTitle);
+    if (engine::RectTransform* toTitle = btnToTitle_.Get()) {
+        toTitle->Owner().SetActive(!onTitle);
+        if (engine::RectTransform* quit = btnQuit_.Get())
+            quit->SetAnchoredPosition(onTitle ? toTitle->AnchoredPosition() : quitPos_);
+    }
     if (ZBUIElement* e = menu_.Get()) e->Disable();
     if (ZBUIElement* e = menuOptions_.Get()) e->Disable();
     if (ZBUIElement* e = menuContact_.Get()) e->Disable();

@@ -6,9 +6,13 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "ui/ZBUIElement.h"
 
+namespace engine {
+class RectTransform;
+}
 namespace RUzevivur {
 class ButtonShowHide;
 class ZBBlur;
@@ -50,4 +54,6 @@ private:
     engine::Ref<RUzevivur::ButtonShowHide> btnContact_;
     engine::Ref<RUzevivur::ZBBlur> blurEffect_;
     engine::Ref<RUzevivur::UI::ZBUIElement> title_;
+    engine::Ref<engine::RectTransform> btnToTitle_, btnQuit_;
+    engine::Vector2 quitPos_;
 };

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
+#include "scenes/EscapeMenu.h"
+
 #include "ShellFixture.h"
 #include "app/MainTitle.h"
 #include "scenes/ScenesManager.h"
@@ -106,6 +109,26 @@ TEST_F(Title, AnEmptySlotLeadsToHeroCreationAFilledOneToTheTown) {
         EXPECT_EQ(SaveSystem::CurrentSlot(), slot);
         ASSERT_TRUE(run.H().RunUntil([&] { return run.ActiveScene() == scene; }, 400)) << scene;
         EXPECT_TRUE(run.Plain<System::SaveManager>().Loaded());
+    }
+}
+
+// The pause menu offers a way back to the title everywhere but on the title itself, where Quit
+// takes that button's place.
+TEST_F(Title, ThePauseMenuOffersTheTitleScreenOnlyAwayFromIt) {
+    for (auto [scene, offered] : {std::pair{"MainTitle", false}, std::pair{"Town", true}}) {
+        ASSERT_TRUE(W().LoadSceneNow(scene));
+        Step(40);
+        ASSERT_EQ(ActiveScene(), scene);
+        EscapeMenu* menu = Single<EscapeMenu>();
+        ASSERT_NE(menu, nullptr);
+        engine::SceneObject* toTitle = menu->Owner().FindPath("Menu/ButtonTitle");
+        engine::SceneObject* quit = menu->Owner().FindPath("Menu/ButtonQuit");
+        ASSERT_TRUE(toTitle && quit);
+        EXPECT_EQ(toTitle->ActiveSelf(), offered) << scene;
+        EXPECT_TRUE(quit->ActiveSelf()) << scene;
+        const engine::Vector2 quitAt = quit->GetComponent<engine::RectTransform>()->AnchoredPosition();
+        const engine::Vector2 titleAt = toTitle->GetComponent<engine::RectTransform>()->AnchoredPosition();
+        EXPECT_EQ(quitAt.y == titleAt.y, !offered) << scene << ": no gap where the button was";
     }
 }
 
