@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Localize.h"
 #include "engine/ui/Text.h"
 #include "state/EquipmentHelper.h"
 #include "state/EquipmentState.h"
@@ -32,6 +33,7 @@
 #include "state/VizeSkin.h"
 #include "state/Tutorial.h"
 #include "ui/TabSystem.h"
+#include "ui/TitlePopup.h"
 #include "ui/ZBButtonSwitch.h"
 
 namespace shell {
@@ -322,6 +324,7 @@ TEST_F(Inventory, HoveringAnItemShowsItsNameAndDescription) {
         ItemView* view = tab->Item(std::string(engine::Str(id)));
         ASSERT_NE(view, nullptr) << engine::Str(id);
         ASSERT_TRUE(view->Owner().ActiveInHierarchy()) << engine::Str(id);
+        ASSERT_NE(view->Btn(), nullptr) << engine::Str(id) << " is a button";
         H().MovePointer(ScreenOf(view->Owner()));
         Seconds(0.3f);
         ASSERT_TRUE(tab->infoDesc) << "the tab has a description";
