@@ -39,8 +39,9 @@ void EscapeMenu::Awake() {
     btnContact_ = ZBExtWorldObject::GetComponentNamed<ButtonShowHide>(o, "ButtonContact", true);
     title_ = ZBExtWorldObject::GetComponentNamed<ZBUIElement>(o, "Title", true);
     btnToTitle_ = ZBExtWorldObject::GetComponentNamed<engine::RectTransform>(o, "ButtonTitle", true);
-    btnQuit_ = ZBExtWorldObject::GetComponentNamed<engine::RectTransform>(o, "ButtonQuit", true);
-    if (engine::RectTransform* quit = btnQuit_.Get()) quitPos_ = quit->AnchoredPosition();
+    for (const char* name : {"ButtonResume", "ButtonOptions", "ButtonQuit"})
+        if (auto* rt = ZBExtWorldObject::GetComponentNamed<engine::RectTransform>(o, name, true))
+            column_.push_back({rt, rt->AnchoredPosition()});
     blurEffect_ = o.GetComponentInChildren<RUzevivur::ZBBlur>(true);
     if (RUzevivur::ZBBlur* blur = blurEffect_.Get()) blur->SetEnabled(false);
     if (ButtonShowHide* b = btnEscapeMenu_.Get()) {
@@ -97,12 +98,21 @@ void EscapeMenu::Update() {
 }
 
 void EscapeMenu::onSceneLoaded(const std::string& scene) {
-    // The title screen's own menu has no way back to the title: Quit takes that button's place.
+    // The title screen's own menu has no way back to the title: the button goes and the others
+    // close up around the middle of the panel, Quit into its place.
     const bool onTitle = scene == engine::Str(ScenesId::MainTitle);
     if (engine::RectTransform* toTitle = btnToTitle_.Get()) {
         toTitle->Owner().SetActive(!onTitle);
-        if (engine::RectTransform* quit = btnQuit_.Get())
-            quit->SetAnchoredPosition(onTitle ? toTitle->AnchoredPosition() : quitPos_);
+        const engine::Vector2 titleAt = toTitle->AnchoredPosition();
+        const float step = column_.empty() ? 0.f : column_.back().home.y - titleAt.y;
+        for (const ColumnButton& b : column_) {
+            engine::RectTransform* rt = b.rect.Get();
+            if (!rt) continue;
+            engine::Vector2 at = b.home;
+            // Half a step down above the gap, half a step up below it.
+            if (onTitle) at.y += (&b == &column_.back() ? -step : step) / 2;
+            rt->SetAnchoredPosition(at);
+        }
     }
     if (ZBUIElement* e = menu_.Get()) e->Disable();
     if (ZBUIElement* e = menuOptions_.Get()) e->Disable();

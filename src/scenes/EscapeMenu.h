@@ -5,6 +5,7 @@
 // same button, which works only while the UI input gate is clear. Every scene load closes it.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -54,6 +55,11 @@ private:
     engine::Ref<RUzevivur::ButtonShowHide> btnContact_;
     engine::Ref<RUzevivur::ZBBlur> blurEffect_;
     engine::Ref<RUzevivur::UI::ZBUIElement> title_;
-    engine::Ref<engine::RectTransform> btnToTitle_, btnQuit_;
-    engine::Vector2 quitPos_;
+    engine::Ref<engine::RectTransform> btnToTitle_;
+    /// The buttons around "Title screen", Quit last, with their places in the full menu.
+    struct ColumnButton {
+        engine::Ref<engine::RectTransform> rect;
+        engine::Vector2 home;
+    };
+    std::vector<ColumnButton> column_;
 };

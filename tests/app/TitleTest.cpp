@@ -126,9 +126,13 @@ TEST_F(Title, ThePauseMenuOffersTheTitleScreenOnlyAwayFromIt) {
         ASSERT_TRUE(toTitle && quit);
         EXPECT_EQ(toTitle->ActiveSelf(), offered) << scene;
         EXPECT_TRUE(quit->ActiveSelf()) << scene;
-        const engine::Vector2 quitAt = quit->GetComponent<engine::RectTransform>()->AnchoredPosition();
-        const engine::Vector2 titleAt = toTitle->GetComponent<engine::RectTransform>()->AnchoredPosition();
-        EXPECT_EQ(quitAt.y == titleAt.y, !offered) << scene << ": no gap where the button was";
+        // The buttons shown stand one step apart, with no gap where the missing one was.
+        std::vector<float> ys;
+        for (const char* name : {"ButtonResume", "ButtonOptions", "ButtonTitle", "ButtonQuit"})
+            if (engine::SceneObject* b = menu->Owner().FindPath(std::string("Menu/") + name); b && b->ActiveSelf())
+                ys.push_back(b->GetComponent<engine::RectTransform>()->AnchoredPosition().y);
+        ASSERT_EQ(ys.size(), offered ? 4u : 3u) << scene;
+        for (size_t i = 2; i < ys.size(); ++i) EXPECT_FLOAT_EQ(ys[i - 1] - ys[i], ys[0] - ys[1]) << scene;
     }
 }
 
