@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Localize.h"
 #include "fishing/Catch.h"
 #include "fishing/FishDiscovered.h"
 #include "fishing/FishingHook.h"
@@ -218,7 +219,13 @@ void MainFishing::Start() {
     const int rod = heroFishing ? heroFishing->RodLevel() : 0;
     if (RUzevivur::ParalaxManager* bg = background.Get()) {
         auto panels = bg->Owner().GetComponentsInChildren<FishingTutoPanel>(true);
-        if (!panels.empty()) panels.front()->Owner().SetActive(rod > 0);
+        // Without a rod the panel says where rods are sold instead of how to fish.
+        if (!panels.empty()) {
+            engine::SceneObject& panel = panels.front()->Owner();
+            panel.SetActive(true);
+            if (auto* text = panel.GetComponentInChildren<engine::Localize>(true))
+                text->SetTerm(rod > 0 ? TutoTerm : NoRodTerm);
+        }
     }
 }
 

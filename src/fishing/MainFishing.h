@@ -53,6 +53,9 @@ public:
     static constexpr const char* SpotPrefix = "Fishing";
     static constexpr const char* FallbackSpot = "Fishing1";
     static constexpr const char* TweenUpdateFishDiscovered = "UpdateFishDiscovered";
+    /// The lake's panel: how to fish, or where rods are sold when the hero has none.
+    static constexpr const char* TutoTerm = "Interface/Fishing/Tuto";
+    static constexpr const char* NoRodTerm = "Interface/Fishing/NoRod";
     static constexpr float BiteWaitMin = 3, BiteWaitMax = 20;
     static constexpr float SoldThrowDelay = 2.5f;
     static constexpr float DiscoveredRefreshDelay = 2.5f;

@@ -57,12 +57,14 @@ void HeroMenuAlert::UpdateTabStats() {
     const bool on = state && state->HasStatsPoint();
     Show(statsTab, on);
     Show(statsPoint, on);
+    if (state) state->Refresh();
 }
 
 void HeroMenuAlert::UpdateTabSkill() {
     const bool on = state && state->HasSkillPoint();
     Show(skillsTab, on);
     Show(skillPoint, on);
+    if (state) state->Refresh();
 }
 
 void HeroMenuAlert::UpdateTabInventory() {
@@ -73,4 +75,5 @@ void HeroMenuAlert::UpdateTabInventory() {
     Show(rangeTab, news.Range);
     Show(ringTab, news.Rings);
     Show(itemsTab, false);
+    if (state) state->Refresh();
 }

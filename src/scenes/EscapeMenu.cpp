@@ -4,6 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "ids/ScenesId.h"
 #include "scenes/IHeroMenu.h"
 #include "scenes/MainBase.h"
 #include "library/GlobalManager.h"
@@ -36,6 +38,10 @@ void EscapeMenu::Awake() {
     btnResume_ = ZBExtWorldObject::GetComponentNamed<ButtonShowHide>(o, "ButtonResume", true);
     btnContact_ = ZBExtWorldObject::GetComponentNamed<ButtonShowHide>(o, "ButtonContact", true);
     title_ = ZBExtWorldObject::GetComponentNamed<ZBUIElement>(o, "Title", true);
+    btnToTitle_ = ZBExtWorldObject::GetComponentNamed<engine::RectTransform>(o, "ButtonTitle", true);
+    for (const char* name : {"ButtonResume", "ButtonOptions", "ButtonQuit"})
+        if (auto* rt = ZBExtWorldObject::GetComponentNamed<engine::RectTransform>(o, name, true))
+            column_.push_back({rt, rt->AnchoredPosition()});
     blurEffect_ = o.GetComponentInChildren<RUzevivur::ZBBlur>(true);
     if (RUzevivur::ZBBlur* blur = blurEffect_.Get()) blur->SetEnabled(false);
     if (ButtonShowHide* b = btnEscapeMenu_.Get()) {
@@ -91,7 +97,23 @@ void EscapeMenu::Update() {
         pressPause();
 }
 
-void EscapeMenu::onSceneLoaded(const std::string&) {
+void EscapeMenu::onSceneLoaded(const std::string& scene) {
+    // The title screen's own menu has no way back to the title: the button goes and the others
+    // close up around the middle of the panel, Quit into its place.
+    const bool onTitle = scene == engine::Str(ScenesId::MainTitle);
+    if (engine::RectTransform* toTitle = btnToTitle_.Get()) {
+        toTitle->Owner().SetActive(!onTitle);
+        const engine::Vector2 titleAt = toTitle->AnchoredPosition();
+        const float step = column_.empty() ? 0.f : column_.back().home.y - titleAt.y;
+        for (const ColumnButton& b : column_) {
+            engine::RectTransform* rt = b.rect.Get();
+            if (!rt) continue;
+            engine::Vector2 at = b.home;
+            // Half a step down above the gap, half a step up below it.
+            if (onTitle) at.y += (&b == &column_.back() ? -step : step) / 2;
+            rt->SetAnchoredPosition(at);
+        }
+    }
     if (ZBUIElement* e = menu_.Get()) e->Disable();
     if (ZBUIElement* e = menuOptions_.Get()) e->Disable();
     if (ZBUIElement* e = menuContact_.Get()) e->Disable();

@@ -5,10 +5,15 @@
 // same button, which works only while the UI input gate is clear. Every scene load closes it.
 
 #include <string>
+#include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "ui/ZBUIElement.h"
 
+namespace engine {
+class RectTransform;
+}
 namespace RUzevivur {
 class ButtonShowHide;
 class ZBBlur;
@@ -50,4 +55,11 @@ private:
     engine::Ref<RUzevivur::ButtonShowHide> btnContact_;
     engine::Ref<RUzevivur::ZBBlur> blurEffect_;
     engine::Ref<RUzevivur::UI::ZBUIElement> title_;
+    engine::Ref<engine::RectTransform> btnToTitle_;
+    /// The buttons around "Title screen", Quit last, with their places in the full menu.
+    struct ColumnButton {
+        engine::Ref<engine::RectTransform> rect;
+        engine::Vector2 home;
+    };
+    std::vector<ColumnButton> column_;
 };

@@ -82,12 +82,14 @@ void HeroAvatar::subscribe(bool add) {
         itemState->Acquired.Add(this, &HeroAvatar::onAcquired);
         equipmentState->Unlocked.Add(this, &HeroAvatar::onUnlocked);
         skillState->EarnedPoints.Add(this, &HeroAvatar::onEarnedPoints);
+        alertState->Changed.Add(this, &HeroAvatar::updateAlert);
     } else {
         xpHero->LevelUp.Remove(this, &HeroAvatar::onLevelUp);
         hook(button.Get(), &HeroAvatar::onClickPortrait);
         itemState->Acquired.Remove(this, &HeroAvatar::onAcquired);
         equipmentState->Unlocked.Remove(this, &HeroAvatar::onUnlocked);
         skillState->EarnedPoints.Remove(this, &HeroAvatar::onEarnedPoints);
+        alertState->Changed.Remove(this, &HeroAvatar::updateAlert);
     }
 }
 

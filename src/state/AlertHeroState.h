@@ -1,7 +1,9 @@
 #pragma once
 // AlertHeroState: what the hero's alerts show: unspent stat points, unspent skill points and the
-// categories that hold new equipment.
+// categories that hold new equipment. Whoever spends a point or clears a new mark calls Refresh, so
+// every marker that shows these answers (the hero menu's, the portrait's) recomputes at once.
 
+#include "engine/core/Event.h"
 #include "engine/core/Service.h"
 #include "state/EquipmentState.h"
 
@@ -16,6 +18,10 @@ public:
     bool HasStatsPoint() const;
     bool HasSkillPoint() const;
     EquipmentNews GetEquipmentNews() const { return equipmentState_->GetNews(); }
+
+    /// The answers may have changed: raises Changed.
+    void Refresh() { Changed.Invoke(); }
+    engine::Event<> Changed;
 
 private:
     engine::ServiceRef<HeroState> heroState_;

@@ -150,7 +150,10 @@ void Popup::popInfo(engine::SceneObject& object) {
 }
 
 void Popup::Update() {
-    if (closableByAnyClick && seenEnough_ && engine::Input::GetMouseButton(0)) close();
+    // A click pressed and released within one frame counts as much as a held one.
+    if (closableByAnyClick && seenEnough_ &&
+        (engine::Input::GetMouseButton(0) || engine::Input::GetMouseButtonDown(0)))
+        close();
 }
 
 void Popup::OnDestroy() {

@@ -62,6 +62,14 @@ void UIHelper::DistributeInArc(std::span<IDisplay* const> elements, engine::Vect
         float rotation = count > 1 ? rotationLeft - fi * 2 * rotationLeft / (n - 1) : 0.f;
         engine::Transform& tr = list[i]->transform();
         if (tween) {
+            // The new place is the element's origin from now on: the hover and press effects move
+            // a card back to its origin, and must not send it to the place it had before.
+            ZBDisplay& display = list[i]->Display();
+            engine::Vector3 origin = display.PosOrigin();
+            origin.x = x;
+            display.SetPosOrigin(origin);
+            display.SetAnchoredPosOrigin({x, display.AnchoredPosOrigin().y});
+            display.SetRotationZOrigin(rotation);
             engine::Tweens::LocalMoveX(tr, x, duration).SetEase(UIAnimation::EaseInDiscreet());
             engine::Tweens::LocalRotate(tr, {0, 0, rotation}, duration)
                 .SetEase(UIAnimation::EaseInDiscreet());

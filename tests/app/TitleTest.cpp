@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
+#include "scenes/EscapeMenu.h"
+
 #include "ShellFixture.h"
 #include "app/MainTitle.h"
 #include "scenes/ScenesManager.h"
@@ -106,6 +109,30 @@ TEST_F(Title, AnEmptySlotLeadsToHeroCreationAFilledOneToTheTown) {
         EXPECT_EQ(SaveSystem::CurrentSlot(), slot);
         ASSERT_TRUE(run.H().RunUntil([&] { return run.ActiveScene() == scene; }, 400)) << scene;
         EXPECT_TRUE(run.Plain<System::SaveManager>().Loaded());
+    }
+}
+
+// The pause menu offers a way back to the title everywhere but on the title itself, where Quit
+// takes that button's place.
+TEST_F(Title, ThePauseMenuOffersTheTitleScreenOnlyAwayFromIt) {
+    for (auto [scene, offered] : {std::pair{"MainTitle", false}, std::pair{"Town", true}}) {
+        ASSERT_TRUE(W().LoadSceneNow(scene));
+        Step(40);
+        ASSERT_EQ(ActiveScene(), scene);
+        EscapeMenu* menu = Single<EscapeMenu>();
+        ASSERT_NE(menu, nullptr);
+        engine::SceneObject* toTitle = menu->Owner().FindPath("Menu/ButtonTitle");
+        engine::SceneObject* quit = menu->Owner().FindPath("Menu/ButtonQuit");
+        ASSERT_TRUE(toTitle && quit);
+        EXPECT_EQ(toTitle->ActiveSelf(), offered) << scene;
+        EXPECT_TRUE(quit->ActiveSelf()) << scene;
+        // The buttons shown stand one step apart, with no gap where the missing one was.
+        std::vector<float> ys;
+        for (const char* name : {"ButtonResume", "ButtonOptions", "ButtonTitle", "ButtonQuit"})
+            if (engine::SceneObject* b = menu->Owner().FindPath(std::string("Menu/") + name); b && b->ActiveSelf())
+                ys.push_back(b->GetComponent<engine::RectTransform>()->AnchoredPosition().y);
+        ASSERT_EQ(ys.size(), offered ? 4u : 3u) << scene;
+        for (size_t i = 2; i < ys.size(); ++i) EXPECT_FLOAT_EQ(ys[i - 1] - ys[i], ys[0] - ys[1]) << scene;
     }
 }
 

@@ -242,11 +242,16 @@ TEST_F(Fishing, StripsOfThreeAndFourCards) {
     }
 }
 
-TEST_F(Fishing, WithoutARodThereIsNoPanelNoLineAndNoWait) {
-    Enter("Fishing2", 0);
-    auto panels = Main()->Background()->Owner().GetComponentsInChildren<FishingTutoPanel>(true);
-    ASSERT_EQ(panels.size(), 1u);
-    EXPECT_FALSE(panels.front()->Owner().ActiveSelf());
+TEST_F(Fishing, WithoutARodThePanelSaysWhereRodsAreSoldAndThereIsNoLineNorWait) {
+    for (auto [rod, term] : {std::pair{1, ::Fishing::MainFishing::TutoTerm}, std::pair{0, ::Fishing::MainFishing::NoRodTerm}}) {
+        Enter("Fishing2", rod);
+        auto panels = Main()->Background()->Owner().GetComponentsInChildren<FishingTutoPanel>(true);
+        ASSERT_EQ(panels.size(), 1u);
+        EXPECT_TRUE(panels.front()->Owner().ActiveSelf()) << rod;
+        auto* text = panels.front()->Owner().GetComponentInChildren<engine::Localize>(true);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->Term(), term) << rod;
+    }
     H().PressKey(engine::KeyCode::Space);
     Seconds(2);
     H().ReleaseKey(engine::KeyCode::Space);

@@ -35,6 +35,7 @@
 #include "state/StatsHelper.h"
 #include "heromenu/ButtonStats.h"
 #include "heromenu/StatsView.h"
+#include "heromenu/TabInventory.h"
 #include "heromenu/TabStats.h"
 #include "state/TrainingState.h"
 
@@ -161,6 +162,41 @@ TEST_F(Menu, TheMarkersFollowThePointsAndNews) {
     xp.Increase(static_cast<float>(xp.GetNeededForLevel()) + 1);
     EXPECT_TRUE(alerts->statsTab->ActiveSelf()) << "a level-up brings points";
     EXPECT_TRUE(alerts->statsPoint->ActiveSelf());
+}
+
+// The portrait stays on screen under the menu: its markers go out on the very change that spends
+// the last point or clears the last new mark, not at the next scene.
+TEST_F(Menu, ThePortraitsMarkersGoOutWithTheLastPointAndTheLastNewMark) {
+    auto* avatar = townUi->FindPath("HeroAvatar")->GetComponent<Hero::HeroAvatar>();
+    ASSERT_NE(avatar, nullptr);
+    auto& hero = Plain<HeroState>();
+    auto& equipment = Plain<EquipmentState>();
+    Plain<Training::TrainingState>().Unlocked().At("Melee") = true;
+    for (auto& [key, record] : equipment.State()) record.SetIsNew(false);
+    hero.SetStatsPoints(3);
+    for (const char* piece : {"SwordBone", "HelmetBone", "BowBone"}) equipment.Unlock(piece, true);
+    OpenOn(Tab::Stats);
+    ASSERT_TRUE(avatar->alertStats->Owner().ActiveSelf());
+    ASSERT_TRUE(avatar->alertInventory->Owner().ActiveSelf());
+
+    auto* stats = menu->GetComponentInChildren<TabStats>(true);
+    ASSERT_NE(stats, nullptr);
+    engine::PointerEventData pointer;
+    for (int i = 0; i < 10 && hero.StatsPoints() > 0; ++i) stats->Main("Melee")->OnPointerDown(pointer);
+    ASSERT_FLOAT_EQ(hero.StatsPoints(), 0);
+    EXPECT_FALSE(avatar->alertStats->Owner().ActiveSelf()) << "no point left";
+    EXPECT_FALSE(menu->Alerts()->statsTab->ActiveSelf());
+
+    menu->SetTab(Tab::Inventory, 0, -1);
+    Seconds(0.2f);
+    menu->Inventory()->BtnEquipBest()->OnPointerDown();
+    EXPECT_FALSE(equipment.GetNews().Any());
+    EXPECT_FALSE(menu->Alerts()->inventoryTab->ActiveSelf()) << "every new mark cleared";
+    EXPECT_FALSE(avatar->alertInventory->Owner().ActiveSelf());
+    menu->Close();
+    Seconds(0.4f);
+    EXPECT_FALSE(avatar->alertStats->Owner().ActiveSelf());
+    EXPECT_FALSE(avatar->alertInventory->Owner().ActiveSelf());
 }
 
 TEST_F(Menu, StatsTabSpendsByTheLevelPreviewsAndRefusesLockedStats) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Localize.h"
 #include "engine/ui/Text.h"
 #include "state/EquipmentHelper.h"
 #include "state/EquipmentState.h"
@@ -32,6 +33,7 @@
 #include "state/VizeSkin.h"
 #include "state/Tutorial.h"
 #include "ui/TabSystem.h"
+#include "ui/TitlePopup.h"
 #include "ui/ZBButtonSwitch.h"
 
 namespace shell {
@@ -309,6 +311,33 @@ TEST_F(Inventory, EveryItemOfTheItemsTabShowsItsPicture) {
         ASSERT_NE(view->Icon(), nullptr) << view->Owner().Name();
         EXPECT_NE(view->Icon()->GetSprite(), nullptr) << view->Owner().Name();
         EXPECT_EQ(view->Icon()->GetSprite(), ItemHelper::GetSprite(view->Id)) << view->Owner().Name();
+    }
+}
+
+// An owned item of the items tab names itself and tells what it does under the real pointer, and
+// the information goes when the pointer leaves.
+TEST_F(Inventory, HoveringAnItemShowsItsNameAndDescription) {
+    auto& items = Plain<ItemState>();
+    for (ItemId id : {ItemId::Potion1, ItemId::Flute, ItemId::Clover}) {
+        items.State().At(std::string(engine::Str(id))) = 1;
+        OpenOn(Tab::Inventory, 4);
+        ItemView* view = tab->Item(std::string(engine::Str(id)));
+        ASSERT_NE(view, nullptr) << engine::Str(id);
+        ASSERT_TRUE(view->Owner().ActiveInHierarchy()) << engine::Str(id);
+        ASSERT_NE(view->Btn(), nullptr) << engine::Str(id) << " is a button";
+        H().MovePointer(ScreenOf(view->Owner()));
+        Seconds(0.3f);
+        ASSERT_TRUE(tab->infoDesc) << "the tab has a description";
+        EXPECT_TRUE(tab->infoDesc->Owner().ActiveInHierarchy()) << engine::Str(id);
+        EXPECT_EQ(tab->infoDesc->Term(), ItemHelper::GetDescTerm(id));
+        ASSERT_TRUE(tab->titlePopupContent && tab->titlePopupContent->loc);
+        EXPECT_TRUE(tab->titlePopupContent->Owner().ActiveInHierarchy()) << engine::Str(id);
+        EXPECT_EQ(tab->titlePopupContent->loc->Term(), ItemHelper::GetNameTerm(id));
+        H().MovePointer({1, 1});
+        Seconds(0.3f);
+        EXPECT_FALSE(tab->infoDesc->Owner().ActiveInHierarchy()) << engine::Str(id);
+        menu->Close();
+        Seconds(0.4f);
     }
 }
 

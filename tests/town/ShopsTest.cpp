@@ -2,6 +2,8 @@
 // market's cards (prices, coupons, refusals), then both rooms driven as a player would.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GameScene.h"
 #include "presentation/Loot.h"
 #include "engine/core/Time.h"
@@ -614,6 +616,32 @@ TEST_F(Market, ARingIsEquipmentABookHasNoPopupTheFluteTheItemPopup) {
     EXPECT_TRUE(flute->SoldOut());
     ClosePopup();
     EXPECT_EQ(Stock(), (std::vector<ItemId>{ItemId::Rod1})) << "bought cards leave the fan until the next visit";
+}
+
+// Each purchase closes the unique fan up while the pointer still rests on the cards, whose hover
+// effects move a card back to its origin: once settled, no two cards may share a place.
+TEST_F(Market, BuyingEachCardInTurnLeavesTheOthersApart) {
+    money->Increase(1e7f);
+    Enter();
+    const float apart = main->intervalUnique.x / 2;
+    while (!Stock().empty()) {
+        ButtonBuyItem* card = main->CardOf(Stock().front());
+        ASSERT_NE(card, nullptr);
+        const ItemId bought = card->Id();
+        Press(card->Owner());
+        ASSERT_TRUE(card->SoldOut()) << engine::Str(bought);
+        if (RUzevivur::UI::Popup::Running()) ClosePopup();
+        Seconds(1.5f);
+        std::vector<ButtonBuyItem*> shown;
+        for (const auto& ref : main->BtnUnique())
+            if (ref && ref->Owner().ActiveInHierarchy()) shown.push_back(ref.Get());
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_GE(std::abs(shown[i]->GetTransform().LocalPosition().x - shown[j]->GetTransform().LocalPosition().x),
+                          apart)
+                    << engine::Str(shown[i]->Id()) << " and " << engine::Str(shown[j]->Id()) << " after buying "
+                    << engine::Str(bought);
+    }
 }
 
 TEST_F(Market, HelpMakesAMerchantTellTheItem) {

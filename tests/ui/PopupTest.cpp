@@ -139,6 +139,22 @@ TEST_F(Popups, HeldClickClosesOnceTheRealTimeDelayHasPassed) {
     EXPECT_FALSE(popup->Owner().ActiveSelf());
 }
 
+// A quick click, pressed and released between two frames, closes a popup as a held one does.
+TEST_F(Popups, AQuickClickClosesOnceTheDelayHasPassed) {
+    PopupItem* popup = Single<PopupItem>();
+    popup->Pop(ItemId::Flute);
+    Seconds(0.5f);
+    H().PressMouse(0);
+    H().ReleaseMouse(0);
+    Step();
+    EXPECT_FALSE(popup->IsClosing()) << "too early";
+    Seconds(1.5f);
+    H().PressMouse(0);
+    H().ReleaseMouse(0);
+    Step();
+    EXPECT_TRUE(popup->IsClosing());
+}
+
 TEST_F(Popups, TheFlagStaysUpWhileAnyPopupIsOpen) {
     PopupConfirmation* confirmation = Single<PopupConfirmation>();
     PopupItem* item = Single<PopupItem>();

@@ -108,7 +108,16 @@ def jingle(r, p):
             f"notes triangle {f(beat)} {bass} gain=0.22 release=0.15"]
 
 
-FAMILIES = {"click": click, "whoosh": whoosh, "impact": impact, "magic": magic, "status": status,
+def bite(r, p):
+    # The strike cue: a plop and two bright rising pings, loud enough to hear over the ambience.
+    hi = r.uniform(900, 1000)
+    return [f"noise 0.14 gain=0.35 lowpass=1800>300 attack=0.001 release=0.09",
+            f"tone square {f(hi)}>{f(hi * 1.25)} 0.09 gain=0.3 duty=0.3 attack=0.002 release=0.05 lowpass=5000",
+            f"tone square {f(hi * 1.5)}>{f(hi * 1.9)} 0.13 at=0.11 gain=0.3 duty=0.3 attack=0.002 release=0.08 "
+            f"lowpass=5000"]
+
+
+FAMILIES = {"bite": bite, "click": click, "whoosh": whoosh, "impact": impact, "magic": magic, "status": status,
             "pickup": pickup, "blip": blip, "creak": creak, "jingle": jingle}
 
 
@@ -129,6 +138,7 @@ def family_of(name):
          {"pitch": 0.6, "length": 1.8, "grit": 1.5}),
         (("Impact", "Hit", "Block", "Melee", "Counter", "ThrowingHit", "Arrow", "BowShoot", "BatDie", "HookIn",
           "CatchOut", "RopeBreak", "Build", "Gong", "BookClose"), "impact", {}),
+        (("BitePrompt",), "bite", {}),
         (("Fireball", "Spell", "Thunder", "Witch", "Skill", "Ability", "Critic", "VizeMissile", "Flute",
           "WispcraftBallRenew", "MushyRise", "MushyHide", "BitePrompt", "BiteReflex", "TargetSwitch"), "magic", {}),
         (("Obtain", "Buy", "PopCoin", "xpCount", "Equip", "Potion", "StatsCount", "Pop", "ScoreOK", "ScoreStar",
