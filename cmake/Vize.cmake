@@ -43,7 +43,6 @@ endfunction()
 # link, so the DEPENDS lists are the real dependency graph.
 function(vize_library_options target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_compile_definitions(${target} PUBLIC VIZE_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets")
   target_link_options(${target} PRIVATE -Wl,-z,defs)
   vize_apply_options(${target})
 endfunction()
