@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Input.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "library/UserSettings.h"
@@ -14,8 +15,14 @@ namespace System {
 
 using RUzevivur::UserSettings;
 
+namespace {
+constexpr const char* WindowModeWindow = "Window";
+constexpr const char* WindowModeFullscreen = "Fullscreen";
+}  // namespace
+
 void ScreenOptions::Reflect(engine::TypeBuilder<ScreenOptions>& t) {
     t.Field("btnGroupKeyboard", &ScreenOptions::btnGroupKeyboard)
+        .Field("btnGroupWindowMode", &ScreenOptions::btnGroupWindowMode)
         .Field("sliderMaster", &ScreenOptions::sliderMaster)
         .Field("sliderMusic", &ScreenOptions::sliderMusic)
         .Field("sliderEffects", &ScreenOptions::sliderEffects)
@@ -34,15 +41,23 @@ void ScreenOptions::Start() {
     if (auto* s = screenFlash.Get()) s->SetOn(UserSettings::ScreenFlash());
     if (auto* s = textShake.Get()) s->SetOn(UserSettings::TextShake());
     setVolume();
+    showWindowMode();
     if (auto* group = btnGroupKeyboard.Get()) group->OnSelect.Add(this, &ScreenOptions::onKeyboardChange);
+    if (auto* group = btnGroupWindowMode.Get()) group->OnSelect.Add(this, &ScreenOptions::onWindowModeChange);
     for (const auto& s : {sliderMaster, sliderMusic, sliderEffects})
         if (engine::Slider* slider = s.Get()) slider->ValueChanged.Add(this, &ScreenOptions::onSlider);
     for (const auto& s : {screenShake, screenFlash, textShake})
         if (auto* sw = s.Get()) sw->OnSwitch.Add(this, &ScreenOptions::onSwitched);
 }
 
+void ScreenOptions::OnEnable() {
+    RUzevivur::UI::ZBUIElement::OnEnable();
+    showWindowMode();
+}
+
 void ScreenOptions::OnDestroy() {
     if (auto* group = btnGroupKeyboard.Get()) group->OnSelect.Remove(this, &ScreenOptions::onKeyboardChange);
+    if (auto* group = btnGroupWindowMode.Get()) group->OnSelect.Remove(this, &ScreenOptions::onWindowModeChange);
     for (const auto& s : {sliderMaster, sliderMusic, sliderEffects})
         if (engine::Slider* slider = s.Get()) slider->ValueChanged.Remove(this, &ScreenOptions::onSlider);
     for (const auto& s : {screenShake, screenFlash, textShake})
@@ -71,6 +86,18 @@ void ScreenOptions::onKeyboardChange(RUzevivur::UI::ZBButton* b) {
     if (!b) return;
     if (auto layout = engine::TryToEnum<UserSettings::KeyboardLayoutType>(b->Owner().Name()))
         UserSettings::SetKeyboardLayout(*layout);
+}
+
+void ScreenOptions::showWindowMode() {
+    // Selecting the mode the window is in asks for nothing: the handler compares.
+    if (auto* group = btnGroupWindowMode.Get())
+        group->SelectByName(engine::Input::IsFullscreen() ? WindowModeFullscreen : WindowModeWindow);
+}
+
+void ScreenOptions::onWindowModeChange(RUzevivur::UI::ZBButton* b) {
+    if (!b) return;
+    const bool fullscreen = b->Owner().Name() == WindowModeFullscreen;
+    if (fullscreen != engine::Input::IsFullscreen()) engine::Input::SetFullscreen(fullscreen);
 }
 
 void ScreenOptions::onSwitched(bool) {

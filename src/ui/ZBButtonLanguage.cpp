@@ -15,6 +15,9 @@ void ZBButtonLanguage::Awake() {
     if (Awaken()) return;
     ZBButton::Awake();
     Owner().SetName(language);
+    // The current language is shown as chosen and takes no pointer: a press on it would change
+    // nothing (with a single language offered, the button is the label of the one in use).
+    SetInteractable([this, guard = Interactable()] { return language != UserSettings::Language() && guard(); });
 }
 
 void ZBButtonLanguage::OnDestroy() {

@@ -1,7 +1,7 @@
 #pragma once
 // ZBButtonLanguage: chooses a language. It renames its object to the language when created, so a
 // language group can select the stored language by name; a press stores the language (after the
-// group has seen the press).
+// group has seen the press). The button of the current language takes no pointer.
 
 #include <string>
 

@@ -122,6 +122,26 @@ TEST_F(Kinds, ALanguagePressIsSeenByTheGroupBeforeTheLanguageIsStored) {
     Logged(LogLevel::Warning, "no term table for Russian");
 }
 
+TEST_F(Kinds, TheCurrentLanguagesButtonTakesNoPointer) {
+    UserSettings::SetLanguage("English");
+    SceneObject* g = Widget("Languages", nullptr, {}, {600, 100}, false);
+    SceneObject* english = Widget("Button", g);
+    english->SetActive(true);
+    auto* englishButton = english->AddComponent<ZBButtonLanguage>();
+    englishButton->language = "English";
+    auto* group = g->AddComponent<ZBButtonGroup>();
+    g->SetActive(true);
+    group->SelectByName(UserSettings::Language());
+    int clicks = 0;
+    englishButton->Clicked.Add([&](ZBButton*) { ++clicks; });
+    MoveTo(kCentre);
+    Press();
+    Release();
+    EXPECT_EQ(clicks, 0) << "a press on the language in use changes nothing, so it is not taken";
+    EXPECT_EQ(group->CurrSelection(), englishButton) << "shown as the current one";
+    EXPECT_FALSE(englishButton->Interactable()());
+}
+
 TEST_F(Kinds, ASwitchFlipsOnEachPressAndWritingItRaisesNothing) {
     auto* s = MakeButton<ZBButtonSwitch>("Switch", {}, [this](ZBButtonSwitch& sw) {
         Widget("StateOn", &sw.Owner())->SetActive(true);
