@@ -53,6 +53,7 @@ void ScenesManager::Cover() {
     engine::Image* image = black ? black->Image() : nullptr;
     if (!image) return;
     black->Enable();
+    black->ShowLoading(true);
     hold(*image, 1.f);
 }
 
@@ -125,6 +126,7 @@ void ScenesManager::fadeOut() {
         return;
     }
     engine::Tweens::KillTarget(image);
+    black->ShowLoading(false);
     engine::Ref<RUzevivur::ScreenBlack> overlay = blackScreen;
     engine::Tweens::Fade(*image, 0.f, FadeOutDuration)
         .SetEase(engine::Ease::InQuad)

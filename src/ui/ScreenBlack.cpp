@@ -1,10 +1,17 @@
 #include "ui/ScreenBlack.h"
 
+#include "engine/core/Reflect.h"
+#include "engine/core/SceneObject.h"
 #include "engine/di/DiContainer.h"
+#include "engine/ui/Image.h"
 #include "engine/tween/Tweens.h"
 #include "library/ZBGlobalInstaller.h"
 
 ENGINE_REGISTER(RUzevivur::ScreenBlack)
+
+void RUzevivur::ScreenBlack::Reflect(engine::TypeBuilder<RUzevivur::ScreenBlack>& t) {
+    t.Field("loading", &ScreenBlack::loading);
+}
 
 namespace RUzevivur {
 
@@ -17,6 +24,15 @@ const bool kProvided = (ZBGlobalInstaller::Provide(ZBGlobalInstaller::Slot::Scre
                                                    }),
                         true);
 }  // namespace
+
+void ScreenBlack::ShowLoading(bool shown) {
+    if (engine::Image* l = loading.Get()) l->Owner().SetActive(shown);
+}
+
+bool ScreenBlack::LoadingShown() const {
+    const engine::Image* l = loading.Get();
+    return l && l->Owner().ActiveSelf();
+}
 
 void ScreenBlack::Start() {
     UI::ZBUIElement::Start();

@@ -76,6 +76,7 @@ TEST_F(Boot, TheChainsScenesPassUnderTheBlackOverlayUntilTheStartSceneIsUp) {
     // From the start scene's first frame to the frame after the chain is back in it.
     for (int frame = 0; Loaded().size() < 6 && frame < 60; ++frame) {
         EXPECT_TRUE(covered()) << "frame " << frame << " in " << ActiveScene();
+        EXPECT_TRUE(black->LoadingShown()) << "the wait shows the loading image, frame " << frame;
         Step();
     }
     ASSERT_EQ(Loaded().size(), 6u);
@@ -84,6 +85,7 @@ TEST_F(Boot, TheChainsScenesPassUnderTheBlackOverlayUntilTheStartSceneIsUp) {
     EXPECT_TRUE(covered()) << "the start scene's first frame, whatever time its load took";
     Seconds(ScenesManager::FadeOutDuration + 0.1f);
     EXPECT_FALSE(black->Owner().ActiveSelf()) << "then it fades out as after any load";
+    EXPECT_FALSE(black->LoadingShown());
 }
 
 TEST_F(Boot, WithEverythingPresentAControllerChangesNoScene) {
