@@ -69,16 +69,31 @@ void InputField::OnDisable() {
 
 size_t InputField::Length() const { return utf8::Length(text_); }
 
+namespace {
+// The plain character a full-width form stands for (what an East Asian keyboard types for Latin
+// letters, digits and signs), or the character itself.
+char32_t NarrowForm(char32_t c) {
+    if (c >= 0xFF01 && c <= 0xFF5E) return c - 0xFEE0;
+    if (c == 0x3000) return U' ';
+    return c;
+}
+}  // namespace
+
 std::string InputField::Clamp(std::string s) const {
-    // One line: newlines and other control characters do not get in, nor characters the text's
-    // face has no glyph for (they would show as empty boxes).
+    // One line: newlines and other control characters do not get in. A character the text's face
+    // has no glyph for (it would show as an empty box) becomes its plain form when it is a
+    // full-width one the face draws, and is refused otherwise.
     const Text* shown = textComponent_.Get();
     std::string clean;
     for (size_t i = 0; i < s.size();) {
         size_t start = i;
         char32_t c = utf8::Next(s, i);
         if (c < 0x20 || c == 0x7F) continue;
-        if (shown && !shown->CanDraw(c)) continue;
+        if (shown && !shown->CanDraw(c)) {
+            const char32_t plain = NarrowForm(c);
+            if (plain != c && shown->CanDraw(plain)) utf8::Append(clean, plain);
+            continue;
+        }
         clean.append(s, start, i - start);
     }
     if (upperCase_) clean = ToUpper(clean);

@@ -156,8 +156,11 @@ TEST_F(Controls, InputFieldRefusesCharactersItsFontCannotDraw) {
         const char* typed;
         const char* kept;
     };
-    // DejaVu draws Latin, Greek and Cyrillic; it has neither ideographs nor Hangul.
-    const Case cases[] = {{"Ab漢字c", "Abc"}, {"Ðörð", "Ðörð"}, {"Жук", "Жук"}, {"名", ""}, {"a한b", "ab"}};
+    // DejaVu draws Latin, Greek and Cyrillic; it has neither ideographs nor Hangul. Full-width
+    // Latin letters, digits and the ideographic space (an East Asian keyboard's) become their
+    // plain forms.
+    const Case cases[] = {{"Ab漢字c", "Abc"}, {"Ðörð", "Ðörð"}, {"Жук", "Жук"}, {"名", ""}, {"a한b", "ab"},
+                          {"ＩＶＡＲ２", "IVAR2"}, {"Ａ\u3000Ｂ", "A B"}};
     for (const Case& c : cases) {
         Tap(KeyCode::A, true);
         Type(c.typed);
