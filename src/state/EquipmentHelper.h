@@ -53,6 +53,11 @@ public:
     }
     static std::string GetSetNameTerm(SetId setId) { return "Equipment/Name/" + engine::Str(setId); }
     static std::string GetDescTerm(SetId setId) { return "Equipment/Description/" + engine::Str(setId); }
+    /// A weapon's or a ring's own description ("Equipment/Description/SwordIron"); armour is
+    /// described by its set.
+    static std::string GetPieceDescTerm(const std::string& attachmentId) {
+        return "Equipment/Description/" + attachmentId;
+    }
     static std::string GetPartNameTerm(const std::string& part) { return "Equipment/SetPart/" + part; }
     /// "Equipment/RingEffect/" followed by the name of the ring's effect.
     static std::string GetRingEffectTerm(const std::string& attachmentId);

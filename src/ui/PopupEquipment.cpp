@@ -1,9 +1,12 @@
 #include "ui/PopupEquipment.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "state/EquipmentHelper.h"
+#include "state/SetPart.h"
 #include "library/TextFormat.h"
 #include "presentation/Sfx.h"
 #include "state/Tutorial.h"
@@ -39,7 +42,12 @@ void PopupEquipment::Pop(const std::vector<EquipmentIds>& equipmentList) {
     if (engine::Text* t = level.Get())
         t->SetText(Loc::Get("Common/Level") + " " + std::to_string(static_cast<int>(first.Set) + 1));
     std::string desc = ring ? Loc::Get(EquipmentHelper::GetRingEffectTerm(first.Attachment)) : std::string();
-    if (engine::Text* t = DescSub()) t->SetText(Loc::Get(EquipmentHelper::GetDescTerm(first.Set)));
+    // Armour is described by its set, a weapon or a ring by its own text.
+    const std::vector<std::string>& weapons = SetPart::AllWeapon();
+    const bool own = ring || std::find(weapons.begin(), weapons.end(), first.Part) != weapons.end();
+    if (engine::Text* t = DescSub())
+        t->SetText(Loc::Get(own ? EquipmentHelper::GetPieceDescTerm(first.Attachment)
+                                : EquipmentHelper::GetDescTerm(first.Set)));
 
     size_t shown = std::min(equipmentList.size(), iconFrames.size());
     if (equipmentList.size() > iconFrames.size())
@@ -52,11 +60,10 @@ void PopupEquipment::Pop(const std::vector<EquipmentIds>& equipmentList) {
             f->Enable();
             fan.push_back(f);
         }
+        // The picture fills its card's box, its proportions kept: a ring's sprite is a few
+        // pixels wide and a sword's longer than the card.
         if (i < icons.size())
-            if (engine::Image* icon = icons[i].Get()) {
-                icon->SetSprite(EquipmentHelper::GetSprite(id.Part, id.Set));
-                icon->SetNativeSize();
-            }
+            if (engine::Image* icon = icons[i].Get()) icon->SetSprite(EquipmentHelper::GetSprite(id.Part, id.Set));
         if (!ring) {
             desc += Loc::Get(EquipmentHelper::GetPartNameTerm(id.Part));
             if (i + 1 < shown) desc += ", ";
@@ -69,7 +76,7 @@ void PopupEquipment::Pop(const std::vector<EquipmentIds>& equipmentList) {
         engine::Vector3 p = d->transform().LocalPosition();
         d->transform().SetLocalPosition({0, p.y, p.z});
     }
-    UIHelper::DistributeInArc(fan, {90, 0}, UISettings::CardFanLayoutY(), 8, 0.4f, true, {0, 0});
+    UIHelper::DistributeInArc(fan, {CardInterval, 0}, UISettings::CardFanLayoutY(), 8, 0.4f, true, {0, 0});
 }
 
 void PopupEquipment::onCloseComplete() {

@@ -13,6 +13,9 @@ class PopupEquipment : public Popup {
     ENGINE_TYPE(PopupEquipment, Popup)
 public:
     static constexpr const char* TemplatePath = "UI/Popup/PopupEquipment";
+    /// The fan's step between cards: a card's width and a little air, so that no picture lies
+    /// under its neighbour (six cards fit in the panel).
+    static constexpr float CardInterval = 180;
 
     std::vector<engine::Ref<ZBUIElement>> iconFrames;
     engine::Ref<engine::Text> level;

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "GameFixture.h"
 #include "state/GameStatsDefault.h"
 #include "engine/core/Input.h"
+#include "engine/loc/Localization.h"
+#include "engine/ui/RectTransform.h"
+#include "state/EquipmentHelper.h"
 #include "state/EquipmentIds.h"
+#include "state/SetPart.h"
 #include "state/HeroState.h"
 #include "state/SkillState.h"
 #include "state/StatsRankHelper.h"
@@ -57,11 +63,12 @@ TEST_F(RewardPopups, EquipmentListsThePartsOfOneSetOrTheRingsEffect) {
     ASSERT_NE(popup->icons[0]->GetSprite(), nullptr);
     EXPECT_EQ(popup->icons[0]->GetSprite()->ResourcePath(),
               "Animation/Character/Vize/Skin/Sets/Bronze/Hand1Bronze");
-    // The fan: the two cards lean 8 degrees either way, 90 units apart around the centre.
+    // The fan: the two cards lean 8 degrees either way, a card's width and a little apart around
+    // the centre.
     engine::Transform& left = popup->iconFrames[0]->GetTransform();
     engine::Transform& right = popup->iconFrames[1]->GetTransform();
-    EXPECT_NEAR(left.LocalPosition().x, -45, 0.01);
-    EXPECT_NEAR(right.LocalPosition().x, 45, 0.01);
+    EXPECT_NEAR(left.LocalPosition().x, -90, 0.01);
+    EXPECT_NEAR(right.LocalPosition().x, 90, 0.01);
     EXPECT_NEAR(left.LocalEulerAngles().z, 8, 0.01);
     EXPECT_NEAR(right.LocalEulerAngles().z, -8 + 360, 0.01);
     CloseByClick();
@@ -74,8 +81,44 @@ TEST_F(RewardPopups, EquipmentListsThePartsOfOneSetOrTheRingsEffect) {
     popup->Pop({EquipmentIds("RingA", SetId::Antic)});
     Seconds(0.6f);
     EXPECT_EQ(TextOf(popup->Desc()), "Heal a little with every hit");
+    EXPECT_EQ(TextOf(popup->DescSub()), "An ancient ring whose charm wakes when it is worn.");
     EXPECT_EQ(TextOf(popup->MainTitle()->Target()), "Ancient Ring");
     EXPECT_FALSE(popup->levelFrame->Owner().ActiveSelf());
+    CloseByClick();
+
+    // The ring fills its card's picture box (the designed box of a card not used so far).
+    const engine::Vector2 box = popup->icons.back()->GetRectTransform().Size();
+    EXPECT_EQ(popup->icons[0]->GetRectTransform().Size(), box);
+    CloseByClick();
+
+    // The six melee weapons: their pictures fit their cards, and no card lies on another.
+    std::vector<EquipmentIds> melee;
+    for (const std::string& part : SetPart::MeleeParts) melee.emplace_back(part, SetId::Iron);
+    popup->Pop(melee);
+    Seconds(0.6f);
+    EXPECT_EQ(TextOf(popup->DescSub()), "An iron sword, quick in the hand for clean cuts.");
+    for (size_t i = 0; i < melee.size(); ++i) {
+        EXPECT_EQ(popup->icons[i]->GetRectTransform().Size(), box) << melee[i].Part;
+        if (i == 0) continue;
+        const float step = popup->iconFrames[i]->GetTransform().LocalPosition().x -
+                           popup->iconFrames[i - 1]->GetTransform().LocalPosition().x;
+        EXPECT_GE(step, popup->iconFrames[i]->Owner().GetComponent<engine::RectTransform>()->Size().x) << melee[i].Part;
+    }
+}
+
+// Every weapon and ring has a text of its own, not its set's armour line.
+TEST_F(RewardPopups, EachWeaponAndRingHasItsOwnDescription) {
+    std::vector<std::string> parts = SetPart::AllWeapon();
+    parts.insert(parts.end(), SetPart::RingsParts.begin(), SetPart::RingsParts.end());
+    std::set<std::string> texts;
+    for (SetId set : engine::EnumValues<SetId>())
+        for (const std::string& part : parts) {
+            const std::string term = EquipmentHelper::GetPieceDescTerm(part + engine::Str(set));
+            ASSERT_TRUE(engine::Localization::Has(term)) << term;
+            const std::string text = engine::Localization::Get(term);
+            EXPECT_NE(text, engine::Localization::Get(EquipmentHelper::GetDescTerm(set))) << term;
+            EXPECT_TRUE(texts.insert(text).second) << term << " repeats " << text;
+        }
 }
 
 TEST_F(RewardPopups, EquipmentAndSkillClosingsAdvanceTheTutorialWhileItRuns) {
