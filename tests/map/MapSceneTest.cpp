@@ -2,6 +2,7 @@
 // clicks, the town button, the chapters' travel and the fog, on the real scene and installers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -512,21 +513,32 @@ protected:
 };
 
 // Every stage shown (the town, won and open flags, the torn boss banner, fishing spots) takes a
-// click on the middle of its drawing, with the camera brought over it.
-TEST_P(MapClicks, EachShownStageIsClickedInTheMiddleOfItsDrawing) {
+// click on the middle of its drawing, with the camera brought over it; a flag also at the top of
+// its cloth and of its pole (the pole stands at the left of the flag's drawing).
+TEST_P(MapClicks, EachShownStageIsClickedWhereItIsDrawn) {
     CompleteFights(0, 12);
     Open();
     Seconds(1.2f);  // the unlock animations are over
     engine::Camera& camera = *engine::Camera::Main();
     camera.GetComponent<RUzevivur::CameraControler>()->SetEnabled(false);
     const auto isHoverPart = [](engine::SceneObject& o) { return o.Name() == "Skulls" || o.Name() == "Difficulty"; };
+    // Every stage of the graph (the flags live in the map's stage table, not among the scene's
+    // own objects).
     std::vector<engine::Ref<Map::StageButton>> buttons;
-    for (Map::StageButton* b : W().FindObjectsOfType<Map::StageButton>(false)) {
-        // Where a click lands is looked at, not what the map does with it (a neighbour's rectangle
-        // may reach under another's drawing).
+    for (const auto& [id, vertex] : map->Graph()->Vertices()) {
+        Map::StageButton* b = Button(id);
+        if (!b || !b->Owner().ActiveInHierarchy()) continue;
+        // Where a click lands is looked at, not what the map does with it (its release travels; a
+        // neighbour's rectangle may reach under another's drawing).
         b->Clicked.Clear();
+        b->Released.Clear();
         buttons.emplace_back(b);
     }
+    // A click on the town's stage leaves the map whatever its handlers: it is clicked last.
+    std::stable_partition(buttons.begin(), buttons.end(),
+                          [](const engine::Ref<Map::StageButton>& b) { return b->Owner().Name() != "Town"; });
+    ASSERT_GT(buttons.size(), 10u) << "the town, the flags of the fights won and the next, the fishing spots";
+    size_t tried = 0;
     for (const engine::Ref<Map::StageButton>& ref : buttons) {
         Map::StageButton* b = ref.Get();
         if (!b) continue;
@@ -535,19 +547,31 @@ TEST_P(MapClicks, EachShownStageIsClickedInTheMiddleOfItsDrawing) {
         Step();
         const engine::Rect drawn = DrawnRect(b->Owner(), camera, isHoverPart);
         if (drawn.width * drawn.height <= 0) continue;  // a locked stage is not drawn
+        ++tried;
         int clicks = 0;
         b->Clicked.Add([&clicks](RUzevivur::UI::ZBButton*) { ++clicks; });
-        MoveTo({drawn.x + drawn.width / 2, drawn.y + drawn.height / 2});
-        H().PressMouse(0);
-        Step();
-        H().ReleaseMouse(0);
-        Step();
-        ASSERT_TRUE(ref) << "the map is still up";
-        EXPECT_EQ(clicks, 1) << b->Owner().Name() << " drawn over x " << drawn.x << ".." << drawn.XMax() << ", y "
-                             << drawn.y << ".." << drawn.YMax() << " is not clicked in its middle";
-        MoveTo({1, 1});
-        Seconds(0.4f);
+        struct Spot {
+            float across, up;
+            const char* what;
+        };
+        std::vector<Spot> spots = {{0.5f, 0.5f, "its middle"}};
+        if (b->Owner().FindChild("Unlocked", true))
+            spots.insert(spots.end(), {{0.5f, 0.8f, "the top of its cloth"}, {0.12f, 0.95f, "the top of its pole"}});
+        for (const Spot& spot : spots) {
+            clicks = 0;
+            MoveTo({drawn.x + drawn.width * spot.across, drawn.y + drawn.height * spot.up});
+            H().PressMouse(0);
+            Step();
+            H().ReleaseMouse(0);
+            Step();
+            ASSERT_TRUE(ref) << "the map is still up";
+            EXPECT_EQ(clicks, 1) << b->Owner().Name() << " drawn over x " << drawn.x << ".." << drawn.XMax()
+                                 << ", y " << drawn.y << ".." << drawn.YMax() << " is not clicked at " << spot.what;
+            MoveTo({1, 1});
+            Seconds(0.4f);
+        }
     }
+    EXPECT_GT(tried, 10u) << "stages drawn and clicked";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MapClicks, ::testing::Values(WindowSize{1280, 720}, WindowSize{1920, 1080}),

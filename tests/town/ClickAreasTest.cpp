@@ -39,8 +39,9 @@ protected:
             lite->Click.Clear();
             int clicks = 0;
             lite->Click.Add([&clicks](engine::SceneObject&) { ++clicks; });
-            // Its middle, and halfway from there to its top and to its bottom (a head, feet).
-            for (float up : {0.5f, 0.75f, 0.25f}) {
+            // Its middle, halfway from there to its top and to its bottom, and near its top (a
+            // character's head, a roof).
+            for (float up : {0.5f, 0.75f, 0.25f, 0.9f}) {
                 clicks = 0;
                 MoveTo({drawn.x + drawn.width / 2, drawn.y + drawn.height * up});
                 H().PressMouse(0);
