@@ -206,13 +206,24 @@ void TabInventory::updateAlerts() {
         if (HeroMenuAlert* a = menu->Alerts()) a->UpdateTabInventory();
 }
 
+void TabInventory::showPager(RUzevivur::UI::TabSystem& pages, bool on) {
+    // A single page needs no pager: its arrows, page marks and cursor show only while paging is on.
+    pages.SetPageSystemOn(on);
+    if (!on) pages.Switch(0, false);
+    for (ZBButton* b : {pages.Prev(), pages.Next()})
+        if (b) b->Owner().SetActive(on);
+    for (const auto& tab : pages.Tabs())
+        if (ZBButton* b = tab.btn.Get()) b->Owner().SetActive(on);
+    if (engine::SceneObject* c = pages.cursor.Get()) c->SetActive(on);
+}
+
 void TabInventory::updateView() {
     Hero::HeroDisplay* h = hero.Get();
     AnimationArmature::VizeSkin* skin = h ? h->Skin() : nullptr;
     if (ButtonEquipmentList* list = buttonEquipmentList.Get(); list && skin) list->UpdateSelection(*skin);
     if (equipmentState) {
-        if (RUzevivur::UI::TabSystem* p = armorPages.Get()) p->SetPageSystemOn(equipmentState->BestArmorLevel() > 6);
-        if (RUzevivur::UI::TabSystem* p = meleePages.Get()) p->SetPageSystemOn(equipmentState->BestMeleeLevel() > 6);
+        if (RUzevivur::UI::TabSystem* p = armorPages.Get()) showPager(*p, equipmentState->BestArmorLevel() > 6);
+        if (RUzevivur::UI::TabSystem* p = meleePages.Get()) showPager(*p, equipmentState->BestMeleeLevel() > 6);
     }
     if (engine::Text* t = heroName.Get()) t->SetText(HeroState::Name());
     if (engine::Text* t = heroLevel.Get(); t && h && h->Xp()) t->SetText(" " + std::to_string(h->Xp()->Level()));

@@ -76,6 +76,7 @@ protected:
 
 private:
     void updateView();
+    static void showPager(RUzevivur::UI::TabSystem& pages, bool on);
     void hideInfo();
     void showDesc(const std::string& term);
     void titleAbove(RUzevivur::UI::TitlePopup* popup, const std::string& term, engine::SceneObject& target, float above);
