@@ -42,12 +42,16 @@ void PopupEquipment::Pop(const std::vector<EquipmentIds>& equipmentList) {
     if (engine::Text* t = level.Get())
         t->SetText(Loc::Get("Common/Level") + " " + std::to_string(static_cast<int>(first.Set) + 1));
     std::string desc = ring ? Loc::Get(EquipmentHelper::GetRingEffectTerm(first.Attachment)) : std::string();
-    // Armour is described by its set, a weapon or a ring by its own text.
+    // Armour is described by its set, a lone weapon or a ring by its own text; a row of weapons
+    // has no line of its own (the names of its pieces say it).
     const std::vector<std::string>& weapons = SetPart::AllWeapon();
-    const bool own = ring || std::find(weapons.begin(), weapons.end(), first.Part) != weapons.end();
-    if (engine::Text* t = DescSub())
-        t->SetText(Loc::Get(own ? EquipmentHelper::GetPieceDescTerm(first.Attachment)
-                                : EquipmentHelper::GetDescTerm(first.Set)));
+    const bool weapon = std::find(weapons.begin(), weapons.end(), first.Part) != weapons.end();
+    if (engine::Text* t = DescSub()) {
+        if (ring || (weapon && equipmentList.size() == 1))
+            t->SetText(Loc::Get(EquipmentHelper::GetPieceDescTerm(first.Attachment)));
+        else
+            t->SetText(weapon ? std::string() : Loc::Get(EquipmentHelper::GetDescTerm(first.Set)));
+    }
 
     size_t shown = std::min(equipmentList.size(), iconFrames.size());
     if (equipmentList.size() > iconFrames.size())

@@ -96,7 +96,7 @@ TEST_F(RewardPopups, EquipmentListsThePartsOfOneSetOrTheRingsEffect) {
     for (const std::string& part : SetPart::MeleeParts) melee.emplace_back(part, SetId::Iron);
     popup->Pop(melee);
     Seconds(0.6f);
-    EXPECT_EQ(TextOf(popup->DescSub()), "An iron sword, quick in the hand for clean cuts.");
+    EXPECT_EQ(TextOf(popup->DescSub()), "") << "a row of weapons: their names say it";
     for (size_t i = 0; i < melee.size(); ++i) {
         EXPECT_EQ(popup->icons[i]->GetRectTransform().Size(), box) << melee[i].Part;
         if (i == 0) continue;
@@ -104,6 +104,11 @@ TEST_F(RewardPopups, EquipmentListsThePartsOfOneSetOrTheRingsEffect) {
                            popup->iconFrames[i - 1]->GetTransform().LocalPosition().x;
         EXPECT_GE(step, popup->iconFrames[i]->Owner().GetComponent<engine::RectTransform>()->Size().x) << melee[i].Part;
     }
+    CloseByClick();
+
+    popup->Pop({EquipmentIds("Sword", SetId::Iron)});
+    Seconds(0.6f);
+    EXPECT_EQ(TextOf(popup->DescSub()), "An iron sword, quick in the hand for clean cuts.");
 }
 
 // Every weapon and ring has a text of its own, not its set's armour line.
