@@ -41,6 +41,7 @@
 #include "app/QuitSave.h"
 #include "persistence/SaveManager.h"
 #include "InputScript.h"
+#include "ids/ScenesId.h"
 #include "combat/MainCombat.h"
 #include "state/Money.h"
 #include "fishing/MainFishing.h"
@@ -125,7 +126,9 @@ int main(int argc, char** argv) {
     engine::App app(std::make_unique<engine::SdlPlatform>(), config);
     if (!app.Open()) return 1;
     // The frame's drawing and the project-wide injection container exist before the first scene.
-    engine::RenderSystem::Get();
+    // The persistent scenes' pictures stay on the device for the whole run.
+    engine::RenderSystem::Get().SetPersistentScenes({engine::Str(ScenesId::BootAudio), engine::Str(ScenesId::HeroMenu),
+                                                     engine::Str(ScenesId::Leaderboard), engine::Str(ScenesId::Map)});
     auto& project = engine::ProjectContext::Get();
     project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
     project.AddInstaller<GlobalInstaller>();

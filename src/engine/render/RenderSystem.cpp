@@ -799,7 +799,6 @@ void RenderSystem::Render() {
         Submit();
         if (releaseAt_ && serial_ >= releaseAt_) ReleaseIdle();
     }
-    if (World* w = World::TryCurrent()) persistentRoots_ = w->PersistentScene().RootCount();
     ++serial_;
 }
 
@@ -813,10 +812,10 @@ void RenderSystem::Use(const Texture& texture, Source& source) {
 }
 
 void RenderSystem::OnSceneLoaded(Scene& scene) {
-    // What was asked for since this load began belongs to this scene; a load that made
-    // persistent objects (a persistent scene) keeps what it asked for.
-    World* w = World::TryCurrent();
-    const bool persistent = w && w->PersistentScene().RootCount() > persistentRoots_;
+    // What was asked for since this load began belongs to this scene; a persistent scene keeps
+    // what it asked for.
+    const bool persistent =
+        std::find(persistentScenes_.begin(), persistentScenes_.end(), scene.Name()) != persistentScenes_.end();
     sceneSerial_ = serial_;
     for (auto& [tex, source] : sources_) {
         if (source.used < sceneSerial_) continue;

@@ -136,11 +136,13 @@ public:
     /// them). A few frames after a scene change, those no live scene has asked for since the
     /// change are idle: they keep their device copies while the idle ones fit the budget (what
     /// comes back often comes back at no cost), the least recently used beyond it give theirs
-    /// back. Those of a load that made persistent objects (the persistent scenes) are kept. A
-    /// released picture is rasterised again when it is asked for: by a load, or drawn.
+    /// back. Those that the loads of the persistent scenes asked for are kept. A released picture
+    /// is rasterised again when it is asked for: by a load, or drawn.
     static constexpr size_t kDefaultIdleBudget = size_t{48} << 20;
     static constexpr int kSettleFrames = 3;
     void SetIdleBudget(size_t bytes) { idleBudget_ = bytes; }
+    /// The scenes whose objects live for the whole run (by scene name).
+    void SetPersistentScenes(std::vector<std::string> names) { persistentScenes_ = std::move(names); }
     size_t IdleBudget() const { return idleBudget_; }
     /// Gives back now the device copies of every idle picture beyond the budget (after a scene
     /// change this runs by itself once the scene has settled).
@@ -237,7 +239,7 @@ private:
     uint64_t serial_ = 1;        // frames drawn, plus one
     uint64_t sceneSerial_ = 0;   // the serial the last scene load began in
     uint64_t releaseAt_ = 0;     // when to release, 0: not due
-    size_t persistentRoots_ = 0; // the persistent scene's roots at the last frame
+    std::vector<std::string> persistentScenes_;
     size_t idleBudget_ = kDefaultIdleBudget;
     int reloads_ = 0;
     std::unordered_map<const Texture*, Source> sources_;
