@@ -75,9 +75,11 @@ void MeasureFrames(benchmark::State& state, double emptySeconds, Frame frame) {
 }
 
 /// A scene run (`Run(bool draw)` with `Frame()`, and `Ready()` when it can fail to start) measured frame by frame after `warmUp` frames, next
-/// to the empty frame of a camera at `camera` with `size`.
-template <typename Run>
-void MeasureScene(benchmark::State& state, bool draw, engine::Vector3 camera, float size, int warmUp = 600) {
+/// to the empty frame of a camera at `camera` with `size`. `after` runs once the frames are
+/// measured, with the scene still up (more counters).
+template <typename Run, typename After = void (*)(benchmark::State&)>
+void MeasureScene(benchmark::State& state, bool draw, engine::Vector3 camera, float size, int warmUp = 600,
+                  After after = nullptr) {
     const double empty = EmptyFrameSeconds(camera, size);
     Run run(draw);
     if constexpr (requires { run.Ready(); }) {
@@ -91,6 +93,7 @@ void MeasureScene(benchmark::State& state, bool draw, engine::Vector3 camera, fl
         run.Frame();
         return true;
     });
+    if (after) after(state);
 }
 
 }  // namespace bench

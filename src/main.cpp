@@ -2,7 +2,7 @@
 // until closed.
 //
 //   vize [--dev-scene Name] [--stage Id|File] [--dev-spot N] [--dev-rod N] [--dev-dialog Speaker DialogId] [--dev-town-open]
-//        [--dev-money N] [--frames N] [--input File]
+//        [--dev-money N] [--dev-memory] [--frames N] [--input File]
 //   vize --battle <stage id or stage file> --seed N [--script File] [--auto]   (debug builds)
 // --dev-scene Name starts in that scene instead of the splash (--dev-spot and --dev-rod then fish
 // at that spot with that rod); --stage Id|File fights that stage of the stage table, or that stage
@@ -12,6 +12,8 @@
 // --dev-money N adds N copper to the purse once, after the slot has loaded. Only a build whose
 // settings turn the developer tools on accepts them. --frames N requests a quit after N frames
 // (the start-up test).
+// --dev-memory prints where the memory goes (app/MemoryReport.h) a little after each scene load
+// and at the end; any build accepts it, since it changes nothing.
 // --input File plays the player input of that file (see InputScript.h) through the window's own
 // event queue, from the first frame on; any build accepts it, since it goes through every screen.
 // --battle plays one fight headless and prints its log (see BattleCommand.h).
@@ -35,9 +37,11 @@
 #include "library/BuildSettings.h"
 #include "app/GlobalInstaller.h"
 #include "BattleCommand.h"
+#include "app/MemoryReport.h"
 #include "app/QuitSave.h"
 #include "persistence/SaveManager.h"
 #include "InputScript.h"
+#include "ids/ScenesId.h"
 #include "combat/MainCombat.h"
 #include "state/Money.h"
 #include "fishing/MainFishing.h"
@@ -51,6 +55,7 @@ int main(int argc, char** argv) {
     std::string devScene;
     std::string devSpeaker, devDialog;
     bool devTownOpen = false;
+    bool devMemory = false;
     long quitAfter = -1;
     float devMoney = 0;
     std::string inputFile;
@@ -91,12 +96,13 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--stage") == 0 && i + 1 < argc) devStage = argv[++i];
         else if (std::strcmp(argv[i], "--dev-town-open") == 0) devTownOpen = true;
         else if (std::strcmp(argv[i], "--dev-money") == 0 && i + 1 < argc) devMoney = std::strtof(argv[++i], nullptr);
+        else if (std::strcmp(argv[i], "--dev-memory") == 0) devMemory = true;
         else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) quitAfter = std::strtol(argv[++i], nullptr, 10);
         else if (std::strcmp(argv[i], "--input") == 0 && i + 1 < argc) inputFile = argv[++i];
         else {
             engine::Log::Error(std::string("Unknown argument '") + argv[i] +
                                "' (expected --dev-scene Name, --stage Id|File, --dev-spot N, --dev-rod N, --dev-dialog Speaker DialogId, "
-                               "--dev-town-open, --dev-money N, --frames N or --input File)");
+                               "--dev-town-open, --dev-money N, --dev-memory, --frames N or --input File)");
             return 2;
         }
     }
@@ -120,7 +126,9 @@ int main(int argc, char** argv) {
     engine::App app(std::make_unique<engine::SdlPlatform>(), config);
     if (!app.Open()) return 1;
     // The frame's drawing and the project-wide injection container exist before the first scene.
-    engine::RenderSystem::Get();
+    // The persistent scenes' pictures stay on the device for the whole run.
+    engine::RenderSystem::Get().SetPersistentScenes({engine::Str(ScenesId::BootAudio), engine::Str(ScenesId::HeroMenu),
+                                                     engine::Str(ScenesId::Leaderboard), engine::Str(ScenesId::Map)});
     auto& project = engine::ProjectContext::Get();
     project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
     project.AddInstaller<GlobalInstaller>();
@@ -160,12 +168,24 @@ int main(int argc, char** argv) {
             if (!scriptRunning) engine::Log::Info("Input script: done after " + std::to_string(frames) + " frames");
         }
         if (!app.Step()) break;
+        if (devMemory) {
+            // Once the scene has settled (its idle pictures given back).
+            static std::string shownScene;
+            static long showAt = -1;
+            if (app.GetWorld().ActiveSceneName() != shownScene) {
+                shownScene = app.GetWorld().ActiveSceneName();
+                showAt = frames + 30;
+            }
+            if (frames == showAt)
+                engine::Log::Info("In " + shownScene + ": " + System::MemoryReport::Take().Text());
+        }
         if (++frames == quitAfter) {
             SDL_Event quit{};
             quit.type = SDL_QUIT;
             SDL_PushEvent(&quit);
         }
     }
+    if (devMemory) engine::Log::Info("At the end: " + System::MemoryReport::Take().Text());
     if (auto* saveManager = project.Container().TryResolve<System::SaveManager*>()) SaveOnQuit(*saveManager);
     engine::Log::Info("Vize closed after " + std::to_string(app.GetWorld().GetClock().frameCount) + " frames");
     return 0;

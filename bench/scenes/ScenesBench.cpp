@@ -4,9 +4,15 @@
 // run. The scenes: the town in mid game (every building open, its characters where the scene has
 // them), a fight of three enemies against the hero and his pet with a status on every fighter
 // (bench/combat_scene/FightRun.h) and the melee drill at its fastest waves with every projectile cut.
+// Beside the times: the drawn runs' fill (the pixels a frame paints over the screen's area), and
+// where the memory goes in that scene (app/MemoryReport.h): the resident set, the heap, the
+// pictures on the device and the rendered sound samples, in MB; the whole breakdown is printed
+// once per scene with VIZE_BENCH_MEMORY=1.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,7 +24,10 @@
 #include "FightRun.h"
 #include "MeleeRun.h"
 #include "GameBench.h"
+#include "app/MemoryReport.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GoldenImage.h"
+#include "engine/render/RenderSystem.h"
 #include "state/StagesState.h"
 #include "state/TownState.h"
 
@@ -42,12 +51,27 @@ struct TownRun {
     void Frame() { game.h.Step(); }
 };
 
-void BM_TownHeadless(benchmark::State& s) { bench::MeasureScene<TownRun>(s, false, {0, 0, -10}, 5.4f); }
-void BM_TownSoftware1080p(benchmark::State& s) { bench::MeasureScene<TownRun>(s, true, {0, 0, -10}, 5.4f); }
-void BM_FightHeadless(benchmark::State& s) { bench::MeasureScene<bench::FightRun>(s, false, {0, 0, -10}, 5.4f); }
-void BM_FightSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::FightRun>(s, true, {0, 0, -10}, 5.4f); }
-void BM_MeleeFastestHeadless(benchmark::State& s) { bench::MeasureScene<bench::MeleeRun>(s, false, {0, 1, -10}, 8.32f); }
-void BM_MeleeFastestSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::MeleeRun>(s, true, {0, 1, -10}, 8.32f); }
+void Memory(benchmark::State& s) {
+    // The last frame's fill against the screen's area (drawn runs only).
+    const engine::Vector2 screen = engine::Camera::ScreenSize();
+    if (engine::RenderSystem::Get().Renderer() && screen.x > 0 && screen.y > 0)
+        s.counters["fill_over_screen"] = engine::RenderSystem::Get().Stats().pixelsFilled / (screen.x * screen.y);
+    const System::MemoryReport m = System::MemoryReport::Take();
+    constexpr double mb = 1 << 20;
+    s.counters["rss_mb"] = static_cast<double>(m.residentBytes) / mb;
+    s.counters["heap_mb"] = static_cast<double>(m.heapBytes) / mb;
+    s.counters["pictures_mb"] = static_cast<double>(m.textureBytes) / mb;
+    s.counters["sound_mb"] = static_cast<double>(m.soundBytes) / mb;
+    if (const char* all = std::getenv("VIZE_BENCH_MEMORY"); all && *all == '1')
+        std::fprintf(stderr, "%s\n", m.Text().c_str());
+}
+
+void BM_TownHeadless(benchmark::State& s) { bench::MeasureScene<TownRun>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
+void BM_TownSoftware1080p(benchmark::State& s) { bench::MeasureScene<TownRun>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
+void BM_FightHeadless(benchmark::State& s) { bench::MeasureScene<bench::FightRun>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
+void BM_FightSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::FightRun>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
+void BM_MeleeFastestHeadless(benchmark::State& s) { bench::MeasureScene<bench::MeleeRun>(s, false, {0, 1, -10}, 8.32f, 600, Memory); }
+void BM_MeleeFastestSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::MeleeRun>(s, true, {0, 1, -10}, 8.32f, 600, Memory); }
 BENCHMARK(BM_TownHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TownSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FightHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);

@@ -28,7 +28,8 @@ void ScreenOptions::Reflect(engine::TypeBuilder<ScreenOptions>& t) {
         .Field("sliderEffects", &ScreenOptions::sliderEffects)
         .Field("screenShake", &ScreenOptions::screenShake)
         .Field("screenFlash", &ScreenOptions::screenFlash)
-        .Field("textShake", &ScreenOptions::textShake);
+        .Field("textShake", &ScreenOptions::textShake)
+        .Field("vsync", &ScreenOptions::vsync);
 }
 
 void ScreenOptions::Start() {
@@ -40,13 +41,14 @@ void ScreenOptions::Start() {
     if (auto* s = screenShake.Get()) s->SetOn(UserSettings::ScreenShake());
     if (auto* s = screenFlash.Get()) s->SetOn(UserSettings::ScreenFlash());
     if (auto* s = textShake.Get()) s->SetOn(UserSettings::TextShake());
+    if (auto* s = vsync.Get()) s->SetOn(UserSettings::VSync());
     setVolume();
     showWindowMode();
     if (auto* group = btnGroupKeyboard.Get()) group->OnSelect.Add(this, &ScreenOptions::onKeyboardChange);
     if (auto* group = btnGroupWindowMode.Get()) group->OnSelect.Add(this, &ScreenOptions::onWindowModeChange);
     for (const auto& s : {sliderMaster, sliderMusic, sliderEffects})
         if (engine::Slider* slider = s.Get()) slider->ValueChanged.Add(this, &ScreenOptions::onSlider);
-    for (const auto& s : {screenShake, screenFlash, textShake})
+    for (const auto& s : {screenShake, screenFlash, textShake, vsync})
         if (auto* sw = s.Get()) sw->OnSwitch.Add(this, &ScreenOptions::onSwitched);
 }
 
@@ -60,7 +62,7 @@ void ScreenOptions::OnDestroy() {
     if (auto* group = btnGroupWindowMode.Get()) group->OnSelect.Remove(this, &ScreenOptions::onWindowModeChange);
     for (const auto& s : {sliderMaster, sliderMusic, sliderEffects})
         if (engine::Slider* slider = s.Get()) slider->ValueChanged.Remove(this, &ScreenOptions::onSlider);
-    for (const auto& s : {screenShake, screenFlash, textShake})
+    for (const auto& s : {screenShake, screenFlash, textShake, vsync})
         if (auto* sw = s.Get()) sw->OnSwitch.Remove(this, &ScreenOptions::onSwitched);
     RUzevivur::UI::ZBUIElement::OnDestroy();
 }
@@ -104,6 +106,7 @@ void ScreenOptions::onSwitched(bool) {
     UserSettings::SetScreenShake(screenShake && screenShake->On());
     UserSettings::SetScreenFlash(screenFlash && screenFlash->On());
     UserSettings::SetTextShake(textShake && textShake->On());
+    if (vsync && vsync->On() != UserSettings::VSync()) UserSettings::SetVSync(vsync->On());
 }
 
 }  // namespace System

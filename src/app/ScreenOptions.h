@@ -2,7 +2,7 @@
 // ScreenOptions: the options panel of the pause menu. It edits the user settings at once, at each
 // change: the master, music and sound-effect volumes (each slider shows its value in percent in
 // its child "Value"), the keyboard layout, the window mode (a window or the full screen) and the
-// screen-shake, screen-flash and text-shake switches.
+// screen-shake, screen-flash, text-shake and vertical-sync switches.
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Slider.h"
@@ -28,6 +28,7 @@ public:
     engine::Ref<RUzevivur::UI::ZBButtonSwitch> screenShake;
     engine::Ref<RUzevivur::UI::ZBButtonSwitch> screenFlash;
     engine::Ref<RUzevivur::UI::ZBButtonSwitch> textShake;
+    engine::Ref<RUzevivur::UI::ZBButtonSwitch> vsync;
 
     static void Reflect(engine::TypeBuilder<ScreenOptions>& t);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/App.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -74,6 +75,15 @@ bool UserSettings::TextShake() { return ReadSwitch(TextShakeID); }
 void UserSettings::SetScreenFlash(bool on) { engine::Preferences::SetInt(ScreenFlashID, on ? 1 : 0); }
 void UserSettings::SetScreenShake(bool on) { engine::Preferences::SetInt(ScreenShakeID, on ? 1 : 0); }
 void UserSettings::SetTextShake(bool on) { engine::Preferences::SetInt(TextShakeID, on ? 1 : 0); }
+bool UserSettings::VSync() { return ReadSwitch(VSyncID); }
+void UserSettings::SetVSync(bool on) {
+    engine::Preferences::SetInt(VSyncID, on ? 1 : 0);
+    ApplyVSync();
+}
+
+void UserSettings::ApplyVSync() {
+    if (engine::App* app = engine::App::Current()) app->GetPlatform().SetVsync(VSync());
+}
 
 void UserSettings::ApplyVolume() {
     engine::AudioSystem& audio = engine::AudioSystem::Current();
@@ -98,6 +108,7 @@ void UserSettings::Init() {
     ApplyLanguage();
     ApplyVolume();
     InputIds::SetBindings(KeyboardLayout());
+    ApplyVSync();
 }
 
 bool UserSettings::Initialized() { return initialized; }

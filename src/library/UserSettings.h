@@ -28,6 +28,8 @@ public:
     static constexpr const char* ScreenFlashID = "Screen Flash";
     static constexpr const char* ScreenShakeID = "Screen Shake";
     static constexpr const char* TextShakeID = "Text Shake";
+    /// Presenting in step with the display (on by default; see engine::FramePacer).
+    static constexpr const char* VSyncID = "VSync";
 
     static float MasterVolume();
     static void SetMasterVolume(float volume);
@@ -45,12 +47,16 @@ public:
     static void SetScreenShake(bool on);
     static bool TextShake();
     static void SetTextShake(bool on);
+    static bool VSync();
+    static void SetVSync(bool on);
 
     /// The audio manager's master volumes: sounds x master for effects, music x master for the
     /// playlists (each volume clamped to [0, 1]).
     static void ApplyVolume();
     static void ApplyLanguage();
     static void ApplyKeyboardLayout();
+    /// Gives the window's renderer the stored vsync setting.
+    static void ApplyVSync();
     /// Applies the stored settings once per run, as soon as the audio manager exists.
     static void Init();
     static bool Initialized();

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/tween/Tweens.h"
 
 using engine::Camera;
@@ -108,6 +109,9 @@ engine::Tween ZBExtCameraOrtho::Move(const Camera*, Vector2 pos, float duration)
 
 engine::Tween ZBExtCameraOrtho::Zoom(const Camera*, float size, float duration) {
     engine::Tweens::Kill(TweenCameraZoom);
+    // Zooming in draws the world larger: its pictures are rasterised for that size on the way.
+    if (Camera* main = Camera::Main(); main && size > 0 && size < main->OrthographicSize())
+        engine::RenderSystem::Get().AskAhead(main->OrthographicSize() / size);
     // Reads and writes whatever camera is the main one at each step.
     auto get = [] {
         Camera* main = Camera::Main();

@@ -36,10 +36,13 @@ bool App::Step() {
         input.ClearQuitRequest();
         quit_ = true;
     }
-    platform_->BeginFrame();
+    // A window that cannot be seen gets no pictures (the render system asks the platform too):
+    // the frame runs the game only.
+    const bool drawing = platform_->Drawing();
+    if (drawing) platform_->BeginFrame();
     // The last guard: whatever a frame lets through is logged, and the next frame runs.
     Guarded({}, "A frame", [&] { world_->Tick(dt); }, "the game goes on with the next frame");
-    platform_->Present();
+    if (drawing) platform_->Present();
     platform_->WaitForNextFrame(start, world_->GetClock().targetFrameRate);
     return !quit_;
 }

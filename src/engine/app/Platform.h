@@ -12,6 +12,7 @@ struct AppConfig {
     int windowWidth = 1280;
     int windowHeight = 720;
     bool resizable = true;
+    /// Present in step with the display where the renderer really can (see FramePacer).
     bool vsync = true;
     /// Headless: the fixed frame time of every step.
     float fixedFrameTime = 1.f / 120.f;
@@ -30,7 +31,12 @@ public:
     virtual float FrameTime(double lastFrameStart) = 0;
     virtual void BeginFrame() {}
     virtual void Present() {}
+    /// Ends the frame: waits for the next one's turn (a sleep, an event while hidden, or nothing).
     virtual void WaitForNextFrame(double frameStart, int targetFrameRate) {}
+    /// Whether anything drawn can be seen now (not while the window is minimised or hidden).
+    virtual bool Drawing() const { return true; }
+    /// Turns vsync on or off for the renderer in use.
+    virtual void SetVsync(bool on) {}
     virtual bool IsHeadless() const = 0;
     /// The renderer-facing device handle (an SDL_Renderer*), or nullptr headless.
     virtual void* NativeRenderer() const { return nullptr; }

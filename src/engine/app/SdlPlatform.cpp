@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -40,20 +42,24 @@ bool SdlPlatform::Open(const AppConfig& config) {
         Log::Error(std::string("SDL could not open a window: ") + SDL_GetError());
         return false;
     }
-    vsync_ = config.vsync;
-    Uint32 rflags = SDL_RENDERER_ACCELERATED | (vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0);
+    // SDL's software renderer would hand its finished frame to an accelerated renderer to show
+    // (a second copy of the frame, and that driver's memory): it goes to the window directly.
+    auto plainFramebuffer = [] {
+        if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    };
+    if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && std::strcmp(asked, "software") == 0)
+        plainFramebuffer();
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        plainFramebuffer();
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) {
         Log::Error(std::string("SDL could not create a renderer: ") + SDL_GetError());
         return false;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = vsync_ && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    // Without a display (the offscreen and dummy drivers) a present waits for no refresh: the
-    // frames are paced by the target frame rate instead, so that they pass in real time.
-    if (const char* driver = SDL_GetCurrentVideoDriver())
-        if (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) vsync_ = false;
+    ResetPacer(config.vsync);
     if (char* pref = SDL_GetPrefPath("RUzevivur", "Vize")) {
         Paths::SetDataFolder(pref);
         SDL_free(pref);
@@ -169,11 +175,40 @@ void SdlPlatform::PollEvents(InputState& input) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.OnFocus(false);
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.OnFocus(true);
+                else if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) ResetPacer(pacer_.VsyncAsked());
                 break;
             default: break;
         }
     }
     ApplyRequests(input);
+    hidden_ = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+void SdlPlatform::ResetPacer(bool vsyncAsked) {
+    SDL_RendererInfo info{};
+    const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+    // SDL's software renderer says it presents with vsync when asked, but never waits.
+    const bool software = known && info.name && std::strcmp(info.name, "software") == 0;
+    const bool claimed = known && (info.flags & SDL_RENDERER_PRESENTVSYNC) && !software;
+    // Without a display (the offscreen and dummy drivers) a present waits for no refresh: the
+    // frames are paced by the target frame rate instead, so that they pass in real time.
+    bool display = true;
+    if (const char* driver = SDL_GetCurrentVideoDriver())
+        if (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) display = false;
+    SDL_DisplayMode mode{};
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    const int refresh = index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 ? mode.refresh_rate : 0;
+    pacer_.Reset(vsyncAsked, claimed, refresh, display);
+    Log::Info(std::string("Frames: ") + (known ? info.name : "unknown") + " renderer, display at " +
+              std::to_string(pacer_.RefreshRate()) + " Hz" + (refresh > 0 ? "" : " (assumed)") + ", vsync " +
+              (!vsyncAsked ? "off" : claimed ? "claimed (checked against the presents)" : "not given: frames sleep"));
+}
+
+void SdlPlatform::SetVsync(bool on) {
+    if (!renderer_ || on == pacer_.VsyncAsked()) return;
+    if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0)
+        Log::Warning(std::string("Could not turn vsync ") + (on ? "on" : "off") + ": " + SDL_GetError());
+    ResetPacer(on);
 }
 
 SDL_Cursor* SdlPlatform::CursorFor(const std::string& path, Vector2 hotspot) {
@@ -232,13 +267,15 @@ void SdlPlatform::BeginFrame() {
 
 void SdlPlatform::Present() { SDL_RenderPresent(renderer_); }
 
-void SdlPlatform::WaitForNextFrame(double frameStart, int targetFrameRate) {
-    if (vsync_ || targetFrameRate <= 0) return;
-    double target = frameStart + 1.0 / targetFrameRate;
-    double left = target - Now();
-    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
-    while (Now() < target) {
+void SdlPlatform::WaitForNextFrame(double, int targetFrameRate) {
+    if (hidden_) {
+        // Nothing to show: sleep until something happens (a restore is an event), or a while.
+        pacer_.Skipped();
+        SDL_WaitEventTimeout(nullptr, kHiddenFrameMs);
+        return;
     }
+    const double sleep = pacer_.AfterPresent(Now(), targetFrameRate);
+    if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
 }
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 // The SDL backend: a window with an accelerated (or software) renderer, its event pump mapped to
-// engine key codes, and frame pacing to the target frame rate.
+// engine key codes, and frame pacing (FramePacer): vsync where the renderer really gives it, a
+// sleep otherwise; while the window is minimised or hidden nothing is drawn and a frame waits
+// for an event (at most kHiddenFrameMs).
 
 #include <string>
 #include <unordered_map>
 
+#include "engine/app/FramePacer.h"
 #include "engine/app/Platform.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/Math.h"
@@ -26,12 +29,17 @@ public:
     void BeginFrame() override;
     void Present() override;
     void WaitForNextFrame(double frameStart, int targetFrameRate) override;
+    bool Drawing() const override { return !hidden_; }
+    void SetVsync(bool on) override;
+    const FramePacer& Pacer() const { return pacer_; }
     bool IsHeadless() const override { return false; }
     void* NativeRenderer() const override { return renderer_; }
     void* NativeWindow() const override { return window_; }
 
     /// The engine key code of an SDL keycode (SDL_Keycode), KeyCode::None when it has none.
     static KeyCode MapKey(int sdlKeycode);
+    /// The longest a frame waits for an event while the window cannot be seen.
+    static constexpr int kHiddenFrameMs = 100;
 
 private:
     /// Carries out what the game asked of the device: cursor, web addresses, fullscreen.
@@ -40,8 +48,11 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    bool vsync_ = true;
-    double lastNow_ = -1;
+    /// Tells the pacer what the renderer and the display give now.
+    void ResetPacer(bool vsyncAsked);
+
+    FramePacer pacer_;
+    bool hidden_ = false;
     std::unordered_map<std::string, SDL_Cursor*> cursors_;  // by path and hotspot
     std::string cursorKey_;
     bool cursorVisible_ = true;

@@ -129,3 +129,23 @@ std::vector<std::string> SoundLibrary::Validate() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+size_t SoundAsset::RenderedBytes() const {
+    size_t bytes = 0;
+    for (const auto& pitches : rendered_)
+        for (const auto& [pitch, pcm] : pitches)
+            if (pcm) bytes += pcm->samples.size() * sizeof(float);
+    return bytes;
+}
+
+size_t SoundLibrary::RenderedBytes() const {
+    size_t bytes = 0;
+    for (const Cache* cache : {&groups_, &clips_})
+        for (const auto& [name, asset] : *cache)
+            if (asset) bytes += asset->RenderedBytes();
+    return bytes;
+}
+
+}  // namespace engine

@@ -31,6 +31,8 @@ public:
     }
     /// The samples of a variation at a pitch, rendered on first use.
     std::shared_ptr<const Pcm> Samples(size_t variation, int pitchSteps);
+    /// Bytes of the samples rendered so far (every variation and pitch).
+    size_t RenderedBytes() const;
 
 private:
     SoundRecipe recipe_;
@@ -57,6 +59,8 @@ public:
     static std::vector<std::string> ClipNames();
     /// Reads every recipe and the playlists, returning one line per fault (for the validator).
     static std::vector<std::string> Validate();
+    /// Bytes of every rendered sample kept by the groups and clips.
+    size_t RenderedBytes() const;
 
 private:
     /// Recipes by name, found by a view of the name (no text built per lookup).

@@ -140,7 +140,7 @@ Info ReadInfo(const std::filesystem::path& file) {
     return info;
 }
 
-void* LoadSurface(const std::filesystem::path& file, const Info& info, int width, int height) {
+void* LoadSurface(const std::filesystem::path& file, const Info& info, int width, int height, std::string& error) {
     SDL_Surface* raw = nullptr;
     if (info.svg) {
         SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
@@ -152,13 +152,56 @@ void* LoadSurface(const std::filesystem::path& file, const Info& info, int width
         raw = IMG_Load(file.string().c_str());
     }
     if (!raw) {
-        Log::Error("Could not read the picture " + file.string() + ": " + IMG_GetError());
+        error = "Could not read the picture " + file.string() + ": " + IMG_GetError();
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
-    if (!rgba) Log::Error("Could not convert the picture " + file.string() + ": " + SDL_GetError());
+    if (!rgba) error = "Could not convert the picture " + file.string() + ": " + SDL_GetError();
     return rgba;
+}
+
+void* LoadSurface(const std::filesystem::path& file, const Info& info, int width, int height) {
+    std::string error;
+    void* s = LoadSurface(file, info, width, height, error);
+    if (!s) Log::Error(error);
+    return s;
+}
+
+void* MakeSilhouette(void* rgbaSurface, bool& opaque) {
+    opaque = false;
+    auto* rgba = static_cast<SDL_Surface*>(rgbaSurface);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!s) return nullptr;
+    SDL_LockSurface(s);
+    Uint8 alpha = 255;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            Uint8* p = row + x * 4;  // RGBA32 is R, G, B, A in memory order
+            p[0] = p[1] = p[2] = 255;
+            alpha &= p[3];
+        }
+    }
+    SDL_UnlockSurface(s);
+    Uint32 key = 0;
+    opaque = alpha == 255 && SDL_GetColorKey(rgba, &key) != 0;
+    return s;
+}
+
+bool Opaque(void* rgbaSurface) {
+    auto* s = static_cast<SDL_Surface*>(rgbaSurface);
+    if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    Uint32 key = 0;
+    if (SDL_GetColorKey(s, &key) == 0) return false;
+    SDL_LockSurface(s);
+    Uint8 alpha = 255;
+    for (int y = 0; y < s->h && alpha == 255; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+        for (int x = 0; x < s->w; ++x) alpha &= row[x * 4 + 3];
+    }
+    SDL_UnlockSurface(s);
+    return alpha == 255;
 }
 
 void FreeSurface(void* surface) { SDL_FreeSurface(static_cast<SDL_Surface*>(surface)); }

@@ -3,6 +3,7 @@
 // and the decoded picture as an SDL surface for the device.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,13 @@ Info ReadSvgInfo(std::string_view text);
 /// The picture as an SDL_Surface* in 32-bit RGBA, an SVG rasterised at width x height; nullptr
 /// (logged) on failure. The caller frees it with FreeSurface.
 void* LoadSurface(const std::filesystem::path& file, const Info& info, int width, int height);
+/// The same without logging (any thread): the fault goes to `error`.
+void* LoadSurface(const std::filesystem::path& file, const Info& info, int width, int height, std::string& error);
+/// A white copy of an RGBA picture with its alpha (the second pass of flash and fill), or
+/// nullptr; `opaque` tells whether every pixel of the picture has full alpha. Any thread.
+void* MakeSilhouette(void* rgbaSurface, bool& opaque);
+/// Whether every pixel of an RGBA picture has full alpha (and no colour key). Any thread.
+bool Opaque(void* rgbaSurface);
 void FreeSurface(void* surface);
 
 /// Every pixel of a picture at its own size (Info's width and height), row after row from the

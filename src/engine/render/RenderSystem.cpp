@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/RasterQueue.h"
 #include "engine/render/ScaledTextureCache.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
@@ -45,26 +46,12 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-// A white copy of a picture with its alpha: the second pass of flash and fill. `opaque` tells
-// whether every pixel of the picture has full alpha.
-SDL_Surface* Silhouette(SDL_Surface* rgba, bool& opaque) {
-    opaque = false;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!s) return nullptr;
-    SDL_LockSurface(s);
-    Uint8 alpha = 255;
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
-        for (int x = 0; x < s->w; ++x) {
-            Uint8* p = row + x * 4;  // RGBA32 is R, G, B, A in memory order
-            p[0] = p[1] = p[2] = 255;
-            alpha &= p[3];
-        }
-    }
-    SDL_UnlockSurface(s);
-    Uint32 key = 0;
-    opaque = alpha == 255 && SDL_GetColorKey(rgba, &key) != 0;
-    return s;
+// What a texture's device copies take (its picture and silhouette), and the picture's texels.
+size_t DeviceBytes(const Texture& t, int& texelsWide, int& texelsHigh) {
+    texelsWide = texelsHigh = 0;
+    if (!t.Native()) return 0;
+    SDL_QueryTexture(static_cast<SDL_Texture*>(t.Native()), nullptr, nullptr, &texelsWide, &texelsHigh);
+    return static_cast<size_t>(texelsWide) * static_cast<size_t>(texelsHigh) * 4 * (t.Silhouette() ? 2 : 1);
 }
 
 SDL_Texture* MakeDeviceTexture(SDL_Renderer* r, SDL_Surface* s) {
@@ -650,6 +637,7 @@ struct RenderSystem::Backend {
 RenderSystem::RenderSystem() = default;
 
 RenderSystem::~RenderSystem() {
+    raster_.reset();  // the worker stops before the textures it works for go
     // Device textures go before the targets and before the renderer (owned by the platform).
     sprites_.clear();
     replacedSprites_.clear();
@@ -765,6 +753,10 @@ Vector2 RenderSystem::ScreenToCanvas(Vector2 p) const {
 // ---- frame ----
 
 void RenderSystem::Render() {
+    // Nothing is drawn for a window that cannot be seen (minimised, hidden).
+    if (App* app = App::Current(); app && renderer_ && &app->GetWorld() == World::TryCurrent() &&
+                                   !app->GetPlatform().Drawing())
+        return;
     stats_ = {};
     list_.Clear();
     drawing_ = true;
@@ -802,7 +794,91 @@ void RenderSystem::Render() {
     list_.Sort();
     stats_.commands = static_cast<int>(list_.Items().size());
     stats_.vertices = static_cast<int>(list_.Vertices().size());
-    if (Renderer()) Submit();
+    if (Renderer()) {
+        TakeRasterised();
+        Submit();
+        if (releaseAt_ && serial_ >= releaseAt_) ReleaseIdle();
+    }
+    ++serial_;
+}
+
+void RenderSystem::Use(const Texture& texture, Source& source) {
+    source.used = serial_;
+    if (!source.released) return;
+    // Given back at a scene change and wanted again: made again at the size it had.
+    source.released = false;
+    ++reloads_;
+    if (Renderer()) Rasterise(const_cast<Texture&>(texture), source, source.scale);
+}
+
+void RenderSystem::OnSceneLoaded(Scene& scene) {
+    // What was asked for since this load began belongs to this scene; a persistent scene keeps
+    // what it asked for.
+    const bool persistent =
+        std::find(persistentScenes_.begin(), persistentScenes_.end(), scene.Name()) != persistentScenes_.end();
+    sceneSerial_ = serial_;
+    for (auto& [tex, source] : sources_) {
+        if (source.used < sceneSerial_) continue;
+        source.scene = scene.Name();
+        source.kept |= persistent;
+    }
+    releaseAt_ = serial_ + kSettleFrames;
+}
+
+void RenderSystem::ReleaseIdle() {
+    releaseAt_ = 0;
+    struct Idle {
+        uint64_t used;
+        size_t bytes;
+        Texture* texture;
+        Source* source;
+    };
+    std::vector<Idle> idle;
+    size_t idleBytes = 0;
+    for (auto& [tex, source] : sources_) {
+        if (source.kept || source.released || source.used >= sceneSerial_ || !tex->Native()) continue;
+        int w = 0, h = 0;
+        const size_t bytes = DeviceBytes(*tex, w, h);
+        idle.push_back({source.used, bytes, const_cast<Texture*>(tex), &source});
+        idleBytes += bytes;
+    }
+    std::sort(idle.begin(), idle.end(), [](const Idle& a, const Idle& b) { return a.used < b.used; });
+    for (const Idle& i : idle) {
+        if (idleBytes <= idleBudget_) break;
+        if (i.source->job) {
+            jobs_.erase(i.source->job);  // what lands for it is dropped
+            i.source->job = 0;
+        }
+        if (i.texture->Native()) SDL_DestroyTexture(static_cast<SDL_Texture*>(i.texture->Native()));
+        if (i.texture->Silhouette()) SDL_DestroyTexture(static_cast<SDL_Texture*>(i.texture->Silhouette()));
+        i.texture->SetNative(nullptr, nullptr);
+        i.source->released = true;
+        idleBytes -= i.bytes;
+    }
+}
+
+std::vector<RenderSystem::TextureUse> RenderSystem::TextureUses() const {
+    std::vector<TextureUse> out;
+    out.reserve(sources_.size());
+    for (const auto& [tex, source] : sources_) {
+        TextureUse u;
+        u.path = source.path;
+        u.scene = source.kept ? "persistent" : source.scene;
+        u.width = tex->Width();
+        u.height = tex->Height();
+        u.scale = source.scale;
+        u.drawn = source.drawnWorld;
+        u.released = source.released;
+        u.idle = !source.kept && source.used < sceneSerial_;
+        u.bytes = DeviceBytes(*tex, u.texelsWide, u.texelsHigh);
+        out.push_back(std::move(u));
+    }
+    std::sort(out.begin(), out.end(), [](const TextureUse& a, const TextureUse& b) { return a.path < b.path; });
+    return out;
+}
+
+size_t RenderSystem::ScaledCopyBytes() const {
+    return backend_ && backend_->scaledCopies ? backend_->scaledCopies->Bytes() : 0;
 }
 
 void RenderSystem::DrawSprite(Entry& e, bool layersMoved) {
@@ -829,6 +905,8 @@ void* RenderSystem::Renderer() {
             rendererChosen_ = true;  // no device here
         } else if (void* r = app->GetPlatform().NativeRenderer()) {
             SetRenderer(r);
+            // The game's own window: pictures at new sizes never hold a frame up.
+            if (!asyncChosen_) async_ = true;
         }
         // A window not open yet: asked again later; pictures loaded meanwhile are remade then.
     }
@@ -838,6 +916,11 @@ void* RenderSystem::Renderer() {
 void RenderSystem::SetRenderer(void* sdlRenderer) {
     rendererChosen_ = true;
     if (sdlRenderer == renderer_) return;
+    // Pictures on the way were made for the previous device's sizes.
+    raster_.reset();
+    jobs_.clear();
+    for (auto& [tex, source] : sources_) source.job = 0;
+    if (!asyncChosen_) async_ = false;
     // Device copies belong to the previous device.
     for (auto& [path, tex] : textures_)
         if (tex) tex->SetNative(nullptr, nullptr);
@@ -849,7 +932,10 @@ void RenderSystem::SetRenderer(void* sdlRenderer) {
         backend_->renderer = static_cast<SDL_Renderer*>(renderer_);
         SetQuadCopies(quadCopies_);
         // Pictures loaded by path come back on the new device.
-        for (auto& [tex, source] : sources_) Rasterise(const_cast<Texture&>(*tex), source, source.svg ? RasterScale() : 1.f);
+        for (auto& [tex, source] : sources_) {
+            source.released = false;
+            Rasterise(const_cast<Texture&>(*tex), source, source.svg ? RasterScale() : 1.f);
+        }
     }
 }
 
@@ -1024,6 +1110,26 @@ void RenderSystem::Submit() {
     // Where the command's vertices and indices are on the device side: they were placed in
     // drawing order, one command after the other.
     uint32_t vertexAt = 0, indexAt = 0;
+    // The pixels a command's triangles cover, cut to the clip in force (by bounding box).
+    auto Fill = [&be, &deviceClip](int firstIndex, uint32_t count) {
+        const SDL_Vertex* v = be.vertices.data();
+        const int* ix = be.indices.data() + firstIndex;
+        const float cx0 = static_cast<float>(deviceClip.x), cy0 = static_cast<float>(deviceClip.y);
+        const float cx1 = cx0 + static_cast<float>(deviceClip.w), cy1 = cy0 + static_cast<float>(deviceClip.h);
+        double area = 0;
+        for (uint32_t i = 0; i + 2 < count; i += 3) {
+            const SDL_FPoint a = v[ix[i]].position, b = v[ix[i + 1]].position, c = v[ix[i + 2]].position;
+            const float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
+            const float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
+            const float box = (x1 - x0) * (y1 - y0);
+            if (box <= 0) continue;
+            const float inside = std::max(0.f, std::min(x1, cx1) - std::max(x0, cx0)) *
+                                 std::max(0.f, std::min(y1, cy1) - std::max(y0, cy0));
+            const float tri = std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+            area += tri * (inside / box);
+        }
+        return area;
+    };
     // The texture of a run of plain commands (no clip, flash or effect) of one space that went into
     // the batch as triangles, and that space's device pixels per unit: a command like them only
     // adds its indices to the batch and its size to what its picture is wanted at.
@@ -1050,7 +1156,11 @@ void RenderSystem::Submit() {
         indexAt += c.indexCount;
         if (c.texture == runTexture && runTexture && c.space == runSpace && c.rare == 0 && c.vertexCount &&
             c.indexCount && (!measured || c.texelSize > 0)) {
-            if (measured) measured->wanted = std::max(measured->wanted, c.texelSize * runPixels);
+            stats_.pixelsFilled += Fill(indicesAt, c.indexCount);
+            if (measured) {
+                measured->wanted = std::max(measured->wanted, c.texelSize * runPixels);
+                measured->world |= runSpace == DrawSpace::World;
+            }
             be.AddToBatch(indicesAt, static_cast<int>(c.indexCount), at, static_cast<int>(c.vertexCount));
             continue;
         }
@@ -1080,6 +1190,7 @@ void RenderSystem::Submit() {
 
         // The vertices this command uses: a contiguous range of the list (they were appended together).
         if (c.vertexCount == 0) continue;
+        stats_.pixelsFilled += Fill(indicesAt, c.indexCount);
         const int lo = static_cast<int>(c.firstVertex), hi = lo + static_cast<int>(c.vertexCount) - 1;
         const float flashAmount = rare ? rare->flashAmount : 0.f;
 
@@ -1127,8 +1238,10 @@ void RenderSystem::Submit() {
         if (c.texture && c.texture != lastMeasured) {
             lastMeasured = c.texture;
             auto it = sources_.find(c.texture);
+            if (it != sources_.end()) Use(*c.texture, it->second);  // a released one comes back
             measured = it != sources_.end() && it->second.svg ? &it->second : nullptr;
         }
+        if (c.texture && measured) measured->world |= isWorld;
         if (c.texture && measured && c.texelSize > 0) {
             // The drawer knows how large a texel is drawn: no need to look at the vertices.
             measured->wanted = std::max(measured->wanted, c.texelSize * (isWorld ? worldPixels : screenPixels));
@@ -1145,6 +1258,7 @@ void RenderSystem::Submit() {
             float want = std::min(du > 0 ? (x1 - x0) / du : 0.f, dv > 0 ? (y1 - y0) / dv : 0.f);
             measured->wanted = std::max(measured->wanted, want);
         }
+        if (c.texture && flashAmount > 0 && !c.texture->Silhouette() && c.texture->Native()) WantSilhouette(*c.texture);
         if (c.texture) {
             tex = static_cast<SDL_Texture*>(c.texture->Native());
             silhouette = static_cast<SDL_Texture*>(c.texture->Silhouette());
@@ -1212,17 +1326,23 @@ float RenderSystem::RasterScale() const {
     return std::clamp(s, 0.25f, 4.f);
 }
 
-void RenderSystem::AttachDevice(Texture& texture, void* surface) {
+void RenderSystem::AttachDevice(Texture& texture, void* surface, bool silhouette) {
+    if (!renderer_ || !surface) return;
+    if (!silhouette) {
+        AttachDevice(texture, surface, nullptr, image::Opaque(surface));
+        return;
+    }
+    bool opaque = false;
+    void* white = image::MakeSilhouette(surface, opaque);
+    AttachDevice(texture, surface, white, opaque);
+    image::FreeSurface(white);
+}
+
+void RenderSystem::AttachDevice(Texture& texture, void* surface, void* silhouette, bool opaque) {
     auto* r = static_cast<SDL_Renderer*>(renderer_);
     if (!r || !surface) return;
-    auto* s = static_cast<SDL_Surface*>(surface);
-    SDL_Texture* native = MakeDeviceTexture(r, s);
-    SDL_Texture* white = nullptr;
-    bool opaque = false;
-    if (SDL_Surface* sil = Silhouette(s, opaque)) {
-        white = MakeDeviceTexture(r, sil);
-        SDL_FreeSurface(sil);
-    }
+    SDL_Texture* native = MakeDeviceTexture(r, static_cast<SDL_Surface*>(surface));
+    SDL_Texture* white = silhouette ? MakeDeviceTexture(r, static_cast<SDL_Surface*>(silhouette)) : nullptr;
     if (texture.Native()) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.Native()));
     if (texture.Silhouette()) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.Silhouette()));
     texture.SetNative(native, white, opaque);
@@ -1240,22 +1360,132 @@ bool RenderSystem::Rasterise(Texture& texture, Source& source, float scale) {
     int w = static_cast<int>(std::ceil(texture.Width() * scale)), h = static_cast<int>(std::ceil(texture.Height() * scale));
     void* surface = image::LoadSurface(*file, info, w, h);
     if (!surface) return false;
-    AttachDevice(texture, surface);
+    AttachDevice(texture, surface, source.flashes);
     image::FreeSurface(surface);
     source.scale = scale;
     return true;
+}
+
+float RenderSystem::StepScale(const Texture& texture, float wanted) {
+    float scale = std::min(4.f, std::ceil(wanted * 4.f) / 4.f);
+    float largest = static_cast<float>(std::max(texture.Width(), texture.Height()));
+    if (largest > 0) scale = std::min(scale, 4096.f / largest);
+    return scale;
+}
+
+void RenderSystem::AskFor(const Texture& texture, Source& source, float scale) {
+    if (!async_) {
+        Rasterise(const_cast<Texture&>(texture), source, scale);
+        return;
+    }
+    if (source.job && source.jobScale >= scale && source.jobSilhouette == source.flashes) return;  // on the way already
+    auto file = Resources::FindFile(source.path, {".svg", ".png"});
+    if (!file) return;
+    if (!raster_) raster_ = std::make_unique<RasterQueue>();
+    if (!raster_->Running()) {
+        Rasterise(const_cast<Texture&>(texture), source, scale);
+        return;
+    }
+    RasterQueue::Job job;
+    job.id = nextJob_++;
+    job.file = *file;
+    job.info = image::ReadInfo(*file);
+    job.width = static_cast<int>(std::ceil(texture.Width() * scale));
+    job.height = static_cast<int>(std::ceil(texture.Height() * scale));
+    job.silhouette = source.flashes;
+    if (source.job) jobs_.erase(source.job);  // a smaller one on the way is dropped when it lands
+    source.job = job.id;
+    source.jobScale = scale;
+    source.jobSilhouette = source.flashes;
+    jobs_[job.id] = &texture;
+    raster_->Ask(std::move(job));
+}
+
+void RenderSystem::WantSilhouette(const Texture& texture) {
+    auto it = sources_.find(&texture);
+    if (it == sources_.end() || it->second.flashes) return;  // made with it, or on the way
+    Source& source = it->second;
+    source.flashes = true;
+    if (async_ && !raster_) raster_ = std::make_unique<RasterQueue>();
+    if (async_ && raster_->Running()) {
+        AskFor(texture, source, std::max(source.scale, source.job ? source.jobScale : 0.f));
+        return;
+    }
+    // Now, in the middle of the frame: the picture itself stays (commands before this one use
+    // it); only its silhouette is added.
+    auto file = Resources::FindFile(source.path, {".svg", ".png"});
+    auto* r = static_cast<SDL_Renderer*>(renderer_);
+    if (!file || !r) return;
+    const image::Info info = image::ReadInfo(*file);
+    const int w = static_cast<int>(std::ceil(texture.Width() * source.scale));
+    const int h = static_cast<int>(std::ceil(texture.Height() * source.scale));
+    void* surface = image::LoadSurface(*file, info, w, h);
+    if (!surface) return;
+    bool opaque = false;
+    if (void* white = image::MakeSilhouette(surface, opaque)) {
+        if (SDL_Texture* t = MakeDeviceTexture(r, static_cast<SDL_Surface*>(white)))
+            const_cast<Texture&>(texture).SetNative(texture.Native(), t, texture.Opaque());
+        image::FreeSurface(white);
+    }
+    image::FreeSurface(surface);
+}
+
+void RenderSystem::TakeRasterised() {
+    if (!raster_) return;
+    for (RasterQueue::Done& d : raster_->TakeDone()) {
+        auto job = jobs_.find(d.id);
+        auto source = job == jobs_.end() ? sources_.end() : sources_.find(job->second);
+        if (source != sources_.end() && source->second.job == d.id) {
+            Source& src = source->second;
+            src.job = 0;
+            if (d.picture) {
+                AttachDevice(const_cast<Texture&>(*job->second), d.picture, d.silhouette, d.opaque);
+                src.scale = src.jobScale;
+            } else {
+                Log::Error(d.error);
+            }
+        }
+        if (job != jobs_.end()) jobs_.erase(job);
+        image::FreeSurface(d.picture);
+        image::FreeSurface(d.silhouette);
+    }
+}
+
+void RenderSystem::SetAsyncRasterising(bool on) {
+    asyncChosen_ = true;
+    if (!on) FinishRasterising();
+    async_ = on;
+}
+
+void RenderSystem::FinishRasterising() {
+    if (!raster_) return;
+    raster_->Finish();
+    TakeRasterised();
+}
+
+void RenderSystem::AskAhead(float factor) {
+    if (!(factor > 1.f) || !renderer_) return;
+    for (auto& [tex, source] : sources_) {
+        if (!source.svg || source.released || source.drawnWorld <= 0) continue;
+        const float scale = StepScale(*tex, source.drawnWorld * factor);
+        if (scale > source.scale * 1.2f && scale > source.jobScale) AskFor(*tex, source, scale);
+    }
 }
 
 void RenderSystem::RerasteriseWhereDrawnLarger() {
     // An SVG drawn larger than it was rasterised (a zoom, a scaled-up sprite) is rasterised
     // again at that size, once, in quarter steps up to 4x and 4096 texels.
     for (auto& [tex, source] : sources_) {
-        if (!source.svg || source.wanted <= source.scale * 1.2f) continue;
-        float scale = std::min(4.f, std::ceil(source.wanted * 4.f) / 4.f);
-        float largest = static_cast<float>(std::max(tex->Width(), tex->Height()));
-        if (largest > 0) scale = std::min(scale, 4096.f / largest);
+        if (!source.svg) continue;
+        if (source.wanted > 0) source.drawnWorld = source.world ? source.wanted : 0;
+        source.world = false;
+        if (source.wanted <= source.scale * 1.2f) {
+            source.wanted = 0;
+            continue;
+        }
+        const float scale = StepScale(*tex, source.wanted);
         source.wanted = 0;
-        if (scale > source.scale) Rasterise(const_cast<Texture&>(*tex), source, scale);
+        if (scale > source.scale && !(source.job && source.jobScale >= scale)) AskFor(*tex, source, scale);
     }
 }
 
@@ -1292,17 +1522,26 @@ Texture* RenderSystem::LoadTextureFile(const std::string& path) {
     }
     auto tex = std::make_unique<Texture>(path, info.width, info.height);
     if (surface) {
-        AttachDevice(*tex, surface);
+        AttachDevice(*tex, surface, false);  // its silhouette waits for a flash
         image::FreeSurface(surface);
     }
     Texture* raw = tex.get();
-    sources_[raw] = Source{path, info.svg, scale, 0};
+    Source& source = sources_[raw];
+    source.path = path;
+    source.svg = info.svg;
+    source.scale = scale;
+    source.used = serial_;
+    if (World* w = World::TryCurrent()) source.scene = w->ActiveSceneName();
     textures_[path] = std::move(tex);
     return raw;
 }
 
 const Texture* RenderSystem::LoadTexture(std::string_view resourcePath) {
-    if (auto it = textures_.find(resourcePath); it != textures_.end()) return it->second.get();
+    if (auto it = textures_.find(resourcePath); it != textures_.end()) {
+        if (Texture* t = it->second.get())
+            if (auto src = sources_.find(t); src != sources_.end()) Use(*t, src->second);
+        return it->second.get();
+    }
     std::string path(resourcePath);
     Texture* t = LoadTextureFile(path);
     if (!t) textures_[path] = nullptr;  // reported once
@@ -1310,7 +1549,11 @@ const Texture* RenderSystem::LoadTexture(std::string_view resourcePath) {
 }
 
 Sprite* RenderSystem::LoadSprite(std::string_view resourcePath) {
-    if (auto it = sprites_.find(resourcePath); it != sprites_.end()) return it->second.get();
+    if (auto it = sprites_.find(resourcePath); it != sprites_.end()) {
+        if (Sprite* sprite = it->second.get(); sprite && sprite->GetTexture())
+            if (auto src = sources_.find(sprite->GetTexture()); src != sources_.end()) Use(*sprite->GetTexture(), src->second);
+        return it->second.get();
+    }
     std::string path(resourcePath);
     const Texture* tex = LoadTexture(path);
     if (!tex) {

@@ -27,6 +27,7 @@
 namespace engine {
 
 class Camera;
+class RasterQueue;
 class Sprite;
 class SpriteRenderer;
 class Texture;
@@ -41,6 +42,10 @@ struct RenderStats {
     /// Quads drawn as copies (the software renderer's fast path): single quads, and every quad of
     /// a run of upright ones.
     int copies = 0;
+    /// Device pixels the frame's commands cover (the fill): each triangle's area, counting the
+    /// share of its bounding box inside its clip. Against the screen's area it tells how many
+    /// times over a frame paints the screen.
+    double pixelsFilled = 0;
 };
 
 class RenderSystem final : public System {
@@ -114,6 +119,49 @@ public:
     float RasterScale() const;
     /// The scale a texture loaded by path is rasterised at now (1 for PNG and stand-ins).
     float TextureRasterScale(const Texture* texture) const;
+    /// Whether pictures asked for at a new size during play (drawn larger, AskAhead) are
+    /// rasterised on a worker thread and swapped in when ready, rather than inside the frame. On
+    /// for the game's own window; off for a device set by SetRenderer (golden images must not
+    /// depend on a thread's timing) unless turned on.
+    void SetAsyncRasterising(bool on);
+    bool AsyncRasterising() const { return async_; }
+    /// Waits for the pictures being rasterised and swaps them in now.
+    void FinishRasterising();
+    /// A zoom is coming that draws the world `factor` times larger: the world's pictures are
+    /// asked for at the larger size now, so they are ready when the zoom gets there.
+    void AskAhead(float factor);
+
+    // ---- what the pictures take ----
+    /// Pictures loaded by path belong to the scenes that ask for them (by loading or drawing
+    /// them). A few frames after a scene change, those no live scene has asked for since the
+    /// change are idle: they keep their device copies while the idle ones fit the budget (what
+    /// comes back often comes back at no cost), the least recently used beyond it give theirs
+    /// back. Those that the loads of the persistent scenes asked for are kept. A released picture
+    /// is rasterised again when it is asked for: by a load, or drawn.
+    static constexpr size_t kDefaultIdleBudget = size_t{48} << 20;
+    static constexpr int kSettleFrames = 3;
+    void SetIdleBudget(size_t bytes) { idleBudget_ = bytes; }
+    /// The scenes whose objects live for the whole run (by scene name).
+    void SetPersistentScenes(std::vector<std::string> names) { persistentScenes_ = std::move(names); }
+    size_t IdleBudget() const { return idleBudget_; }
+    /// Gives back now the device copies of every idle picture beyond the budget (after a scene
+    /// change this runs by itself once the scene has settled).
+    void ReleaseIdle();
+    struct TextureUse {
+        std::string path;
+        std::string scene;  // the scene that last asked for it, or "persistent"
+        int width = 0, height = 0;  // the picture's own size
+        int texelsWide = 0, texelsHigh = 0;  // its device copy's, 0 when released
+        float scale = 1, drawn = 0;  // rasterised at, and last drawn at (texels per pixel)
+        size_t bytes = 0;  // the device copies (picture and silhouette)
+        bool idle = false, released = false;
+    };
+    /// Every picture loaded by path, with what it takes on the device now.
+    std::vector<TextureUse> TextureUses() const;
+    /// The software renderer's scaled copies.
+    size_t ScaledCopyBytes() const;
+    /// How many times a released picture was rasterised again (tests, the breakdown).
+    int Reloads() const { return reloads_; }
 
 private:
     struct Entry {
@@ -134,7 +182,10 @@ private:
     void DrawSprite(Entry& e, bool layersMoved);
     void CompactDrawables();
     Texture* LoadTextureFile(const std::string& path);
-    void AttachDevice(Texture& texture, void* surface);
+    /// Makes the device copies of a picture; its silhouette too when `silhouette`.
+    void AttachDevice(Texture& texture, void* surface, bool silhouette = true);
+    /// With the silhouette made already (it may be nullptr).
+    void AttachDevice(Texture& texture, void* surface, void* silhouette, bool opaque);
 
     using IndexEntry = std::pair<const Drawable*, size_t>;  // a drawable and its place in drawables_
     std::vector<IndexEntry>::iterator FindIndex(const Drawable* d);
@@ -168,10 +219,43 @@ private:
         bool svg = false;
         float scale = 1;   // texels per reference pixel now
         float wanted = 0;  // the most a draw asked for since
+        float drawnWorld = 0;   // the most a world-space draw asked for in the last frame drawn
+        bool world = false;     // a draw in world space since
+        uint64_t job = 0;       // a rasterisation on the worker, 0: none
+        float jobScale = 0;     // at this scale
+        bool jobSilhouette = false;  // with its silhouette
+        uint64_t used = 0;      // the frame serial it was last asked for in (loaded, drawn)
+        bool kept = false;      // a persistent scene's
+        bool released = false;  // its device copies were given back
+        std::string scene;      // the scene that last asked for it
+        bool flashes = false;   // a flash or fill drew it: its silhouette is made with it
     };
+    /// A flash or fill wants the silhouette of a picture loaded by path, which is made on first
+    /// need (most pictures never flash): now, or on the worker (the pass waits for it).
+    void WantSilhouette(const Texture& texture);
+    /// It is asked for now: stamped, and brought back when released.
+    void Use(const Texture& texture, Source& source);
+    void OnSceneLoaded(Scene& scene) override;
+    uint64_t serial_ = 1;        // frames drawn, plus one
+    uint64_t sceneSerial_ = 0;   // the serial the last scene load began in
+    uint64_t releaseAt_ = 0;     // when to release, 0: not due
+    std::vector<std::string> persistentScenes_;
+    size_t idleBudget_ = kDefaultIdleBudget;
+    int reloads_ = 0;
     std::unordered_map<const Texture*, Source> sources_;
     bool Rasterise(Texture& texture, Source& source, float scale);
+    /// Asks for the picture at `scale`: on the worker when rasterising is asynchronous, else now.
+    void AskFor(const Texture& texture, Source& source, float scale);
+    /// The largest scale worth rasterising a picture at for `wanted` (quarter steps, 4x, 4096 texels).
+    static float StepScale(const Texture& texture, float wanted);
     void RerasteriseWhereDrawnLarger();
+    /// Swaps in what the worker has finished.
+    void TakeRasterised();
+    bool async_ = false;
+    bool asyncChosen_ = false;  // set by SetAsyncRasterising: kept across devices
+    std::unique_ptr<RasterQueue> raster_;
+    uint64_t nextJob_ = 1;
+    std::unordered_map<uint64_t, const Texture*> jobs_;
 };
 
 }  // namespace engine

@@ -220,6 +220,66 @@ TEST_F(Golden, AsTrianglesEverySpriteOfARunTellsHowLargeItsPictureIsDrawn) {
     RenderSystem::Get().SetQuadCopies(std::nullopt);
 }
 
+TEST_F(Golden, OnTheWorkerAPictureDrawnLargerIsSwappedInLaterAndAZoomIsAskedForAhead) {
+    RenderSystem& rs = RenderSystem::Get();
+    rs.SetAsyncRasterising(true);
+    auto* big = Add("Shapes/Disc", "Default", 0, {0, 0}, 2);
+    const Texture* disc = big->GetSprite()->GetTexture();
+    const float first = rs.TextureRasterScale(disc);
+    h.Step();  // asks for the larger picture; this frame draws the one it has
+    EXPECT_EQ(rs.TextureRasterScale(disc), first);
+    rs.FinishRasterising();
+    EXPECT_EQ(rs.TextureRasterScale(disc), 0.75f);  // the size the frame itself used to make
+    h.Step();
+    rs.AskAhead(2);  // a zoom to twice the size is coming
+    rs.FinishRasterising();
+    EXPECT_GT(rs.TextureRasterScale(disc), 0.75f * 1.2f);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(static_cast<SDL_Texture*>(disc->Native()), nullptr, nullptr, &tw, &th);
+    EXPECT_EQ(tw, static_cast<int>(std::ceil(disc->Width() * rs.TextureRasterScale(disc))));
+    rs.SetAsyncRasterising(false);
+}
+
+TEST_F(Golden, APictureGivenBackAtASceneChangeIsMadeAgainWhenALaterSceneAsksForIt) {
+    RenderSystem& rs = RenderSystem::Get();
+    h.GetWorld().MarkPersistent(camera->Owner());
+    auto use = [&rs](const char* path) {
+        for (const RenderSystem::TextureUse& u : rs.TextureUses())
+            if (u.path == path) return u;
+        return RenderSystem::TextureUse{};
+    };
+    auto settle = [this] {
+        for (int i = 0; i <= RenderSystem::kSettleFrames; ++i) h.Step();
+    };
+    h.Step();
+    const golden::Image empty = canvas.Capture();
+    // Within the budget, an idle picture keeps its device copy; beyond it, it gives it back.
+    for (size_t budget : {size_t{64} << 20, size_t{0}}) {
+        SCOPED_TRACE(budget);
+        rs.SetIdleBudget(budget);
+        ASSERT_TRUE(h.LoadScene("Boxes"));
+        settle();
+        const golden::Image boxes = canvas.Capture();
+        ASSERT_TRUE(h.LoadScene("Discs"));
+        settle();
+        EXPECT_EQ(use("Shapes/Box").idle, true);
+        EXPECT_EQ(use("Shapes/Box").released, budget == 0);
+        EXPECT_EQ(use("Shapes/Box").bytes > 0, budget > 0);
+        EXPECT_FALSE(use("Shapes/Disc").released);
+        // Back in the first scene: the same picture as before, made again only when it was given back.
+        const int reloads = rs.Reloads();
+        ASSERT_TRUE(h.LoadScene("Boxes"));
+        settle();
+        EXPECT_EQ(rs.Reloads(), reloads + (budget == 0 ? 1 : 0));
+        EXPECT_FALSE(use("Shapes/Box").released);
+        EXPECT_GT(use("Shapes/Box").bytes, 0u);
+        const golden::Image again = canvas.Capture();
+        EXPECT_EQ(again.rgba, boxes.rgba);
+        EXPECT_NE(again.rgba, empty.rgba);
+    }
+    rs.SetIdleBudget(RenderSystem::kDefaultIdleBudget);
+}
+
 TEST_F(Golden, OverlappingSpritesOnLayersAndOrdersWithFlashAndFill) {
     Add("Shapes/Wide", "Background", 50, {0, -3}, 3);     // under everything despite its order
     Add("Shapes/Box", "Default", 0, {-4, 0});

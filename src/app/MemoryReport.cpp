@@ -1,0 +1,73 @@
+#include "app/MemoryReport.h"
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+
+namespace System {
+
+namespace {
+
+// A "Name:   1234 kB" line of /proc/self/status, in bytes.
+size_t StatusBytes(const std::string& name) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(name + ":", 0) == 0) return static_cast<size_t>(std::stoull(line.substr(name.size() + 1))) * 1024;
+    return 0;
+}
+
+std::string Mb(size_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1 << 20));
+    return text;
+}
+
+}  // namespace
+
+MemoryReport MemoryReport::Take() {
+    MemoryReport r;
+    r.residentBytes = StatusBytes("VmRSS");
+    r.peakResidentBytes = StatusBytes("VmHWM");
+    r.heapBytes = mallinfo2().uordblks;
+    if (!engine::World::TryCurrent()) return r;
+    engine::RenderSystem& render = engine::RenderSystem::Get();
+    for (const auto& use : render.TextureUses()) {
+        if (use.released) ++r.released;
+        if (use.bytes == 0) continue;
+        Scene& s = r.texturesByScene[use.scene.empty() ? "(none)" : use.scene];
+        ++s.textures;
+        s.bytes += use.bytes;
+        r.textureBytes += use.bytes;
+        if (use.idle) r.idleBytes += use.bytes;
+        if (use.drawn > 0 && use.scale >= use.drawn * 1.5f) {
+            ++r.largerThanDrawn;
+            r.largerThanDrawnBytes += use.bytes;
+        }
+    }
+    r.reloads = render.Reloads();
+    r.scaledCopyBytes = render.ScaledCopyBytes();
+    r.soundBytes = engine::AudioSystem::Current().Library().RenderedBytes();
+    return r;
+}
+
+std::string MemoryReport::Text() const {
+    std::ostringstream out;
+    out << "Memory: resident " << Mb(residentBytes) << " (peak " << Mb(peakResidentBytes) << "), heap in use "
+        << Mb(heapBytes) << "\n";
+    out << "  pictures on the device " << Mb(textureBytes) << " (idle " << Mb(idleBytes) << ", " << released
+        << " released, " << reloads << " made again; " << largerThanDrawn << " rasterised 1.5x larger than drawn: "
+        << Mb(largerThanDrawnBytes) << ")\n";
+    for (const auto& [scene, s] : texturesByScene)
+        out << "    " << scene << ": " << s.textures << " pictures, " << Mb(s.bytes) << "\n";
+    out << "  scaled copies " << Mb(scaledCopyBytes) << ", sound samples " << Mb(soundBytes);
+    return out.str();
+}
+
+}  // namespace System

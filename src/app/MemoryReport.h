@@ -1,0 +1,35 @@
+#pragma once
+// MemoryReport: where the process's memory goes, by owner: the resident set and the heap, the
+// pictures on the device by the scene that asked for them last (idle ones, released ones, and
+// SVGs rasterised larger than they are drawn), the software renderer's scaled copies and the
+// rendered sound samples. A developer option prints it after each scene load (--dev-memory);
+// bench/scenes prints it for every scene it measures.
+
+#include <cstddef>
+#include <map>
+#include <string>
+
+namespace System {
+
+struct MemoryReport {
+    size_t residentBytes = 0, peakResidentBytes = 0;
+    size_t heapBytes = 0;  // in use by malloc
+    struct Scene {
+        int textures = 0;
+        size_t bytes = 0;
+    };
+    std::map<std::string, Scene> texturesByScene;  // on the device now
+    size_t textureBytes = 0, idleBytes = 0;
+    int released = 0, reloads = 0;
+    int largerThanDrawn = 0;          // SVGs rasterised at least 1.5 times the size they are drawn at
+    size_t largerThanDrawnBytes = 0;  // what those take
+    size_t scaledCopyBytes = 0;
+    size_t soundBytes = 0;
+
+    /// Reads everything now (the current world's render system and audio).
+    static MemoryReport Take();
+    /// A few lines, in MB.
+    std::string Text() const;
+};
+
+}  // namespace System

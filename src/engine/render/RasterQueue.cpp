@@ -1,0 +1,77 @@
+#include "engine/render/RasterQueue.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+RasterQueue::RasterQueue() {
+    worker_ = SDL_CreateThread(
+        [](void* self) {
+            static_cast<RasterQueue*>(self)->Work();
+            return 0;
+        },
+        "rasterise", this);
+}
+
+RasterQueue::~RasterQueue() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    if (worker_) SDL_WaitThread(worker_, nullptr);
+    for (Done& d : done_) {
+        image::FreeSurface(d.picture);
+        image::FreeSurface(d.silhouette);
+    }
+}
+
+void RasterQueue::Ask(Job job) {
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+std::vector<RasterQueue::Done> RasterQueue::TakeDone() {
+    std::lock_guard lock(mutex_);
+    std::vector<Done> out;
+    out.swap(done_);
+    return out;
+}
+
+void RasterQueue::Finish() {
+    if (!worker_) return;
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+}
+
+size_t RasterQueue::Pending() const {
+    std::lock_guard lock(mutex_);
+    return jobs_.size() + (busy_ ? 1 : 0) + done_.size();
+}
+
+void RasterQueue::Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+        if (stop_) return;
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        Done d;
+        d.id = job.id;
+        d.picture = image::LoadSurface(job.file, job.info, job.width, job.height, d.error);
+        if (d.picture && job.silhouette) d.silhouette = image::MakeSilhouette(d.picture, d.opaque);
+        else if (d.picture) d.opaque = image::Opaque(d.picture);
+        lock.lock();
+        busy_ = false;
+        done_.push_back(std::move(d));
+        if (jobs_.empty()) idle_.notify_all();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// RasterQueue: pictures rasterised on a worker thread, so that a picture asked for at a new size
+// in the middle of play (drawn larger, a zoom ahead) never holds a frame up. The worker reads the
+// file, rasterises it at the size asked, converts it to RGBA and, when asked, makes its white
+// silhouette; the
+// main thread takes the finished pictures at the start of a frame and hands them to the device
+// (the device is only ever touched on the main thread).
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/render/ImageFile.h"
+
+struct SDL_Thread;
+
+namespace engine {
+
+class RasterQueue {
+public:
+    struct Job {
+        uint64_t id = 0;
+        std::filesystem::path file;
+        image::Info info;
+        int width = 0, height = 0;
+        bool silhouette = false;  // make its white silhouette too
+    };
+    /// A finished job: the picture and its silhouette when asked for (SDL_Surface*, owned by the
+    /// taker: free them with image::FreeSurface), or nullptr and the error.
+    struct Done {
+        uint64_t id = 0;
+        void* picture = nullptr;
+        void* silhouette = nullptr;
+        bool opaque = false;
+        std::string error;
+    };
+
+    RasterQueue();
+    /// Stops the worker after the job it is on; what was not taken is freed.
+    ~RasterQueue();
+    RasterQueue(const RasterQueue&) = delete;
+    RasterQueue& operator=(const RasterQueue&) = delete;
+
+    void Ask(Job job);
+    /// The jobs finished since the last call, in the order they were asked.
+    std::vector<Done> TakeDone();
+    /// Waits until every job asked for is finished (tests, a scene that must be complete now).
+    void Finish();
+    /// False when no thread could be made: nothing asked for would be done.
+    bool Running() const { return worker_ != nullptr; }
+    /// Jobs asked for and not yet taken.
+    size_t Pending() const;
+
+private:
+    void Work();
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<Job> jobs_;
+    std::vector<Done> done_;
+    bool busy_ = false;
+    bool stop_ = false;
+    // An SDL thread, so that what SDL keeps per thread (its error text) goes with it.
+    SDL_Thread* worker_ = nullptr;
+};
+
+}  // namespace engine
