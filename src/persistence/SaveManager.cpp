@@ -153,7 +153,8 @@ bool SaveManager::Choose(bool keep) {
                                          note.id + "': lacks " + Lacks(note) + ", which its backup holds");
                 }
         if (backupClean && (!repaired.empty() || !held.empty())) {
-            if (keep) SaveSystem::KeepSlotAsDamaged(Joined(repaired.empty() ? held : repaired), false);
+            // The backup stays the one that loaded until a load of the slot needs no repair.
+            if (keep) SaveSystem::KeepSlotAsDamaged(Joined(repaired.empty() ? held : repaired), true);
             return true;
         }
         SaveSystem::BackToSlot();

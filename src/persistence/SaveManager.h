@@ -16,8 +16,8 @@
 // type, a key or element refused) is a damaged load, and so is one whose record lacks what the
 // backup holds (an older save may lack entries; a newer save never lacks what the save before it
 // wrote). The backup is then tried: when it loads without repairs it is used, and the slot's file is
-// kept beside it as "slotN.corrupt"; when it does not, the repaired slot is used and the backup
-// stays as it is until a load of the slot needs no repair.
+// kept beside it as "slotN.corrupt"; when it does not, the repaired slot is used. Either way the
+// backup stays as it is, through every save, until a load of the slot needs no repair.
 
 #include <memory>
 #include <vector>

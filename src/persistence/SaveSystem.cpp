@@ -524,9 +524,10 @@ void SaveSystem::KeepSlotAsDamaged(const std::string& why, bool holdBackup) {
     if (std::optional<std::string> bytes = slot_files::Read(SlotPath(slot))) KeepCorrupt(slot, *bytes);
     engine::Log::Error("Save slot " + std::to_string(slot) + " needed repairs (" + why + "); kept as " +
                        SlotName(slot) + ".corrupt" +
-                       (s.source == Source::Backup ? ": its backup is loaded instead"
-                        : holdBackup             ? ": its backup stays until a load needs no repair"
-                                                 : ""));
+                       (s.source == Source::Backup ? ": its backup is loaded instead" : "") +
+                       (holdBackup ? std::string(s.source == Source::Backup ? " and" : ":") +
+                                         " the backup stays until a load of the slot needs no repair"
+                                   : ""));
 }
 
 void SaveSystem::LoadWasClean() { S().heldBackups.erase(S().currentSlot); }

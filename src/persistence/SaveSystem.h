@@ -342,7 +342,8 @@ public:
     /// The slot's record set aside by ReadBackupInstead is the loaded record again.
     static void BackToSlot();
     /// The slot's file needed repairs: it is kept as "slotN.corrupt" and never becomes the
-    /// backup; with `holdBackup`, the backup stays as it is until a load of the slot is clean.
+    /// backup; with `holdBackup`, the backup stays as it is (through every save of the run) until
+    /// a load of the slot is clean.
     static void KeepSlotAsDamaged(const std::string& why, bool holdBackup);
     /// A load of the current slot needed no repair: its backup may rotate again.
     static void LoadWasClean();

@@ -935,7 +935,8 @@ TEST_F(SaveManagerTest, AMendedLoadTakesTheGoodBackupAndKeepsTheDamagedFileBesid
             b.money.SetValue(b.money.Value() + 1);
             played2 = b.Dump();
             ASSERT_TRUE(b.manager.Save());
-            EXPECT_EQ(FileBytes(slotFile(".bak")), good);
+            ASSERT_TRUE(b.manager.Save());
+            EXPECT_EQ(FileBytes(slotFile(".bak")), good);  // until a load of the slot is clean
         }
         ExpectTheSaveThenTheBackup(played2, played);
     }
