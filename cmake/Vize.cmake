@@ -43,7 +43,12 @@ endfunction()
 # link, so the DEPENDS lists are the real dependency graph.
 function(vize_library_options target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_options(${target} PRIVATE -Wl,-z,defs)
+  # Not in the fuzz preset: clang links the sanitizer and coverage runtimes into executables only,
+  # so a shared library's calls into them resolve when the program loads it (the other presets
+  # prove the dependency graph).
+  if(NOT VIZE_FUZZ)
+    target_link_options(${target} PRIVATE -Wl,-z,defs)
+  endif()
   vize_apply_options(${target})
 endfunction()
 

@@ -1,5 +1,6 @@
 #include "FuzzTargets.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,10 +23,19 @@ using RUzevivur::SaveSystem;
 namespace {
 
 /// One headless world and data folder for the whole run; log lines are dropped as they come.
+/// The world lives to the end of the program (its objects outlive the static tables a teardown
+/// would need); its data folder goes when the program ends (a fuzzing run ends with exit).
+fs::path dataFolder;
+
 engine::testing::Harness& Env() {
     static engine::testing::Harness* harness = [] {
         auto* h = new engine::testing::Harness();
         engine::Log::SetConsoleEnabled(false);
+        dataFolder = h->DataFolder();
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(dataFolder, ec);
+        });
         return h;
     }();
     harness->Logs().Clear();

@@ -1,7 +1,10 @@
 #include "InputScript.h"
 
+#include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include <SDL.h>
 
@@ -17,6 +20,26 @@ std::string Trim(std::string s) {
     if (b == std::string::npos) return {};
     const auto e = s.find_last_not_of(" \t\r");
     return s.substr(b, e - b + 1);
+}
+
+/// The words of a text, split at spaces and tabs.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    size_t at = 0;
+    while ((at = text.find_first_not_of(" \t", at)) != std::string::npos) {
+        const size_t end = text.find_first_of(" \t", at);
+        words.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+/// A number that is the whole word: nothing before it, nothing after it.
+template <typename T>
+bool WholeNumber(const std::string& word, T& out) {
+    const char* end = word.data() + word.size();
+    auto [at, ec] = std::from_chars(word.data(), end, out);
+    return ec == std::errc() && at == end;
 }
 
 void PushKey(SDL_Keycode key, bool down) {
@@ -49,9 +72,11 @@ void PushMotion(int x, int y) {
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the input script '" + path + "'";
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
+        error = "cannot read the input script '" + path + "': it is not a readable file";
         return std::nullopt;
     }
     InputScript script;
@@ -61,6 +86,10 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
         ++lineNo;
         const std::string line = Trim(raw.substr(0, raw.find('#')));
         if (line.empty()) continue;
+        if (line.find('\0') != std::string::npos) {
+            error = path + ":" + std::to_string(lineNo) + ": a NUL byte in the line";
+            return std::nullopt;
+        }
         std::istringstream words(line);
         Command c;
         c.line = lineNo;
@@ -77,11 +106,12 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
                 SDL_GetKeyFromName(rest.c_str()) == SDLK_UNKNOWN)
                 ok = false;
         } else if (c.verb == "wait") {
-            std::istringstream n(rest);
-            ok = static_cast<bool>(n >> c.count) && c.count >= 0;
+            const std::vector<std::string> n = Words(rest);
+            ok = n.size() == 1 && WholeNumber(n[0], c.count) && c.count >= 0 && c.count <= MaxWaitFrames;
         } else if (c.verb == "click") {
-            std::istringstream xy(rest);
-            ok = static_cast<bool>(xy >> c.x >> c.y) && c.x >= 0 && c.x <= 1 && c.y >= 0 && c.y <= 1;
+            const std::vector<std::string> xy = Words(rest);
+            ok = xy.size() == 2 && WholeNumber(xy[0], c.x) && WholeNumber(xy[1], c.y) && c.x >= 0 && c.x <= 1 &&
+                 c.y >= 0 && c.y <= 1;
         } else {
             ok = false;
         }

@@ -12,7 +12,8 @@
 //   type Text       type the rest of the line
 //   log Text        write the rest of the line to the log
 //
-// The script runs alongside the game (it never skips a screen), so any build accepts it.
+// The script runs alongside the game (it never skips a screen), so any build accepts it. A line
+// that does not read as one of these, whole, is refused with its line number.
 
 #include <cstddef>
 #include <optional>
@@ -21,6 +22,9 @@
 
 class InputScript {
 public:
+    /// The longest wait a line may ask: a day of frames at 60 per second.
+    static constexpr long MaxWaitFrames = 60L * 60 * 60 * 24;
+
     /// The script in `path`, or nothing (with the reason in `error`).
     static std::optional<InputScript> Load(const std::string& path, std::string& error);
 

@@ -16,6 +16,7 @@
 #include "library/TextFormat.h"
 #include "library/ZBDebug.h"
 #include "library/ZBExtCameraOrtho.h"
+#include "persistence/SaveId.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSystem.h"
 #include "library/UserSettings.h"
@@ -87,15 +88,22 @@ void MainTitle::preview(SaveSlot& slot) {
         slot.ClearInfo();
         return;
     }
-    // A file without one of the entries (or that cannot be read) previews that entry's default.
-    std::string name = SaveSystem::LoadFromSlot<std::string>("heroName", i);
+    // The slot is read and checked as its load will read it (its backup where the load would take
+    // it): every value shown has been through the load's checks.
+    if (saveManager) saveManager->Preview(i);
+    auto staged = [this](const char* key, auto fallback) {
+        using T = decltype(fallback);
+        const T* v = saveManager ? saveManager->Staged<T>(key) : nullptr;
+        return v ? *v : fallback;
+    };
+    std::string name = staged(SaveId::heroName, std::string());
     if (name.empty()) name = "Player";
-    if (xpHero) xpHero->SetValue(SaveSystem::LoadFromSlot<float>("xpValue", i));
-    const auto stats = SaveSystem::LoadDictionaryFromSlot<float>("gameStats", i);
+    if (xpHero) xpHero->SetValue(staged(SaveId::xpValue, 0.f));
+    const auto stats = staged(SaveId::gameStats, RUzevivur::GameStats::Store());
     const std::string played(engine::Str(GameStatsId::TotalGameTime));
     const float seconds = stats.ContainsKey(played) ? stats.At(played) : 0.f;
     AnimationArmature::VizeSkin skin;
-    auto saved = SaveSystem::LoadDictionaryFromSlot<RUzevivur::Animation::SlotState>("heroSkin", i);
+    auto saved = staged(SaveId::heroSkin, RUzevivur::Animation::SlotStateTable());
     skin.SetSlotState(saved.Count() > 0 ? std::move(saved) : Hero::HeroSkinDefault::Default());
     slot.SetInfo(name, xpHero ? xpHero->Level() : 1, TimeHelper::HMFromSec(seconds), skin);
 }

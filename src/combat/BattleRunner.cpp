@@ -111,8 +111,9 @@ std::shared_ptr<Map::StageDataStru> BattleRunner::LoadStageFile(const std::strin
     }
     auto stage = std::make_shared<Map::StageDataStru>(*definition);
     engine::World::Current().DestroyImmediate(root);
-    if (stage->NbWaves() == 0) {
-        error = path + ": the stage has no wave";
+    stage->SetSource(path);
+    if (std::string fault = stage->Fault(); !fault.empty()) {
+        error = path + ": " + fault;
         return nullptr;
     }
     return stage;
@@ -287,7 +288,8 @@ Map::StageData* BattleRunner::StageTable(engine::DiContainer& project) {
     if (!stagesData || !stagesState) return nullptr;
     if (!stagesData->Data())
         if (SceneObject* table = engine::Instantiate("Map/Stages")) {
-            stagesData->StoreBehaviourData(table->GetComponentsInChildren<Map::StageDataBehaviour>(true));
+            stagesData->StoreBehaviourData(table->GetComponentsInChildren<Map::StageDataBehaviour>(true),
+                                           "Resources/Map/Stages.json");
             stagesState->Init(*stagesData);
             engine::World::Current().Destroy(table);
         }
@@ -314,6 +316,10 @@ bool BattleRunner::ChooseStage(engine::DiContainer& project, const std::string& 
     const Map::StageDataStru* record = project.Resolve<Map::StageData*>()->Get(stage);
     if (!record || !record->Combat()) {
         engine::Log::Error(who + "'" + stage + "' is no fight of the stage table");
+        return false;
+    }
+    if (std::string fault = record->Fault(); !fault.empty()) {
+        engine::Log::Error(who + record->Source() + ": " + fault);
         return false;
     }
     project.Resolve<std::shared_ptr<Map::StagesState>>()->SetLocation(stage);

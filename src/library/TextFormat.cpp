@@ -106,6 +106,10 @@ std::string Loc::Get(std::string_view term) { return engine::Localization::Get(t
 std::string Loc::Get(const std::vector<std::string>& terms) { return engine::Localization::Get(std::span(terms)); }
 
 std::string TimeHelper::HMFromSec(float sec) {
+    // No figure outside what a clock shows: nothing below zero, nothing past a whole number of hours.
+    constexpr float maxSeconds = 3600.f * 1e9f;
+    if (!(sec > 0)) sec = 0;
+    if (sec > maxSeconds) sec = maxSeconds;
     int hours = static_cast<int>(sec / 3600.f);
     int minutes = static_cast<int>(std::fmod(sec / 60.f, 60.f));
     return std::to_string(hours) + "h " + std::to_string(minutes) + "m";

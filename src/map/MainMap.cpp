@@ -72,7 +72,7 @@ void MainMap::Awake() {
         if (!root) engine::Log::Error("The map scene has no stage root (GraphBuilder): the stage table stays empty", this);
         std::vector<StageDataBehaviour*> definitions;
         if (root) definitions = root->Owner().GetComponentsInChildren<StageDataBehaviour>(true);
-        stagesData->StoreBehaviourData(definitions);
+        stagesData->StoreBehaviourData(definitions, "Scenes/" + engine::World::Current().ActiveScene().Name() + ".json");
         // Loaded by the boot chain (or starting it): the scene is left at once, so it must not
         // start (its save would fill the slot the title is about to use).
         const bool chainRunning = bootedFrom() != ScenesId::None;
@@ -153,6 +153,11 @@ void MainMap::OnClickStage(RUzevivur::UI::ZBButton* button) {
     stagesState_->SetLocation(id);
     const bool devKey = RUzevivur::ZBDebug::IsPressing();
     if (record->Combat()) {
+        // A stage whose fight could never end or be shown is refused: the player stays here.
+        if (std::string fault = record->Fault(); !fault.empty()) {
+            engine::Log::Error(record->Source() + ": " + fault + "; the fight does not start", this);
+            return;
+        }
         if (devKey) {
             stagesState_->SetState(id, StageState::Complete);
             stagesState_->SetNewlyCompletetedStage(id);

@@ -1,5 +1,6 @@
 #include "persistence/SaveManager.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,19 @@ std::string Joined(const std::vector<std::string>& keys) {
     std::string text;
     for (const std::string& key : keys) text += (text.empty() ? "'" : ", '") + key + "'";
     return text;
+}
+
+/// "entry", "entry.key" or "entry.key.field".
+std::string Named(const RUzevivur::save_detail::LoadNote& note) {
+    return note.id + (note.key.empty() ? "" : "." + note.key) + (note.field.empty() ? "" : "." + note.field);
+}
+
+/// What a lacking note says the slot lacks, for the warning that names its entry.
+std::string Lacks(const RUzevivur::save_detail::LoadNote& note) {
+    if (!note.field.empty())
+        return "the field '" + note.field + "'" + (note.key.empty() ? "" : " of '" + note.key + "'");
+    if (!note.key.empty()) return "the key '" + note.key + "'";
+    return "its value";
 }
 
 }  // namespace
@@ -77,13 +91,10 @@ bool SaveManager::Save() {
     return true;
 }
 
-bool SaveManager::Load() {
-    loaded = true;
+std::vector<RUzevivur::save_detail::LoadNote> SaveManager::Stage(bool& read) {
     const int slot = SaveSystem::CurrentSlot();
     const std::vector<SaveSection*> inOrder = sections->InRecordOrder();
-    if (std::vector<std::string> unwritten = sections->Unwritten(); !unwritten.empty())
-        engine::Log::Error("No save section reads " + Joined(unwritten) + ": those entries are not loaded");
-
+    SaveSystem::TakeNotes();
     // A record with an entry of the wrong shape is damaged as a whole: the slot falls back to its
     // backup (read once more), and only when nothing readable is left do the defaults come.
     bool gathered = false;
@@ -92,19 +103,92 @@ bool SaveManager::Load() {
             for (SaveSection* section : inOrder) section->Read(SaveReader(true));
             gathered = true;
         } catch (const std::exception& e) {
+            SaveSystem::TakeNotes();  // of the record just rejected
             again = SaveSystem::RejectLoadedRecord(e.what());
             if (!again)
                 engine::Log::Error("Save slot " + std::to_string(slot) + " could not be loaded (" + e.what() +
                                    "): every state starts from its defaults");
         }
     }
-    const bool read = gathered && !SaveSystem::CurrentSlotUnreadable();
+    read = gathered && !SaveSystem::CurrentSlotUnreadable();
     if (!gathered)
         for (SaveSection* section : inOrder) section->Read(SaveReader(false));
 
     const SaveChecker checker(slot);
     for (SaveSection* section : inOrder) section->Check(checker);
-    for (SaveSection* section : inOrder) section->Commit();
+    std::vector<RUzevivur::save_detail::LoadNote> notes = SaveSystem::TakeNotes();
+    if (!read) notes.clear();  // defaults mend nothing
+    return notes;
+}
+
+bool SaveManager::Choose(bool keep) {
+    using Kind = RUzevivur::save_detail::LoadNote::Kind;
+    bool read = false;
+    const std::vector<RUzevivur::save_detail::LoadNote> notes = Stage(read);
+    // Loaded from the backup (the slot's file was unreadable) or from nothing: nothing else to try.
+    if (!read || !SaveSystem::LoadedFromSlot()) return read;
+    std::vector<std::string> repaired;
+    bool lacking = false;
+    for (const auto& note : notes) {
+        if (note.kind == Kind::Repaired) repaired.push_back(Named(note));
+        else lacking = true;
+    }
+    if (repaired.empty() && !lacking) {
+        if (keep) SaveSystem::LoadWasClean();
+        return true;
+    }
+    const bool hasBackup = SaveSystem::ReadBackupInstead();
+    if (hasBackup) {
+        bool backupRead = false;
+        const std::vector<RUzevivur::save_detail::LoadNote> backupNotes = Stage(backupRead);
+        const bool backupClean =
+            backupRead && std::none_of(backupNotes.begin(), backupNotes.end(),
+                                       [](const auto& n) { return n.kind == Kind::Repaired; });
+        std::vector<std::string> held;  // what the slot lacks and the backup holds
+        if (backupRead)
+            for (const auto& note : notes)
+                if (note.kind == Kind::Lacking && SaveSystem::LoadedHolds(note)) {
+                    held.push_back(Named(note));
+                    engine::Log::Warning("Save slot " + std::to_string(SaveSystem::CurrentSlot()) + ", entry '" +
+                                         note.id + "': lacks " + Lacks(note) + ", which its backup holds");
+                }
+        if (backupClean && (!repaired.empty() || !held.empty())) {
+            // The backup stays the one that loaded until a load of the slot needs no repair.
+            if (keep) SaveSystem::KeepSlotAsDamaged(Joined(repaired.empty() ? held : repaired), true);
+            return true;
+        }
+        SaveSystem::BackToSlot();
+        Stage(read);
+        if (repaired.empty() && held.empty()) {
+            // Only what an older save never wrote: a clean load of that older save.
+            if (keep) SaveSystem::LoadWasClean();
+            return read;
+        }
+        if (keep) SaveSystem::KeepSlotAsDamaged(Joined(repaired.empty() ? held : repaired), true);
+        return read;
+    }
+    if (keep && !repaired.empty()) SaveSystem::KeepSlotAsDamaged(Joined(repaired), false);
+    else if (keep) SaveSystem::LoadWasClean();
+    return read;
+}
+
+bool SaveManager::Load() {
+    loaded = true;
+    if (std::vector<std::string> unwritten = sections->Unwritten(); !unwritten.empty())
+        engine::Log::Error("No save section reads " + Joined(unwritten) + ": those entries are not loaded");
+    SaveSystem::ForgetLoadedRecord();
+    const bool read = Choose(true);
+    for (SaveSection* section : sections->InRecordOrder()) section->Commit();
+    return read;
+}
+
+bool SaveManager::Preview(int slot) {
+    const int current = SaveSystem::CurrentSlot();
+    SaveSystem::SetCurrentSlot(slot);
+    SaveSystem::ForgetLoadedRecord();
+    const bool read = Choose(false);
+    SaveSystem::SetCurrentSlot(current);
+    SaveSystem::ForgetLoadedRecord();
     return read;
 }
 

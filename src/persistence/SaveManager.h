@@ -11,15 +11,25 @@
 // saved value that would break the game later (a number that names nothing, a negative count, a
 // level out of its range, a map location that names no stage) falls back to its default with a
 // warning.
+//
+// A load that had to repair anything (a value reset by its check, a text that is no value of its
+// type, a key or element refused) is a damaged load, and so is one whose record lacks what the
+// backup holds (an older save may lack entries; a newer save never lacks what the save before it
+// wrote). The backup is then tried: when it loads without repairs it is used, and the slot's file is
+// kept beside it as "slotN.corrupt"; when it does not, the repaired slot is used. Either way the
+// backup stays as it is, through every save, until a load of the slot needs no repair.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Service.h"
 #include "engine/di/Injection.h"
 #include "persistence/ISavePopup.h"
+#include "persistence/SaveSection.h"
 #include "persistence/SaveSections.h"
+#include "persistence/SaveSystem.h"
 
 namespace System {
 
@@ -52,6 +62,18 @@ public:
     /// Loads the current slot unless a load already happened in this run.
     void CheckMockUpLoad();
 
+    /// Reads and checks a slot as a load would, and chooses between it and its backup the same
+    /// way, without handing anything to the states or keeping any file: the title's previews read
+    /// the staged values (Staged). False when the slot cannot be read. The current slot is kept.
+    bool Preview(int slot);
+    /// The value of an entry staged by the last Load or Preview; nullptr when no section of
+    /// entries owns the key with that type.
+    template <typename T>
+    const T* Staged(const char* key) const {
+        auto* entry = dynamic_cast<SaveEntry<T>*>(sections->Entry(key));
+        return entry && entry->HasStaged() ? &entry->Staged() : nullptr;
+    }
+
     bool Loaded() const { return loaded; }
     /// The saving indicator may come after the manager (it is a screen element).
     void SetSaveAlert(engine::Ref<ISavePopup> alert) { saveAlert = alert; }
@@ -60,6 +82,13 @@ public:
     engine::Event<> OnGameSaved;
 
 private:
+    /// Every section reads and checks the loaded record (on a mis-shaped entry, the next record
+    /// readable); the notes of what was mended or missing.
+    std::vector<RUzevivur::save_detail::LoadNote> Stage(bool& read);
+    /// Stages the slot or its backup, by the rule above; `keep`: the damaged file is kept and the
+    /// backup held (a real load).
+    bool Choose(bool keep);
+
     bool loaded = false;
     std::shared_ptr<SaveSections> sections;
     std::shared_ptr<SavedStates> states;

@@ -25,6 +25,7 @@
 namespace System {
 
 class SaveSections;
+class SaveEntryBase;
 
 /// Reads one entry onto its default, or gives the default itself when not reading (a record that
 /// could not be read at all).
@@ -51,13 +52,23 @@ private:
 };
 
 /// Checks of loaded values that would break the game later. Each bad value takes its default,
-/// with a warning naming the slot and the entry.
+/// with a warning naming the slot and the entry, and counts as a repair of the load.
 class SaveChecker {
 public:
+    /// The largest amount or count a save may hold (money, experience, seconds played, a stat):
+    /// far beyond any played game (a trillion), and small enough that every figure drawn from it
+    /// stays inside a whole number's range.
+    static constexpr float MaxAmount = 1e12f;
+
     explicit SaveChecker(int slot) : slot_(slot) {}
 
+    /// A repair: the value named by `what` took its default.
     void Warn(const char* id, const std::string& what) const;
-    static bool Count(float v) { return std::isfinite(v) && v >= 0; }
+    /// A list that play never empties was found empty (noted like an entry the record lacks).
+    void Emptied(const char* id) const;
+    static bool Count(float v) { return std::isfinite(v) && v >= 0 && v <= MaxAmount; }
+    /// Any finite figure within MaxAmount either way.
+    static bool Figure(float v) { return std::isfinite(v) && std::fabs(v) <= MaxAmount; }
 
     void NonNegative(const char* id, int& v, int def) const;
     void NonNegative(const char* id, float& v, float def) const;
@@ -105,6 +116,8 @@ public:
     virtual void Commit() = 0;
     /// True while nothing may be saved (the state is in a passing condition the record must not keep).
     virtual bool HoldsSaves() const { return false; }
+    /// The entry of one of its keys, when the section is made of entries.
+    virtual SaveEntryBase* Entry(std::string_view) { return nullptr; }
 
 private:
     std::shared_ptr<SaveSections> sections_;
@@ -174,6 +187,13 @@ public:
     SaveEntry& ValuesWhere(Ok ok) {
         return Checked([def = default_, ok](const SaveChecker& c, const char* id, T& v) { c.Values(id, v, def, ok); });
     }
+    /// A list that play only ever grows: found empty, it is noted as lacking (the backup may
+    /// hold it).
+    SaveEntry& NeverEmptied() {
+        return Checked([](const SaveChecker& c, const char* id, T& v) {
+            if (v.empty()) c.Emptied(id);
+        });
+    }
     /// A read of its own in place of the plain one onto the default.
     SaveEntry& ReadBy(Reads read) {
         read_ = std::move(read);
@@ -182,6 +202,7 @@ public:
 
     /// The value staged by the last Read (and Check).
     T& Staged() { return *staged_; }
+    bool HasStaged() const { return staged_.has_value(); }
     T MakeDefault() const { return default_(); }
 
     const char* Key() const override { return key_; }
@@ -234,6 +255,7 @@ public:
     /// What the state does once every entry is committed.
     void CommitAfter(std::function<void()> commit) { commitAfter_ = std::move(commit); }
 
+    SaveEntryBase* Entry(std::string_view key) override;
     std::vector<const char*> Keys() const override;
     void Write(std::string_view key) const override;
     void Read(const SaveReader& reader) override;

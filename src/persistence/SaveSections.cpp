@@ -90,6 +90,11 @@ std::vector<SaveSection*> SaveSections::InRecordOrder() const {
     return sections;
 }
 
+SaveEntryBase* SaveSections::Entry(std::string_view key) const {
+    SaveSection* owner = Owner(key);
+    return owner ? owner->Entry(key) : nullptr;
+}
+
 // A section's membership.
 
 SaveSection::SaveSection(std::shared_ptr<SaveSections> sections) : sections_(std::move(sections)) {}
@@ -105,9 +110,10 @@ void SaveSection::Initialize() {
 // The checks.
 
 void SaveChecker::Warn(const char* id, const std::string& what) const {
-    engine::Log::Warning("Save slot " + std::to_string(slot_) + ", entry '" + id + "': " + what +
-                         "; the default is used");
+    RUzevivur::SaveSystem::ReportRepair(id, what + "; the default is used");
 }
+
+void SaveChecker::Emptied(const char* id) const { RUzevivur::SaveSystem::Lacking(id); }
 
 void SaveChecker::NonNegative(const char* id, int& v, int def) const {
     if (v >= 0) return;
@@ -117,7 +123,8 @@ void SaveChecker::NonNegative(const char* id, int& v, int def) const {
 
 void SaveChecker::NonNegative(const char* id, float& v, float def) const {
     if (Count(v)) return;
-    Warn(id, "the amount " + engine::format::Shortest(v) + " is not a positive number");
+    Warn(id, "the amount " + engine::format::Shortest(v) + " is not a positive number up to " +
+                 engine::format::Shortest(MaxAmount));
     v = def;
 }
 
@@ -128,6 +135,12 @@ void SaveChecker::InRange(const char* id, int& v, int min, int max, int def) con
 }
 
 // Sections of entries.
+
+SaveEntryBase* EntrySection::Entry(std::string_view key) {
+    for (auto& entry : entries_)
+        if (key == entry->Key()) return entry.get();
+    return nullptr;
+}
 
 std::vector<const char*> EntrySection::Keys() const {
     std::vector<const char*> keys;

@@ -14,6 +14,7 @@
 namespace System {
 
 class SaveSection;
+class SaveEntryBase;
 
 /// The run's saved states with their sections, made all together when the save manager is made:
 /// the shell binds the one that names them, so that nothing saved is made before the first scene
@@ -44,6 +45,8 @@ public:
     void Write() const;
     /// The sections owning keys, by the place of their first key in the record.
     std::vector<SaveSection*> InRecordOrder() const;
+    /// The entry of a key, when its section is made of entries.
+    SaveEntryBase* Entry(std::string_view key) const;
 
 private:
     /// The key's place in the record, or npos.

@@ -5,6 +5,8 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Json.h"
@@ -84,6 +86,16 @@ struct State {
     /// Per slot, the hash of the file bytes known to be a good save: read cleanly (and no entry
     /// found of the wrong shape since) or written in this run. Only such a file becomes the backup.
     std::map<int, size_t> goodBytes;
+    /// Slots whose backup stays as it is until a load of the slot needs no repair.
+    std::set<int> heldBackups;
+    /// What the readers and checks noted since the notes were last taken.
+    std::vector<save_detail::LoadNote> notes;
+    /// The entry, element and table key under reading.
+    std::string readingId, readingKey;
+    size_t readingIndex = 0;
+    /// The slot's own record while its backup is on trial.
+    std::optional<save_detail::LoadedRecord> setAside;
+    size_t setAsideHash = 0;
 };
 
 engine::RunVar<State> state;
@@ -284,6 +296,7 @@ void SaveSystem::CleanSlot(int slot) {
     State& s = S();
     s.lastLoadedSlot = -1;
     s.goodBytes.erase(slot);
+    s.heldBackups.erase(slot);
     // The backup and damaged copies go first: a crash in between leaves the save, never a lone
     // old backup beside an empty slot.
     slot_files::Remove(WithSuffix(slot, ".bak"));
@@ -329,7 +342,7 @@ bool SaveSystem::Push(int slot) {
     std::string bytes = AtRest(record);
     std::optional<std::string> old = slot_files::Read(file);
     auto good = s.goodBytes.find(slot);
-    bool keepOld = old && good != s.goodBytes.end() && good->second == Hash(*old);
+    bool keepOld = old && good != s.goodBytes.end() && good->second == Hash(*old) && !s.heldBackups.count(slot);
     s.goodBytes.erase(slot);
     bool written = false;
     bool backupKept = true;
@@ -411,5 +424,126 @@ void SaveSystem::ReportPreviewFault(int slot, const std::string& id, const std::
 }
 
 void SaveSystem::ResetForTests() { S() = State{}; }
+
+// Repairs and the choice between a slot and its backup.
+
+void SaveSystem::Reading(const std::string& id, size_t index) {
+    State& s = S();
+    if (s.readingId != id || s.readingIndex != index) s.readingKey.clear();
+    s.readingId = id;
+    s.readingIndex = index;
+}
+
+void SaveSystem::ReadingKey(const std::string& key) { S().readingKey = key; }
+
+void SaveSystem::ReportRepair(const std::string& id, const std::string& what) {
+    engine::Log::Warning("Save slot " + std::to_string(S().currentSlot) + ", entry '" + id + "': " + what);
+    S().notes.push_back({save_detail::LoadNote::Kind::Repaired, id, {}, {}});
+}
+
+void SaveSystem::Lacking(const std::string& id, const std::string& key) {
+    S().notes.push_back({save_detail::LoadNote::Kind::Lacking, id, key, {}});
+}
+
+std::vector<save_detail::LoadNote> SaveSystem::TakeNotes() { return std::exchange(S().notes, {}); }
+
+bool SaveSystem::LoadedHolds(const save_detail::LoadNote& note) {
+    const save_detail::LoadedRecord& root = checkLoadedSlot();
+    if (!root.Contains(note.id)) return false;
+    // Looking only: what this reading notes is not the load's.
+    std::vector<save_detail::LoadNote> kept = TakeNotes();
+    bool holds = false;
+    try {
+        const save_detail::EntryRef entry = root.Entry(note.id);
+        if (note.key.empty() && note.field.empty()) {
+            holds = entry.size() > 0;
+        } else {
+            for (size_t i = 0; i < entry.size() && !holds; ++i) {
+                const bool pair = !note.key.empty();
+                if (pair && ParseElement<std::string>(note.id, entry, i, false) != note.key) continue;
+                holds = note.field.empty() ||
+                        save_detail::DecodeRecord(ParseElement<std::string>(note.id, entry, i, pair)).contains(note.field);
+                if (!pair) break;
+            }
+        }
+    } catch (const SaveRecordError&) {
+        holds = false;
+    }
+    S().notes = std::move(kept);
+    return holds;
+}
+
+void SaveSystem::ForgetLoadedRecord() {
+    State& s = S();
+    s.lastLoadedSlot = -1;
+    s.setAside.reset();
+}
+
+bool SaveSystem::LoadedFromSlot() {
+    checkLoadedSlot();
+    return S().source == Source::Slot;
+}
+
+bool SaveSystem::ReadBackupInstead() {
+    State& s = S();
+    checkLoadedSlot();
+    if (s.source != Source::Slot) return false;
+    const int slot = s.currentSlot;
+    fs::path bak = WithSuffix(slot, ".bak");
+    std::optional<std::string> bytes = slot_files::Read(bak);
+    if (!bytes) return false;
+    try {
+        ReadFile read = ReadRecordFile(*bytes, bak, "save slot " + std::to_string(slot) + " backup");
+        if (!read.holdsRecord) return false;
+        s.setAside.emplace(std::exchange(s.jsonData, std::move(read.record)));
+        s.setAsideHash = s.sourceHash;
+        s.source = Source::Backup;
+        return true;
+    } catch (const SaveRecordError& e) {
+        engine::Log::Error(e.what());
+        return false;
+    }
+}
+
+void SaveSystem::BackToSlot() {
+    State& s = S();
+    if (!s.setAside) return;
+    s.jsonData = std::move(*s.setAside);
+    s.setAside.reset();
+    s.source = Source::Slot;
+    s.sourceHash = s.setAsideHash;
+    s.currentUnreadable = false;
+    s.lastLoadedSlot = s.currentSlot;
+}
+
+void SaveSystem::KeepSlotAsDamaged(const std::string& why, bool holdBackup) {
+    State& s = S();
+    const int slot = s.currentSlot;
+    s.goodBytes.erase(slot);
+    if (holdBackup) s.heldBackups.insert(slot);
+    if (std::optional<std::string> bytes = slot_files::Read(SlotPath(slot))) KeepCorrupt(slot, *bytes);
+    engine::Log::Error("Save slot " + std::to_string(slot) + " needed repairs (" + why + "); kept as " +
+                       SlotName(slot) + ".corrupt" +
+                       (s.source == Source::Backup ? ": its backup is loaded instead" : "") +
+                       (holdBackup ? std::string(s.source == Source::Backup ? " and" : ":") +
+                                         " the backup stays until a load of the slot needs no repair"
+                                   : ""));
+}
+
+void SaveSystem::LoadWasClean() { S().heldBackups.erase(S().currentSlot); }
+
+namespace save_detail {
+
+void NoteValueRepaired(const std::string& what) {
+    const State& s = S();
+    SaveSystem::ReportRepair(s.readingId, (s.readingKey.empty() ? "" : "the value of '" + s.readingKey + "': ") + what);
+}
+
+void NoteLackingField(const std::string& field) {
+    State& s = S();
+    s.notes.push_back({LoadNote::Kind::Lacking, s.readingId, s.readingKey, field});
+}
+
+}  // namespace save_detail
 
 }  // namespace RUzevivur

@@ -9,6 +9,11 @@
 // an entry of the wrong shape is damaged (never empty): it is kept as "slotN.corrupt" and the
 // whole read falls back to "slotN.bak"; without a readable backup every read gives its default.
 // The backup is only ever replaced by a file that loaded cleanly or was saved in this run.
+//
+// Repairs: every reader, codec and check reports what it had to mend in the loaded record (a value
+// reset by its check, a text that is no value of its type, a key a table does not know) and what
+// the record lacks (an entry, a table's key, a record's field), as LoadNotes. The save manager
+// reads them to decide whether the load was clean (see SaveManager.h).
 
 #include <filesystem>
 #include <optional>
@@ -27,6 +32,23 @@
 namespace RUzevivur {
 
 namespace save_detail {
+
+/// One thing a load had to mend or found missing in the loaded record.
+struct LoadNote {
+    enum class Kind {
+        Repaired,  // a value not of its type or reset by its check, a key refused, an element dropped
+        Lacking,   // an entry, a table's key or a record's field the record does not hold
+    };
+    Kind kind = Kind::Repaired;
+    std::string id;     // the entry
+    std::string key;    // the table's key, when the note is about one
+    std::string field;  // the record's field, when the note is about one
+};
+
+/// A value under reading was mended (a warning names the entry and `what`).
+void NoteValueRepaired(const std::string& what);
+/// The record value under reading lacks `field`.
+void NoteLackingField(const std::string& field);
 
 template <typename T>
 struct Codec;
@@ -57,9 +79,15 @@ struct Codec<bool> {
     static std::string Format(bool v) { return v ? "\"True\"" : "\"False\""; }
     static bool Parse(const engine::Json& j) {
         if (!j.is_string()) throw SaveRecordError("expected a boolean text, found " + engine::JsonExcerpt(j));
-        return j.get<std::string>() == "True";
+        return ParseText(j.get_ref<const std::string&>());
     }
-    static bool ParseText(std::string_view text) { return text == "True"; }
+    static bool ParseText(std::string_view text) {
+        if (text == "True") return true;
+        if (text != "False")
+            NoteValueRepaired("the boolean text " + engine::JsonExcerpt(engine::Json(std::string(text))) +
+                              " is neither \"True\" nor \"False\"; read as \"False\"");
+        return false;
+    }
 };
 template <>
 struct Codec<std::string> {
@@ -107,7 +135,12 @@ struct Codec<S> {
         S v{};
         engine::LoadContext ctx("save record");
         try {
-            engine::FieldTraits<S>::Read(DecodeRecord(text), v, ctx);
+            const engine::Json record = DecodeRecord(text);
+            engine::FieldTraits<S>::Read(record, v, ctx);
+            // A field an older save never wrote keeps its default; the save manager decides
+            // whether that is an older save or a damaged one.
+            for (const auto& f : engine::FieldTraits<S>::Fields().fields)
+                if (!record.contains(f.name)) NoteLackingField(f.name);
         } catch (const engine::ContentError& e) {
             throw SaveRecordError(e.what());
         }
@@ -189,13 +222,13 @@ public:
     template <save_detail::Saveable T>
     static T Load(const std::string& id, T stateDefault) {
         const save_detail::LoadedRecord& root = checkLoadedSlot();
-        if (!root.Contains(id)) return stateDefault;
+        if (!root.Contains(id)) return Lacking(id), stateDefault;
         return Guarded([&] { return parseData<T>(id, 0, false, root); });
     }
     template <save_detail::Saveable T>
     static std::vector<T> LoadList(const std::string& id, std::vector<T> stateDefault) {
         const save_detail::LoadedRecord& root = checkLoadedSlot();
-        if (!root.Contains(id)) return stateDefault;
+        if (!root.Contains(id)) return Lacking(id), stateDefault;
         return Guarded([&] {
             const save_detail::EntryRef entry = root.Entry(id);
             std::vector<T> out;
@@ -205,21 +238,30 @@ public:
         });
     }
     /// The saved pairs merged with the default: with `hardBaseOnDefault`, exactly the default's
-    /// keys (saved values where saved); without, every saved pair plus the default's missing ones.
+    /// keys (saved values where saved; a saved key the default lacks, or an empty one, is refused);
+    /// without, every saved pair plus the default's missing ones. The default's keys the record
+    /// lacks are noted.
     template <save_detail::Saveable V>
     static engine::OrderedMap<std::string, V> LoadDictionary(const std::string& id,
                                                            const engine::OrderedMap<std::string, V>& stateDefault,
                                                            bool hardBaseOnDefault) {
         const save_detail::LoadedRecord& root = checkLoadedSlot();
-        if (!root.Contains(id)) return stateDefault;
+        if (!root.Contains(id)) return Lacking(id), stateDefault;
         engine::OrderedMap<std::string, V> saved = Guarded([&] { return ReadPairs<V>(id, root); });
+        for (auto& [key, value] : stateDefault)
+            if (!saved.ContainsKey(key)) Lacking(id, key);
+        for (auto& [key, value] : saved)
+            if (key.empty() || (hardBaseOnDefault && !stateDefault.ContainsKey(key)))
+                ReportRepair(id, key.empty() ? "an empty key is refused"
+                                             : "the key '" + key + "' names nothing of its table; refused");
         engine::OrderedMap<std::string, V> result;
         if (hardBaseOnDefault) {
             result = stateDefault;
             for (auto& [key, value] : stateDefault)
                 if (const V* s = saved.Find(key)) result.Set(key, *s);
         } else {
-            result = saved;
+            for (auto& [key, value] : saved)
+                if (!key.empty()) result.Set(key, value);
             for (auto& [key, value] : stateDefault)
                 if (!saved.ContainsKey(key)) result.Set(key, value);
         }
@@ -260,6 +302,7 @@ public:
     static T ParseElement(const std::string& id, const save_detail::EntryRef& entry, size_t index, bool isValue) {
         save_detail::ValueRef value = entry.Value(id, index, isValue ? TagValue : TagKey);
         try {
+            Reading(id, index);
             return save_detail::ParseValue<T>(value);
         } catch (const SaveRecordError& e) {
             throw SaveRecordError("entry '" + id + "': " + e.what());
@@ -278,7 +321,37 @@ public:
     /// Back to the state of a fresh run (tests).
     static void ResetForTests();
 
+    // Repairs and the choice between a slot and its backup (the save manager's).
+
+    /// A loaded value was mended: a warning "Save slot N, entry 'id': what", and a note.
+    static void ReportRepair(const std::string& id, const std::string& what);
+    /// The loaded record lacks the entry `id` (or its table's `key`).
+    static void Lacking(const std::string& id, const std::string& key = {});
+    /// The notes gathered since the last call.
+    static std::vector<save_detail::LoadNote> TakeNotes();
+    /// Whether the loaded record holds what `note` says is lacking (an entry with elements, a
+    /// table's key, a record value with the field).
+    static bool LoadedHolds(const save_detail::LoadNote& note);
+    /// The next read of a slot reads its files again.
+    static void ForgetLoadedRecord();
+    /// Whether the loaded record is the current slot's own file.
+    static bool LoadedFromSlot();
+    /// The slot's backup becomes the loaded record for a trial (the slot's record is set aside);
+    /// false when it has none that reads.
+    static bool ReadBackupInstead();
+    /// The slot's record set aside by ReadBackupInstead is the loaded record again.
+    static void BackToSlot();
+    /// The slot's file needed repairs: it is kept as "slotN.corrupt" and never becomes the
+    /// backup; with `holdBackup`, the backup stays as it is (through every save of the run) until
+    /// a load of the slot is clean.
+    static void KeepSlotAsDamaged(const std::string& why, bool holdBackup);
+    /// A load of the current slot needed no repair: its backup may rotate again.
+    static void LoadWasClean();
+
 private:
+    /// The entry (and element) under reading, for the notes of the codecs.
+    static void Reading(const std::string& id, size_t index);
+    static void ReadingKey(const std::string& key);
     static void Append(const std::string& id, const std::string& body, bool single);
     /// A mis-shaped entry was met: the slot's file no longer counts as a good save.
     static void DistrustLoadedSlot();
@@ -300,6 +373,7 @@ private:
         engine::OrderedMap<std::string, V> saved;
         for (size_t i = 0; i < entry.size(); ++i) {
             std::string key = ParseElement<std::string>(id, entry, i, false);
+            ReadingKey(key);
             if (!saved.TryAdd(key, ParseElement<V>(id, entry, i, true)))
                 throw SaveRecordError("entry '" + id + "' repeats the key '" + key + "'");
         }

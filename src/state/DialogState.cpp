@@ -126,25 +126,28 @@ void DialogState::DebugResetSaidFor(NpcTownId npc) {
     std::erase_if(said_, [&](const std::string& s) { return StartsWith(s, name); });
 }
 
+namespace {
+/// The character and index a queue key names.
+std::optional<std::pair<NpcTownId, long long>> LineOf(const std::string& key) {
+    std::optional<NpcTownId> owner;
+    for (NpcTownId npc : engine::EnumValues<NpcTownId>())
+        if (StartsWith(key, engine::Str(npc))) owner = npc;
+    if (!owner) return std::nullopt;
+    const std::string digits = key.substr(engine::Str(*owner).size());
+    long long index = -1;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (ec != std::errc() || end != digits.data() + digits.size() || index < 0) return std::nullopt;
+    return std::pair{*owner, index};
+}
+}  // namespace
+
+bool DialogState::NamesALine(const std::string& key) { return LineOf(key).has_value(); }
+
 engine::OrderedMap<std::string, std::string> DialogState::Renumbered(
     const engine::OrderedMap<std::string, std::string>& queued) {
     std::map<NpcTownId, std::map<long long, std::string>> byNpc;
-    for (const auto& [key, id] : queued) {
-        std::optional<NpcTownId> owner;
-        for (NpcTownId npc : engine::EnumValues<NpcTownId>())
-            if (StartsWith(key, engine::Str(npc))) owner = npc;
-        long long index = -1;
-        if (owner) {
-            const std::string digits = key.substr(engine::Str(*owner).size());
-            auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-            if (ec != std::errc() || end != digits.data() + digits.size() || index < 0) index = -1;
-        }
-        if (index < 0) {
-            engine::Log::Warning("Queued dialog '" + key + "' names no character's line; dropped");
-            continue;
-        }
-        byNpc[*owner][index] = id;
-    }
+    for (const auto& [key, id] : queued)
+        if (auto line = LineOf(key)) byNpc[line->first][line->second] = id;
     engine::OrderedMap<std::string, std::string> out;
     for (const auto& [npc, lines] : byNpc) {
         int n = 0;
@@ -158,8 +161,17 @@ void DialogState::DeclareSaveEntries(System::EntrySection& section) {
     using Queue = engine::OrderedMap<std::string, std::string>;
     section.Add(SaveEntry<Queue>(SaveId::npcDialogQueued, [this]() -> const Queue& { return Queued(); }, &DefaultQueued,
                                  [this](Queue&& v) { SetQueued(Renumbered(v)); }))
-        .ReadBy([](const System::SaveReader& r, const char* key) { return r.Dictionary(key, DefaultQueued(), false); });
+        .ReadBy([](const System::SaveReader& r, const char* key) { return r.Dictionary(key, DefaultQueued(), false); })
+        .Checked([](const System::SaveChecker& c, const char* key, Queue& queued) {
+            for (const std::string& line : queued.Keys())
+                if (!NamesALine(line)) {
+                    c.Warn(key, "the queued dialog '" + line + "' names no character's line; it is dropped");
+                    queued.Remove(line);
+                }
+        });
+    // Said lines are never forgotten in play: an emptied list is damage when the backup holds some.
     section.Add(SaveEntry<std::vector<std::string>>(
-        SaveId::npcDialogSaid, [this]() -> const std::vector<std::string>& { return Said(); }, &DefaultSaid,
-        [this](std::vector<std::string>&& v) { SetSaid(std::move(v)); }));
+                    SaveId::npcDialogSaid, [this]() -> const std::vector<std::string>& { return Said(); },
+                    &DefaultSaid, [this](std::vector<std::string>&& v) { SetSaid(std::move(v)); }))
+        .NeverEmptied();
 }

@@ -61,9 +61,11 @@ public:
     void DebugResetSaidFor(NpcTownId npc);
 
     /// A saved queue made whole: each character's keys renumbered 0..n-1 in index order; a key
-    /// that names no character (or no index) is dropped with a warning.
+    /// that names no character (or no index) is dropped (the load's check reports those).
     static engine::OrderedMap<std::string, std::string> Renumbered(
         const engine::OrderedMap<std::string, std::string>& queued);
+    /// Whether a queue key names a character's line: the character's name, then its index.
+    static bool NamesALine(const std::string& key);
 
 private:
     int QueuedCount(NpcTownId npc) const;

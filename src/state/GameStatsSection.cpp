@@ -1,7 +1,5 @@
 #include "state/GameStatsSection.h"
 
-#include <cmath>
-
 #include "library/GameStats.h"
 #include "persistence/SaveId.h"
 #include "state/GameStatsDefault.h"
@@ -17,5 +15,5 @@ GameStatsSection::GameStatsSection(std::shared_ptr<System::SaveSections> section
                 return stats ? *stats : noStats;
             },
             &GameStatsDefault::Default, [](Store&& v) { RUzevivur::GameStats::SetState(std::move(v)); }))
-        .ValuesWhere([](auto&, float v) { return std::isfinite(v); });
+        .ValuesWhere([](auto&, float v) { return System::SaveChecker::Figure(v); });
 }

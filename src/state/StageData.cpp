@@ -22,12 +22,13 @@ const engine::OrderedMap<EnvironmentId, ReverbPreset>& StageData::Reverberation(
     return table;
 }
 
-void StageData::StoreBehaviourData(const std::vector<StageDataBehaviour*>& definitions) {
+void StageData::StoreBehaviourData(const std::vector<StageDataBehaviour*>& definitions, const std::string& source) {
     chapters_ = {};
     data_.emplace();
     for (StageDataBehaviour* definition : definitions) {
         if (!definition) continue;
         auto record = std::make_shared<StageDataStru>(*definition);
+        record->SetSource(source);
         data_->Set(record->Id(), record);
         Table* chapter = chapters_.Find(record->Chapter());
         if (!chapter) chapter = &chapters_.Set(record->Chapter(), {});

@@ -37,8 +37,8 @@ public:
     /// The reverb of each environment (None has none).
     static const engine::OrderedMap<EnvironmentId, ReverbPreset>& Reverberation();
 
-    /// Builds the table from the definitions, in their order.
-    void StoreBehaviourData(const std::vector<StageDataBehaviour*>& definitions);
+    /// Builds the table from the definitions, in their order, read from the file `source`.
+    void StoreBehaviourData(const std::vector<StageDataBehaviour*>& definitions, const std::string& source = {});
     /// Raised at the end of StoreBehaviourData.
     engine::Event<> Built;
     /// Expires when the table is destroyed (its readers may outlive it at the end of a run).

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "library/TextFormat.h"
@@ -62,8 +63,28 @@ StageDataStru::StageDataStru(std::string chapter, bool boss, bool bossTrio, bool
 
 void StageDataStru::checkData() {
     if (combat_ && waves_.empty()) engine::Log::Warning(id_ + " => has no waves.");
-    // Parsing here names the stage of a mistyped enemy; the waves keep their parsed form.
+    // The waves keep their parsed form; a stage with a fault is refused (with its file) when a
+    // fight on it is asked for, so nothing is parsed or reported here.
+    if (combat_ && !Fault().empty()) return;
     for (CombatWave& wave : waves_) wave.Enemies(id_);
+}
+
+std::string StageDataStru::Fault() const {
+    if (waves_.empty()) return "stage '" + id_ + "' has no wave";
+    if (waves_.size() > MaxWaves)
+        return "stage '" + id_ + "' has " + std::to_string(waves_.size()) + " waves, more than " +
+               std::to_string(MaxWaves);
+    for (size_t i = 0; i < waves_.size(); ++i) {
+        const std::vector<std::string>& names = waves_[i].EnemiesString;
+        const std::string wave = "stage '" + id_ + "', wave " + std::to_string(i + 1);
+        if (names.empty()) return wave + " has no enemy";
+        if (names.size() > MaxEnemiesPerWave)
+            return wave + " has " + std::to_string(names.size()) + " enemies, more than " +
+                   std::to_string(MaxEnemiesPerWave);
+        for (const std::string& name : names)
+            if (!engine::TryToEnum<NpcId>(name)) return wave + ": '" + name + "' is no enemy";
+    }
+    return {};
 }
 
 int StageDataStru::CombatNum() const {

@@ -63,6 +63,18 @@ public:
     /// The last character of the chapter name as a number ("Chapter12" is 2); 0 without one.
     int ChapterNum() const;
     int NbWaves() const { return static_cast<int>(waves_.size()); }
+
+    /// The most waves a stage and the most enemies a wave may have: far above any stage of the
+    /// game (three waves of three), low enough that a fight and its screen stay small.
+    static constexpr size_t MaxWaves = 50;
+    static constexpr size_t MaxEnemiesPerWave = 12;
+    /// Why a fight on this stage could never end, or could not be shown ("wave 2: 'Mole' is no
+    /// enemy", "wave 1 has no enemy", "has no wave", "has 60 waves, more than 50"); empty when it
+    /// can be fought.
+    std::string Fault() const;
+    /// The file the stage was read from, named by the errors about it.
+    const std::string& Source() const { return source_; }
+    void SetSource(std::string file) { source_ = std::move(file); }
     std::string TitleTerm() const { return "Stage/" + id_; }
     std::string TitleLocalized() const;
     /// The enemy in the middle of the last wave (index 1 of a wave of several, else index 0);
@@ -90,6 +102,7 @@ private:
     ScenesId targetScene_ = ScenesId::None;
     std::vector<CombatWave> waves_;
     bool storyLocked_ = false;
+    std::string source_;
 };
 
 }  // namespace Map

@@ -75,14 +75,15 @@ Loot* LootFactory::make(LootType kind, bool registerNow) {
 void LootFactory::Prepare(LootType kind, int count) {
     LootManager* m = lootManager_.Get();
     if (!m) return;
+    // The free pieces are counted once: each made piece adds one (a count per piece would sweep
+    // the whole free list each time, quadratic in the wave).
     for (size_t n = m->FreeCount(kind); n < static_cast<size_t>(std::max(count, 0)); ++n) {
         Loot* loot = instantiate();
         if (!loot) return;
         // Woken now (its components' first activation makes their parts), put away at once.
         loot->Owner().SetActive(true);
         loot->Kind = kind;
-        m->Release(*loot);
-        if (m->FreeCount(kind) <= n) return;  // no scene to keep it in
+        if (!m->Release(*loot)) return;  // no scene to keep it in
     }
 }
 

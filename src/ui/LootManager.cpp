@@ -95,12 +95,12 @@ Loot* LootManager::TakeFree(LootType kind) {
     return nullptr;
 }
 
-void LootManager::Release(Loot& loot) {
-    if (loot.Owner().IsDestroyed()) return;
+bool LootManager::Release(Loot& loot) {
+    if (loot.Owner().IsDestroyed()) return false;
     engine::SceneObject* holder = FreeHolder();
     if (!holder || &loot.Owner().GetScene() != &holder->GetScene()) {
         if (engine::World* w = engine::World::TryCurrent()) w->Destroy(&loot.Owner());
-        return;
+        return false;
     }
     // No longer waiting to be collected (a piece is released once its collection is applied).
     if (std::erase_if(lootPool, [&loot](const engine::Ref<Loot>& l) { return l.Get() == &loot; }) > 0 && lootPool.empty())
@@ -109,6 +109,7 @@ void LootManager::Release(Loot& loot) {
     loot.Recycle();
     loot.Owner().SetParent(holder, false);
     list.emplace_back(&loot);
+    return true;
 }
 
 void LootManager::prune() {

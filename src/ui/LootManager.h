@@ -56,8 +56,8 @@ public:
     Loot* TakeFree(LootType kind);
     /// Recycles the piece and keeps it for reuse under the kind it had (its object is destroyed
     /// instead when no scene can hold it). A piece still waiting leaves the pool (PoolEmpty when
-    /// that empties it) and its collection stops.
-    void Release(Loot& loot);
+    /// that empties it) and its collection stops. False when it was destroyed, not kept.
+    bool Release(Loot& loot);
     /// Free pieces of the kind.
     size_t FreeCount(LootType kind);
     /// The inactive object free pieces are kept under (made when first needed).

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "FightFixture.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "state/StageData.h"
 #include "state/StageDataStru.h"
 #include "state/StagesState.h"
@@ -91,6 +94,47 @@ TEST(BattleRunner, AStageFileWithNoEndlessGeneratorToServeItFailsTheRunAndSaysWh
     project.Bind<Map::StagesState>().AsSingle();
     EXPECT_FALSE(BattleRunner::ChooseStage(project, StagesDir + "OneFoe.json", 1, "Test:: "));
     EXPECT_TRUE(run.Logged(engine::LogLevel::Error, "Test:: no endless generator is bound"));
+}
+
+// A stage whose fight could never end (an unknown or empty enemy name, an empty wave, no wave) or
+// that is beyond the stage limits is refused with one error naming the file and the wave, at once.
+TEST(BattleRunner, AStageFileThatCouldNeverEndIsRefusedNamingTheFileAndTheWave) {
+    Battle run;
+    auto waves = [](const std::vector<std::string>& list) {
+        std::string text;
+        for (const std::string& w : list) text += (text.empty() ? "" : ",") + std::string("{\"EnemiesString\": [") + w + "]}";
+        return text;
+    };
+    auto many = [](size_t n, const std::string& item) {
+        std::string text;
+        for (size_t i = 0; i < n; ++i) text += (i ? "," : "") + item;
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string waves;
+        const char* error;
+    } cases[] = {
+        {"unknown", waves({"\"MoskitoBlue\"", "\"MoskitoBlue\", \"Dragon\""}), "wave 2: 'Dragon' is no enemy"},
+        {"empty_name", waves({"\"\""}), "wave 1: '' is no enemy"},
+        {"empty_wave", waves({"\"MoskitoBlue\"", ""}), "wave 2 has no enemy"},
+        {"no_wave", "", "has no wave"},
+        {"crowd", waves({many(10000, "\"MoskitoBlue\"")}), "wave 1 has 10000 enemies, more than 12"},
+        {"waves", many(10000, "{\"EnemiesString\": [\"MoskitoBlue\"]}"), "has 10000 waves, more than 50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = (engine::Paths::DataFolder() / (std::string(c.name) + ".json")).string();
+        std::ofstream(file) << R"({"name": "Hostile", "components": [{"type": "StageDataBehaviour", "combat": true,
+            "environment": "Plain", "waves": [)" << c.waves << "]}]}";
+        const auto start = std::chrono::steady_clock::now();
+        std::string error;
+        EXPECT_EQ(BattleRunner::LoadStageFile(file, error), nullptr);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_NE(error.find(file + ": stage 'Hostile'"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    run.Logged(engine::LogLevel::Warning, "Hostile => has no waves.");
 }
 
 // Each fight in its own test, so that they spread over the test runner's jobs.

@@ -579,5 +579,32 @@ INSTANTIATE_TEST_SUITE_P(Windows, MapClicks, ::testing::Values(WindowSize{1280, 
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
+// A fight whose stage could never end (a mistyped enemy, an empty wave) does not start: the player
+// stays on the map, with one error naming the stage's file and the wave.
+TEST_F(MapScene, AStageThatCouldNeverEndIsRefusedAndThePlayerStaysOnTheMap) {
+    CompleteFights(0, 2);
+    Open();
+    RecordNavigation();
+    struct Case {
+        const char* name;
+        std::vector<Map::CombatWave> waves;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"unknown", {Map::CombatWave({"MoleBrown"}), Map::CombatWave({"Molebrown"})}, "wave 2: 'Molebrown' is no enemy"},
+        {"empty", {Map::CombatWave({"MoleBrown"}), Map::CombatWave(std::vector<std::string>{})}, "wave 2 has no enemy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        navigator.calls.clear();
+        table->Get("Combat3")->SetWaves(c.waves);
+        const auto before = H().Logs().Count(engine::LogLevel::Error);
+        map->OnClickStage(Button("Combat3"));
+        EXPECT_TRUE(navigator.calls.empty());
+        EXPECT_EQ(H().Logs().Count(engine::LogLevel::Error), before + 1);
+        EXPECT_TRUE(Logged(engine::LogLevel::Error, "Scenes/Map.json: stage 'Combat3', " + std::string(c.error)));
+    }
+}
+
 }  // namespace
 }  // namespace gametest

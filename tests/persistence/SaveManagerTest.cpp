@@ -44,6 +44,7 @@
 #include "state/MissionState.h"
 #include "state/TrainingState.h"
 #include "engine/core/FieldTraits.h"
+#include "library/TextFormat.h"
 
 using engine::LogLevel;
 using engine::OrderedMap;
@@ -172,6 +173,32 @@ protected:
         std::string dump = fresh.Dump();
         SaveSystem::SetCurrentSlot(slot);
         return dump;
+    }
+
+    /// A fresh slot 0 played and saved twice (the first save is now its backup); the played dump.
+    std::string PlayedSlotWithBackup() {
+        SaveSystem::ResetForTests();
+        RemoveSlotFiles();
+        Game a;
+        a.manager.Load();
+        a.Play();
+        EXPECT_TRUE(a.manager.Save());
+        EXPECT_TRUE(a.manager.Save());
+        return a.Dump();
+    }
+    /// After a restart slot 0 loads `saved`; once its file is garbage, its backup loads `backup`.
+    void ExpectTheSaveThenTheBackup(const std::string& saved, const std::string& backup) {
+        SaveSystem::ResetForTests();
+        {
+            Game g;
+            ASSERT_TRUE(g.manager.Load());
+            EXPECT_EQ(g.Dump(), saved);
+        }
+        std::ofstream(SaveSystem::SlotPath(0), std::ios::binary | std::ios::trunc) << "garbage";
+        SaveSystem::ResetForTests();
+        Game g;
+        ASSERT_TRUE(g.manager.Load());
+        EXPECT_EQ(g.Dump(), backup);
     }
 
     engine::testing::Harness h;
@@ -634,17 +661,7 @@ TEST_F(SaveManagerTest, ADamagedSlotBesideAGoodBackupLoadsTheBackupAndTheBackupS
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SaveSystem::ResetForTests();
-        RemoveSlotFiles();
-        std::string played;
-        {
-            Game a;
-            a.manager.Load();
-            a.Play();
-            played = a.Dump();
-            ASSERT_TRUE(a.manager.Save());
-            ASSERT_TRUE(a.manager.Save());  // the first save is now the backup
-        }
+        const std::string played = PlayedSlotWithBackup();
         std::string damaged = c.damage(bytesOf(slotFile("")));
         put(slotFile(""), damaged);
 
@@ -663,17 +680,7 @@ TEST_F(SaveManagerTest, ADamagedSlotBesideAGoodBackupLoadsTheBackupAndTheBackupS
             ASSERT_TRUE(b.manager.Save());
         }
         // The next save did not put the damaged file in the backup's place.
-        SaveSystem::ResetForTests();
-        {
-            Game c2;
-            ASSERT_TRUE(c2.manager.Load());
-            EXPECT_EQ(c2.Dump(), played2);
-        }
-        put(slotFile(""), "garbage");
-        SaveSystem::ResetForTests();
-        Game d;
-        ASSERT_TRUE(d.manager.Load());
-        EXPECT_EQ(d.Dump(), played);
+        ExpectTheSaveThenTheBackup(played2, played);
     }
 }
 
@@ -835,4 +842,200 @@ TEST_F(SaveManagerTest, APlayedSlotsRecordIsTheOneOnFile) {
     const std::string expected{std::istreambuf_iterator<char>(in), {}};
     ASSERT_FALSE(expected.empty()) << path;
     EXPECT_EQ(record, expected);
+}
+
+namespace {
+
+/// The plain record of a slot file's bytes, as an editable document.
+engine::Json RecordOf(const std::string& bytes) {
+    return engine::Json::parse(EncryptionSystem::Decrypt(bytes).value_or(bytes));
+}
+
+std::string FileBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(in), {}};
+}
+
+void PutBytes(const std::string& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+/// The element of a table entry with that key.
+engine::Json& Pair(engine::Json& record, const char* id, const std::string& key) {
+    for (auto& element : record[id])
+        if (element["Key"] == key) return element;
+    throw std::runtime_error(std::string("no ") + key + " in " + id);
+}
+
+/// A damage to a played slot's record that a load mends or finds lacking; `entry` is what its
+/// warning names.
+struct Damage {
+    const char* name;
+    const char* entry;
+    std::function<void(engine::Json&)> apply;
+};
+
+const Damage kDamages[] = {
+    {"an amount reset by its check", SaveId::xpValue, [](engine::Json& r) { r[SaveId::xpValue][0]["Key"] = "-1"; }},
+    {"an amount beyond any game", SaveId::moneyValue,
+     [](engine::Json& r) { r[SaveId::moneyValue][0]["Key"] = "1E+38"; }},
+    {"a dropped dialog key", SaveId::npcDialogQueued,
+     [](engine::Json& r) { r[SaveId::npcDialogQueued].push_back({{"Key", "Ghost0"}, {"Value", "Boo"}}); }},
+    {"a list entry refused", SaveId::itemNew, [](engine::Json& r) { r[SaveId::itemNew].push_back({{"Value", 99}}); }},
+    {"a missing entry the backup holds", SaveId::heroName, [](engine::Json& r) { r.erase(SaveId::heroName); }},
+    {"a table key missing that the backup holds", SaveId::heroStats,
+     [](engine::Json& r) {
+         auto& stats = r[SaveId::heroStats];
+         for (size_t i = 0; i < stats.size(); ++i)
+             if (stats[i]["Key"] == "Melee") stats.erase(i);
+     }},
+    {"an emptied list the backup holds", SaveId::npcDialogSaid,
+     [](engine::Json& r) { r[SaveId::npcDialogSaid] = engine::Json::array(); }},
+    {"a boolean text that is neither word", SaveId::townState,
+     [](engine::Json& r) { Pair(r, SaveId::townState, "Tavern")["Value"] = "Yes"; }},
+    {"an unknown table key", SaveId::heroStats,
+     [](engine::Json& r) { r[SaveId::heroStats].push_back({{"Key", "Luck"}, {"Value", "3"}}); }},
+    {"an empty table key", SaveId::townState,
+     [](engine::Json& r) { r[SaveId::townState].push_back({{"Key", ""}, {"Value", "True"}}); }},
+    {"a record value missing a field", SaveId::petState,
+     [](engine::Json& r) {
+         engine::Json& value = Pair(r, SaveId::petState, "BatBlack")["Value"];
+         engine::Json pet = RUzevivur::save_detail::DecodeRecord(value.get<std::string>());
+         pet.erase("totalXp");
+         value = RUzevivur::save_detail::EncodeRecord(pet);
+     }},
+};
+
+}  // namespace
+
+// A load that had to mend anything, or that lacks what the backup holds, is a damaged load: the
+// backup loads, the damaged file is kept beside it, and the backup stays the good one through the
+// next saves and restarts.
+TEST_F(SaveManagerTest, AMendedLoadTakesTheGoodBackupAndKeepsTheDamagedFileBesideIt) {
+    auto slotFile = [](const char* suffix) { return SaveSystem::SlotPath(0).string() + suffix; };
+    for (const Damage& d : kDamages) {
+        SCOPED_TRACE(d.name);
+        const std::string played = PlayedSlotWithBackup();
+        const std::string good = FileBytes(slotFile(".bak"));
+        engine::Json record = RecordOf(FileBytes(slotFile("")));
+        d.apply(record);
+        const std::string damaged = EncryptionSystem::Encrypt(record.dump());
+        PutBytes(slotFile(""), damaged);
+
+        SaveSystem::ResetForTests();
+        h.Logs().Clear();
+        std::string played2;
+        {
+            Game b;
+            ASSERT_TRUE(b.manager.Load());
+            EXPECT_EQ(b.Dump(), played);
+            EXPECT_TRUE(h.Logs().Contains(LogLevel::Warning, std::string("'") + d.entry + "'"));
+            ASSERT_TRUE(std::filesystem::exists(slotFile(".corrupt")));
+            EXPECT_EQ(RecordOf(FileBytes(slotFile(".corrupt"))), record);
+            b.money.SetValue(b.money.Value() + 1);
+            played2 = b.Dump();
+            ASSERT_TRUE(b.manager.Save());
+            ASSERT_TRUE(b.manager.Save());
+            EXPECT_EQ(FileBytes(slotFile(".bak")), good);  // until a load of the slot is clean
+        }
+        ExpectTheSaveThenTheBackup(played2, played);
+    }
+}
+
+// Without a clean backup the mended slot is played, and the backup is not replaced until a load
+// of the slot needs no repair.
+TEST_F(SaveManagerTest, WhenNeitherLoadsCleanTheMendedSlotIsUsedAndTheBackupWaitsForACleanLoad) {
+    auto slotFile = [](const char* suffix) { return SaveSystem::SlotPath(0).string() + suffix; };
+    {
+        Game a;
+        a.manager.Load();
+        a.Play();
+        ASSERT_TRUE(a.manager.Save());
+        ASSERT_TRUE(a.manager.Save());
+    }
+    for (const char* suffix : {"", ".bak"}) {
+        engine::Json record = RecordOf(FileBytes(slotFile(suffix)));
+        record[SaveId::xpValue][0]["Key"] = "-1";
+        PutBytes(slotFile(suffix), EncryptionSystem::Encrypt(record.dump()));
+    }
+    const std::string backup = FileBytes(slotFile(".bak"));
+    SaveSystem::ResetForTests();
+    {
+        Game b;
+        ASSERT_TRUE(b.manager.Load());
+        EXPECT_EQ(b.xpHero.Value(), 0);
+        EXPECT_EQ(HeroState::Name(), "Brannoc \"the Bold\"");
+        EXPECT_TRUE(std::filesystem::exists(slotFile(".corrupt")));
+        ASSERT_TRUE(b.manager.Save());
+        ASSERT_TRUE(b.manager.Save());
+        EXPECT_EQ(FileBytes(slotFile(".bak")), backup);
+    }
+    SaveSystem::ResetForTests();
+    Game c;
+    ASSERT_TRUE(c.manager.Load());  // the slot as saved: clean
+    ASSERT_TRUE(c.manager.Save());
+    EXPECT_NE(FileBytes(slotFile(".bak")), backup);
+}
+
+// An older save (entries, keys or fields it never wrote) beside a backup that lacks them too is a
+// clean load: nothing is kept aside and the backup rotates as usual.
+TEST_F(SaveManagerTest, WhatAnOlderSaveNeverWroteIsNoDamage) {
+    auto slotFile = [](const char* suffix) { return SaveSystem::SlotPath(0).string() + suffix; };
+    {
+        Game older;  // sets the slots up
+        for (int save = 0; save < 2; ++save) {
+            SaveSystem::Write(SaveId::heroName, std::string("Old"));
+            SaveSystem::WriteDictionary(SaveId::heroStats, OrderedMap<std::string, float>{{"Melee", 9}});
+            ASSERT_TRUE(SaveSystem::Push(-1));
+        }
+    }
+    ASSERT_TRUE(std::filesystem::exists(slotFile(".bak")));
+    SaveSystem::ResetForTests();
+    Game g;
+    ASSERT_TRUE(g.manager.Load());
+    EXPECT_EQ(HeroState::Name(), "Old");
+    EXPECT_EQ(g.heroState.Stats().At("Melee"), 9);
+    EXPECT_FALSE(std::filesystem::exists(slotFile(".corrupt")));
+    const std::string before = FileBytes(slotFile(""));
+    ASSERT_TRUE(g.manager.Save());
+    EXPECT_EQ(FileBytes(slotFile(".bak")), before);
+}
+
+// The title's previews read a slot through the load's checks and choice: no figure it shows comes
+// straight from the file.
+TEST_F(SaveManagerTest, APreviewShowsOnlyCheckedValuesAndTheBackupOfADamagedSlot) {
+    const float bad[] = {std::nanf(""), INFINITY, -INFINITY, 1e38f, -1e38f, -5.f, 2e12f};
+    for (float v : bad) {
+        SCOPED_TRACE(v);
+        SaveSystem::ResetForTests();
+        RemoveSlotFiles();
+        Game g;
+        SaveSystem::Write(SaveId::heroName, std::string("Ann"));
+        SaveSystem::Write(SaveId::xpValue, v);
+        SaveSystem::Write(SaveId::moneyValue, v);
+        SaveSystem::WriteDictionary(SaveId::gameStats, OrderedMap<std::string, float>{{"TotalGameTime", v}});
+        ASSERT_TRUE(SaveSystem::Push(2));
+        ASSERT_TRUE(g.manager.Preview(2));
+        EXPECT_EQ(SaveSystem::CurrentSlot(), 0);
+        ASSERT_NE(g.manager.Staged<std::string>(SaveId::heroName), nullptr);
+        EXPECT_EQ(*g.manager.Staged<std::string>(SaveId::heroName), "Ann");
+        EXPECT_EQ(*g.manager.Staged<float>(SaveId::xpValue), 0);
+        EXPECT_EQ(*g.manager.Staged<float>(SaveId::moneyValue), 0);
+        const auto* stats = g.manager.Staged<GameStats::Store>(SaveId::gameStats);
+        ASSERT_NE(stats, nullptr);
+        EXPECT_EQ(TimeHelper::HMFromSec(stats->At("TotalGameTime")), "0h 0m");
+        EXPECT_FALSE(TimeHelper::HMFromSec(v).empty());  // nor does the clock text take a figure on trust
+    }
+    // A damaged slot beside its good backup previews the backup's hero, and keeps no file aside.
+    SaveSystem::ResetForTests();
+    RemoveSlotFiles();
+    Game g;
+    for (const char* name : {"Ann", "Ann", "Mallory"}) {
+        SaveSystem::Write(SaveId::heroName, std::string(name));
+        SaveSystem::Write(SaveId::xpValue, std::string(name) == "Mallory" ? -1.f : 10.f);
+        ASSERT_TRUE(SaveSystem::Push(1));
+    }
+    ASSERT_TRUE(g.manager.Preview(1));
+    EXPECT_EQ(*g.manager.Staged<std::string>(SaveId::heroName), "Ann");
+    EXPECT_FALSE(std::filesystem::exists(SaveSystem::SlotPath(1).string() + ".corrupt"));
 }

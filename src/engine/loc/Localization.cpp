@@ -41,6 +41,10 @@ void Flatten(const Json& node, const std::string& prefix, Table& out, const std:
         std::string path = prefix.empty() ? key : prefix + "/" + key;
         if (value.is_object()) {
             Flatten(value, path, out, file);
+        } else if (value.is_string() && value.get_ref<const std::string&>().size() > Localization::MaxTermBytes) {
+            Log::Error(file + ": the term '" + path + "' is " +
+                       std::to_string(value.get_ref<const std::string&>().size()) + " bytes long, more than " +
+                       std::to_string(Localization::MaxTermBytes) + "; it is left out");
         } else if (value.is_string()) {
             auto [it, added] = out.texts.insert_or_assign(path, value.get<std::string>());
             if (added) out.order.push_back(path);

@@ -21,6 +21,10 @@ namespace engine {
 class Localization {
 public:
     static constexpr std::string_view DefaultLanguage = "English";
+    /// The longest text a term may have, in bytes: pages beyond the longest line of the game (a
+    /// few hundred bytes). A longer one is left out with an error naming the file and the term, so
+    /// no screen lays out or types a text of unbounded length.
+    static constexpr size_t MaxTermBytes = 16 * 1024;
 
     /// The current language's name ("English" until set).
     static const std::string& Language();

@@ -280,4 +280,50 @@ std::string RichText::VisiblePrefix(std::string_view text, size_t count) {
     return out;
 }
 
+RichPrefixes::RichPrefixes(std::string text) : text_(std::move(text)) {
+    Walk(
+        text_, true,
+        [&](const Tag& tag, size_t at, const std::vector<TagKind>&) {
+            steps_.push_back({static_cast<uint32_t>(at), static_cast<uint32_t>(at + tag.length),
+                              static_cast<int8_t>(tag.kind), tag.closing});
+        },
+        [&](std::string_view, size_t b, size_t e) {
+            steps_.push_back({static_cast<uint32_t>(b), static_cast<uint32_t>(e), -1, false});
+            ++total_;
+        });
+}
+
+const std::string& RichPrefixes::At(size_t count) {
+    static const char* names[] = {"b", "i", "color", "size"};
+    if (count >= total_) {
+        if (out_ != text_) out_ = text_;
+        return out_;
+    }
+    if (count < shown_ || out_.size() < prefixBytes_) {
+        next_ = shown_ = prefixBytes_ = 0;
+        open_.clear();
+        out_.clear();
+    }
+    out_.resize(prefixBytes_);
+    // Tags before a character come with it; tags after the last shown one wait for the next.
+    while (shown_ < count && next_ < steps_.size()) {
+        const Step& step = steps_[next_++];
+        out_.append(text_, step.begin, step.end - step.begin);
+        if (step.tag < 0) {
+            ++shown_;
+        } else if (step.closing) {
+            for (size_t k = open_.size(); k-- > 0;)
+                if (open_[k] == step.tag) {
+                    open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(k));
+                    break;
+                }
+        } else {
+            open_.push_back(step.tag);
+        }
+    }
+    prefixBytes_ = out_.size();
+    for (size_t k = open_.size(); k-- > 0;) out_ += std::string("</") + names[open_[k]] + ">";
+    return out_;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 // "<lt>" is one visible "<", so a typed text can be shown as typed inside rich text (Escape).
 // Also the helpers of the typed-out reveal, which count visible characters and never cut a tag.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,33 @@ public:
     static std::string VisiblePrefix(std::string_view text, size_t count);
     /// A colour by name ("red", "white", ...) or "#RRGGBB" / "#RRGGBBAA" / "#RGB"; false if neither.
     static bool ParseColor(std::string_view value, Color& out);
+};
+
+/// The visible prefixes of one text (as VisiblePrefix makes them) one more character at a time:
+/// the text is walked once, and each next prefix costs only what it adds, so typing a text out
+/// takes time in proportion to its length.
+class RichPrefixes {
+public:
+    explicit RichPrefixes(std::string text = {});
+    /// The number of visible characters.
+    size_t Total() const { return total_; }
+    /// The prefix of `count` visible characters; a count below the last one starts over.
+    const std::string& At(size_t count);
+
+private:
+    struct Step {
+        uint32_t begin, end;  // bytes of the text
+        int8_t tag;           // -1: a visible character; else the tag's kind
+        bool closing;
+    };
+    std::string text_;
+    std::vector<Step> steps_;
+    size_t total_ = 0;
+    size_t next_ = 0;   // the next step to take
+    size_t shown_ = 0;  // visible characters taken
+    size_t prefixBytes_ = 0;  // of out_, before the closing tags
+    std::vector<int8_t> open_;
+    std::string out_;
 };
 
 }  // namespace engine

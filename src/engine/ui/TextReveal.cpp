@@ -25,7 +25,8 @@ void TextReveal::Start(std::string richText, float timePerChar, StepHandler onSt
     full_ = std::move(richText);
     timePerChar_ = std::max(0.f, timePerChar);
     onStep_ = std::move(onStep);
-    total_ = RichText::VisibleLength(full_);
+    prefixes_ = std::make_shared<RichPrefixes>(full_);
+    total_ = prefixes_->Total();
     ++generation_;
     elapsed_ = 0;
     shown_ = 0;
@@ -56,7 +57,9 @@ std::string TextReveal::VisibleText() const { return RichText::VisiblePrefix(ful
 void TextReveal::Show(size_t count) {
     shown_ = count;
     if (Text* t = EnsureTarget()) t->SetMaxVisibleCharacters(count >= total_ ? -1 : static_cast<int>(count));
-    std::string visible = VisibleText();
+    const std::shared_ptr<RichPrefixes> prefixes = prefixes_;
+    if (!prefixes) return;
+    const std::string& visible = prefixes->At(count);
     if (onStep_) {
         auto handler = onStep_;  // the handler may start another line
         handler(visible);

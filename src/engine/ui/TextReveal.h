@@ -4,9 +4,10 @@
 // character, with the tags before it. The text is laid out whole from the start, so no word moves
 // while it appears. Steps are delivered one character at a time even when a long frame makes
 // several due, so a handler may Pause on punctuation; Play resumes, Complete shows all at once,
-// Kill stops where it is.
+// Kill stops where it is. Each step costs what it adds (the prefixes are made incrementally).
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -16,6 +17,7 @@
 namespace engine {
 
 class Text;
+class RichPrefixes;
 
 class TextReveal : public Component {
     ENGINE_TYPE(TextReveal, Component)
@@ -68,6 +70,7 @@ private:
     bool running_ = false, paused_ = false;
     uint32_t generation_ = 0;  // bumps on Start, so a handler that starts a new line ends the old loop
     StepHandler onStep_;
+    std::shared_ptr<RichPrefixes> prefixes_;  // shared: a handler that starts a new line keeps the old one alive
 };
 
 }  // namespace engine

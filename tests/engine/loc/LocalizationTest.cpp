@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -113,4 +116,24 @@ TEST_F(LocalizationTest, ALanguageFolderAddsItsFilesInNameOrder) {
     // The folder is no language of its own.
     auto languages = Localization::Languages();
     EXPECT_EQ(std::count(languages.begin(), languages.end(), "English"), 1);
+}
+
+// A term beyond the length limit (a 10 MB line from a careless edit) is left out with an error
+// naming the file and the term, at once; the terms beside it stay.
+TEST_F(LocalizationTest, ATermBeyondTheLengthLimitIsLeftOutNamingTheFileAndTheTerm) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "vize-loc-hostile";
+    std::filesystem::create_directories(root / "Localization");
+    const std::filesystem::path file = root / "Localization" / "English.json";
+    std::ofstream(file) << R"({"Dialog": {"Long": ")" << std::string(10'000'000, 'a') << R"(", "Edge": ")"
+                        << std::string(Localization::MaxTermBytes, 'b') << R"("}, "Common": {"Empty": "Empty"}})";
+    Paths::SetAssetsRoot(root);
+    LogCapture logs;
+    const auto start = std::chrono::steady_clock::now();
+    Localization::Reset();
+    EXPECT_EQ(Localization::Get("Common/Empty"), "Empty");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_FALSE(Localization::Find("Dialog/Long").has_value());
+    EXPECT_EQ(Localization::Get("Dialog/Edge").size(), Localization::MaxTermBytes);
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, file.string() + ": the term 'Dialog/Long' is 10000000 bytes long"));
+    std::filesystem::remove_all(root);
 }

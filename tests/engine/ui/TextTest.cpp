@@ -92,6 +92,19 @@ TEST(RichTextParse, PrefixesNeverCutATagAndCloseWhatIsOpen) {
     EXPECT_EQ(RichText::VisiblePrefix("<b><i>xy</i></b>z", 1), "<b><i>x</i></b>");
 }
 
+// The reveal's incremental prefixes are the prefixes, step after step and after a restart.
+TEST(RichTextParse, IncrementalPrefixesEqualThePrefixesAtEveryCount) {
+    for (const std::string line : {std::string("a <color=red>bc</color>"), std::string("<b><i>xy</i></b>z</b>"),
+                                   "Hi " + RichText::Escape("<b>Al</b>") + "!", std::string("\xD0\x9F\xD1\x80<size=40>!"),
+                                   std::string()}) {
+        SCOPED_TRACE(line);
+        RichPrefixes prefixes(line);
+        EXPECT_EQ(prefixes.Total(), RichText::VisibleLength(line));
+        for (size_t n = 0; n <= prefixes.Total() + 1; ++n) EXPECT_EQ(prefixes.At(n), RichText::VisiblePrefix(line, n)) << n;
+        EXPECT_EQ(prefixes.At(1), RichText::VisiblePrefix(line, 1));  // back to the start
+    }
+}
+
 TEST(RichTextParse, AnEscapedTextShowsAsTypedAndCountsEachCharacterOnce) {
     const std::string line = "Hi " + RichText::Escape("<b>Al</b>") + "!";
     auto spans = RichText::Parse(line);
