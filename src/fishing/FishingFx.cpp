@@ -129,7 +129,7 @@ void FishingFx::BitePrompt() {
     if (!hook) return;
     Particles::Play(ParticleId::WaterSplashSmall, hook->WaterContact());
     engine::Tweens::ShakeRotation(hook->GetTransform(), 0.6f, engine::Vector3{0, 0, 30}, 70, 90, true);
-    bounce(0.08f, 0.6f, engine::Ease::OutBack);
+    bounce(BiteDip, 0.6f, engine::Ease::OutBack);
 }
 
 void FishingFx::BiteFail() {

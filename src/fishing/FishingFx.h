@@ -30,6 +30,9 @@ class Line;
 
 class FishingFx : public std::enable_shared_from_this<FishingFx> {
 public:
+    /// How deep the float dips when a fish bites: a quarter of a unit, half its own height
+    /// (a dip of a few pixels went unseen beside the splash).
+    static constexpr float BiteDip = 0.25f;
     static constexpr float RippleDelay = 0.05f;
     static constexpr engine::Color ColorSuccess{1, 0.86f, 0.43f, 1};
     static constexpr engine::Color ColorMiss{1, 0.2f, 0.13f, 1};

@@ -10,12 +10,13 @@ class ItemData {
 public:
     static constexpr std::array<ItemId, 6> Consumables{ItemId::Clover,  ItemId::Coupon,  ItemId::PetFood,
                                                        ItemId::Potion1, ItemId::Potion2, ItemId::Potion3};
+    // The first rod is on the first shelf: the market opens with the first fishing spot.
     static constexpr std::array<ItemId, 35> MarketList{ItemId::Flute,
+                                                       ItemId::Rod1,
                                                        ItemId::BookPet1,
                                                        ItemId::BookMusicMoskitoBlue,
                                                        ItemId::BookMusicMoleBrown,
                                                        ItemId::RingBLeather,
-                                                       ItemId::Rod1,
                                                        ItemId::BookFish1,
                                                        ItemId::RingBBasic,
                                                        ItemId::BookMusicFoxHill,

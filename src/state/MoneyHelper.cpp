@@ -75,9 +75,18 @@ engine::Sprite* MoneyHelper::GetCurrencyIcon(float value, bool big) {
     return icon;
 }
 
+namespace {
+std::string formatRelative(float relative, std::string_view prefix, int decimals) {
+    return std::string(prefix) + engine::format::Shortest(RUzevivur::Maths::RoundDecimals(decimals, relative));
+}
+}  // namespace
+
 std::string MoneyHelper::FormatString(float pValue, std::string_view pPrefix, int decimals) {
-    float rounded = RUzevivur::Maths::RoundDecimals(decimals, GetRelative(pValue).Value);
-    return std::string(pPrefix) + engine::format::Shortest(rounded);
+    return formatRelative(GetRelative(pValue).Value, pPrefix, decimals);
+}
+
+std::string MoneyHelper::FormatStringIn(float pValue, int tier, std::string_view pPrefix, int decimals) {
+    return formatRelative(pValue / GetAbsolute(1, static_cast<CurrencyId>(tier)), pPrefix, decimals);
 }
 
 }  // namespace resources

@@ -32,6 +32,9 @@ public:
     /// The prefix and the amount in its tier, rounded to `decimals` (halves to even) in the
     /// shortest form: 1500 -> "1.5", 1234 -> "1.23", 2000 -> "2", 999999 -> "1000".
     static std::string FormatString(float pValue, std::string_view pPrefix, int decimals);
+    /// The same text with the amount read in the given tier instead of its own: 402 copper in
+    /// silver with 3 decimals -> "0.402", so that prices of one list read in one unit.
+    static std::string FormatStringIn(float pValue, int tier, std::string_view pPrefix, int decimals);
 
 private:
     static inline bool initialized_ = false;

@@ -73,6 +73,7 @@ void MainBlacksmith::Start() {
             });
         }
 
+    RUzevivur::ButtonBuy::ShowPricesAsList(buttonsBuy_);
     for (size_t i = 0; i < buttonsBuy_.size(); ++i) {
         ButtonBuyEquipment* card = buttonsBuy_[i].Get();
         if (!card || card->SoldOut()) continue;
@@ -145,6 +146,8 @@ void MainBlacksmith::onForge() {
 }
 
 void MainBlacksmith::onPopUpClosed() {
+    // The card just bought shows its next price.
+    RUzevivur::ButtonBuy::ShowPricesAsList(buttonsBuy_);
     if (!equipmentState_ || !dialogState_) return;
     if (equipmentState_->HasBoughtAll(EquipmentCategory::Melee) && equipmentState_->HasBoughtAll(EquipmentCategory::Range))
         dialogState_->AddLine(NpcTownId::Blacksmith, LineComplete);

@@ -133,6 +133,7 @@ void MainMarket::Start() {
         if (card->Id() == ItemId::PetFood && !(petState_ && petState_->OwnAPet())) card->Owner().SetActive(false);
     }
 
+    showPrices();
     layout(btnUnique_, intervalUnique, false, StartLayoutDuration);
     layout(btnConsum_, intervalConsumable, false, StartLayoutDuration);
 
@@ -154,12 +155,20 @@ void MainMarket::layout(const std::vector<engine::Ref<ButtonBuyItem>>& cards, en
                                              FanRotation, duration, tween, {0, 0});
 }
 
+void MainMarket::showPrices() {
+    // Both fans are read together: the player compares every price on the screen.
+    std::vector<engine::Ref<ButtonBuyItem>> cards = btnUnique_;
+    cards.insert(cards.end(), btnConsum_.begin(), btnConsum_.end());
+    RUzevivur::ButtonBuy::ShowPricesAsList(cards);
+}
+
 void MainMarket::onBuy(RUzevivur::ButtonBuy* button) {
     auto* card = dynamic_cast<ButtonBuyItem*>(button);
     if (!card || !itemState_) return;
     const ItemId id = card->Id();
     itemState_->Acquire(id);
     card->UpdateView();
+    showPrices();
 
     const bool unique = !ItemHelper::IsConsumable(id);
     if (ItemHelper::IsRing(id)) {

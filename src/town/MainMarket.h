@@ -65,6 +65,8 @@ protected:
 private:
     void onBuy(RUzevivur::ButtonBuy* button);
     void onHelp(ButtonBuyItem* card);
+    /// Reads the prices on show as one list (their tiers side by side).
+    void showPrices();
     /// Lays a fan out over its active cards (tweened or at once).
     void layout(const std::vector<engine::Ref<ButtonBuyItem>>& cards, engine::Vector2 interval, bool tween,
                 float duration);

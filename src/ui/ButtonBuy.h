@@ -3,6 +3,8 @@
 // by pressing the button. It shows its off state when the purse cannot pay, a condition is not
 // met or it is sold out; a failed attempt shakes the price box.
 
+#include <vector>
+
 #include "state/Money.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -37,6 +39,16 @@ public:
     bool CanBuy() const;
     /// Pays the price now: true and Bought on success, the box's denial on failure.
     bool TryBuy();
+    /// The prices of the buttons a screen shows together, read as one list (MoneyBox::ShowAsList):
+    /// those of buttons shown and not sold out.
+    template <typename Button>
+    static void ShowPricesAsList(const std::vector<engine::Ref<Button>>& buttons) {
+        std::vector<resources::MoneyBox*> boxes;
+        for (const auto& ref : buttons)
+            if (const ButtonBuy* b = ref.Get(); b && b->Owner().ActiveInHierarchy() && !b->SoldOut())
+                boxes.push_back(b->GetMoneyBox());
+        resources::MoneyBox::ShowAsList(boxes);
+    }
 
     BuyHandler Bought;
 

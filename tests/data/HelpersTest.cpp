@@ -46,6 +46,10 @@ TEST(MoneyHelper, AmountsReadInTheirOwnTierWithHalvesToEven) {
         EXPECT_EQ(MoneyHelper::GetCurrency(c.copper), c.tier) << c.copper;
     }
     EXPECT_EQ(MoneyHelper::FormatString(1500, "x", 2), "x1.5");
+    // Read in another tier: the amount in that tier's units, rounded the same way.
+    EXPECT_EQ(MoneyHelper::FormatStringIn(402, 1, "", 3), "0.402");
+    EXPECT_EQ(MoneyHelper::FormatStringIn(2402, 1, "", 2), "2.4");
+    EXPECT_EQ(MoneyHelper::FormatStringIn(2500000, 1, "", 3), "2500");
     EXPECT_EQ(MoneyHelper::GetCurrency(-5), 0);
     EXPECT_FLOAT_EQ(MoneyHelper::GetAbsolute(2, resources::CurrencyId::Gold), 2000000);
     EXPECT_EQ(MoneyHelper::GetRelative(1500000).ToString(), "1.5 Gold");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "FishingFixture.h"
@@ -153,6 +154,25 @@ TEST_F(Fishing, AMissedBiteWaitsAgainOnTheSameCast) {
     EXPECT_EQ(wait, std::trunc(wait));
     EXPECT_TRUE(Hook()->InWater);
     EXPECT_EQ(Hero()->Fx()->Pop()->Localize()->Term(), "Interface/Fishing/Missed");
+}
+
+// The bite is the one moment to react to: its sound, a splash and a dip of the float that a
+// player sees, all within the strike window, the float back at its height before the window ends.
+TEST_F(Fishing, TheBiteDipsTheFloatVisiblyWithItsSoundAndSplash) {
+    Enter("Fishing1", 1);
+    CastAndLand(0.05f);
+    Seconds(1);  // the landing's own bounce settles
+    const float rest = Hook()->GetTransform().Position().y;
+    BringBite();
+    EXPECT_TRUE(engine::AudioSystem::Current().IsPlaying("BitePrompt"));
+    float lowest = rest;
+    for (int i = 0; i < 33; ++i) {  // 0.66 s: the dip's 0.6 s and a little
+        lowest = std::min(lowest, Hook()->GetTransform().Position().y);
+        Seconds(0.02f);
+    }
+    EXPECT_GE(rest - lowest, 0.2f) << "a dip the eye catches";
+    EXPECT_TRUE(Main()->TimerBitePrompt()->Running()) << "seen within the strike window";
+    EXPECT_NEAR(Hook()->GetTransform().Position().y, rest, 0.02f);
 }
 
 TEST_F(Fishing, ThreePerfectStrikesMakeAChainThatASlowerOneResets) {

@@ -37,11 +37,11 @@ TEST_F(ItemStateTest, AFreshState) {
     EXPECT_EQ(state.RodLevel(), 0);
     EXPECT_TRUE(state.New().empty());
     EXPECT_EQ(state.GetForSales(),
-              (std::vector<ItemId>{ItemId::Flute, ItemId::BookPet1, ItemId::BookMusicMoskitoBlue,
-                                   ItemId::BookMusicMoleBrown}));
+              (std::vector<ItemId>{ItemId::Flute, ItemId::Rod1, ItemId::BookPet1, ItemId::BookMusicMoskitoBlue}))
+        << "the first rod is on sale from the start";
     state.Acquire(ItemId::BookPet1);
-    EXPECT_EQ(state.GetForSales()[1], ItemId::BookMusicMoskitoBlue);
-    EXPECT_EQ(state.GetForSales()[3], ItemId::RingBLeather);
+    EXPECT_EQ(state.GetForSales()[2], ItemId::BookMusicMoskitoBlue);
+    EXPECT_EQ(state.GetForSales()[3], ItemId::BookMusicMoleBrown);
 }
 
 TEST_F(ItemStateTest, ConsumablesCountAndUniquesAreOwnedOnce) {

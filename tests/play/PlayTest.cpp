@@ -552,9 +552,9 @@ TEST_P(Road, FromAnEmptyTitleAlongTheMainRoadBackToTheSameSave) {
     Seconds(2);
     EXPECT_FALSE(Training::MainTraining::Running());
     EXPECT_GT(hero.GetStats(MainStats::Melee), meleeBefore);
-    // The market opens after eighteen fights won: the test counts the seventeen after the first
-    // won through the saved stage states (they are not played here), so the town opens it on the
-    // way back.
+    // The market opens after three fights won, the museum after five, the home after twelve: the
+    // test counts the seventeen after the first won through the saved stage states (they are not
+    // played here), so the town opens them on the way back.
     auto& stages = Plain<Map::StagesState>();
     for (int i = 1; i < 18; ++i) stages.SetState("Combat" + std::to_string(i), Map::StageState::Complete);
     Click(*ui->ButtonBack());

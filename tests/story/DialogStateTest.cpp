@@ -96,10 +96,14 @@ TEST_F(Queues, TownStartsReleaseOneChatPerCharacter) {
     DialogState early;
     early.CheckNewInTown(0, 0);
     EXPECT_TRUE(early.Queued().empty());
-    early.CheckNewInTown(4, 0.99f);
+    early.CheckNewInTown(2, 0.99f);
     EXPECT_EQ(early.Queued(), (Queue{{"Barman0", "Chapter1"}, {"Blacksmith0", "Chat1"}}));
+    early.CheckNewInTown(4, 0.99f);
+    EXPECT_EQ(early.Queued(), (Queue{{"Barman0", "Chapter1"}, {"Blacksmith0", "Chat1"}, {"Merchant10", "Chat1"},
+                                     {"Merchant20", "Chat1"}}))
+        << "the market opens after the third fight";
     early.CheckNewInTown(5, 1);
-    EXPECT_EQ(early.Queued().Count(), 4u);
+    EXPECT_EQ(early.Queued().Count(), 6u);
     EXPECT_TRUE(early.HasThisLineToSay(NpcTownId::Historian, "Complete"));
     EXPECT_TRUE(early.HasThisLineToSay(NpcTownId::Historian, "Chat1"));
 }

@@ -213,7 +213,7 @@ TEST_F(Shops, MarketPrices) {
         ItemId id;
         float step, coef;
     };
-    for (const Unique& u : {Unique{ItemId::Flute, 0, 3}, Unique{ItemId::RingBLeather, 4, 1}, Unique{ItemId::Rod1, 5, 2},
+    for (const Unique& u : {Unique{ItemId::Flute, 0, 3}, Unique{ItemId::Rod1, 1, 2}, Unique{ItemId::RingBLeather, 5, 1},
                             Unique{ItemId::BookDayCycle, 10, 0.2f}, Unique{ItemId::BookRing3, 34, 1}}) {
         SCOPED_TRACE(engine::Str(u.id));
         EXPECT_FLOAT_EQ(ButtonBuyItem::PriceOf(*prices, u.id, data, *stages),
@@ -567,8 +567,8 @@ TEST_F(Market, TheStockTheConsumablesAndThePetFood) {
     items->State().At("Flute") = 1;
     items->State().At("BookMusicMoleBrown") = 1;
     Enter();
-    EXPECT_EQ(Stock(), (std::vector<ItemId>{ItemId::BookPet1, ItemId::BookMusicMoskitoBlue, ItemId::RingBLeather,
-                                            ItemId::Rod1}));
+    EXPECT_EQ(Stock(), (std::vector<ItemId>{ItemId::Rod1, ItemId::BookPet1, ItemId::BookMusicMoskitoBlue,
+                                            ItemId::RingBLeather}));
     std::vector<ItemId> consumables;
     for (const auto& ref : main->BtnConsum()) {
         ASSERT_NE(prices->LastChestRatio.Find(std::string(engine::Str(ref->Id()))), nullptr)
@@ -591,7 +591,7 @@ TEST_F(Market, ARingIsEquipmentABookHasNoPopupTheFluteTheItemPopup) {
     items->State().At("BookMusicMoskitoBlue") = 1;
     money->Increase(1e7f);
     Enter();
-    ASSERT_EQ(Stock(), (std::vector<ItemId>{ItemId::Flute, ItemId::BookPet1, ItemId::RingBLeather, ItemId::Rod1}));
+    ASSERT_EQ(Stock(), (std::vector<ItemId>{ItemId::Flute, ItemId::Rod1, ItemId::BookPet1, ItemId::RingBLeather}));
     auto* popupEquipment = Single<RUzevivur::UI::PopupEquipment>();
     auto* popupItem = Single<RUzevivur::UI::PopupItem>();
 

@@ -1,12 +1,15 @@
 // The town scene: buildings that open with progress, the arrival, the clicks, and its picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TownFixture.h"
 #include "engine/audio/AudioSystem.h"
 #include "library/GameStats.h"
 #include "persistence/SaveManager.h"
 #include "state/Tutorial.h"
 #include "state/AlertTownState.h"
+#include "state/ItemData.h"
 #include "town/MainTown.h"
 #include "state/PetState.h"
 #include "ui/ZBButtonLite.h"
@@ -31,7 +34,7 @@ TEST_F(TownScene, EighteenCombatsOpenFourBuildingsTogetherAndASecondArrivalNothi
     CompleteFights(0, 17);
     stages->SetLocation("Combat17");
     Arrive();
-    EXPECT_EQ(opened, (std::vector<ScenesId>{ScenesId::Tavern, ScenesId::Museum, ScenesId::Home, ScenesId::Market}));
+    EXPECT_EQ(opened, (std::vector<ScenesId>{ScenesId::Tavern, ScenesId::Market, ScenesId::Museum, ScenesId::Home}));
     EXPECT_EQ(stages->Location(), "Town");
     EXPECT_FALSE(ButtonBuilding::IsUnlocking());
     Seconds(0.55f);
@@ -43,6 +46,31 @@ TEST_F(TownScene, EighteenCombatsOpenFourBuildingsTogetherAndASecondArrivalNothi
     Seconds(1);
     EXPECT_TRUE(opened.empty());
     EXPECT_FALSE(ButtonBuilding::IsUnlocking());
+}
+
+// The market opens with the first fishing spot, after the third fight, so the first rod can be
+// bought by the time the lake is reached.
+TEST_F(TownScene, EachBuildingOpensOnTheArrivalAfterItsFight) {
+    struct Step {
+        int fights;
+        std::vector<ScenesId> opens;
+    };
+    const Step steps[] = {{1, {ScenesId::Tavern}},
+                          {2, {}},
+                          {3, {ScenesId::Market}},
+                          {5, {ScenesId::Museum}},
+                          {12, {ScenesId::Home}}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.fights);
+        opened.clear();
+        CompleteFights(0, step.fights - 1);
+        Arrive();
+        Seconds(3);
+        EXPECT_EQ(opened, step.opens);
+    }
+    EXPECT_NE(std::find(ItemData::MarketList.begin(), ItemData::MarketList.begin() + 4, ItemId::Rod1),
+              ItemData::MarketList.begin() + 4)
+        << "the first rod is on the market's first shelf";
 }
 
 TEST_F(TownScene, APetOpensTheGardenAndBeatingZazeTheBoat) {

@@ -135,6 +135,48 @@ TEST_F(Shop, TheTierOfAPriceAndAPurseJustShortOfIt) {
     EXPECT_FLOAT_EQ(money->Value(), 0);
 }
 
+// Prices shown together read in the list's highest tier with the tier below as decimals, so
+// their order shows in their numbers; a list of one tier, a sold-out card and an amount under the
+// list's two highest tiers keep the plain text of their own tier.
+TEST_F(Shop, PricesOfMixedTiersReadInTheListsHighestTier) {
+    struct Shown {
+        float price;
+        const char* text;
+        int icon;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Shown> list;
+    };
+    const Case cases[] = {
+        {"copper beside silver", {{402, "0.402", 1}, {2000, "2", 1}, {2402, "2.402", 1}}},
+        {"one tier only", {{402, "402", 0}, {35, "35", 0}}},
+        {"copper under a gold list", {{5, "5", 0}, {3000, "0.003", 2}, {2000000, "2", 2}}},
+        {"a box on its own", {{1500, "1.5", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<engine::Ref<ButtonBuy>> buttons;
+        for (const Shown& shown : c.list) buttons.emplace_back(BuyButton(shown.price));
+        ButtonBuy::ShowPricesAsList(buttons);
+        for (size_t i = 0; i < c.list.size(); ++i) {
+            const resources::MoneyBox* box = buttons[i]->GetMoneyBox();
+            EXPECT_EQ(box->Text()->GetText(), c.list[i].text) << c.list[i].price;
+            EXPECT_EQ(box->Icon()->GetSprite()->ResourcePath(),
+                      "Sprites/Resources/moneyBig" + std::to_string(c.list[i].icon));
+        }
+    }
+    // A sold-out card leaves the list: the others read in their own tier again.
+    CountingBuy* cheap = BuyButton(402);
+    CountingBuy* dear = BuyButton(2000);
+    std::vector<engine::Ref<ButtonBuy>> pair{engine::Ref<ButtonBuy>(cheap), engine::Ref<ButtonBuy>(dear)};
+    ButtonBuy::ShowPricesAsList(pair);
+    EXPECT_EQ(cheap->GetMoneyBox()->Text()->GetText(), "0.402");
+    dear->SetSoldOut(true);
+    ButtonBuy::ShowPricesAsList(pair);
+    EXPECT_EQ(cheap->GetMoneyBox()->Text()->GetText(), "402");
+}
+
 TEST_F(Shop, SoldOutOrUnmetPrerequisiteNeverTakesMoneyNorShakes) {
     money->SetValue(5000);
     CountingBuy* b = BuyButton(100);

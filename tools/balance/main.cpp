@@ -5,7 +5,9 @@
 // one row per stage and hero: win rate over the seeds, median fight length in game seconds and in
 // turns (actions taken by anyone). The figures are a benchmark of the data, not a test.
 //
-//   balance_run [--road File] [--seeds N] [--first-seed N] [--from Combat0] [--to Combat27]
+//   balance_run [--road File] [--seeds N] [--first-seed N] [--from Combat0] [--to Combat86] [--log 1]
+//
+// --log 1 also prints the log of each row's first fight, to see how a fight went.
 //
 // The road file (tools/balance/road.json) holds what one training session gives, how level-up
 // points are spent, and per stage what the player has done in town by then: sessions trained,
@@ -147,7 +149,7 @@ void drinkWhenLow(Combat::BattleRunner& runner) {
 }
 
 std::optional<Outcome> Fight(engine::App& app, engine::DiContainer& project, const std::string& stage,
-                             const HeroSetup& hero, uint32_t seed) {
+                             const HeroSetup& hero, uint32_t seed, bool printLog) {
     Prepare(project, hero);
     engine::Random::InitState(static_cast<int>(seed));
     engine::SceneObject* holder = engine::SceneObject::Create("Balance");
@@ -160,6 +162,7 @@ std::optional<Outcome> Fight(engine::App& app, engine::DiContainer& project, con
         if (!app.Step()) break;
     }
     Outcome o = Read(runner->Text());
+    if (printLog) std::printf("%s\n", runner->Text().c_str());
     if (!runner->Finished()) {
         o.won = false;
         o.seconds = GiveUpSeconds;
@@ -233,13 +236,15 @@ HeroSetup Expected(engine::DiContainer& project, Map::StageData& table, const Ro
 
 int main(int argc, char** argv) {
     std::string road = VIZE_BALANCE_ROAD;
-    int seeds = 20, firstSeed = 1, from = 0, to = 27;
+    int seeds = 20, firstSeed = 1, from = 0, to = 86;
+    bool printLog = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i], v = argv[i + 1];
         if (a == "--road") road = v;
         else if (a == "--seeds") seeds = std::atoi(v.c_str());
         else if (a == "--first-seed") firstSeed = std::atoi(v.c_str());
         else if (a == "--from") from = std::atoi(v.c_str() + (v.rfind("Combat", 0) == 0 ? 6 : 0));
+        else if (a == "--log") printLog = v != "0";
         else if (a == "--to") to = std::atoi(v.c_str() + (v.rfind("Combat", 0) == 0 ? 6 : 0));
         else {
             std::fprintf(stderr, "balance_run: unknown option %s\n", a.c_str());
@@ -296,7 +301,8 @@ int main(int argc, char** argv) {
             std::vector<double> seconds;
             std::vector<int> turns;
             for (int s = 0; s < seeds; ++s) {
-                const std::optional<Outcome> o = Fight(app, c, id, hero, static_cast<uint32_t>(firstSeed + s));
+                const std::optional<Outcome> o = Fight(app, c, id, hero, static_cast<uint32_t>(firstSeed + s),
+                                                            printLog && s == 0);
                 if (!o) return 1;
                 wins += o->won ? 1 : 0;
                 seconds.push_back(o->seconds);
