@@ -1,7 +1,8 @@
 // The melee drill at its fastest waves (a combo of 400 and more, every projectile cut by a
 // scripted player): processor time per frame, median and 99th percentile, headless and drawn by
 // the software renderer at 1920x1080, against the empty frame measured in the same run; and heap
-// allocations per steady frame.
+// allocations per steady frame. The lobby standing still and the result sequence counting a
+// large gain, against the same empty frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +25,9 @@
 #include "training/MainTraining.h"
 #include "training/ProgressManager.h"
 #include "training/TrainingMelee.h"
+#include "training/TrainingResult.h"
+#include "training/TrainingUI.h"
+#include "state/XpHero.h"
 #include "state/TrainingState.h"
 
 namespace {
@@ -46,6 +50,46 @@ void BM_MeleeFastestWavesHeadless(benchmark::State& state) { Measure(state, fals
 BENCHMARK(BM_MeleeFastestWavesHeadless)->Iterations(3000)->Unit(benchmark::kMillisecond);
 void BM_MeleeFastestWavesSoftware1080p(benchmark::State& state) { Measure(state, true); }
 BENCHMARK(BM_MeleeFastestWavesSoftware1080p)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+/// The lobby after a run: the cards in, the trainer standing, nothing pressed.
+void BM_TrainingLobbyHeadless(benchmark::State& state) {
+    const double empty = bench::EmptyFrameSeconds({0, 0, -10}, 8.6f);
+    MeleeRun run(false);
+    run.drill->stop();
+    Training::MainTraining::SetRunning(false);
+    Training::MainTraining::SetCurrent(MainStats::None);
+    if (Training::TrainingUI* ui = Training::MainTraining::UI()) ui->OpenLobby(false);
+    for (int i = 0; i < 240; ++i) run.harness->Step();
+    bench::MeasureFrames(state, empty, [&] {
+        run.harness->Step();
+        return true;
+    });
+}
+BENCHMARK(BM_TrainingLobbyHeadless)->Iterations(3000)->Unit(benchmark::kMillisecond);
+
+/// The result sequence counting a run of 4000 points and 40000 experience: every frame measured
+/// is one of its counts (the stats, then the experience), begun again whenever it ends.
+void BM_TrainingResultCounting(benchmark::State& state) {
+    const double empty = bench::EmptyFrameSeconds({0, 0, -10}, 8.6f);
+    MeleeRun run(false);
+    auto* main = run.harness->GetWorld().FindObjectOfType<Training::MainTraining>();
+    auto& project = engine::ProjectContext::Get().Container();
+    auto begin = [&] {
+        Training::MainTraining::SetRunning(true);
+        Training::MainTraining::SetCurrent(MainStats::Melee);
+        run.drill->StatsGained = 4000;
+        project.Resolve<resources::XpHero*>()->SetXpTemp(40000);
+        main->stop();
+    };
+    begin();
+    for (int i = 0; i < 120; ++i) run.harness->Step();
+    bench::MeasureFrames(state, empty, [&] {
+        if (!Training::TrainingResult::Running()) begin();
+        run.harness->Step();
+        return true;
+    });
+}
+BENCHMARK(BM_TrainingResultCounting)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

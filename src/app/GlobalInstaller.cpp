@@ -16,6 +16,7 @@
 #include "ui/LootFactory.h"
 #include "ui/LootManager.h"
 #include "state/NpcSkinData.h"
+#include "state/MissionData.h"
 #include "state/Money.h"
 #include "state/XpHero.h"
 #include "state/MoneySettings.h"
@@ -99,7 +100,7 @@ ENGINE_INJECT(MainBase)
 
 // Rows of the root installer whose kinds the game does not have yet; the work that brings a kind
 // adds its row at its place below and takes it off this list:
-//   FishAIData and MissionData (after NpcSkinData), MuseumCompletion (after HomeState),
+//   FishAIData (after NpcSkinData), MuseumCompletion (after HomeState),
 //   KartridgeAPI and GalaxyManager (after DebugCheat), ForceClick from "UI/ForceClick" and Focus from "UI/Focus"
 //   (after EscapeMenu), the click indicator's transform from "UI/ClickIndicator" under
 //   InjectId::ClickIndicator (after ZBTooltip), MuseumNotif from "UI/Popup/MuseumNotif" (after
@@ -136,6 +137,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Combat::ActionDataHero>().AsSingle();
     c.Bind<Combat::ActionViewData>().AsSingle();
     c.Bind<NpcSkinData>().AsSingle();
+    c.Bind<Training::MissionData>().AsSingle();
     c.Bind<Pet::PetData>().AsSingle();
     c.Bind<Map::StageData>().AsSingle();
     c.Bind<EndlessData>().AsSingle();

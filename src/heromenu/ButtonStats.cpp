@@ -5,7 +5,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "heromenu/StatsMainView.h"
+#include "ui/StatsMainView.h"
 #include "heromenu/StatsView.h"
 #include "library/ZBDebug.h"
 

@@ -11,7 +11,7 @@
 #include "state/HeroStats.h"
 #include "heromenu/HeroMenuAlert.h"
 #include "heromenu/SkillSuperMegaView.h"
-#include "heromenu/StatsMainView.h"
+#include "ui/StatsMainView.h"
 #include "heromenu/TabAnimation.h"
 #include "heromenu/TabInventory.h"
 #include "heromenu/TabSkills.h"

@@ -14,7 +14,7 @@
 #include "heromenu/ButtonStats.h"
 #include "heromenu/HeroMenu.h"
 #include "heromenu/HeroMenuAlert.h"
-#include "heromenu/StatsMainView.h"
+#include "ui/StatsMainView.h"
 #include "heromenu/StatsView.h"
 #include "library/TextFormat.h"
 #include "library/ZBExtWorldObject.h"

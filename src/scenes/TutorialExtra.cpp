@@ -1,5 +1,7 @@
 #include "scenes/TutorialExtra.h"
 
+#include "state/StatsRankHelper.h"
+
 #include "scenes/Dialog.h"
 #include "state/DialogData.h"
 #include "state/TrainingState.h"
@@ -23,4 +25,9 @@ void TutorialExtra::CheckCombat(int combatNum) {
     if (!trainingState_) return;
     if (trainingState_->IsUnlocked(MainStats::Agility)) Check(GameStatsId::TutoAbilityDodge, 0, NpcId::Trainer);
     if (trainingState_->IsUnlocked(MainStats::Range)) Check(GameStatsId::TutoAbilityRange, 0, NpcId::Trainer);
+}
+
+bool TutorialExtra::CheckNewTrainingFeature(MainStats stats) {
+    if (stats != MainStats::Agility || StatsRankHelper::Rank(stats) <= 1) return false;
+    return Check(GameStatsId::TutoTrainingAgilityCounter, 0, NpcId::Trainer);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ids/MainStats.h"
 #include "ids/NpcId.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Service.h"
@@ -28,6 +29,9 @@ public:
     /// At a story wave's start: the hints of that combat number in table order, then the dodge
     /// hint once Agility is bought, then the range hint once Range is bought.
     void CheckCombat(int combatNum);
+    /// At a drill's start: the agility counter hint once the agility rank is above 1; false for
+    /// every other stat (the drill then starts at once).
+    bool CheckNewTrainingFeature(MainStats stats);
 
 private:
     engine::Ref<::Dialog> dialog_;

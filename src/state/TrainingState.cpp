@@ -1,6 +1,8 @@
 #include "state/TrainingState.h"
 
+#include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -59,7 +61,12 @@ void Training::TrainingState::DeclareSaveEntries(System::EntrySection& section) 
     using Table = engine::OrderedMap<std::string, bool>;
     section.Add(SaveEntry<int>(SaveId::trainingCampLevel, [this] { return CampLevel(); }, &DefaultCampLevel,
                                [this](int v) { SetCampLevel(v); }))
-        .InRange(0, CampLevelMax());
+        .Checked([](const System::SaveChecker& c, const char* id, int& level) {
+            // A level outside the camp's parts is clamped to the nearest end.
+            if (level >= 0 && level <= CampLevelMax()) return;
+            c.Warn(id, "the value " + std::to_string(level) + " is out of its range");
+            level = std::clamp(level, 0, CampLevelMax());
+        });
     section.Add(SaveEntry<Table>(SaveId::trainingUnlocked, [this]() -> const Table& { return Unlocked(); },
                                  &DefaultUnlocked, [this](Table&& v) { SetUnlocked(std::move(v)); }));
 }

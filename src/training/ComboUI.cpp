@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "library/ZBDebug.h"
 #include "training/MainTraining.h"
+#include "training/ObjectiveUI.h"
+#include "training/TrainingUI.h"
 #include "training/ProgressManager.h"
 
 ENGINE_REGISTER(Training::ComboUI)
@@ -92,7 +94,7 @@ void ComboUI::UpdateCombo(bool tweenStar) {
         icon->SetSprite(StepComboStarIcon[static_cast<size_t>(stepStar)]);
         icon->SetNativeSize();
     }
-    // The objectives panel re-checks its combo objectives here once the missions exist.
+    if (TrainingUI* ui = MainTraining::UI(); ui && ui->GetObjectiveUI()) ui->GetObjectiveUI()->CheckCombos();
 }
 
 void ComboUI::missOn(engine::Text& text, engine::Color origin) {

@@ -22,6 +22,9 @@
 #include "state/TrainingData.h"
 #include "training/TrainingManager.h"
 #include "training/TrainingMelee.h"
+#include "scenes/TutorialExtra.h"
+#include "engine/core/Reflect.h"
+#include "engine/di/Contexts.h"
 #include "training/TrainingResult.h"
 #include "state/TrainingState.h"
 #include "training/TrainingTopMenu.h"
@@ -56,12 +59,14 @@ void MainTraining::ResetStatics() {
     uiRef() = nullptr;
 }
 
-void MainTraining::Init(engine::Ref<TrainingMelee> melee, Tutorial& tutorial_, EquipmentState& equipmentState_,
+void MainTraining::Reflect(engine::TypeBuilder<MainTraining>& t) { t.Field("result", &MainTraining::result); }
+
+void MainTraining::Init(Tutorial& tutorial_, EquipmentState& equipmentState_,
                         engine::Ref<resources::MoneySettings> prices_,
                         engine::Id<"SkinHero", AnimationArmature::VizeSkin&> heroSkin_, ProgressManager& progress_,
                         TrainingState& trainingState_, engine::Ref<RUzevivur::UI::PopupInstruction> instructions_,
                         RUzevivur::IScenesManager<ScenesId>& scenes_, Merc::MercState& mercState_,
-                        engine::Ref<Dialog> dialog_) {
+                        engine::Ref<Dialog> dialog_, TutorialExtra& tutorialExtra_) {
     mercState = &mercState_;
     dialog = dialog_;
     tutorial = &tutorial_;
@@ -72,13 +77,22 @@ void MainTraining::Init(engine::Ref<TrainingMelee> melee, Tutorial& tutorial_, E
     trainingState = &trainingState_;
     instructions = instructions_;
     scenes = &scenes_;
-    // The range, defense, agility and magic drills join this table when they are built.
-    managers[MainStats::Melee] = engine::Ref<TrainingManager>(melee.Get());
+    tutorialExtra = &tutorialExtra_;
+    collectDrills();
     if (engine::SceneObject* ui = Owner().FindChild("UI", true)) {
         SetUI(ui->GetComponent<TrainingUI>());
         ui->SetActive(true);
     }
     if (engine::SceneObject* p = Owner().FindChild("Paralax", true)) p->SetActive(true);
+}
+
+void MainTraining::collectDrills() {
+    managers.clear();
+    engine::SceneContext* context = Owner().GetComponent<engine::SceneContext>();
+    engine::DiContainer* c = context ? context->Container() : nullptr;
+    if (!c) return;
+    for (MainStats stat : DrillOrder)
+        if (auto drill = c->TryResolve<engine::Ref<TrainingManager>>(engine::Str(stat))) managers[stat] = drill;
 }
 
 TrainingManager* MainTraining::Manager(MainStats stat) const {
@@ -97,8 +111,8 @@ void MainTraining::Start() {
     TweenCamera(MainStats::None, 0);
     // While the boot chain runs the scene is left at once: the music starts when it comes back.
     if (bootedFrom() == ScenesId::None) Music::FadeInside(0.4f);
-    trainer_ = Owner().GetComponentInChildren<Town::NpcTown>(true);
     TrainingUI* ui = UI();
+    if (ui && !ui->Npc()) ui->trainer = Owner().GetComponentInChildren<Town::NpcTown>(true);
     if (ui) ui->StopTraining();
     goBackToLobby();
     for (auto& [stat, m] : managers)
@@ -110,6 +124,7 @@ void MainTraining::Start() {
     if (RUzevivur::UI::ZBButton* back = ui->ButtonBack()) back->Clicked.Add(this, &MainTraining::onClickBack);
     for (ButtonTraining* card : ui->ButtonsTraining()) {
         card->SetUnlocked(trainingState && trainingState->IsUnlocked(card->Stats()));
+        card->SetComing(!Manager(card->Stats()));
         if (RUzevivur::ButtonBuy* buy = card->GetButtonBuy()) buy->Bought.Add(this, &MainTraining::onBuyTraining);
         card->Clicked.Add(this, &MainTraining::start);
     }
@@ -132,11 +147,13 @@ void MainTraining::start(RUzevivur::UI::ZBButton* b) {
     if (popup && popup->Check(current_)) {
         if (closedToken_) popup->Closed.Remove(*closedToken_);
         closedToken_ = popup->Closed.Add(this, [this] { onInstructionClosed(); });
+    } else if (tutorialExtra && tutorialExtra->CheckNewTrainingFeature(current_)) {
+        if (dialogToken_) Dialog::Completed.Remove(*dialogToken_);
+        dialogToken_ = Dialog::Completed.Add(this, [this] { onDialogComplete(); });
     } else {
         startDrill();
     }
     if (TrainingUI* ui = UI()) ui->StartTraining();
-    showTrainer(false);
     TweenCamera(current_, 0.6f);
 }
 
@@ -144,6 +161,12 @@ void MainTraining::onInstructionClosed() {
     if (closedToken_)
         if (RUzevivur::UI::PopupInstruction* popup = instructions.Get()) popup->Closed.Remove(*closedToken_);
     closedToken_.reset();
+    if (running_) startDrill();
+}
+
+void MainTraining::onDialogComplete() {
+    if (dialogToken_) Dialog::Completed.Remove(*dialogToken_);
+    dialogToken_.reset();
     if (running_) startDrill();
 }
 
@@ -157,20 +180,19 @@ void MainTraining::stop() {
     if (m) m->stop();
     if (TrainingUI* ui = UI()) ui->StopTraining();
     TweenCamera(MainStats::None, 0.3f);
-    if (m && m->HasAchievedSomething()) TrainingResult::Begin(current_, *m);
-    goBackToLobby();
+    TrainingUI* ui = UI();
+    TrainingResult* sequence = result.Get();
+    if (m && m->HasAchievedSomething() && ui && sequence) {
+        ui->OpenLobby(true);
+        sequence->Begin(current_, *m);
+        if (Hero::HeroAvatar* a = ui->AvatarHero()) a->SetInteraction(false, false);
+    } else {
+        goBackToLobby();
+    }
     current_ = MainStats::None;
 }
 
-void MainTraining::showTrainer(bool shown) {
-    Town::NpcTown* npc = trainer_.Get();
-    if (!npc) return;
-    npc->Owner().SetActive(shown);
-    if (shown) npc->UpdateAlert();
-}
-
 void MainTraining::goBackToLobby() {
-    showTrainer(true);
     if (progress) progress->Reset();
     TrainingUI* ui = UI();
     if (!ui) return;
@@ -229,6 +251,7 @@ void MainTraining::Update() {
     TrainingUI* ui = UI();
     if (!ui) return;
     const bool result = TrainingResult::Running();
+    if (Town::NpcTown* npc = ui->Npc(); npc && Tutorial::Running() && npc->Owner().ActiveSelf()) npc->Owner().SetActive(false);
     if (TrainingTopMenu* menu = ui->TopMenu()) {
         const bool show = !result && !running_ && !Tutorial::Running();
         if (menu->Owner().ActiveSelf() != show) menu->Owner().SetActive(show);
@@ -249,6 +272,7 @@ void MainTraining::OnDestroy() {
     }
     if (closedToken_)
         if (RUzevivur::UI::PopupInstruction* popup = instructions.Get()) popup->Closed.Remove(*closedToken_);
+    if (dialogToken_) Dialog::Completed.Remove(*dialogToken_);
     if (UI() && &UI()->Owner() == Owner().FindChild("UI", true)) SetUI(nullptr);
     running_ = false;
     current_ = MainStats::None;

@@ -3,7 +3,9 @@
 // locked card's price is paid, starts a drill when an unlocked card is clicked (after the
 // discipline's one-time instruction popup), frames the camera for the drill, stops the drill on
 // the back button and returns to the lobby; the back button in the lobby closes the camp menu or
-// leaves for the town. A discipline without a drill in the game can be bought, not entered.
+// leaves for the town. A run that achieved something ends in the result sequence. The drills are
+// the scene's TrainingManager bindings named after their stats: a drill joins the camp by its
+// binding alone. A discipline without a drill in the game can be bought, not entered.
 
 #include <map>
 #include <optional>
@@ -17,6 +19,7 @@
 #include "ids/MainStats.h"
 
 class Tutorial;
+class TutorialExtra;
 class EquipmentState;
 class Dialog;
 namespace Merc {
@@ -44,7 +47,7 @@ namespace Training {
 
 class TrainingUI;
 class TrainingManager;
-class TrainingMelee;
+class TrainingResult;
 class ProgressManager;
 class TrainingState;
 class ButtonTraining;
@@ -64,11 +67,19 @@ public:
     /// Back to a fresh run (tests).
     static void ResetStatics();
 
-    void Init(engine::Ref<TrainingMelee> melee, Tutorial& tutorial, EquipmentState& equipmentState,
+    /// The order in which the drills are looked up.
+    static constexpr MainStats DrillOrder[] = {MainStats::Melee, MainStats::Range, MainStats::Defense,
+                                               MainStats::Agility, MainStats::Magic};
+
+    /// The result sequence, set in the scene.
+    engine::Ref<TrainingResult> result;
+    static void Reflect(engine::TypeBuilder<MainTraining>& t);
+
+    void Init(Tutorial& tutorial, EquipmentState& equipmentState,
               engine::Ref<resources::MoneySettings> prices, engine::Id<"SkinHero", AnimationArmature::VizeSkin&> heroSkin,
               ProgressManager& progress, TrainingState& trainingState,
               engine::Ref<RUzevivur::UI::PopupInstruction> instructions, RUzevivur::IScenesManager<ScenesId>& scenes,
-              Merc::MercState& mercState, engine::Ref<Dialog> dialog);
+              Merc::MercState& mercState, engine::Ref<Dialog> dialog, TutorialExtra& tutorialExtra);
 
     /// Frames the main camera for a drill (None: the lobby) over `duration` seconds.
     static void TweenCamera(MainStats type, float duration);
@@ -92,8 +103,8 @@ protected:
 private:
     void startDrill();
     void onInstructionClosed();
-    /// The trainer of the lobby steps aside (with his alert) while a drill runs.
-    void showTrainer(bool shown);
+    void onDialogComplete();
+    void collectDrills();
 
     static inline engine::RunVar<bool> running_{false};
     static inline engine::RunVar<MainStats> current_{MainStats::None};
@@ -109,9 +120,10 @@ private:
     engine::ServiceRef<RUzevivur::IScenesManager<ScenesId>> scenes;
     engine::ServiceRef<Merc::MercState> mercState;
     engine::Ref<Dialog> dialog;
+    engine::ServiceRef<TutorialExtra> tutorialExtra;
     std::optional<engine::EventToken> closedToken_;
+    std::optional<engine::EventToken> dialogToken_;
     std::set<MainStats> refusedLogged_;
-    engine::Ref<Town::NpcTown> trainer_;
 };
 
 }  // namespace Training

@@ -1,29 +1,53 @@
 #pragma once
-// MissionManager: the mission chain of the drill that runs. Unfinished: the chains, goals and the
-// missions panel come with the missions; until then a run starts, reports and fails missions
-// into this keeper, which completes none (OnComplete is never raised).
+// MissionManager: the mission chain of the drill that runs. A run start (re)loads the stat's
+// current mission from the saved state; the drill's base reports hits, stars, seconds without a
+// miss and full bars into it; a mission completed counts at once in the saved state, and the next
+// one starts when the panel's completion animation calls back.
 
 #include "engine/core/Event.h"
-#include "state/MissionState.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Service.h"
+#include "ids/MainStats.h"
 #include "ids/MissionType.h"
+#include "state/MissionData.h"
+#include "state/MissionState.h"
 
 namespace Training {
 
-
-
-class MissionManager {
+class MissionManager : public engine::Service {
 public:
-    void Init(MissionState& state) { state_ = &state; }
+    void Init(MissionData& data, MissionState& state);
 
-    void Start(bool initialCall) {}
-    void Send(MissionType sentType, int value) {}
-    void Fail(MissionType sentType) {}
+    /// initialCall: a run starts (true) or the previous mission has just been completed (false).
+    void Start(bool initialCall);
+    void Send(MissionType sentType, int value);
+    void Fail(MissionType sentType);
 
     MissionState* State() const { return state_.Get(); }
-    /// The number of missions completed so far.
+    void SetState(MissionState* state) { state_ = state; }
+    /// Raised with the index of the mission just completed (0 for the first).
     engine::Event<int> OnComplete;
 
+    MissionType Type() const { return type; }
+    int Num() const { return num; }
+    int Curr() const { return curr; }
+    int Goal() const { return goal; }
+    bool Completing() const { return completing; }
+    bool Running() const { return running; }
+
 private:
+    bool ignored(MissionType sentType) const;
+    void updateView();
+
+    MissionType type = MissionType::Combo;
+    int num = 0;
+    int curr = 0;
+    int goal = 0;
+    bool completing = false;
+    bool running = false;
+    /// The stat whose mission this is (the drill that ran its Start).
+    MainStats stat_ = MainStats::None;
+    engine::ServiceRef<MissionData> data;
     engine::ServiceRef<MissionState> state_;
 };
 

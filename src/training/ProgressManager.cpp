@@ -10,7 +10,7 @@
 #include "state/Tutorial.h"
 #include "training/MainTraining.h"
 #include "state/TrainingData.h"
-#include "training/TrainingMedalData.h"
+#include "state/TrainingMedalData.h"
 #include "training/TrainingSettings.h"
 
 namespace Training {

@@ -18,13 +18,13 @@ namespace Training {
 void TrainingInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<ProgressManager>().AsSingle();
     c.Bind<MissionManager>().AsSingle();
-    c.Bind<TrainingMelee>().FromTemplate(MeleePath).AsSingle();
+    BindDrill<TrainingMelee>(c, MainStats::Melee, MeleePath);
     c.Bind<Hero::HeroMelee>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<TrainerMelee>().FromNewComponentOnNewObject().AsTransient();
     c.BindFactory<RUzevivur::Projectile>().WithId(ProjectileId).FromTemplate(ProjectilePath);
     c.Bind<RUzevivur::Pool<RUzevivur::Projectile>>().AsTransient();
     // Rows whose kinds come with the other four drills and their elements:
-    //   TrainingRange, TrainingDefense, TrainingAgility, TrainingMagic (single, "Training/" + name)
+    //   TrainingRange, TrainingDefense, TrainingAgility, TrainingMagic (BindDrill, "Training/" + name)
     //   HeroAgility, HeroMagic, TrainerAgility, TrainerMagic (single, new component on a new object)
     //   FollowMouse "crosshair" ("Training/Elements/Crosshair"), HeroBow, HeroDefense, WispcraftBall
     //   the factories of Arrow, TargetCoin, TargetDummy, TargetGround, TargetExtent, TargetRotate,

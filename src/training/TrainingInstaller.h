@@ -2,7 +2,12 @@
 // TrainingInstaller: the training scene's bindings: the progress and mission keepers, the drills
 // from their templates, the drills' heroes and trainers, the projectile factory and the pools.
 
+#include <string>
+
+#include "engine/core/Enum.h"
 #include "engine/di/Contexts.h"
+#include "ids/MainStats.h"
+#include "training/TrainingManager.h"
 
 namespace Training {
 
@@ -14,6 +19,13 @@ public:
     static constexpr const char* ProjectilePath = "Training/Elements/ProjectileTraining";
 
     void InstallBindings(engine::DiContainer& c) override;
+
+    /// A drill joins the camp by this row: its manager, made from its template, bound under its
+    /// stat's name (the scene's controller looks the five names up).
+    template <typename Drill>
+    static void BindDrill(engine::DiContainer& c, MainStats stat, std::string path) {
+        c.Bind<TrainingManager>().WithId(std::string(engine::Str(stat))).To<Drill>().FromTemplate(std::move(path)).AsSingle();
+    }
 };
 
 }  // namespace Training

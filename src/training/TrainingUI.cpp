@@ -12,7 +12,10 @@
 #include "presentation/ZBBlur.h"
 #include "state/Tutorial.h"
 #include "training/ButtonTraining.h"
+#include "scenes/NpcTown.h"
 #include "training/ComboUI.h"
+#include "training/MissionUI.h"
+#include "training/ObjectiveUI.h"
 #include "training/ProgressManager.h"
 #include "training/TrainingTopMenu.h"
 #include "ui/Bar.h"
@@ -30,7 +33,10 @@ void TrainingUI::Reflect(engine::TypeBuilder<TrainingUI>& t) {
         .Field("game", &TrainingUI::game)
         .Field("statsGainPopUpProgress", &TrainingUI::statsGainPopUpProgress)
         .Field("statsGainPopUpMission", &TrainingUI::statsGainPopUpMission)
-        .Field("progressBar", &TrainingUI::progressBar);
+        .Field("progressBar", &TrainingUI::progressBar)
+        .Field("trainer", &TrainingUI::trainer)
+        .Field("objectiveUI", &TrainingUI::objectiveUI)
+        .Field("missionUI", &TrainingUI::missionUI);
 }
 
 void TrainingUI::Init(ProgressManager& progress_) { progress = &progress_; }
@@ -56,8 +62,7 @@ void TrainingUI::Awake() {
 
 void TrainingUI::Start() {
     if (RUzevivur::UI::ZBUIElement* l = lobby_.Get()) l->Enable();
-    // The lobby comes back whenever the hero menu closes over the training. The trainer
-    // character of the lobby comes with the town's residents.
+    // The lobby comes back whenever the hero menu closes over the training.
     if (IHeroMenu* menu = MainBase::heroMenu())
         menuToken_ = menu->Closed.Add(this, [this] { OpenLobby(false); });
 }
@@ -75,8 +80,16 @@ std::vector<ButtonTraining*> TrainingUI::ButtonsTraining() const {
     return out;
 }
 
+void TrainingUI::showTrainer(bool shown) {
+    Town::NpcTown* npc = trainer.Get();
+    if (!npc) return;
+    npc->Owner().SetActive(shown);
+    if (shown) npc->UpdateAlert();
+}
+
 void TrainingUI::OpenLobby(bool duringResult) {
     if (RUzevivur::UI::ZBUIElement* l = lobby_.Get()) l->Enable();
+    if (!duringResult) showTrainer(true);
     if (resources::MoneyView* money = resources::MoneyView::Instance()) money->Show();
     int i = 0;
     for (ButtonTraining* b : ButtonsTraining()) b->Appear(i++, duringResult);
@@ -84,18 +97,30 @@ void TrainingUI::OpenLobby(bool duringResult) {
 
 void TrainingUI::StartTraining() {
     if (RUzevivur::UI::Bar* bar = progressBar.Get(); bar && progress) bar->Set(progress->Progress(), ProgressManager::ProgressMax, false);
+    if (ObjectiveUI* o = objectiveUI.Get()) o->Init();
     if (ComboUI* c = comboUI.Get()) c->UpdateCombo(true);
     if (RUzevivur::UI::ZBUIElement* l = lobby_.Get()) l->Disable();
     if (RUzevivur::UI::ZBUIElement* g = game.Get()) g->Enable();
+    showTrainer(false);
     if (Hero::HeroAvatar* a = avatarHero_.Get()) a->Disable();
     if (resources::MoneyView* money = resources::MoneyView::Instance()) money->Hide();
     if (RUzevivur::ZBBlur* b = blur_.Get()) b->FadeOut(0.3f);
+    if (MissionUI* m = missionUI.Get()) m->SetEnable(!Tutorial::Running());
 }
 
 void TrainingUI::StopTraining() {
     if (RUzevivur::UI::ZBUIElement* g = game.Get()) g->Disable();
     if (Hero::HeroAvatar* a = avatarHero_.Get()) a->Enable();
     if (RUzevivur::ZBBlur* b = blur_.Get()) b->FadeIn(0.3f);
+}
+
+void TrainingUI::StatUp() {
+    RUzevivur::UI::Bar* bar = progressBar.Get();
+    if (!bar) return;
+    engine::Transform& t = bar->GetTransform();
+    engine::Tweens::KillTarget(&t);
+    t.SetLocalScale(1);
+    engine::Tweens::Scale(t, 1.f, 0.35f).From(1.12f).SetEase(engine::Ease::OutBack);
 }
 
 void TrainingUI::Score(bool star, engine::Vector3 starPos, float starScale) {

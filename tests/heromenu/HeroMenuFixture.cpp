@@ -1,7 +1,7 @@
 #include "HeroMenuFixture.h"
 
 #include "state/GameStatsDefault.h"
-#include "heromenu/StatsMainView.h"
+#include "ui/StatsMainView.h"
 #include "library/GameStats.h"
 
 namespace heromenutest {

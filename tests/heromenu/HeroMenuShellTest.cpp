@@ -14,7 +14,7 @@
 #include "state/HeroState.h"
 #include "heromenu/HeroMenu.h"
 #include "heromenu/HeroMenuAlert.h"
-#include "heromenu/StatsMainView.h"
+#include "ui/StatsMainView.h"
 #include "heromenu/TabAnimation.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSystem.h"

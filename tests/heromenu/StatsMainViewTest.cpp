@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "state/SkillState.h"
-#include "heromenu/StatsMainView.h"
+#include "ui/StatsMainView.h"
 #include "library/GameStats.h"
 #include "state/Trophy.h"
 #include "ui/Bar.h"

@@ -538,7 +538,7 @@ TEST_F(SaveManagerTest, BadSavedValuesFallBackToTheirDefaultsWithAWarning) {
     EXPECT_EQ(g.stagesState.State().At("Combat0").State, Map::StageState::Locked);
     EXPECT_EQ(g.stagesState.State().At("Combat1").State, Map::StageState::Complete);
     EXPECT_EQ(g.stagesState.Location(), "Town");
-    EXPECT_EQ(g.trainingState.CampLevel(), 0);
+    EXPECT_EQ(g.trainingState.CampLevel(), Training::TrainingState::CampLevelMax());  // clamped to the top
     EXPECT_EQ(g.xpHero.Value(), 0);
     for (const char* id : {SaveId::endlessStageIndex, SaveId::heroStats, SaveId::itemState, SaveId::itemNew,
                            SaveId::mercState, SaveId::missionState, SaveId::moneyValue, SaveId::museumStash,

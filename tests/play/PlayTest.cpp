@@ -87,6 +87,7 @@
 #include "state/VizeSkin.h"
 #include "training/ButtonTraining.h"
 #include "training/MainTraining.h"
+#include "training/TrainingResult.h"
 #include "state/TrainingState.h"
 #include "training/TrainingUI.h"
 #include "ui/ButtonBuy.h"
@@ -551,6 +552,9 @@ TEST_P(Road, FromAnEmptyTitleAlongTheMainRoadBackToTheSameSave) {
     Click(*ui->ButtonBack());
     Seconds(2);
     EXPECT_FALSE(Training::MainTraining::Running());
+    // The result counts the points into the card, shows the medals and the experience, then saves.
+    for (int i = 0; i < 600 && Training::TrainingResult::Running(); ++i) Seconds(0.1f);
+    EXPECT_FALSE(Training::TrainingResult::Running());
     EXPECT_GT(hero.GetStats(MainStats::Melee), meleeBefore);
     // The market opens after three fights won, the museum after five, the home after twelve: the
     // test counts the seventeen after the first won through the saved stage states (they are not

@@ -8,7 +8,7 @@
 #include "state/Tutorial.h"
 #include "training/ComboUI.h"
 #include "training/Rand.h"
-#include "training/TrainingMedalData.h"
+#include "state/TrainingMedalData.h"
 
 namespace trainingtest {
 namespace {

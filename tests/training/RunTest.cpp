@@ -103,6 +103,7 @@ TEST_F(Run, ACloverOnlyWithTheMuseumOpen) {
 
 TEST_F(Run, NothingGainedAndNoBestBeatenIsNoAchievement) {
     GameStats::Set("MeleeCombo", 50);
+    C().Resolve<Training::MissionState*>()->SetNum(MainStats::Melee, 1);  // a star mission: plain hits complete nothing
     drill->start();
     Hits(30);
     drill->Miss();

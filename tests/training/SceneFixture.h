@@ -7,6 +7,7 @@
 #include "library/UserSettings.h"
 #include "training/ButtonTraining.h"
 #include "training/TrainingMelee.h"
+#include "training/TrainingResult.h"
 #include "training/TrainingUI.h"
 #include "ui/ButtonBuy.h"
 
@@ -61,6 +62,18 @@ public:
         Step();
         H().ReleaseMouse(0);
         Seconds(0.5f);
+    }
+    /// Steps until the result sequence has ended (at most `seconds`); false when it still runs.
+    bool FinishResult(float seconds = 60) {
+        for (float t = 0; t < seconds && Training::TrainingResult::Running(); t += 0.1f) Seconds(0.1f);
+        return !Training::TrainingResult::Running();
+    }
+    /// The melee drill started from its bought card, the instruction already read.
+    TrainingMelee* StartMelee() {
+        if (!Card(MainStats::Melee)->Unlocked()) Buy(MainStats::Melee);
+        RUzevivur::GameStats::Set("MeleeInstructionDone", 1);
+        Click(Card(MainStats::Melee));
+        return Melee();
     }
     Training::TrainingUI* ui = nullptr;
     engine::PointerEventData dummy;

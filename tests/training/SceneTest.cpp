@@ -51,6 +51,7 @@ TEST(TrainingShots, LobbyRunAndCamp) {
             void TestBody() override {}
             using GameTest::Picture;
             using GameTest::W;
+            using GameTest::C;
         } s(w, h);
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
         auto shot = [&](const std::string& name) {
@@ -73,6 +74,19 @@ TEST(TrainingShots, LobbyRunAndCamp) {
         s.Click(s.Card(MainStats::Melee));
         s.Seconds(4.f);
         shot("run");
+        TrainingMelee* m = s.Melee();
+        MeleeBot bot(s.H());
+        auto* missions = s.C().Resolve<Training::MissionState*>();
+        for (int i = 0; i < 120 * 60 && missions->GetNum(MainStats::Melee) == 0; ++i) bot.Frame(*m);
+        s.Seconds(0.4f);
+        shot("mission");
+        for (int i = 0; i < 120 * 20; ++i) bot.Frame(*m);
+        s.ui->ButtonBack()->OnPointerDown();
+        s.Seconds(1.2f);
+        shot("result");
+        s.FinishResult();
+        s.Seconds(0.5f);
+        shot("after");
         s.AllowLogs();
     }
 }
@@ -111,6 +125,8 @@ TEST_F(Scene, AMeleeRunIsBoughtStartedCutMissedAndItsPointsSurviveASaveAndReload
     ui->ButtonBack()->OnPointerDown();
     Step(3);
     EXPECT_FALSE(MainTraining::Running());
+    EXPECT_TRUE(Training::TrainingResult::Running());
+    ASSERT_TRUE(FinishResult());
     EXPECT_EQ(Hero().GetStats(MainStats::Melee), melee + static_cast<float>(gained));
     // The saved slot holds the points.
     auto* save = C().Resolve<System::SaveManager*>();
@@ -147,11 +163,13 @@ TEST_F(Scene, LockedCardsShowTheNextPriceAndDefenseGivesTheShield) {
     ASSERT_NE(C().Resolve<EquipmentState*>()->Get(EquipmentIds("Shield", SetId::Basic).Full), nullptr);
     EXPECT_TRUE(C().Resolve<EquipmentState*>()->Get(EquipmentIds("Shield", SetId::Basic).Full)->owned);
     EXPECT_EQ(skin.GetAttachment("Shield"), EquipmentIds("Shield", SetId::Basic).Attachment);
-    // A discipline without its drill opens nothing.
+    // A discipline without its drill says it is coming and opens nothing.
+    EXPECT_TRUE(Card(MainStats::Range)->Coming());
+    EXPECT_TRUE(Card(MainStats::Range)->Owner().FindChild("Coming", true)->ActiveSelf());
+    EXPECT_FALSE(Card(MainStats::Melee)->Owner().FindChild("Coming", true)->ActiveSelf());
+    EXPECT_FALSE(Card(MainStats::Magic)->Owner().FindChild("Coming", true)->ActiveSelf()) << "locked: its price shows";
     Click(Card(MainStats::Range));
     EXPECT_FALSE(MainTraining::Running());
-    Click(Card(MainStats::Range));
-    EXPECT_TRUE(Logged(engine::LogLevel::Info, "Range drill is not in the game yet"));
 }
 
 TEST_F(Scene, TheInstructionComesOnceAndARunWithoutGainsReturnsStraightToTheLobby) {

@@ -13,7 +13,7 @@
 #include "state/Tutorial.h"
 #include "state/VizeSkin.h"
 #include "heromenu/SkillSuperMegaView.h"
-#include "heromenu/StatsMainView.h"
+#include "ui/StatsMainView.h"
 #include "library/GlobalManager.h"
 #include "map/ChapterManager.h"
 #include "ui/ScreenWhite.h"

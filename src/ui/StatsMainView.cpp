@@ -1,4 +1,4 @@
-#include "heromenu/StatsMainView.h"
+#include "ui/StatsMainView.h"
 
 #include "presentation/Icons.h"
 #include "engine/core/NumberFormat.h"

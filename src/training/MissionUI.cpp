@@ -1,0 +1,115 @@
+#include "training/MissionUI.h"
+
+#include <string>
+
+#include "engine/core/Reflect.h"
+#include "engine/core/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "library/TextFormat.h"
+#include "library/ZBExtString.h"
+#include "presentation/Sfx.h"
+#include "ui/Bar.h"
+
+ENGINE_REGISTER(Training::MissionUI)
+
+namespace Training {
+
+void MissionUI::Reflect(engine::TypeBuilder<MissionUI>& t) {
+    t.Field("missionBar", &MissionUI::missionBar)
+        .Field("missionNum", &MissionUI::missionNum)
+        .Field("missionType", &MissionUI::missionType)
+        .Field("missionLock", &MissionUI::missionLock);
+}
+
+std::string MissionUI::tweenId() const { return TweenId + std::to_string(InstanceId()); }
+
+std::string MissionUI::Description(MissionType type, int goal) {
+    std::string text = Loc::Get("Training/MissionType/Mission" + std::string(engine::Str(type)));
+    switch (type) {
+        case MissionType::Combo:
+        case MissionType::ComboStar: text += " x" + std::to_string(goal); break;
+        case MissionType::Star: text += " " + std::to_string(goal) + " " + Loc::Get("Training/Stars"); break;
+        case MissionType::NoMistake: {
+            std::string seconds = Loc::Get("Common/Seconds");
+            for (char& c : seconds) c = RUzevivur::ZBExtString::ToLower(c);
+            text += " " + std::to_string(goal) + " " + seconds;
+            break;
+        }
+        case MissionType::StatsUp: break;
+    }
+    return text;
+}
+
+void MissionUI::StartMission(bool running, int rank, int num, MissionType type, int goal) {
+    RUzevivur::UI::Bar* bar = missionBar.Get();
+    if (running) {
+        if (engine::Text* t = missionLock.Get()) t->SetText("");
+        if (bar) bar->Enable();
+        if (engine::Text* t = missionNum.Get()) t->SetText("#" + std::to_string(num + 1));
+        if (engine::Text* t = missionType.Get()) t->SetText(Description(type, goal));
+        return;
+    }
+    if (engine::Text* t = missionLock.Get())
+        t->SetText(Loc::Get("HeroStats/Rank" + std::to_string(rank)) + " " + Loc::Get("Training/MissionsCompleted"));
+    if (bar) bar->Disable();
+    if (engine::Text* t = missionNum.Get()) t->SetText("");
+    if (engine::Text* t = missionType.Get()) t->SetText("");
+}
+
+void MissionUI::UpdateView(int curr, int goal) {
+    if (RUzevivur::UI::Bar* bar = missionBar.Get()) bar->Set(static_cast<float>(curr), static_cast<float>(goal), false);
+}
+
+void MissionUI::Complete(std::function<void()> onTweenComplete) {
+    const std::string id = tweenId();
+    engine::Tweens::Kill(id);
+    engine::Transform& t = GetTransform();
+    t.SetLocalScale(1);
+    if (engine::Text* num = missionNum.Get()) {
+        num->SetAlpha(1);
+        const engine::Vector3 p = num->GetTransform().LocalPosition();
+        num->GetTransform().SetLocalPosition({p.x, 0, p.z});
+    }
+    engine::Ref<MissionUI> self(this);
+    Sfx::Play(Sfx::Jingle::MissionComplete);
+    engine::Sequence s = engine::Tweens::NewSequence();
+    s.Append(engine::Tweens::Scale(t, 1.12f, 0.25f).SetEase(engine::Ease::OutSine))
+        .AppendInterval(1)
+        .AppendCallback([self] {
+            if (!self) return;
+            if (RUzevivur::UI::Bar* bar = self->missionBar.Get()) bar->PulseColor(engine::Color::White(), 1, 0.25f);
+        })
+        .Append(engine::Tweens::Scale(t, 1.f, 0.2f).SetEase(engine::Ease::InQuad));
+    if (engine::Text* num = missionNum.Get()) {
+        engine::Transform& nt = num->GetTransform();
+        s.Append(engine::Tweens::Fade(*num, 0.f, 0.25f))
+            .Append(engine::Tweens::LocalMoveY(nt, 20, 0.25f))
+            .InsertCallback(CompleteCallbackTime, std::move(onTweenComplete))
+            .AppendCallback([self] {
+                if (!self) return;
+                if (engine::Text* n = self->missionNum.Get()) {
+                    engine::Vector3 p = n->GetTransform().LocalPosition();
+                    n->GetTransform().SetLocalPosition({p.x, -20, p.z});
+                }
+            })
+            .Append(engine::Tweens::Fade(*num, 1.f, 0.25f))
+            .Join(engine::Tweens::LocalMoveY(nt, 0, 0.25f));
+    } else {
+        s.InsertCallback(CompleteCallbackTime, std::move(onTweenComplete));
+    }
+    s.SetId(id).SetLink(this);
+}
+
+void MissionUI::Fail() {
+    if (RUzevivur::UI::Bar* bar = missionBar.Get()) bar->PulseColor(engine::Color::Red(), 0.5f, 0.22f);
+    engine::Tweens::ShakePosition(GetTransform(), 0.3f, 8.5f, 50, 90, false, true).SetId(tweenId() + "Fail").SetLink(this);
+}
+
+void MissionUI::OnDestroy() {
+    engine::Tweens::Kill(tweenId());
+    engine::Tweens::Kill(tweenId() + "Fail");
+    ZBUIElement::OnDestroy();
+}
+
+}  // namespace Training

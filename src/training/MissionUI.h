@@ -1,0 +1,52 @@
+#pragma once
+// MissionUI: the missions panel of the training screen: the mission's number and description, its
+// progress bar, or the rank lock text when the stat's rank allows no more mission medals. It plays
+// the completion animation (the next mission's texts come in 1.95 s after it starts) and the
+// failure pulse and shake.
+
+#include <functional>
+
+#include "engine/core/Ref.h"
+#include "ids/MissionType.h"
+#include "ui/ZBUIElement.h"
+
+namespace engine {
+class Text;
+}
+namespace RUzevivur::UI {
+class Bar;
+}
+
+namespace Training {
+
+class MissionUI : public RUzevivur::UI::ZBUIElement {
+    ENGINE_TYPE(MissionUI, RUzevivur::UI::ZBUIElement)
+public:
+    /// The animations' tween id (followed by the panel's instance number).
+    static constexpr const char* TweenId = "MissionUI";
+    /// From the completion's start to its callback.
+    static constexpr float CompleteCallbackTime = 1.95f;
+
+    engine::Ref<RUzevivur::UI::Bar> missionBar;
+    engine::Ref<engine::Text> missionNum;
+    engine::Ref<engine::Text> missionType;
+    engine::Ref<engine::Text> missionLock;
+    static void Reflect(engine::TypeBuilder<MissionUI>& t);
+
+    void StartMission(bool running, int rank, int num, MissionType type, int goal);
+    void UpdateView(int curr, int goal);
+    void Complete(std::function<void()> onTweenComplete);
+    void Fail();
+    void DebugLog(const std::string&) {}
+
+    /// The description of a running mission ("Reach combo x25", "Collect 10 stars").
+    static std::string Description(MissionType type, int goal);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::string tweenId() const;
+};
+
+}  // namespace Training

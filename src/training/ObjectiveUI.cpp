@@ -1,0 +1,77 @@
+#include "training/ObjectiveUI.h"
+
+#include "engine/core/Reflect.h"
+#include "engine/ui/Text.h"
+#include "library/ProjectService.h"
+#include "library/TextFormat.h"
+#include "state/MedalHelper.h"
+#include "state/MissionState.h"
+#include "state/TrainingMedalData.h"
+#include "state/Tutorial.h"
+#include "training/MainTraining.h"
+
+ENGINE_REGISTER(Training::ObjectiveUI)
+
+namespace Training {
+
+void ObjectiveUI::Reflect(engine::TypeBuilder<ObjectiveUI>& t) {
+    t.Field("objective", &ObjectiveUI::objective)
+        .Field("objectiveStar", &ObjectiveUI::objectiveStar)
+        .Field("objectiveMission", &ObjectiveUI::objectiveMission);
+}
+
+namespace {
+int missionGrade(MainStats stat) {
+    MissionState* s = RUzevivur::ProjectService<MissionState>();
+    return TrainingMedalData::GetMedalMissionGrade(s && stat != MainStats::None ? s->GetNum(stat) : 0);
+}
+}  // namespace
+
+std::string ObjectiveUI::ObjectiveText(int nextRequirement, bool available, int best) {
+    if (Tutorial::Running()) return "";
+    if (nextRequirement == 0) return Loc::Get("Training/Objective/Best") + " " + std::to_string(best);
+    if (available) return Loc::Get("Training/Objective/NextMedal") + " " + std::to_string(nextRequirement);
+    return Loc::Get("Training/Objective/Completed");
+}
+
+void ObjectiveUI::Init() {
+    const MainStats stat = MainTraining::Current();
+    if (stat == MainStats::None) return;
+    medalGradeInitCombo = TrainingMedalData::GetMedalComboGrade(TrainingMedalData::Key(stat, MedalId::Combo), -1);
+    medalGradeInitComboStar = TrainingMedalData::GetMedalComboGrade(TrainingMedalData::Key(stat, MedalId::ComboStar), -1);
+    medalGradeInitMission = missionGrade(stat);
+    CheckCombos();
+}
+
+void ObjectiveUI::CheckCombos() {
+    const MainStats stat = MainTraining::Current();
+    if (stat == MainStats::None) return;
+    const std::pair<MedalId, engine::Text*> rows[] = {{MedalId::Combo, objective.Get()},
+                                                       {MedalId::ComboStar, objectiveStar.Get()}};
+    for (auto [id, text] : rows) {
+        const std::string key = TrainingMedalData::Key(stat, id);
+        if (text)
+            text->SetText(ObjectiveText(TrainingMedalData::GetNextRequirementCombos(key), MedalHelper::Available(id, stat),
+                                        TrainingMedalData::StoredBest(key)));
+    }
+    announce(MedalId::Combo, TrainingMedalData::GetMedalComboGrade(TrainingMedalData::Key(stat, MedalId::Combo), -1),
+             medalGradeInitCombo);
+    announce(MedalId::ComboStar,
+             TrainingMedalData::GetMedalComboGrade(TrainingMedalData::Key(stat, MedalId::ComboStar), -1),
+             medalGradeInitComboStar);
+}
+
+void ObjectiveUI::CheckMission() {
+    const MainStats stat = MainTraining::Current();
+    if (stat == MainStats::None) return;
+    announce(MedalId::Mission, missionGrade(stat), medalGradeInitMission);
+}
+
+void ObjectiveUI::announce(MedalId, int grade, int& announced) {
+    if (grade <= announced) return;
+    announced = grade;
+    // The museum's banner (MuseumNotif.Pop with the medal and grade) and the storefront's medal
+    // submission (KartridgeAPI.SubmitMedal) join here once they are in the game.
+}
+
+}  // namespace Training
