@@ -44,6 +44,7 @@
 #include "state/EndlessState.h"
 #include "state/StageData.h"
 #include "state/StagesState.h"
+#include "state/MuseumCompletion.h"
 #include "state/MuseumStashState.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSection.h"
@@ -79,6 +80,7 @@
 #include "ui/PopupEndless.h"
 #include "ui/PopupEquipment.h"
 #include "ui/PopupInstruction.h"
+#include "ui/MuseumNotif.h"
 #include "ui/PopupItem.h"
 #include "ui/PopupSkill.h"
 #include "ui/TitlePopup.h"
@@ -100,11 +102,10 @@ ENGINE_INJECT(MainBase)
 
 // Rows of the root installer whose kinds the game does not have yet; the work that brings a kind
 // adds its row at its place below and takes it off this list:
-//   FishAIData (after NpcSkinData), MuseumCompletion (after HomeState),
+//   FishAIData (after NpcSkinData),
 //   KartridgeAPI and GalaxyManager (after DebugCheat), ForceClick from "UI/ForceClick" and Focus from "UI/Focus"
 //   (after EscapeMenu), the click indicator's transform from "UI/ClickIndicator" under
-//   InjectId::ClickIndicator (after ZBTooltip), MuseumNotif from "UI/Popup/MuseumNotif" (after
-//   PopupItem).
+//   InjectId::ClickIndicator (after ZBTooltip).
 namespace {
 
 /// Every saved state's section, made (each with its state) and joined to the run's sections when
@@ -166,6 +167,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Town::AlertTownState>().AsSingle();
     c.Bind<DialogState>().AsSingle();
     c.Bind<Home::HomeState>().AsSingle();
+    c.Bind<Museum::MuseumCompletion>().AsSingle();
     c.Bind<Training::MissionState>().AsSingle();
     c.Bind<Map::StagesState>().AsSingle();
     c.Bind<Town::TownState>().AsSingle();
@@ -231,6 +233,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<PopupEquipment>().FromTemplate(PopupEquipment::TemplatePath).AsSingle();
     c.Bind<PopupSkill>().FromTemplate(PopupSkill::TemplatePath).AsSingle();
     c.Bind<PopupItem>().FromTemplate(PopupItem::TemplatePath).AsSingle();
+    c.Bind<MuseumNotif>().FromTemplate(MuseumNotif::TemplatePath).AsSingle();
     c.Bind<PopupChapter>().FromTemplate(PopupChapter::TemplatePath).AsSingle();
     c.Bind<ConfirmPopUp>().FromTemplate(ConfirmPopUp::TemplatePath).AsSingle();
     c.Bind<TitlePopup>().FromTemplate(TitlePopup::TemplatePath).AsTransient();

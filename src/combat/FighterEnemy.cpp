@@ -127,7 +127,8 @@ void FighterEnemy::Die() {
     }
     Fighter::Die();
     const JoinedName key(NameOf(Id()), NameOf(GameStatsId::Killed));
-    if (GameStats::Get(key) == 0) MuseumNotif::Pop(MuseumNotifType::Gallery, engine::Str(Id()));
+    if (GameStats::Get(key) == 0)
+        if (MuseumNotif* notif = MuseumNotif::Instance()) notif->Pop(MuseumNotifType::Gallery);
     GameStats::Increase(key, 1);
     GameStats::Increase(NameOf(GameStatsId::TotalEnemyKilled), 1);
     GameStats::StoreMax(NameOf(GameStatsId::StrongestEnemyKilled), static_cast<float>(Level()));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
@@ -11,7 +12,10 @@
 #include "fishing/Catch.h"
 #include "state/FishingData.h"
 #include "fishing/FishingFx.h"
+#include "library/GameStats.h"
 #include "library/ZBTime.h"
+#include "state/Trophy.h"
+#include "ui/MuseumNotif.h"
 #include "library/ZBAnimation.h"
 
 ENGINE_REGISTER(Fishing::FishingHook)
@@ -157,8 +161,14 @@ void FishingHook::ExitWater(bool withCatch, bool catchLost, Catch* currCatch) {
     // catch, so that leaving the scene meanwhile reaches nothing.
     engine::Ref<Catch> landed(currCatch);
     std::weak_ptr<FishingFx> weakFx = fx_;
-    engine::Tweens::DelayedCall(&Owner(), LandingDelay, [landed, weakFx] {
-        // The museum banner and the fish trophies join here once the museum is built.
+    const std::optional<CatchId> caught = currCatch ? std::optional<CatchId>(currCatch->Id()) : std::nullopt;
+    engine::Tweens::DelayedCall(&Owner(), LandingDelay, [landed, weakFx, caught] {
+        // A fish that took an aquarium place is announced; the fish trophies follow.
+        if (caught) {
+            if (RUzevivur::GameStats::Get(FishingHelper::CaughtKey(*caught)) <= FishingData::GetCatch(*caught).AquariumSlot)
+                if (MuseumNotif* notif = MuseumNotif::Instance()) notif->Pop(*caught);
+            Trophy::SubmitFish();
+        }
         if (auto f = weakFx.lock()) f->ExhibFish(landed.Get());
     });
 }

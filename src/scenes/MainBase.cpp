@@ -17,6 +17,7 @@
 #include "presentation/Particles.h"
 #include "library/ZBDebug.h"
 #include "ui/MoneyView.h"
+#include "ui/MuseumNotif.h"
 #include "ui/PopupSkill.h"
 #include "ui/UISettings.h"
 
@@ -29,7 +30,7 @@ void MainBase::Init(engine::Ref<BuildSettings>, engine::Ref<DebugCheat>, System:
                     engine::Ref<EscapeMenu> pEscapeMenu, ScenesManager& scenesManager, engine::Ref<RUzevivur::ZBDebug>,
                     engine::Ref<DebugHelper>, Map::StageData& stageData, engine::Ref<RUzevivur::Particles>,
                     engine::Ref<resources::MoneyView>, engine::Ref<RUzevivur::UI::UISettings>,
-                    engine::Ref<TimeSpentCounter>, engine::Ref<RUzevivur::UI::PopupSkill>) {
+                    engine::Ref<TimeSpentCounter>, engine::Ref<RUzevivur::UI::PopupSkill>, engine::Ref<MuseumNotif>) {
     sceneManager_ = &scenesManager;
     saveManager = &pSaveManager;
     escapeMenu = pEscapeMenu;

@@ -40,6 +40,8 @@ namespace resources {
 class MoneyView;
 }
 
+class MuseumNotif;
+
 class MainBase : public RUzevivur::ZBBehaviour {
     ENGINE_TYPE(MainBase, RUzevivur::ZBBehaviour)
 public:
@@ -50,7 +52,7 @@ public:
               engine::Ref<RUzevivur::ZBDebug> zbDebug, engine::Ref<DebugHelper> debugHelper, Map::StageData& stageData,
               engine::Ref<RUzevivur::Particles> particles, engine::Ref<resources::MoneyView> moneyView,
               engine::Ref<RUzevivur::UI::UISettings> uiSettings, engine::Ref<TimeSpentCounter> timeSpentCounter,
-              engine::Ref<RUzevivur::UI::PopupSkill> popupSkill);
+              engine::Ref<RUzevivur::UI::PopupSkill> popupSkill, engine::Ref<MuseumNotif> museumNotif);
 
     /// The navigator, for code that is not injected (nullptr before the first controller).
     static ScenesManager* sceneManager() { return sceneManager_.Value().Get(); }

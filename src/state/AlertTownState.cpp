@@ -2,6 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "state/DialogState.h"
+#include "state/ItemState.h"
+#include "state/Money.h"
+#include "state/MoneySettings.h"
+#include "state/MuseumStashState.h"
 #include "ids/NpcTownId.h"
 
 namespace Town {
@@ -10,13 +14,27 @@ namespace {
 bool HasLine(const DialogState* d, NpcTownId npc) { return d && d->HasAnyLineToSay(npc); }
 }  // namespace
 
-void AlertTownState::Init(DialogState& dialogState) { dialogState_ = &dialogState; }
+void AlertTownState::Init(DialogState& dialogState, Museum::MuseumStashState* stash,
+                          engine::Ref<resources::MoneySettings> prices, resources::Money* money, ItemState* itemState) {
+    dialogState_ = &dialogState;
+    stash_ = stash;
+    prices_ = prices;
+    money_ = money;
+    itemState_ = itemState;
+}
 
 bool AlertTownState::BlacksmithDialog() const { return HasLine(dialogState_.Get(), NpcTownId::Blacksmith); }
 bool AlertTownState::MarketDialog() const {
     return HasLine(dialogState_.Get(), NpcTownId::Merchant1) || HasLine(dialogState_.Get(), NpcTownId::Merchant2);
 }
 bool AlertTownState::MuseumDialog() const { return HasLine(dialogState_.Get(), NpcTownId::Historian); }
+bool AlertTownState::MuseumPurse() const { return stash_ && stash_->DayStocked() >= 5; }
+bool AlertTownState::MuseumVizeon() const {
+    const resources::MoneySettings* prices = prices_.Get();
+    if (!stash_ || !prices || !money_ || stash_->SharePercent() == 100) return false;
+    return money_->Value() >= prices->MuseumUpgradeShare().Get(stash_->SharePercent(), 100, 1);
+}
+bool AlertTownState::MuseumMushy() const { return itemState_ && itemState_->Has(ItemId::Clover); }
 bool AlertTownState::TavernQuest() const { return HasLine(dialogState_.Get(), NpcTownId::Barman); }
 bool AlertTownState::TrainingDialog() const { return HasLine(dialogState_.Get(), NpcTownId::Trainer); }
 
@@ -26,6 +44,9 @@ const RUzevivur::NamedMembers<AlertTownState>& AlertTownState::Members() {
                                   .Method("BlacksmithDialog", [](A& a) { return a.BlacksmithDialog(); })
                                   .Method("MarketDialog", [](A& a) { return a.MarketDialog(); })
                                   .Method("MuseumDialog", [](A& a) { return a.MuseumDialog(); })
+                                  .Method("MuseumPurse", [](A& a) { return a.MuseumPurse(); })
+                                  .Method("MuseumVizeon", [](A& a) { return a.MuseumVizeon(); })
+                                  .Method("MuseumMushy", [](A& a) { return a.MuseumMushy(); })
                                   .Method("TavernQuest", [](A& a) { return a.TavernQuest(); })
                                   .Method("TrainingDialog", [](A& a) { return a.TrainingDialog(); });
     return table;

@@ -4,6 +4,7 @@
 
 #include "state/Days.h"
 #include "state/MercData.h"
+#include "state/Trophy.h"
 #include "engine/core/Enum.h"
 #include "persistence/SaveId.h"
 #include "persistence/SaveSection.h"
@@ -110,8 +111,8 @@ NpcId MercState::CheckContractEnding() {
     merc.nbContractDone += 1;
     merc.restCnt = MercData::RestDuration;
     MercChanged.Invoke(merc);
-    // The friend trophies and the storefront's best relationship are handed over here once those
-    // services exist.
+    Trophy::SubmitFriend(NbFriend());
+    // The storefront's best relationship is handed over here once the storefront exists.
     return id;
 }
 

@@ -1,13 +1,52 @@
 #include "state/MuseumStashState.h"
 
+#include <algorithm>
+
+#include "engine/core/Enum.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/NumberFormat.h"
-#include "engine/core/Enum.h"
 #include "persistence/SaveId.h"
 #include "persistence/SaveSection.h"
+#include "state/Days.h"
+#include "state/MoneySettings.h"
+#include "state/MuseumCompletion.h"
 
 namespace Museum {
+
+void MuseumStashState::Init(engine::Ref<resources::MoneySettings> moneySettings, MuseumCompletion& completion,
+                            Days& days) {
+    moneySettings_ = moneySettings;
+    completion_ = &completion;
+    if (Days* old = days_.Get()) old->OnIncrease.Remove(this, &MuseumStashState::increase);
+    days_ = &days;
+    days.OnIncrease.Remove(this, &MuseumStashState::increase);
+    days.OnIncrease.Add(this, &MuseumStashState::increase);
+}
+
+float MuseumStashState::MuseumIncome() const {
+    const resources::MoneySettings* prices = moneySettings_.Get();
+    if (!prices || !completion_) return 0;
+    return 2 * prices->MuseumIncome().Get(completion_->OveralAverage(), 1, 1);
+}
+
+float MuseumStashState::PlayerIncome() const { return MuseumIncome() * sharePercent / 100; }
+
+void MuseumStashState::increase(float nbDays) {
+    if (!(sharePercent > 0)) return;
+    dayStocked += nbDays;
+    value += PlayerIncome() * nbDays;
+    Changed.Invoke();
+}
+
+float MuseumStashState::Withdraw() {
+    const float amount = value;
+    value = 0;
+    dayStocked = 0;
+    Changed.Invoke();
+    return amount;
+}
+
+float MuseumStashState::PurseFillRatio() const { return std::clamp(dayStocked / 7, 0.f, 1.f); }
 
 MuseumStashState& MuseumStashState::Default() {
     value = 0;

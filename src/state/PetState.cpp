@@ -2,6 +2,7 @@
 
 #include "state/PetData.h"
 
+#include "state/Trophy.h"
 #include "state/XpPet.h"
 #include "library/ZBExtCollection.h"
 #include "engine/core/Enum.h"
@@ -48,7 +49,8 @@ void PetState::Catch(NpcId id, float totalXp) {
     pet->owned = true;
     pet->isNew = true;
     SetTotalXp(id, totalXp);
-    // The pet trophies and the storefront's pet count take NbOwned here once those services exist.
+    Trophy::SubmitPet(NbOwned());
+    // The storefront's pet count takes NbOwned here once the storefront exists.
 }
 
 void PetState::Remove(NpcId id) {

@@ -2,6 +2,7 @@
 
 #include "scenes/EscapeMenu.h"
 #include "state/GameStatsHelper.h"
+#include "state/MuseumCompletion.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Injection.h"
@@ -34,13 +35,15 @@ void MainTown::Reflect(engine::TypeBuilder<MainTown>& t) {
 }
 
 void MainTown::Init(engine::Ref<Dialog> dialog, Town::TownState& townState, Map::StagesState& stagesState,
-                    Pet::PetState& petState, Merc::MercState& mercState, DialogState& dialogState) {
+                    Pet::PetState& petState, Merc::MercState& mercState, DialogState& dialogState,
+                    Museum::MuseumCompletion& completion) {
     dialog_ = dialog;
     townState_ = &townState;
     stagesState_ = &stagesState;
     petState_ = &petState;
     mercState_ = &mercState;
     dialogState_ = &dialogState;
+    completion_ = &completion;
 }
 
 void MainTown::OnDestroy() {
@@ -76,8 +79,8 @@ void MainTown::Start() {
     const int completed = stagesState_->TotalCombatCompleted();
     for (const auto& [building, step] : TownData::BuildingUnlockStep())
         if (!townState_->Get(building) && completed >= step) townState_->Unlock(building);
-    // The museum's completion joins here once the museum exists.
-    if (dialogState_) dialogState_->CheckNewInTown(completed, 0);
+    // The Historian's "Complete" line waits for a complete museum (asked again at every arrival).
+    if (dialogState_) dialogState_->CheckNewInTown(completed, completion_ ? completion_->OveralAverage() : 0);
 
     // The camera settles on the town while the layers scroll back from one screen down.
     ZBExtCameraOrtho::Focus(engine::Camera::Main(),

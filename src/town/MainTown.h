@@ -15,6 +15,9 @@
 
 class Dialog;
 class DialogState;
+namespace Museum {
+class MuseumCompletion;
+}
 namespace Map {
 class StagesState;
 }
@@ -40,7 +43,8 @@ public:
     static void Reflect(engine::TypeBuilder<MainTown>& t);
 
     void Init(engine::Ref<Dialog> dialog, Town::TownState& townState, Map::StagesState& stagesState,
-              Pet::PetState& petState, Merc::MercState& mercState, DialogState& dialogState);
+              Pet::PetState& petState, Merc::MercState& mercState, DialogState& dialogState,
+              Museum::MuseumCompletion& completion);
 
     const std::vector<engine::Ref<Town::ButtonBuilding>>& Buildings() const { return buildings_; }
 
@@ -61,6 +65,7 @@ private:
     engine::ServiceRef<Pet::PetState> petState_;
     engine::ServiceRef<Merc::MercState> mercState_;
     engine::ServiceRef<DialogState> dialogState_;
+    engine::ServiceRef<Museum::MuseumCompletion> completion_;
     engine::Ref<RUzevivur::ParalaxManager> paralax_;
     std::vector<engine::Ref<Town::ButtonBuilding>> buildings_;
     bool subscribed_ = false;

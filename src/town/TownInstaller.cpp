@@ -1,5 +1,8 @@
 #include "town/TownInstaller.h"
 
+#include "state/HeroState.h"
+#include "state/MushyData.h"
+
 ENGINE_REGISTER(TownInstaller)
 
-void TownInstaller::InstallBindings(engine::DiContainer&) {}
+void TownInstaller::InstallBindings(engine::DiContainer& container) { container.Bind<Museum::MushyData>().AsSingle(); }

@@ -1,7 +1,7 @@
 #pragma once
 // TownInstaller: the installer of the town's scenes (the town, the tavern and the museum's hall).
-// The pet displayer, Mushy's data and the target marker join it with the pet garden, the museum's
-// Mushy and the combat marker's template.
+// It binds Mushy's chance tables; the pet displayer and the target marker join it with the pet
+// garden and the combat marker's template.
 
 #include "engine/di/Contexts.h"
 

@@ -45,6 +45,7 @@ def rigs():
     out.append(("Animation/Chest/Chest_SkeletonData", props.chest()))
     out.append(("Animation/Bow/Bow_SkeletonData", props.bow()))
     out.append(("Animation/Flag/Flag_SkeletonData", props.flag()))
+    out.append(("Animation/Mushy/Mushy_SkeletonData", props.mushy()))
     return out
 
 

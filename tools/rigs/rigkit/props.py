@@ -99,6 +99,15 @@ def all_fish():
     return [(name, fish(name)) for name in CATCHES]
 
 
+def _placer(rig, folder):
+    """Puts a canvas as an attachment of the slot, w units wide at (x, y) in figure space, with its
+    sprite written under the folder."""
+    def put(slot, att, canvas, x, y, w, sprite):
+        h = w * canvas.h / canvas.w
+        rig.attach(slot, att, folder + sprite, w, h, x, y, figure=True, svg=svg.canvas_document(canvas, w, h))
+    return put
+
+
 def chest():
     rig = Rig("Chest")
     rig.bone("root").bone("base", "root").bone("lid", "base", -0.75, 0.95).bone("lock", "base", 0.62, 0.72) \
@@ -128,9 +137,7 @@ def chest():
                                                svg.fmt(100 + 160 * math.cos(r + 0.08)), svg.fmt(150 + 160 * math.sin(r + 0.08))),
                   "#fff3b0", stroke=False, opacity=0.6 if i % 2 else 0.4)
 
-    def put(slot, att, canvas, x, y, w, sprite):
-        h = w * canvas.h / canvas.w
-        rig.attach(slot, att, folder + sprite, w, h, x, y, figure=True, svg=svg.canvas_document(canvas, w, h))
+    put = _placer(rig, folder)
 
     put("Shadow", "Shadow", face.shadow(), 0, 0.05, 2.2, "Shadow")
     put("Base", "Base", base, 0, 0.5, 1.7, "Base")
@@ -306,4 +313,78 @@ def flag():
             rig.animation(compile_animation(poses, {"name": wave + suffix, "duration": period, "loop": True,
                                                     "keys": keys, "slots": strips}))
     rig.default_mix = 0.2
+    return rig
+
+
+def mushy():
+    """Mushy, the museum's mushroom: a red spotted cap on a stem with a face, rising out of a mound
+    of earth that stays in front of it. Hidden, only the cap shows above the mound."""
+    rig = Rig("Mushy")
+    rig.bone("root").bone("body", "root").bone("cap", "body", 0, 1.35).bone("face", "body", 0, 0.75) \
+        .bone("BonePoint", "body", 0, 0.6)
+    for slot, bone, att, color in (("Shadow", "root", "Shadow", "ffffffb3"), ("Stem", "body", "Stem", None),
+                                   ("Face", "face", "Smile", None), ("Cap", "cap", "Cap", None),
+                                   ("Mound", "root", "Mound", None)):
+        rig.slot(slot, bone, att, color)
+    red, redDark, spot, stem, stemShade, earth, earthDark = \
+        "#d8433a", "#a82c2a", "#fbf3e4", "#f3e6c8", "#d9c59b", "#8a5a35", "#6b4326"
+    folder = "Animation/Mushy/Parts/"
+
+    stem_c = Canvas(120, 150)
+    stem_c.path("M22 146 Q10 70 30 8 L90 8 Q110 70 98 146 Z", stem)
+    stem_c.path("M74 14 Q92 70 86 140 L96 140 Q104 70 88 14 Z", stemShade, stroke=False)
+    cap = Canvas(220, 130)
+    cap.path("M8 112 Q8 10 110 8 Q212 10 212 112 Q110 128 8 112 Z", red)
+    cap.path("M30 106 Q110 120 190 106 Q200 112 196 116 Q110 130 24 116 Q20 112 30 106 Z", redDark, stroke=False)
+    for x, y, r in ((58, 58, 17), (112, 32, 14), (160, 64, 19), (100, 84, 11), (186, 96, 8), (34, 92, 9)):
+        cap.ellipse(x, y, r, r * 0.85, spot)
+    smile = Canvas(90, 60)
+    open_ = Canvas(90, 60)
+    for c in (smile, open_):
+        c.ellipse(24, 18, 8, 11, "#140c05", stroke=False)
+        c.ellipse(66, 18, 8, 11, "#140c05", stroke=False)
+        c.ellipse(27, 14, 3, 4, "#ffffff", stroke=False)
+        c.ellipse(69, 14, 3, 4, "#ffffff", stroke=False)
+        c.ellipse(12, 34, 8, 5, "#f2a08a", stroke=False, opacity=0.8)
+        c.ellipse(78, 34, 8, 5, "#f2a08a", stroke=False, opacity=0.8)
+    smile.path("M32 38 Q45 50 58 38", None, width=5)
+    open_.path("M30 36 Q45 30 60 36 Q58 58 45 58 Q32 58 30 36 Z", "#7a2320")
+    mound = Canvas(260, 90)
+    mound.path("M6 86 Q20 30 80 24 Q130 6 180 24 Q240 30 254 86 Z", earth)
+    mound.path("M40 70 Q60 56 84 66 M150 58 Q176 48 200 62", None, stroke=earthDark, width=6)
+    for x, y in ((70, 44), (190, 40), (128, 30)):
+        mound.ellipse(x, y, 7, 5, earthDark, stroke=False)
+
+    put = _placer(rig, folder)
+
+    put("Shadow", "Shadow", face.shadow(), 0, 0.05, 2.4, "Shadow")
+    put("Stem", "Stem", stem_c, 0, 0.7, 0.95, "Stem")
+    put("Face", "Smile", smile, 0, 0.82, 0.72, "FaceSmile")
+    put("Face", "Open", open_, 0, 0.82, 0.72, "FaceOpen")
+    put("Cap", "Cap", cap, 0, 1.6, 1.9, "Cap")
+    put("Mound", "Mound", mound, 0, 0.3, 2.3, "Mound")
+    poses = {
+        "up": {}, "breathe": {"body": {"sy": 1.03, "sx": 0.98}, "cap": {"r": 2}},
+        "hidden": {"body": {"y": -1.05, "sy": 0.9}, "cap": {"r": -3}},
+        "hiddenBreathe": {"body": {"y": -1.02, "sy": 0.92}, "cap": {"r": 2}},
+        "stretch": {"body": {"y": 0.15, "sy": 1.12, "sx": 0.9}, "cap": {"r": -4}},
+        "squash": {"body": {"sy": 0.86, "sx": 1.1}, "cap": {"r": 3}},
+        "gulp": {"body": {"sy": 1.06, "sx": 0.96}, "cap": {"r": -6}, "face": {"y": 0.04}},
+        "chew": {"body": {"sy": 0.93, "sx": 1.05}, "cap": {"r": 5}, "face": {"y": -0.03}},
+        "burst": {"body": {"y": 0.1, "sy": 1.1, "sx": 0.94}, "cap": {"r": -2, "y": 0.12}},
+    }
+    anims = [
+        {"name": "idleHidden", "duration": 2.4, "loop": True, "keys": [[0, "hidden"], [1.2, "hiddenBreathe"]]},
+        {"name": "rise", "duration": 0.5, "keys": [[0, "hidden", "out"], [0.28, "stretch", "ease"], [0.4, "squash"], [0.5, "up"]]},
+        {"name": "idle", "duration": 1.8, "loop": True, "keys": [[0, "up"], [0.9, "breathe"]]},
+        {"name": "feed", "duration": 1.1, "keys": [[0, "up"], [0.15, "gulp", "snap"], [0.35, "chew"], [0.5, "gulp"], [0.65, "chew"],
+                                                  [0.8, "burst", "snap"], [1.1, "up"]],
+         "slots": {"Face": {"attachment": [[0, "Open"], [0.3, "Smile"], [0.45, "Open"], [0.6, "Smile"]]}},
+         "events": [[0.3, "Eat"], [0.82, "Pop"]]},
+        {"name": "hide", "duration": 0.4, "keys": [[0, "up", "in"], [0.12, "stretch", "in"], [0.4, "hidden"]]},
+    ]
+    rig.event("Eat")
+    rig.event("Pop")
+    for a in anims:
+        rig.animation(compile_animation(poses, a))
     return rig

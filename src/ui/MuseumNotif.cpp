@@ -1,0 +1,182 @@
+#include "ui/MuseumNotif.h"
+
+#include "engine/core/Reflect.h"
+#include "engine/core/SceneObject.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Localize.h"
+#include "ids/ScenesId.h"
+#include "library/ActiveScene.h"
+#include "library/GameStats.h"
+#include "library/TextFormat.h"
+#include "presentation/Icons.h"
+#include "presentation/Sfx.h"
+#include "state/FishingData.h"
+#include "state/Trophy.h"
+#include "ui/UIAnimation.h"
+
+ENGINE_REGISTER(MuseumNotif)
+
+void MuseumNotif::Reflect(engine::TypeBuilder<MuseumNotif>& t) {
+    t.Field("spriteGallery", &MuseumNotif::spriteGallery)
+        .Field("medalView", &MuseumNotif::medalView)
+        .Field("group", &MuseumNotif::group)
+        .Field("icon", &MuseumNotif::icon)
+        .Field("iconFrame", &MuseumNotif::iconFrame)
+        .Field("mainFrame", &MuseumNotif::mainFrame)
+        .Field("title", &MuseumNotif::title)
+        .Field("titleRoom", &MuseumNotif::titleRoom)
+        .Field("particleTrophy", &MuseumNotif::particleTrophy)
+        .Field("particleShine", &MuseumNotif::particleShine);
+}
+
+namespace {
+constexpr const char* NotifTerm = "Interface/MuseumNotif/";
+}
+
+void MuseumNotif::Awake() {
+    if (Awaken()) return;
+    ZBUIElement::Awake();
+    instance_ = engine::Ref<MuseumNotif>(this);
+    Trophy::FirstUnlocked().Add(this, &MuseumNotif::onTrophyUnlocked);
+    Disable();
+}
+
+void MuseumNotif::OnDestroy() {
+    Trophy::FirstUnlocked().Remove(this, &MuseumNotif::onTrophyUnlocked);
+    if (instance_.Value().Get() == this) {
+        instance_ = engine::Ref<MuseumNotif>();
+        running_ = false;
+    }
+    ZBUIElement::OnDestroy();
+}
+
+bool MuseumNotif::canPop(std::function<void()> again) {
+    if (!running_) return true;
+    queue_.push_back(std::move(again));
+    return false;
+}
+
+void MuseumNotif::Pop(Fishing::CatchId id) {
+    if (!canPop([self = engine::Ref<MuseumNotif>(this), id] {
+            if (self) self->Pop(id);
+        }))
+        return;
+    pop(Kind::Aquarium);
+    const int caught = static_cast<int>(RUzevivur::GameStats::Get(Fishing::FishingHelper::CaughtKey(id)));
+    const int slots = Fishing::FishingData::GetCatch(id).AquariumSlot;
+    if (engine::Text* t = title.Get())
+        t->SetText(Loc::Get("Town/Museum/Fish/Name/" + std::string(engine::Str(id))) + " " + std::to_string(caught) +
+                   "/" + std::to_string(slots));
+    if (engine::Image* i = icon.Get()) i->SetSprite(Icons::Get(id, false));
+}
+
+void MuseumNotif::Pop(TrophyId id) {
+    if (!canPop([self = engine::Ref<MuseumNotif>(this), id] {
+            if (self) self->Pop(id);
+        }))
+        return;
+    pop(Kind::Trophy);
+    if (engine::Text* t = title.Get()) t->SetText(Loc::Get(Trophy::GetNameTerm(id)));
+    if (engine::Image* i = icon.Get()) i->SetSprite(Icons::Get(id));
+}
+
+void MuseumNotif::Pop(MedalId id, int rank) {
+    if (!canPop([self = engine::Ref<MuseumNotif>(this), id, rank] {
+            if (self) self->Pop(id, rank);
+        }))
+        return;
+    pop(Kind::Medal);
+    if (engine::Image* m = medalView.Get()) m->SetSprite(Icons::GetMedal("Medal" + std::to_string(rank)));
+    if (engine::Text* t = title.Get())
+        t->SetText(Loc::Get(std::string(NotifTerm) + std::string(engine::Str(Kind::Medal)) + std::string(engine::Str(id))));
+}
+
+void MuseumNotif::Pop(Kind type) {
+    if (!canPop([self = engine::Ref<MuseumNotif>(this), type] {
+            if (self) self->Pop(type);
+        }))
+        return;
+    pop(type);
+}
+
+void MuseumNotif::pop(Kind type) {
+    ZBUIElement* frame = mainFrame.Get();
+    engine::RectTransform* frameRect = frame ? frame->Rect() : nullptr;
+    if (frameRect) {
+        const engine::Vector2 at = frameRect->AnchoredPosition();
+        frameRect->SetAnchoredPosition({at.x, TryActiveSceneId() == ScenesId::Combat ? -105.f : -40.f});
+    }
+    if (engine::Canvas* c = Canvas()) c->SetWorldCamera(engine::Camera::Main());
+    if (engine::ParticleSystem* p = particleShine.Get()) p->Play();
+    Sfx::Play(Sfx::Jingle::MuseumNotif, 1);
+    if (isTrophy(type)) {
+        Sfx::Play(Sfx::Jingle::MuseumTrophy, 1);
+        if (engine::ParticleSystem* p = particleTrophy.Get()) p->Play();
+    }
+    running_ = true;
+    Enable();
+
+    if (engine::Image* i = icon.Get()) i->SetEnabled(type != Kind::Medal);
+    if (engine::Image* m = medalView.Get()) m->Owner().SetActive(type == Kind::Medal);
+    if (engine::Localize* room = titleRoom.Get())
+        room->SetTerm(std::string("Town/Museum/") + (isTrophy(type) ? std::string("Trophies") : std::string(engine::Str(type))));
+    if (engine::Text* t = title.Get()) t->SetText(Loc::Get(std::string(NotifTerm) + std::string(engine::Str(type))));
+    if (engine::Image* i = icon.Get()) {
+        i->SetSprite(type == Kind::Gallery ? engine::RenderSystem::Get().LoadSprite(spriteGallery) : nullptr);
+    }
+
+    engine::CanvasGroup* g = group ? group.Get() : CanvasGroup();
+    engine::Transform* iconTransform = iconFrame ? &iconFrame->GetTransform() : nullptr;
+    if (g) engine::Tweens::KillTarget(g);
+    if (frameRect) engine::Tweens::KillTarget(frameRect);
+    if (iconTransform) engine::Tweens::KillTarget(*iconTransform);
+    engine::Tweens::Kill(TweenDelayedCall);
+
+    if (g) {
+        g->SetAlpha(0);
+        engine::Tweens::Fade(*g, 1, 0.1f);
+    }
+    if (frameRect) {
+        frameRect->SetSizeDelta({240, 65});
+        engine::Tweens::Size(*frameRect, {240, 65}, 0.4f).From(engine::Vector2{1, 65}).SetEase(RUzevivur::UI::UIAnimation::EaseDiscreet());
+    }
+    if (iconTransform) {
+        iconTransform->SetLocalScale(1);
+        engine::Tweens::Scale(*iconTransform, 1, 0.5f).From(engine::Vector3{0.1f, 0.1f, 0.1f}).SetEase(RUzevivur::UI::UIAnimation::EaseStrong());
+        iconTransform->SetLocalEulerAngles({0, 0, 0});
+        engine::Tweens::LocalRotate(*iconTransform, {0, 0, 0}, 0.5f)
+            .From(engine::Vector3{0, 0, -50})
+            .SetEase(RUzevivur::UI::UIAnimation::EaseStrong());
+    }
+    engine::Tweens::DelayedCall(this, Duration, [self = engine::Ref<MuseumNotif>(this)] {
+        if (self) self->popout();
+    }).SetId(TweenDelayedCall);
+}
+
+void MuseumNotif::popout() {
+    if (engine::ParticleSystem* p = particleShine.Get()) p->Stop();
+    if (engine::CanvasGroup* g = group ? group.Get() : CanvasGroup()) engine::Tweens::Fade(*g, 0, 0.3f);
+    ZBUIElement* frame = mainFrame.Get();
+    engine::RectTransform* frameRect = frame ? frame->Rect() : nullptr;
+    if (!frameRect) {
+        close();
+        return;
+    }
+    engine::Tweens::Size(*frameRect, {1, 65}, PopOutDuration)
+        .SetEase(engine::Ease::InBack)
+        .OnComplete([self = engine::Ref<MuseumNotif>(this)] {
+            if (self) self->close();
+        });
+}
+
+void MuseumNotif::close() {
+    running_ = false;
+    Disable();
+    if (queue_.empty()) return;
+    std::function<void()> next = std::move(queue_.front());
+    queue_.erase(queue_.begin());
+    next();
+}

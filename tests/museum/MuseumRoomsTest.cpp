@@ -1,0 +1,83 @@
+// The museum's rooms: the trophy hall's statistics with their units, its crowns, its trophies, and
+// a visit from the hall by its door and back.
+#include <gtest/gtest.h>
+
+#include "TownFixture.h"
+#include "library/GameStats.h"
+#include "museum/ButtonMuseumRoom.h"
+#include "museum/MainTrophies.h"
+#include "museum/TrophyView.h"
+#include "state/Trophy.h"
+#include "ui/Bar.h"
+#include "ui/ButtonNavigate.h"
+
+namespace gametest {
+namespace {
+
+using Museum::MainTrophies;
+using RUzevivur::GameStats;
+
+class MuseumRooms : public TownScene {};
+
+TEST_F(MuseumRooms, EachStatisticReadsWithItsUnit) {
+    struct Case {
+        GameStatsId id;
+        float value;
+        std::string text;
+    };
+    const std::vector<Case> cases{{GameStatsId::TotalGameTime, 3725, "1h 2m"},
+                                  {GameStatsId::TotalGameTime, 0, "0h 0m"},
+                                  {GameStatsId::FastestFishingBiteReaction, -1, " - "},
+                                  {GameStatsId::FastestFishingBiteReaction, 0.375f, "375 ms"},
+                                  {GameStatsId::TotalEnemyKilled, 12, "12"},
+                                  {GameStatsId::LongestJuggle, 0.1235f, "0.124"},
+                                  {GameStatsId::TotalSuperCritic, 3, " - "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        GameStats::Set(c.id, c.value);
+        EXPECT_EQ(MainTrophies::StatText(c.id), c.text);
+    }
+    EXPECT_EQ(GameStats::Get(GameStatsId::FastestFishingBiteReaction), 0.375f) << "the stored seconds stay";
+    GameStats::Set(GameStatsId::TotalCritic, 8.5f);
+    GameStats::Set(GameStatsId::TotalSuperCritic, 3);
+    EXPECT_EQ(MainTrophies::StatText(GameStatsId::TotalSuperCritic), "37.5%");
+}
+
+TEST_F(MuseumRooms, CrownsAreOnePerCombatWonAndAtMostFourHundred) {
+    EXPECT_EQ(MainTrophies::CrownCount(0, 0), 0);
+    EXPECT_EQ(MainTrophies::CrownCount(18, 3), 21);
+    EXPECT_EQ(MainTrophies::CrownCount(390, 20), 400);
+}
+
+TEST_F(MuseumRooms, TheTrophyHallIsVisitedFromTheHallAndShowsOnlyWhatIsWon) {
+    Trophy::Unlock(TrophyId::Boss1);
+    Trophy::Unlock(TrophyId::LostChild4);
+    CompleteFights(0, 5);
+    Enter("Museum");
+    Seconds(1);
+    Town::ButtonMuseumRoom* door = nullptr;
+    for (auto* d : W().FindObjectsOfType<Town::ButtonMuseumRoom>(true))
+        if (d->TargetScene() == ScenesId::MuseumTrophies) door = d;
+    ASSERT_NE(door, nullptr);
+    ClickOn(*door->Rect());
+    ASSERT_TRUE(H().RunUntil([&] { return W().ActiveSceneName() == "MuseumTrophies"; }, 600));
+    Seconds(1);
+    auto* hall = Find<MainTrophies>();
+    ASSERT_NE(hall, nullptr);
+    const auto views = W().FindObjectsOfType<Museum::TrophyView>(true);
+    ASSERT_EQ(views.size(), 35u) << "one object per trophy";
+    for (auto* v : views)
+        EXPECT_EQ(v->Owner().ActiveSelf(), v->id == TrophyId::Boss1 || v->id == TrophyId::LostChild4) << v->Owner().Name();
+    ASSERT_EQ(hall->stats.size(), 9u);
+    EXPECT_EQ(hall->stats[6]->Value()->GetText(), " - ") << "no bite measured yet";
+    ASSERT_EQ(hall->statsBar.size(), 8u);
+    EXPECT_EQ(hall->statsBar[0]->Curr(), 6) << "six fights won";
+    EXPECT_EQ(hall->crownContainer->ChildCount(), 6u);
+    auto* back = hall->Ui()->FindChild("ButtonBack")->GetComponent<RUzevivur::UI::ButtonNavigate>();
+    ASSERT_NE(back, nullptr);
+    ClickOn(*back->Rect());
+    ASSERT_TRUE(H().RunUntil([&] { return W().ActiveSceneName() == "Museum"; }, 600));
+}
+
+}  // namespace
+}  // namespace gametest

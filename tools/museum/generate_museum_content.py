@@ -1,0 +1,502 @@
+#!/usr/bin/env python3
+"""The museum's content: the purse sprites, the hall's doors, icons and backdrop, the banner's
+template ("UI/Popup/MuseumNotif") and the hall scene ("Museum"). Run it after changing this file;
+--check lists the files that are out of date instead (a test runs that)."""
+
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import contentkit as kit  # noqa: E402
+from contentkit import OUTLINE, svg, write  # noqa: E402
+
+S = f'stroke="{OUTLINE}" stroke-width="6" stroke-linejoin="round"'
+GOLD, GOLD_DARK, LEATHER, LEATHER_DARK = "#E7B43A", "#B9832A", "#9B6A43", "#6F4528"
+STONE, STONE_LIGHT, WALL, TRIM = "#B8A582", "#EFE6CF", "#D9CBB0", "#E2D6BB"
+
+
+# ---- sprites ----------------------------------------------------------------------------------
+
+def coin(x, y, r=16):
+    return (f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.8:.1f}" fill="{GOLD}" {S}/>'
+            f'<ellipse cx="{x}" cy="{y}" rx="{r * 0.5:.1f}" ry="{r * 0.38:.1f}" fill="none" stroke="{GOLD_DARK}" stroke-width="4"/>')
+
+
+def purse(level):
+    """A leather pouch, fuller from 1 to 5; the last ones spill coins."""
+    bulge = 36 + level * 12
+    top = 86 - level * 6
+    body = (f'<path d="M{100 - 26} {top + 14} Q{100 - bulge} {top + 40} {100 - bulge} {150} '
+            f'Q{100 - bulge} 188 100 188 Q{100 + bulge} 188 {100 + bulge} 150 Q{100 + bulge} {top + 40} {126} {top + 14} Z" '
+            f'fill="{LEATHER}" {S}/>')
+    shade = (f'<path d="M{100 + bulge - 16} 120 Q{100 + bulge - 6} 150 {100 + bulge - 22} 176" fill="none" '
+             f'stroke="{LEATHER_DARK}" stroke-width="8" stroke-linecap="round"/>')
+    neck = (f'<path d="M70 {top + 4} Q100 {top + 22} 130 {top + 4} L136 {top + 18} Q100 {top + 36} 64 {top + 18} Z" fill="{LEATHER_DARK}" {S}/>'
+            f'<path d="M80 {top + 6} Q70 {top - 22} 92 {top - 18} M120 {top + 6} Q132 {top - 22} 108 {top - 18}" fill="none" {S}/>')
+    cord = f'<path d="M66 {top + 20} Q100 {top + 34} 134 {top + 20}" fill="none" stroke="{GOLD}" stroke-width="7" stroke-linecap="round"/>'
+    mark = f'<circle cx="100" cy="{150 - level * 2}" r="{12 + level * 2}" fill="{GOLD}" {S}/>'
+    coins = ""
+    if level >= 2:
+        coins += coin(100, top - 4, 13)
+    if level >= 4:
+        coins += coin(76, top - 2, 13) + coin(124, top, 12)
+    if level >= 5:
+        coins += coin(100, top - 22, 13) + coin(40, 182, 14) + coin(166, 180, 13)
+    return svg(200, 200, body + shade + coins + neck + cord + mark, scale=0.7)
+
+
+def arch(w, h, fill, stroke=True, width=6):
+    r = w / 2
+    st = f'stroke="{OUTLINE}" stroke-width="{width}" stroke-linejoin="round"' if stroke else ""
+    return f'<path d="M0 {h} V{r} A{r} {r} 0 0 1 {w} {r} V{h} Z" fill="{fill}" {st}/>'
+
+
+def door():
+    """An arched doorway: a stone frame around the dark way in."""
+    body = (f'<g transform="translate(10 10)">{arch(180, 280, STONE_LIGHT)}</g>'
+            f'<g transform="translate(34 36)">{arch(132, 254, "#4A3A2A")}</g>'
+            f'<path d="M40 290 H160" stroke="#2E241A" stroke-width="10"/>'
+            f'<path d="M100 10 V28" {S}/><rect x="86" y="14" width="28" height="22" fill="{TRIM}" {S}/>')
+    return svg(200, 300, body)
+
+
+def door_outline():
+    return svg(200, 300, f'<g transform="translate(6 6)"><path d="M0 288 V94 A94 94 0 0 1 188 94 V288 Z" '
+                         f'fill="none" stroke="#FFFFFF" stroke-width="12" stroke-linejoin="round"/></g>')
+
+
+def closed_plate():
+    body = (f'<rect x="8" y="14" width="204" height="56" rx="8" fill="#A8703F" {S}/>'
+            f'<path d="M24 30 H196 M24 52 H196" stroke="#7A4A26" stroke-width="4"/>'
+            f'<circle cx="26" cy="42" r="6" fill="{OUTLINE}"/><circle cx="194" cy="42" r="6" fill="{OUTLINE}"/>')
+    return svg(220, 84, body)
+
+
+def icon(kind):
+    """The rooms' signs, 120 x 120."""
+    bg = f'<circle cx="60" cy="60" r="54" fill="#F7EFE0" {S}/>'
+    if kind == "Aquarium":
+        art = (f'<path d="M24 62 Q48 34 78 56 L96 42 L96 80 L78 66 Q48 90 24 62 Z" fill="#4F7FD9" {S}/>'
+               f'<circle cx="40" cy="58" r="5" fill="{OUTLINE}"/>'
+               f'<circle cx="86" cy="28" r="6" fill="#CFE0FF" {S}/><circle cx="96" cy="16" r="4" fill="#CFE0FF" stroke="{OUTLINE}" stroke-width="4"/>')
+    elif kind == "Gallery":
+        art = (f'<rect x="22" y="22" width="76" height="76" fill="{GOLD}" {S}/><rect x="34" y="34" width="52" height="52" fill="#7AA36A" {S}/>'
+               f'<circle cx="60" cy="54" r="12" fill="#5EC25A" {S}/><path d="M40 86 Q60 62 80 86 Z" fill="#3F8A3C" {S}/>'
+               f'<path d="M50 48 L54 52 M70 48 L66 52" stroke="{OUTLINE}" stroke-width="4"/>')
+    elif kind == "Armory":
+        art = (f'<path d="M60 18 L94 30 Q94 78 60 102 Q26 78 26 30 Z" fill="#9AA7B4" {S}/>'
+               f'<path d="M60 30 L82 38 Q82 72 60 88 Z" fill="#C9D3DC"/>'
+               f'<path d="M60 18 V102" stroke="{OUTLINE}" stroke-width="5"/>')
+    elif kind == "Trophies":
+        art = (f'<path d="M34 24 H86 V46 Q86 74 60 76 Q34 74 34 46 Z" fill="{GOLD}" {S}/>'
+               f'<path d="M34 32 Q16 32 18 46 Q20 60 36 60 M86 32 Q104 32 102 46 Q100 60 84 60" fill="none" {S}/>'
+               f'<rect x="52" y="76" width="16" height="12" fill="{GOLD_DARK}" {S}/><rect x="38" y="88" width="44" height="12" rx="3" fill="{LEATHER}" {S}/>')
+    else:  # Library
+        art = (f'<rect x="24" y="30" width="20" height="66" fill="#D94A4A" {S}/><rect x="44" y="22" width="20" height="74" fill="#4F7FD9" {S}/>'
+               f'<rect x="64" y="34" width="18" height="62" fill="#5EC25A" {S}/>'
+               f'<path d="M84 40 L100 36 L106 94 L90 98 Z" fill="{GOLD}" {S}/>'
+               f'<path d="M20 96 H104" {S}/>')
+    return svg(120, 120, bg + art)
+
+
+def notif_frame():
+    """The banner's body: a light plate with a golden edge (sliced: the corners keep their shape)."""
+    return svg(240, 65, f'<rect x="3" y="3" width="234" height="59" rx="14" fill="#FDFAF3" stroke="{OUTLINE}" stroke-width="5"/>'
+                        f'<rect x="10" y="10" width="220" height="45" rx="9" fill="none" stroke="{GOLD}" stroke-width="3"/>')
+
+
+def notif_icon_frame():
+    return svg(90, 90, f'<circle cx="45" cy="45" r="40" fill="{GOLD}" {S}/><circle cx="45" cy="45" r="31" fill="#F7EFE0" {S}/>')
+
+
+def panel():
+    return svg(420, 200, f'<rect x="4" y="4" width="412" height="192" rx="22" fill="#F7EFE0" stroke="{OUTLINE}" stroke-width="6"/>'
+                         f'<rect x="16" y="16" width="388" height="168" rx="14" fill="none" stroke="{TRIM}" stroke-width="5"/>')
+
+
+def backdrop():
+    """The hall: a cornice, two columns at the edges, a painting over the Historian, the wall for the
+    doors of the rooms, the floor and its rug."""
+    col = lambda x: (f'<rect x="{x - 55}" y="120" width="110" height="730" fill="{STONE_LIGHT}" {S}/>'
+                     f'<rect x="{x - 75}" y="120" width="150" height="40" fill="{TRIM}" {S}/>'
+                     f'<rect x="{x - 75}" y="810" width="150" height="40" fill="{TRIM}" {S}/>'
+                     + "".join(f'<path d="M{x + dx} 170 V800" stroke="#CFC3A6" stroke-width="8"/>' for dx in (-28, 0, 28)))
+    body = (f'<rect width="2000" height="1100" fill="{WALL}"/>'
+            f'<rect x="0" y="0" width="2000" height="120" fill="{STONE}" {S}/>'
+            + "".join(f'<rect x="{x}" y="120" width="6" height="12" fill="{OUTLINE}"/>' for x in range(40, 2000, 80))
+            + f'<rect x="0" y="850" width="2000" height="60" fill="{STONE}" {S}/>'
+            + f'<rect x="250" y="300" width="1700" height="10" fill="{TRIM}"/>'
+            + col(120) + col(1880)
+            + f'<rect x="280" y="190" width="200" height="240" fill="#C9A13F" {S}/><rect x="298" y="208" width="164" height="204" fill="#7AA36A" {S}/>'
+            + f'<circle cx="380" cy="290" r="44" fill="#E8C89A" {S}/><rect x="336" y="334" width="88" height="78" fill="#8A5AC2" {S}/>'
+            + f'<path d="M344 270 Q380 232 416 270" fill="#F7EFE0" {S}/>'
+            + f'<rect x="0" y="910" width="2010" height="200" fill="#8E7B5C" {S}/>'
+            + "".join(f'<path d="M{x} 910 V1100" stroke="#7A684B" stroke-width="4"/>' for x in range(0, 2000, 120))
+            + f'<path d="M420 1100 L560 935 H1640 L1780 1100 Z" fill="#A83A32" {S}/>'
+            + f'<path d="M500 1090 L600 960 H1600 L1700 1090" fill="none" stroke="{GOLD}" stroke-width="8"/>')
+    return svg(2000, 1100, body)
+
+
+# ---- templates and scene ----------------------------------------------------------------------
+
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), amax=None):
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(amax or anchor), "pivot": list(pivot),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def image(sprite=None, raycast=False, **extra):
+    d = {"type": "Image", "raycastTarget": raycast}
+    if sprite:
+        d["sprite"] = sprite
+    d.update(extra)
+    return d
+
+
+def text(size, color="#140C05", align="MiddleCenter", bold=True, **extra):
+    d = {"type": "Text", "text": "", "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
+    if bold:
+        d["fontStyle"] = "Bold"
+    d.update(extra)
+    return d
+
+
+OUTLINE_FX = {"type": "Outline", "effectDistance": [3, -3], "effectColor": [0.08, 0.05, 0.02, 1]}
+BUTTON_FX = {"flashDown": "Strong", "flashEnter": "Discreet", "tweenDown": "QuickPopS", "tweenUp": "NormalBackOut",
+             "tweenEnter": "NormalPopXs", "tweenExit": "NormalPopOut"}
+
+
+def obj(name, components=(), children=(), **extra):
+    d = {"name": name}
+    d.update(extra)
+    d["components"] = list(components)
+    if children:
+        d["children"] = list(children)
+    return d
+
+
+def particles(sprite, loop=False, rate=0, burst=0, lifetime=0.6, speed=(0, 0), size=(0.3, 0.3), color="#FFFFFF", radius=0.1):
+    """The banner's own particles, drawn over it and started by it (not the shared pool's)."""
+    return {"type": "ParticleSystem", "sprite": sprite, "sortingLayerName": "UI overlay", "sortingOrder": 61,
+            "main": {"duration": 1.0, "loop": loop, "playOnAwake": False, "startLifetime": lifetime, "startSpeed": list(speed),
+                     "startSize": list(size), "startColor": color, "simulationSpace": "Local", "maxParticles": 24},
+            "emission": {"rateOverTime": rate, "bursts": [{"time": 0, "count": burst}] if burst else []},
+            "shape": {"shape": "Circle", "radius": radius, "radiusThickness": 1},
+            "sizeOverLifetime": {"enabled": True, "size": [[0, 0.3], [0.4, 1], [1, 0.0]]},
+            "colorOverLifetime": {"enabled": True, "color": [[0, "#FFFFFF00"], [0.2, "#FFFFFFDD"], [1, "#FFFFFF00"]]}}
+
+
+def museum_notif():
+    """The banner: its body is drawn at twice its size (240 x 65 reads as 480 x 130 on the screen)."""
+    frame = obj("MainFrame", [rect((0, -40), (240, 65), (0.5, 1), (0.5, 1)), image("Sprites/Museum/NotifFrame"),
+                              {"type": "ZBUIElement"}], [
+        obj("TitleRoom", [rect((30, -7), (170, 18), (0.5, 1), (0.5, 1)), text(12, "#B9832A"), {"type": "Localize", "term": "Town/Museum/Aquarium"}]),
+        obj("Title", [rect((30, -10), (172, 26), (0.5, 0.5), (0.5, 0.5)), text(16, bestFit=True)]),
+        obj("IconFrame", [rect((-92, 0), (58, 58)), image("Sprites/Museum/NotifIconFrame")], [
+            obj("Icon", [rect((0, 0), (40, 40)), image(preserveAspect=True)]),
+            obj("Medal", [rect((0, 0), (44, 44)), image("Sprites/Medals/Medal1", preserveAspect=True)], active=False),
+            obj("Shine", [particles("Particles/Sprites/Dot", loop=True, rate=5, lifetime=0.9, speed=(0, 0.2), size=(0.5, 0.9),
+                                    color="#FFF4B8", radius=0.35)]),
+            obj("Burst", [particles("Particles/Sprites/Star", burst=12, lifetime=0.6, speed=(2.5, 4), size=(0.18, 0.32),
+                                    color="#FFE27A", radius=0.1)]),
+        ]),
+    ])
+    body = obj("Body", [rect((0, 0), (960, 540), (0.5, 1), (0.5, 1))], [frame], transform={"scale": [2, 2, 1]})
+    return obj("MuseumNotif", [
+        {"type": "RectTransform"},
+        {"type": "Canvas", "sortingLayerName": "UI overlay", "sortingOrder": 60},
+        {"type": "CanvasGroup"},
+        {"type": "MuseumNotif", "spriteGallery": "Sprites/Museum/IconGallery",
+         "medalView": {"ref": "Body/MainFrame/IconFrame/Medal", "type": "Image"},
+         "icon": {"ref": "Body/MainFrame/IconFrame/Icon", "type": "Image"},
+         "iconFrame": {"ref": "Body/MainFrame/IconFrame", "type": "Image"},
+         "mainFrame": {"ref": "Body/MainFrame", "type": "ZBUIElement"},
+         "title": {"ref": "Body/MainFrame/Title", "type": "Text"},
+         "titleRoom": {"ref": "Body/MainFrame/TitleRoom", "type": "Localize"},
+         "particleTrophy": {"ref": "Body/MainFrame/IconFrame/Burst", "type": "ParticleSystem"},
+         "particleShine": {"ref": "Body/MainFrame/IconFrame/Shine", "type": "ParticleSystem"}},
+    ], [body])
+
+
+ROOMS = [("Library", "None"), ("Aquarium", "MuseumAquarium"), ("Gallery", "MuseumGallery"),
+         ("Armory", "MuseumArmory"), ("Trophies", "MuseumTrophies")]
+DOOR_X = [-350, -150, 50, 250, 450]
+DOOR_Y = -150
+
+
+def room_button(i, room, scene):
+    base = f"MainMuseum/UI/Rooms/Door{room}"
+    return obj(f"Door{room}", [
+        rect((DOOR_X[i], DOOR_Y), (176, 264)),
+        image("Sprites/Museum/Door", raycast=True, material="UI/Materials/Flash"),
+        {"type": "ButtonMuseumRoom", "buttonType": "Base", "effects": {"flashDown": "Strong", "flashEnter": "Discreet",
+                                                                         "tweenDown": "QuickPopS", "tweenUp": "NormalBackOut"},
+         "targetScene": scene, "outline": {"ref": base + "/Outline", "type": "Image"},
+         "closed": {"ref": base + "/Closed"}},
+    ], [
+        obj("Outline", [rect((0, 0), (176, 264)), image("Sprites/Museum/DoorOutline", color="#FFFFFF00")]),
+        obj("Icon", [rect((0, 18), (96, 96)), image(f"Sprites/Museum/Icon{room}", preserveAspect=True)]),
+        obj("Label", [rect((0, -166), (200, 44)), text(28, "#FFFFFF", bestFit=True), OUTLINE_FX, {"type": "Localize", "term": f"Town/Museum/{room}"}]),
+        obj("Closed", [rect((0, -78), (190, 64)), image("Sprites/Museum/ClosedPlate")], [
+            obj("Text", [rect((0, 2), (166, 40)), text(22, "#FDFAF3", bestFit=True), {"type": "Localize", "term": "Town/Museum/Closed"}]),
+        ]),
+    ])
+
+
+def money_box(name, pos, scale=1.0):
+    d = obj(name, [rect(pos, (210, 60)), {"type": "MoneyBox", "nbDecimal": 2}], template="Resources/MoneyBox")
+    if scale != 1.0:
+        d["transform"] = {"scale": [scale, scale, 1]}
+    return d
+
+
+def income_panel():
+    return obj("Income", [rect((-40, -140), (560, 220), (1, 1), (1, 1)), image("Sprites/Museum/Panel"),
+                          {"type": "MuseumIncome", "incomeSpawner": {"ref": "MainMuseum/IncomeSpawner", "type": "ObjectSpawner"},
+                           "alertRegister": {"ref": "MainMuseum/UI/ShareMenu/ButtonOpen/Alert"},
+                           "alertPurse": {"ref": "MainMuseum/PurseAlert", "type": "AlertIcon"}}], [
+        obj("MuseumLabel", [rect((-110, 72), (300, 36)), text(26, align="MiddleLeft"), {"type": "Localize", "term": "Town/Museum/IncomeMuseum"}]),
+        money_box("MuseumIncomeValue", (-130, 32), 0.85),
+        obj("PlayerLabel", [rect((-110, -22), (300, 36)), text(26, align="MiddleLeft"), {"type": "Localize", "term": "Town/Museum/IncomePlayer"}]),
+        money_box("PlayerIncomeValue", (-130, -62), 0.85),
+        obj("Purse", [rect((175, 18), (150, 150)), image(raycast=True, color="#FFFFFF00"),
+                      {"type": "ZBButton", "buttonType": "Base", "effects": BUTTON_FX}], [
+            obj("PurseIcon", [rect((0, 0), (140, 140)), image("Sprites/Purse/Purse1", preserveAspect=True)]),
+            money_box("PurseValue", (10, -94), 0.75),
+        ]),
+    ])
+
+
+def share_menu():
+    m = "MainMuseum/UI/ShareMenu"
+    return obj("ShareMenu", [rect((0, 300), (760, 300), (0.5, 1), (0.5, 1)),
+                             {"type": "MuseumTopMenu", "museumIncome": {"ref": "MainMuseum/UI/Income", "type": "MuseumIncome"},
+                              "buttonClose": {"ref": m + "/Panel/ButtonClose", "type": "ZBButton"}}], [
+        obj("Panel", [rect((0, 0), (760, 300)), image("Sprites/Shell/Panel")], [
+            obj("Title", [rect((0, 100), (700, 60)), text(48, "#F4D35E"), OUTLINE_FX, {"type": "Localize", "term": "Town/Museum/ShareTitle"}]),
+            obj("ShareLabel", [rect((-120, 40), (440, 50)), text(32, "#FFFFFF", "MiddleRight"), OUTLINE_FX,
+                               {"type": "Localize", "term": "Town/Museum/Share"}]),
+            obj("UpgradeValue", [rect((220, 40), (160, 60)), text(48, "#7BE05B", "MiddleLeft"), OUTLINE_FX]),
+            obj("ButtonClose", [rect((330, 110), (80, 80)), image("Sprites/Museum/Close", raycast=True, material="UI/Materials/Flash"),
+                                {"type": "ZBButton", "buttonType": "Base", "effects": BUTTON_FX}]),
+        ]),
+        obj("ButtonUpgrade", [rect((0, -60), (320, 110)), image("UI/Sprites/ButtonBase", raycast=True, material="UI/Materials/Flash"),
+                              {"type": "ButtonBuy", "buttonType": "Base", "effects": BUTTON_FX}], [
+            obj("Content", [rect((0, 0), (300, 100))]),
+            obj("Label", [rect((0, 26), (280, 40)), text(32), {"type": "Localize", "term": "Town/Museum/Upgrade"}]),
+            obj("SoldOut", [rect((0, -20), (280, 40)), text(30), {"type": "Localize", "term": "Town/Museum/ShareFull"}], active=False),
+        ]),
+        obj("ButtonOpen", [rect((0, -80), (170, 140), (0.5, 0), (0.5, 0.5)), image("Sprites/Museum/Register", raycast=True, material="UI/Materials/Flash"),
+                           {"type": "ZBButton", "buttonType": "Base", "effects": BUTTON_FX}], [
+            obj("Label", [rect((0, -90), (260, 44)), text(32, "#FFFFFF"), OUTLINE_FX, {"type": "Localize", "term": "Town/Museum/Register"}]),
+            obj("Alert", [rect((70, 60), (48, 48)), image("Sprites/AlertIcons/IconVizeon", preserveAspect=True)], active=False),
+        ]),
+    ])
+
+
+def info_panel():
+    return obj("Info", [rect((0, 250), (760, 190)), image("Sprites/Museum/Panel"), {"type": "CanvasGroup"}, {"type": "MuseumInfo"}], [
+        obj("Title", [rect((0, 54), (700, 50)), text(38), {"type": "Localize", "term": ""}]),
+        obj("Value", [rect((0, 12), (300, 40)), text(32, "#B9832A")]),
+        obj("Description", [rect((0, -40), (700, 90)), text(26, bold=False, bestFit=True), {"type": "Localize", "term": ""}]),
+    ])
+
+
+def mushy():
+    m = "MainMuseum/Mushy"
+    return obj("Mushy", [
+        {"type": "ZBButtonLite", "transformTarget": {"ref": m + "/Figure"}, "effects": {}},
+        {"type": "MushyView", "colliderOff": {"ref": m + "/ColliderOff", "type": "BoxCollider2D"},
+         "colliderOn": {"ref": m + "/ColliderOn", "type": "BoxCollider2D"}},
+        {"type": "MushyManager", "lootSpawner": {"ref": m + "/LootSpawner", "type": "ObjectSpawner"},
+         "cloverSource": {"ref": "MainMuseum/UI/Clover", "type": "ItemView"},
+         "statsPopUp": {"ref": "MainMuseum/UI/StatsGain", "type": "StatsGainPopUp"},
+         "alert": {"ref": m + "/Alert", "type": "AlertIcon"}},
+    ], [
+        obj("Figure", [{"type": "WorldSkeleton", "skeletonData": "Animation/Mushy/Mushy_SkeletonData", "animation": "idleHidden",
+                        "loop": True, "sortingLayerName": "fighters"}, {"type": "ZBAnimation"}], transform={"scale": [1.15, 1.15, 1]}),
+        obj("ColliderOff", [{"type": "BoxCollider2D", "size": [2.0, 1.0], "offset": [0, 0.6], "isTrigger": True}]),
+        obj("ColliderOn", [{"type": "BoxCollider2D", "size": [2.4, 2.9], "offset": [0, 1.35], "isTrigger": True}]),
+        obj("Alert", [], template="UI/AlertIcon", transform={"position": [1.3, 2.7, 0]}),
+        obj("LootSpawner", [{"type": "ObjectSpawner", "forceX": {"min": -3.5, "max": -1.0}, "forceY": {"min": 6, "max": 9},
+                             "spawnAreaX": {"min": -0.4, "max": 0.4}, "spawnAreaY": {"min": 0.4, "max": 1.0},
+                             "groundOffsetY": {"min": -0.5, "max": 0.1}}], template="Resources/LootSpawner"),
+    ], transform={"position": [6.3, -4.05, 0]})
+
+
+def museum_scene():
+    with open(os.path.join(kit.ASSETS, "Scenes", "Museum.json"), encoding="utf-8") as f:
+        scene = json.load(f)
+    main = next(o for o in scene["objects"] if o["name"] == "MainMuseum")
+    keep = {c["name"]: c for c in main["children"]}
+    ui = keep["UI"]
+    back = next(c for c in ui["children"] if c["name"] == "ButtonBack")
+    ui["children"] = [
+        back,
+        obj("Rooms", [rect((0, 0), (1920, 1080))], [room_button(i, r, s) for i, (r, s) in enumerate(ROOMS)]),
+        income_panel(),
+        share_menu(),
+        info_panel(),
+        obj("Clover", [rect((-560, -400), (150, 180)), {"type": "ItemView", "usable": True, "displayDenied": True}], [
+            obj("Icon", [{"type": "Image", "sprite": "Animation/Character/Vize/Skin/Items/Clover"}]),
+            obj("Title", [{"type": "Localize", "term": "Items/Name/Consumable/Clover"}]),
+        ], template="UI/ItemView", transform={"scale": [0.9, 0.9, 1]}, anchor=None),
+        obj("StatsGain", [rect((560, 20), (240, 90)), {"type": "StatsGainPopUp"}], [
+            obj("Icon", [rect((-60, 0), (80, 80)), image("Sprites/StatsIcons/Melee", preserveAspect=True), {"type": "ZBUIElement"}]),
+            obj("Value", [rect((40, 0), (140, 80)), text(56, "#FFFFFF", "MiddleLeft"), OUTLINE_FX, {"type": "ZBUIElement"}]),
+        ]),
+    ]
+    # The clover sits at the bottom right, beside Mushy.
+    clover = next(c for c in ui["children"] if c["name"] == "Clover")
+    clover.pop("anchor")
+    clover["components"][0] = rect((-110, 130), (150, 180), (1, 0), (0.5, 0.5))
+    historian = keep["Historian"]
+    historian["transform"] = {"position": [-7.35, -3.6, 0]}
+    main["children"] = [
+        keep["Backdrop"], historian, mushy(),
+        obj("IncomeSpawner", [{"type": "ObjectSpawner", "forceX": {"min": -3.0, "max": 1.0}, "forceY": {"min": 4, "max": 7},
+                               "spawnAreaX": {"min": -0.3, "max": 0.3}, "spawnAreaY": {"min": -0.2, "max": 0.2},
+                               "groundOffsetY": {"min": -6.5, "max": -5.5}}], template="Resources/LootSpawner"),
+        obj("PurseAlert", [], template="UI/AlertIcon", transform={"position": [8.7, 3.7, 0]}),
+        ui,
+    ]
+    return scene
+
+
+def close_icon():
+    return svg(80, 80, f'<circle cx="40" cy="40" r="34" fill="#D94A4A" {S}/>'
+                       f'<path d="M26 26 L54 54 M54 26 L26 54" stroke="#FDFAF3" stroke-width="9" stroke-linecap="round"/>')
+
+
+def register_icon():
+    """The museum's register: a ledger with a golden clasp."""
+    return svg(170, 140, f'<rect x="20" y="14" width="130" height="112" rx="10" fill="#7A4A26" {S}/>'
+                         f'<rect x="34" y="22" width="108" height="96" rx="6" fill="#A8703F" {S}/>'
+                         f'<rect x="58" y="44" width="60" height="36" rx="4" fill="#F7EFE0" {S}/>'
+                         f'<path d="M66 56 H110 M66 68 H100" stroke="{OUTLINE}" stroke-width="4"/>'
+                         f'<rect x="138" y="56" width="22" height="28" rx="4" fill="{GOLD}" {S}/>')
+
+
+def crown():
+    return svg(60, 44, f'<path d="M6 40 L4 10 L18 22 L30 4 L42 22 L56 10 L54 40 Z" fill="{GOLD}" {S}/>'
+                       f'<circle cx="30" cy="28" r="5" fill="#D94A4A" stroke="{OUTLINE}" stroke-width="3"/>', scale=1)
+
+
+def shelf():
+    return svg(1000, 40, f'<rect x="3" y="3" width="994" height="24" rx="4" fill="#A8703F" {S}/>'
+                         f'<path d="M40 27 V38 M960 27 V38" {S}/>')
+
+
+TROPHY_ROWS = [["Boss1", "Boss2", "Boss3", "Boss4", "Boss5", "Boss6", "TrainingMaster"],
+               ["Coin1", "Coin2", "Coin3", "Fish1", "Fish2", "Fish3", None],
+               ["Pet1", "Pet2", "Pet3", "Friend1", "Friend2", "Friend3", None],
+               [f"LostChild{i}" for i in range(1, 9)],
+               [f"LostChild{i}" for i in range(9, 17)]]
+STAT_LINES = ["TotalGameTime", "TotalEnemyKilled", "TotalFishCaught", "TotalCloverGiven", "TotalApple", "TotalDefeat",
+              "FastestFishingBiteReaction", "LongestJuggle", "TotalSuperCritic"]
+BAR_KEYS = ["Map", "Museum", "StatsRank", "TrainingCamp", "Home", "Merc", "Pet", "Total"]
+
+
+def trophy_sprite(name):
+    if name.startswith("LostChild"):
+        return "Sprites/Trophy/" + ("LostChildBoy" if int(name[9:]) % 2 == 0 else "LostChildGirl")
+    return "Sprites/Trophy/" + name
+
+
+def trophies_scene():
+    museum = json.load(open(os.path.join(kit.ASSETS, "Scenes", "Museum.json"), encoding="utf-8"))
+    camera = next(o for o in museum["objects"] if o["name"] == "Main Camera")
+    context = next(o for o in museum["objects"] if o["name"] == "SceneContext")
+    main_m = next(o for o in museum["objects"] if o["name"] == "MainMuseum")
+    back = json.loads(json.dumps(next(c for c in main_m["children"][-1]["children"] if c["name"] == "ButtonBack")))
+    for comp in back["components"]:
+        if comp["type"] == "ButtonNavigate":
+            comp["targetScene"] = "Museum"
+    for ch in back.get("children", []):
+        for comp in ch["components"]:
+            if comp["type"] == "Localize":
+                comp["term"] = "Town/Museum/BackToHall"
+    shelves = []
+    for r, row in enumerate(TROPHY_ROWS):
+        y = 370 - r * 112
+        shelves.append(obj(f"Shelf{r}", [rect((-300, y - 52), (1000, 40)), image("Sprites/Museum/Shelf")]))
+        step = 1000 / len(row)
+        for i, name in enumerate(row):
+            if name is None:
+                continue
+            shelves.append(obj(name, [rect((-300 - 500 + step * (i + 0.5), y), (96, 96)),
+                                      image(trophy_sprite(name), raycast=True, preserveAspect=True, material="UI/Materials/Flash"),
+                                      {"type": "TrophyView", "buttonType": "Base",
+                                       "effects": {"flashEnter": "Discreet", "tweenEnter": "NormalPopXs", "tweenExit": "NormalPopOut"}}]))
+    bars = [obj(f"Bar{k}", [rect((620, 330 - i * 52), (480, 40))], template="UI/Bar") for i, k in enumerate(BAR_KEYS)]
+    lines = [obj(f"Stat{k}", [rect((620, -110 - i * 40), (480, 38)), {"type": "GameStatsView"}], [
+        obj("Title", [rect((-80, 0), (320, 36)), text(24, align="MiddleLeft"), {"type": "Localize", "term": f"Town/Museum/GameStats/{k}"}]),
+        obj("Value", [rect((170, 0), (140, 36)), text(24, "#7A4A26", "MiddleRight")]),
+    ]) for i, k in enumerate(STAT_LINES)]
+    ui = obj("UI", [{"type": "RectTransform"}, {"type": "Canvas", "sortingLayerName": "UI"}], [
+        back,
+        obj("Shelves", [rect((0, 0), (1920, 1080))], shelves),
+        obj("Records", [rect((620, -40), (560, 960)), image("Sprites/Museum/Panel")]),
+        obj("Best", [rect((-560, -290), (420, 230)), image("Sprites/Museum/Panel")], [
+            obj("Title", [rect((0, 88), (400, 36)), text(26), {"type": "Localize", "term": "Town/Museum/GameStats/Best"}]),
+        ]),
+        *bars, *lines,
+        info_panel(),
+    ], active=False)
+    # The best results sit in their panel; the info panel tells of the exhibit under the pointer.
+    ui["children"][3]["children"].append(obj("Cells", [rect((0, -10), (400, 200))]))
+    ui["children"][-1]["components"][0] = rect((60, -300), (560, 190))
+    statsBar = [{"ref": f"MainTrophies/UI/Bar{k}", "type": "Bar"} for k in BAR_KEYS]
+    statsLines = [{"ref": f"MainTrophies/UI/Stat{k}", "type": "GameStatsView"} for k in STAT_LINES]
+    main = obj("MainTrophies", [{"type": "MainTrophies", "bestBlueprint": "UI/Museum/BestCell",
+                                 "bestContainer": {"ref": "MainTrophies/UI/Best/Cells"},
+                                 "crownBlueprint": "Museum/Crown", "crownContainer": {"ref": "MainTrophies/Crowns"},
+                                 "crownSpawnX": {"min": -1.4, "max": 1.4}, "crownSpawnY": {"min": -0.25, "max": 0.3},
+                                 "statsBar": statsBar, "stats": statsLines}], [
+        obj("Backdrop", [{"type": "SpriteRenderer", "sprite": "Sprites/Rooms/MuseumTrophies", "sortingLayerName": "Background", "sortingOrder": 0}]),
+        obj("Crowns", [], transform={"position": [0.3, -4.55, 0]}),
+        ui,
+    ])
+    return {"objects": [camera, context, main]}
+
+
+def best_cell():
+    return obj("BestCell", [rect((0, 0), (72, 60))], [obj("Text", [rect((0, 0), (72, 60)), text(24, bestFit=True)])])
+
+
+def crown_template():
+    return obj("Crown", [{"type": "SpriteRenderer", "sprite": "Sprites/Museum/Crown", "sortingLayerName": "fighters", "sortingOrder": 5}])
+
+
+def trophies_backdrop():
+    """The trophy hall: the hall's wall in a warmer stone, and a heap of crowns' cushion."""
+    return backdrop().replace(WALL, "#E3C9A0").replace("#A83A32", "#3F6A4A")
+
+
+def main():
+    for level in range(1, 6):
+        write(f"Resources/Sprites/Purse/Purse{level}.svg", purse(level))
+    write("Resources/Sprites/Museum/Door.svg", door())
+    write("Resources/Sprites/Museum/DoorOutline.svg", door_outline())
+    write("Resources/Sprites/Museum/ClosedPlate.svg", closed_plate())
+    for room, _ in ROOMS:
+        write(f"Resources/Sprites/Museum/Icon{room}.svg", icon(room))
+    write("Resources/Sprites/Museum/NotifFrame.svg", notif_frame())
+    write("Resources/Sprites/Museum/NotifIconFrame.svg", notif_icon_frame())
+    write("Resources/Sprites/Museum/Panel.svg", panel())
+    write("Resources/Sprites/Museum/Close.svg", close_icon())
+    write("Resources/Sprites/Museum/Register.svg", register_icon())
+    write("Resources/Sprites/Rooms/Museum.svg", backdrop())
+    write("Resources/Sprites/Rooms/MuseumTrophies.svg", trophies_backdrop())
+    write("Resources/Sprites/Museum/Crown.svg", crown())
+    write("Resources/Sprites/Museum/Shelf.svg", shelf())
+    write("Resources/UI/Museum/BestCell.json", json.dumps(best_cell(), indent=1) + "\n")
+    write("Resources/Museum/Crown.json", json.dumps(crown_template(), indent=1) + "\n")
+    write("Resources/UI/Popup/MuseumNotif.json", json.dumps(museum_notif(), indent=1) + "\n")
+    write("Scenes/Museum.json", json.dumps(museum_scene(), indent=1) + "\n")
+    write("Scenes/MuseumTrophies.json", json.dumps(trophies_scene(), indent=1) + "\n")
+    return kit.finish("tools/museum/generate_museum_content.py")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
