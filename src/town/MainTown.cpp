@@ -16,6 +16,7 @@
 #include "presentation/ParalaxManager.h"
 #include "scenes/Dialog.h"
 #include "state/DialogState.h"
+#include "state/EndlessFight.h"
 #include "ids/NpcTownId.h"
 #include "state/Tutorial.h"
 #include "town/ButtonBuilding.h"
@@ -25,6 +26,7 @@
 #include "state/TownData.h"
 #include "state/TownState.h"
 #include "ui/ButtonShowHide.h"
+#include "ui/PopupEndless.h"
 
 ENGINE_REGISTER(MainTown)
 ENGINE_INJECT(MainTown)
@@ -34,13 +36,15 @@ void MainTown::Reflect(engine::TypeBuilder<MainTown>& t) {
 }
 
 void MainTown::Init(engine::Ref<Dialog> dialog, Town::TownState& townState, Map::StagesState& stagesState,
-                    Pet::PetState& petState, Merc::MercState& mercState, DialogState& dialogState) {
+                    Pet::PetState& petState, Merc::MercState& mercState, DialogState& dialogState,
+                    engine::Ref<RUzevivur::UI::PopupEndless> popupEndless) {
     dialog_ = dialog;
     townState_ = &townState;
     stagesState_ = &stagesState;
     petState_ = &petState;
     mercState_ = &mercState;
     dialogState_ = &dialogState;
+    popupEndless_ = popupEndless;
 }
 
 void MainTown::OnDestroy() {
@@ -98,6 +102,11 @@ void MainTown::Start() {
     const bool boatOpen = townState_->Get(ScenesId::None);
     if (engine::SceneObject* o = boat.Get()) o->SetActive(boatOpen);
     if (engine::SceneObject* o = boatBroken.Get()) o->SetActive(!boatOpen);
+    // Back from an endless fight: the popup shows what the fight earned.
+    if (boatOpen && !Dialog::Running() && EndlessFight::Running()) {
+        EndlessFight::SetRunning(false);
+        if (auto* p = popupEndless_.Get()) p->Pop();
+    }
 
     if (saveManager) saveManager->Save();
     for (const auto& ref : buildings_)
