@@ -16,6 +16,8 @@
 #include "scenes/Dialog.h"
 #include "scenes/MainBase.h"
 #include "state/EndlessFight.h"
+#include "state/EndlessGenerator.h"
+#include "state/StageDataStru.h"
 #include "state/EndlessState.h"
 #include "state/StageData.h"
 #include "state/XpHero.h"
@@ -126,8 +128,8 @@ protected:
 TEST_F(EndlessFromTheBoat, AWinFromTheBoatAdvancesTheIndexPopsItsShellAndIsSaved) {
     Arrive();
     ASSERT_NO_FATAL_FAILURE(FightFromTheBoat());
-    EXPECT_EQ(Fight()->CurrStageData()->Id(),
-              "Combat" + std::to_string(State<Map::StageData>()->TotalNbCombat() + 1));
+    const std::string firstStage = "Combat" + std::to_string(State<Map::StageData>()->TotalNbCombat() + 1);
+    EXPECT_EQ(Fight()->CurrStageData()->Id(), firstStage);
     EXPECT_EQ(Fight()->CurrStageData()->NbWaves(), 3);
     ASSERT_NO_FATAL_FAILURE(PlayOut(true));
     EXPECT_EQ(endless->StageIndex(), 1);
@@ -143,6 +145,9 @@ TEST_F(EndlessFromTheBoat, AWinFromTheBoatAdvancesTheIndexPopsItsShellAndIsSaved
     EXPECT_EQ(endless->StageIndexNew(), 1);
     const int slot = RUzevivur::SaveSystem::CurrentSlot();
     EXPECT_EQ(RUzevivur::SaveSystem::LoadFromSlot<int>("endlessStageIndex", slot), 1);
+    EXPECT_EQ(RUzevivur::SaveSystem::LoadFromSlot<int>("endlessStageIndexNew", slot), 1);
+    // Kept as the stage rules say: the endless id joins the saved stage table.
+    EXPECT_NE(stages->State().Find(firstStage), nullptr);
 }
 
 TEST_F(EndlessFromTheBoat, ALostFightKeepsTheIndexAndTheSameStageWaits) {
@@ -155,6 +160,7 @@ TEST_F(EndlessFromTheBoat, ALostFightKeepsTheIndexAndTheSameStageWaits) {
     EXPECT_TRUE(Popup()->Owner().ActiveInHierarchy());
     EXPECT_EQ(View()->stage->GetText(), StageText(1));
     for (const auto& s : View()->Shells()) EXPECT_NE(s->Image()->GetColor(), engine::Color::White());
+    EXPECT_EQ(State<EndlessGenerator>()->GetNext()->Id(), stage);  // the retry meets the same stage
 }
 
 }  // namespace
