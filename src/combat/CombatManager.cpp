@@ -32,6 +32,7 @@
 #include "state/EquipmentData.h"
 #include "library/GameStats.h"
 #include "library/ZBDebug.h"
+#include "state/EndlessFight.h"
 #include "state/EndlessGenerator.h"
 #include "state/EndlessState.h"
 #include "state/StageData.h"
@@ -113,6 +114,7 @@ CombatManager::~CombatManager() = default;
 
 void CombatManager::SetIsEndless(bool endless) {
     isEndless_ = endless;
+    ::EndlessFight::SetRunning(endless);  // for the town, after the fight
     FighterEnemy::IsEndless = endless;
 }
 

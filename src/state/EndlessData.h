@@ -16,6 +16,10 @@ public:
     static constexpr int ZazeStep = 30;
     /// Highest shell rank shown.
     static constexpr int NbShellRank = 6;
+    /// The highest endless index the generator gives: up to it a stage's seed, its id and the
+    /// levels of its waves (and of a hired mercenary) stay within an int. A saved index beyond it
+    /// is brought back to it on load.
+    static constexpr int MaxStageIndex = 400'000'000;
 
     /// Every NpcId in ascending order but None, both Zaze phases and the mercenaries (81 entries).
     static const std::vector<NpcId>& Enemies();

@@ -112,8 +112,8 @@ bool ButtonBuilding::canInteract() const {
 }
 
 bool ButtonBuilding::SceneInBuild(ScenesId target) {
-    // The boat waits for the endless view; the other buildings for their scene file.
-    if (target == ScenesId::None) return false;
+    // The boat opens the endless popup; the other buildings wait for their scene file.
+    if (target == ScenesId::None) return true;
     return std::filesystem::exists(engine::Paths::ScenesRoot() / (std::string(engine::Str(target)) + ".json"));
 }
 

@@ -40,7 +40,7 @@ public:
     static constexpr const char* NotOpenYetTerm = "Town/NotOpenYet";
     /// A closed building's sprite is greyed by this tint, as a button that is off.
     static constexpr engine::Color ClosedTint{0.5f, 0.5f, 0.5f, 1};
-    /// Whether this build has the building's scene (the boat waits for the endless view).
+    /// Whether this build has the building's scene (the boat, which opens the endless popup, has).
     static bool SceneInBuild(ScenesId target);
     static void Reflect(engine::TypeBuilder<ButtonBuilding>& t);
 

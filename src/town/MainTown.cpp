@@ -17,6 +17,7 @@
 #include "presentation/ParalaxManager.h"
 #include "scenes/Dialog.h"
 #include "state/DialogState.h"
+#include "state/EndlessFight.h"
 #include "ids/NpcTownId.h"
 #include "state/Tutorial.h"
 #include "town/ButtonBuilding.h"
@@ -26,6 +27,7 @@
 #include "state/TownData.h"
 #include "state/TownState.h"
 #include "ui/ButtonShowHide.h"
+#include "ui/PopupEndless.h"
 
 ENGINE_REGISTER(MainTown)
 ENGINE_INJECT(MainTown)
@@ -36,7 +38,7 @@ void MainTown::Reflect(engine::TypeBuilder<MainTown>& t) {
 
 void MainTown::Init(engine::Ref<Dialog> dialog, Town::TownState& townState, Map::StagesState& stagesState,
                     Pet::PetState& petState, Merc::MercState& mercState, DialogState& dialogState,
-                    Museum::MuseumCompletion& completion) {
+                    Museum::MuseumCompletion& completion, engine::Ref<RUzevivur::UI::PopupEndless> popupEndless) {
     dialog_ = dialog;
     townState_ = &townState;
     stagesState_ = &stagesState;
@@ -44,6 +46,7 @@ void MainTown::Init(engine::Ref<Dialog> dialog, Town::TownState& townState, Map:
     mercState_ = &mercState;
     dialogState_ = &dialogState;
     completion_ = &completion;
+    popupEndless_ = popupEndless;
 }
 
 void MainTown::OnDestroy() {
@@ -101,6 +104,11 @@ void MainTown::Start() {
     const bool boatOpen = townState_->Get(ScenesId::None);
     if (engine::SceneObject* o = boat.Get()) o->SetActive(boatOpen);
     if (engine::SceneObject* o = boatBroken.Get()) o->SetActive(!boatOpen);
+    // Back from an endless fight: the popup shows what the fight earned.
+    if (boatOpen && !Dialog::Running() && EndlessFight::Running()) {
+        EndlessFight::SetRunning(false);
+        if (auto* p = popupEndless_.Get()) p->Pop();
+    }
 
     if (saveManager) saveManager->Save();
     for (const auto& ref : buildings_)

@@ -3,7 +3,8 @@
 // and ambient loop start, the buildings that progress has earned open (their animations play half
 // a second later), the characters' new lines are queued, the camera settles, the boat opens once
 // Zaze is beaten and the Barman is silent, a run-out mercenary contract ends with its dialog, the
-// game is saved and every building shows its state.
+// endless popup opens again after an endless fight, the game is saved and every building shows
+// its state.
 
 #include <vector>
 
@@ -30,6 +31,9 @@ class PetState;
 namespace RUzevivur {
 class ParalaxManager;
 }
+namespace RUzevivur::UI {
+class PopupEndless;
+}
 namespace Town {
 class ButtonBuilding;
 class TownState;
@@ -44,7 +48,7 @@ public:
 
     void Init(engine::Ref<Dialog> dialog, Town::TownState& townState, Map::StagesState& stagesState,
               Pet::PetState& petState, Merc::MercState& mercState, DialogState& dialogState,
-              Museum::MuseumCompletion& completion);
+              Museum::MuseumCompletion& completion, engine::Ref<RUzevivur::UI::PopupEndless> popupEndless);
 
     const std::vector<engine::Ref<Town::ButtonBuilding>>& Buildings() const { return buildings_; }
 
@@ -66,6 +70,7 @@ private:
     engine::ServiceRef<Merc::MercState> mercState_;
     engine::ServiceRef<DialogState> dialogState_;
     engine::ServiceRef<Museum::MuseumCompletion> completion_;
+    engine::Ref<RUzevivur::UI::PopupEndless> popupEndless_;
     engine::Ref<RUzevivur::ParalaxManager> paralax_;
     std::vector<engine::Ref<Town::ButtonBuilding>> buildings_;
     bool subscribed_ = false;

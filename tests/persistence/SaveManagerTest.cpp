@@ -23,6 +23,7 @@
 #include "state/ItemState.h"
 #include "state/SkillState.h"
 #include "library/GameStats.h"
+#include "state/EndlessData.h"
 #include "state/EndlessState.h"
 #include "state/StageData.h"
 #include "state/StageDataBehaviour.h"
@@ -485,6 +486,7 @@ TEST_F(SaveManagerTest, BadSavedValuesFallBackToTheirDefaultsWithAWarning) {
     Game g;
     SaveSystem::Write(SaveId::heroName, std::string("Bob"));
     SaveSystem::Write(SaveId::endlessStageIndex, -1);
+    SaveSystem::Write(SaveId::endlessStageIndexNew, 2'000'000'000);  // beyond what the generator gives
     SaveSystem::WriteDictionary(SaveId::heroStats,
                                 OrderedMap<std::string, float>{{"Melee", -4}, {"Range", 30}});
     SaveSystem::WriteDictionary(SaveId::itemState,
@@ -522,6 +524,7 @@ TEST_F(SaveManagerTest, BadSavedValuesFallBackToTheirDefaultsWithAWarning) {
 
     EXPECT_EQ(HeroState::Name(), "Bob");  // the good values of the record load
     EXPECT_EQ(g.endlessState.StageIndex(), 0);
+    EXPECT_EQ(g.endlessState.StageIndexNew(), EndlessData::MaxStageIndex);
     EXPECT_EQ(g.heroState.Stats().At("Melee"), 5);
     EXPECT_EQ(g.heroState.Stats().At("Range"), 30);
     EXPECT_EQ(g.itemState.Get(ItemId::Potion1), 0);
@@ -540,7 +543,7 @@ TEST_F(SaveManagerTest, BadSavedValuesFallBackToTheirDefaultsWithAWarning) {
     EXPECT_EQ(g.stagesState.Location(), "Town");
     EXPECT_EQ(g.trainingState.CampLevel(), Training::TrainingState::CampLevelMax());  // clamped to the top
     EXPECT_EQ(g.xpHero.Value(), 0);
-    for (const char* id : {SaveId::endlessStageIndex, SaveId::heroStats, SaveId::itemState, SaveId::itemNew,
+    for (const char* id : {SaveId::endlessStageIndex, SaveId::endlessStageIndexNew, SaveId::heroStats, SaveId::itemState, SaveId::itemNew,
                            SaveId::mercState, SaveId::missionState, SaveId::moneyValue, SaveId::museumStash,
                            SaveId::petEquipped, SaveId::mercContractEnding, SaveId::skillState,
                            SaveId::stagesState, SaveId::mapLocation,

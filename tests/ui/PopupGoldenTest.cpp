@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EndlessBindings.h"
 #include "GameFixture.h"
 #include "state/GameStatsDefault.h"
 #include "engine/render/SpriteRenderer.h"
@@ -27,6 +28,7 @@ class PopupGolden : public GameTest {
 protected:
     PopupGolden() : GameTest(GameTestOptions{.pictureWidth = 640, .pictureHeight = 360}) {
         BindShared();
+        BindEndlessView(C());
         // A scene behind the popup for the blur to soften: ground, a few pictures, a screen label.
         Sprite("Sprites/Skills/Fireball", {-6, 2}, 2.5f);
         Sprite("Sprites/StatsIcons/Defense", {6.5f, -1.5f}, 3);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EndlessBindings.h"
 #include "GameFixture.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
@@ -23,7 +24,10 @@ using engine::RectTransform;
 
 class Popups : public GameTest {
 protected:
-    Popups() { BindShared(); }
+    Popups() {
+        BindShared();
+        BindEndlessView(C());
+    }
     RectTransform& Widget(Popup& popup, const char* path) {
         engine::SceneObject* o = popup.Owner().FindPath(path);
         EXPECT_NE(o, nullptr) << path;

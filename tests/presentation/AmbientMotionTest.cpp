@@ -1,0 +1,172 @@
+// Ambient motion at fixed times (0.1 s frames): the windmill's spin and its speed drifting to
+// its target, the Perlin wobble on real time, the looping sprite's wrap, the blinking pair, the
+// follower's smoothing, and the pause that stops what runs on game time.
+
+#include "PresentationFixture.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "library/GlobalManager.h"
+#include "library/ZBExtCameraOrtho.h"
+#include "presentation/AmbientMotion.h"
+
+#include <algorithm>
+
+using namespace presentation_test;
+
+namespace {
+
+template <typename T>
+T* Make(const char* name, engine::Vector3 at = {}) {
+    engine::SceneObject* o = engine::SceneObject::Create(name);
+    o->SetActive(false);
+    o->GetTransform().SetPosition(at);
+    T* c = o->AddComponent<T>();
+    return c;
+}
+
+float AngleZ(engine::Component& c) {
+    float z = c.GetTransform().LocalEulerAngles().z;
+    return z > 180 ? z - 360 : z;
+}
+
+}  // namespace
+
+TEST_F(FigureTest, TheWindmillSpinsAtItsSpeedWhichDriftsToItsTargetAndStopsWhilePaused) {
+    auto* mill = Make<WindmillRotate>("Windmill");
+    mill->speedLimit = {30, 30};
+    mill->intervalLimit = {100, 100};
+    mill->speedPitch = 0;
+    mill->Owner().SetActive(true);
+    struct Row {
+        float seconds, angle;
+    } const steady[] = {{0.5f, 15}, {1, 30}, {2, 60}};
+    float elapsed = 0;
+    for (const Row& r : steady) {
+        h.StepSeconds(r.seconds - elapsed);
+        elapsed = r.seconds;
+        EXPECT_NEAR(AngleZ(*mill), r.angle, 0.5f) << r.seconds;
+    }
+    RUzevivur::GlobalManager::Pause();
+    h.StepSeconds(1);
+    EXPECT_NEAR(AngleZ(*mill), 60, 0.5f) << "paused";
+    RUzevivur::GlobalManager::Resume();
+
+    // From rest toward 40 degrees a second at 20 a second per second: it takes 2 s to get there.
+    mill->speed = 0;
+    mill->speedTarget = 40;
+    mill->speedPitch = 20;
+    h.StepSeconds(1);
+    EXPECT_NEAR(mill->speed, 20, 1e-3f);
+    h.StepSeconds(1.5f);
+    EXPECT_NEAR(mill->speed, 40, 1e-3f) << "held at the target";
+}
+
+TEST_F(FigureTest, PerlinMoveWobblesWithinItsMagnitudeOnRealTimeEvenWhilePaused) {
+    auto* wobble = Make<PerlinMove>("Cloud", {3, 2, 0});
+    auto* twin = Make<PerlinMove>("Twin", {3, 2, 0});
+    for (PerlinMove* m : {wobble, twin}) {
+        m->randomizeInit = false;
+        m->magnitude = 0.8f;
+        m->Owner().SetActive(true);
+    }
+    float lowX = 10, highX = -10;
+    for (int frame = 0; frame < 20; ++frame) {  // 0 to 2 s
+        h.Step();
+        const engine::Vector3 p = wobble->GetTransform().Position();
+        EXPECT_GE(p.x, 3.f);
+        EXPECT_LE(p.x, 3.8f);
+        EXPECT_GE(p.y, 2.f);
+        EXPECT_LE(p.y, 2.8f);
+        EXPECT_EQ(p, twin->GetTransform().Position()) << "the same noise from the same start";
+        lowX = std::min(lowX, p.x);
+        highX = std::max(highX, p.x);
+    }
+    EXPECT_GT(highX - lowX, 0.01f) << "it moves";
+    const engine::Vector3 before = wobble->GetTransform().Position();
+    RUzevivur::GlobalManager::Pause();
+    h.StepSeconds(0.3f);
+    EXPECT_NE(wobble->GetTransform().Position(), before) << "real time goes on while paused";
+    RUzevivur::GlobalManager::Resume();
+}
+
+TEST_F(FigureTest, ASpriteLeavingTheViewComesBackFromTheOtherSide) {
+    engine::SceneObject* cam = engine::SceneObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->GetTransform().SetPosition({0, 0, -10});
+    cam->AddComponent<engine::Camera>()->SetOrthographicSize(5.4f);
+    h.Step();
+    const float left = ZBExtCameraOrtho::Left(), right = ZBExtCameraOrtho::Right();
+    auto* cloud = Make<RUzevivur::SpriteLooper>("Cloud");
+    cloud->speed = {-4, -4};
+    cloud->Owner().SetActive(true);
+    h.Step();
+    const float start = cloud->GetTransform().Position().x;
+    EXPECT_GE(start, left - 0.5f);
+    EXPECT_LE(start, right);
+    // Four units a second to the left: it crosses the left edge, then starts again at the right.
+    bool wrapped = false;
+    float last = start;
+    for (int frame = 0; frame < 120 && !wrapped; ++frame) {
+        h.Step();
+        const float x = cloud->GetTransform().Position().x;
+        wrapped = x > last;
+        if (!wrapped) {
+            EXPECT_NEAR(last - x, 0.4f, 1e-3f);
+        }
+        last = x;
+    }
+    EXPECT_TRUE(wrapped);
+    EXPECT_NEAR(last, right, 0.5f);
+}
+
+TEST_F(FigureTest, TheSwitchBlinksBetweenItsTwoObjectsAndStartsOverWhenEnabled) {
+    engine::SceneObject* on = engine::SceneObject::Create("On");
+    engine::SceneObject* off = engine::SceneObject::Create("Off");
+    auto* blink = Make<ActiveStateSwitch>("Sign");
+    blink->state1 = on;
+    blink->state2 = off;
+    blink->switchInterval = 0.45f;  // a switch every fifth 0.1 s frame
+    blink->Owner().SetActive(true);
+    struct Row {
+        int frames;
+        bool firstOn;
+    } const rows[] = {{4, true}, {6, false}, {11, true}, {16, false}, {21, true}};
+    int elapsed = 0;
+    for (const Row& r : rows) {
+        h.Step(r.frames - elapsed);
+        elapsed = r.frames;
+        EXPECT_EQ(on->ActiveSelf(), r.firstOn) << r.frames;
+        EXPECT_EQ(off->ActiveSelf(), !r.firstOn) << r.frames;
+    }
+    h.Step(5);
+    EXPECT_FALSE(on->ActiveSelf());
+    blink->Owner().SetActive(false);
+    blink->Owner().SetActive(true);
+    EXPECT_TRUE(on->ActiveSelf()) << "enabling starts with the first";
+    EXPECT_FALSE(off->ActiveSelf());
+}
+
+TEST_F(FigureTest, TheTrackerClosesInOnItsTargetAndHoldsWhileTheMouseIsDown) {
+    engine::SceneObject* target = engine::SceneObject::Create("Target");
+    target->GetTransform().SetPosition({10, 0, 5});
+    auto* follower = Make<PositionTracker>("Follower");
+    follower->speed = 5;  // half the way each 0.1 s frame
+    follower->pauseWhenMouseDown = true;
+    follower->SetTarget(target);
+    follower->Owner().SetActive(true);
+    const float expected[] = {5, 7.5f, 8.75f};
+    for (float x : expected) {
+        h.Step();
+        EXPECT_NEAR(follower->GetTransform().Position().x, x, 1e-3f);
+    }
+    EXPECT_EQ(follower->GetTransform().Position().z, 0) << "z is its own";
+    h.PressMouse(0);
+    h.Step(3);
+    EXPECT_NEAR(follower->GetTransform().Position().x, 8.75f, 1e-3f);
+    h.ReleaseMouse(0);
+    follower->SetTarget(nullptr);
+    h.Step(3);
+    EXPECT_NEAR(follower->GetTransform().Position().x, 8.75f, 1e-3f) << "no target, no move";
+}
