@@ -13,6 +13,9 @@
 #include "scenes/ScenesManager.h"
 #include "app/ScreenOptions.h"
 #include "engine/core/Input.h"
+#include "engine/ui/Image.h"
+#include "ui/ZBButtonGroup.h"
+#include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "library/GlobalManager.h"
 #include "library/ZBInput.h"
@@ -90,6 +93,40 @@ TEST_F(Menu, ASliderShowsItsValueInWholePercentsAndStoresIt) {
         EXPECT_EQ(value->GetText(), shown) << v;
         EXPECT_FLOAT_EQ(UserSettings::MasterVolume(), v);
     }
+}
+
+// The keyboard layout and the window mode tick their current choice; choosing the full screen
+// asks the platform for it, and the panel follows a change made elsewhere (Alt+Enter).
+TEST_F(Menu, TheOptionsTickTheCurrentLayoutAndWindowMode) {
+    menu->MenuOptions()->Enable();
+    Step(2);
+    auto* options = dynamic_cast<System::ScreenOptions*>(menu->MenuOptions());
+    ASSERT_NE(options, nullptr);
+    auto ticked = [](RUzevivur::UI::ZBButtonGroup& group) {
+        std::string names;
+        for (const auto& b : group.Buttons()) {
+            engine::SceneObject* tick = b->Owner().FindChild("Current", true);
+            auto* image = tick ? tick->GetComponent<engine::Image>() : nullptr;
+            if (image && image->IsActiveAndEnabled()) names += b->Owner().Name();
+        }
+        return names;
+    };
+    ASSERT_TRUE(options->btnGroupKeyboard && options->btnGroupWindowMode);
+    EXPECT_EQ(ticked(*options->btnGroupKeyboard), "QWERTY");
+    EXPECT_EQ(ticked(*options->btnGroupWindowMode), "Window");
+
+    options->btnGroupWindowMode->SelectByName("Fullscreen");
+    Step();
+    EXPECT_TRUE(engine::Input::IsFullscreen());
+    EXPECT_EQ(ticked(*options->btnGroupWindowMode), "Fullscreen");
+
+    menu->MenuOptions()->Disable();
+    engine::Input::ToggleFullscreen();
+    Step();
+    ASSERT_FALSE(engine::Input::IsFullscreen());
+    menu->MenuOptions()->Enable();
+    Step();
+    EXPECT_EQ(ticked(*options->btnGroupWindowMode), "Window");
 }
 
 // ---- the map's free camera ----
