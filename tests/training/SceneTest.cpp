@@ -150,7 +150,18 @@ TEST_F(Scene, LockedCardsShowTheNextPriceAndDefenseGivesTheShield) {
     Open();
     const auto& prices = C().Resolve<engine::Ref<resources::MoneySettings>>()->TrainingUnlock;
     for (ButtonTraining* c : ui->ButtonsTraining()) EXPECT_FLOAT_EQ(c->GetButtonBuy()->Price(), prices[0]);
+    int saves = 0;
+    C().Resolve<System::SaveManager*>()->OnGameSaved.Add([&] { ++saves; });
+    auto* money = C().Resolve<resources::Money*>();
+    const float before = money->Value();
+    Click(Card(MainStats::Melee));
+    EXPECT_FALSE(MainTraining::Running()) << "a locked card starts nothing";
     Buy(MainStats::Melee);
+    EXPECT_EQ(saves, 1) << "a bought discipline is saved at once";
+    EXPECT_FLOAT_EQ(before - money->Value(), prices[0]);
+    Buy(MainStats::Melee);  // its price is gone: nothing more is taken
+    EXPECT_EQ(saves, 1);
+    EXPECT_FLOAT_EQ(before - money->Value(), prices[0]);
     Buy(MainStats::Range);
     ASSERT_EQ(State().GetNbUnlocked(), 2);
     for (ButtonTraining* c : ui->ButtonsTraining())
