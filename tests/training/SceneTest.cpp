@@ -183,6 +183,40 @@ TEST_F(Scene, LockedCardsShowTheNextPriceAndDefenseGivesTheShield) {
     EXPECT_FALSE(MainTraining::Running());
 }
 
+TEST_F(Scene, EachCardsStateComesFromTheSavedDisciplinesAndThePurse) {
+    Open(0);
+    State().Unlocked().Set("Melee", true);
+    State().Unlocked().Set("Range", true);
+    ASSERT_TRUE(W().LoadSceneNow("Training"));  // the lobby of a slot with two disciplines bought
+    Step(5);
+    ui = MainTraining::UI();
+    auto* money = C().Resolve<resources::Money*>();
+    money->Decrease(money->Value());
+    money->Increase(15);  // the next price (the third discipline's) is not within reach
+    Step();
+    struct Case {
+        MainStats stat;
+        bool unlocked, coming, canBuy;  // coming: its drill is not in the game
+    };
+    for (Case c : {Case{MainStats::Melee, true, false, false}, Case{MainStats::Range, true, true, false},
+                   Case{MainStats::Agility, false, true, false}, Case{MainStats::Magic, false, true, false}}) {
+        SCOPED_TRACE(std::string(engine::Str(c.stat)));
+        ButtonTraining* card = Card(c.stat);
+        EXPECT_EQ(card->Unlocked(), c.unlocked);
+        EXPECT_EQ(card->Coming(), c.coming);
+        EXPECT_EQ(card->canEnter(), c.unlocked && !c.coming);
+        EXPECT_EQ(card->Owner().FindChild("Coming", true)->ActiveSelf(), c.unlocked && c.coming);
+        if (!c.unlocked) EXPECT_EQ(card->GetButtonBuy()->CanBuy(), c.canBuy);
+    }
+    money->Increase(1000);
+    Step();
+    EXPECT_TRUE(Card(MainStats::Magic)->GetButtonBuy()->CanBuy()) << "buyable once the purse holds the price";
+    Click(Card(MainStats::Melee));
+    EXPECT_TRUE(MainTraining::Running()) << "the current card starts its drill";
+    EXPECT_EQ(MainTraining::Current(), MainStats::Melee);
+    AllowLogs();
+}
+
 TEST_F(Scene, TheInstructionComesOnceAndARunWithoutGainsReturnsStraightToTheLobby) {
     Open();
     Buy(MainStats::Melee);
