@@ -61,7 +61,9 @@ void ButtonTraining::Awake() {
         // The price sits under the button's label, upright.
         if (resources::MoneyBox* box = buy->GetMoneyBox())
             box->Display().Set(nullptr, {0, -18, 0}, {}, 0, true);
-        buy->SetInteractable([self = engine::Ref<ButtonTraining>(this)] { return self && self->canInteract(); });
+        // A discipline is bought once: its price is never taken again, whatever reaches the button.
+        buy->SetInteractable(
+            [self = engine::Ref<ButtonTraining>(this)] { return self && self->canInteract() && !self->Unlocked(); });
     }
     SetInteractable([self = engine::Ref<ButtonTraining>(this)] { return self && self->canInteract(); });
     SetClickable([self = engine::Ref<ButtonTraining>(this)] { return self && self->canEnter(); });

@@ -23,6 +23,7 @@
 #include "training/TrainingManager.h"
 #include "training/TrainingMelee.h"
 #include "scenes/TutorialExtra.h"
+#include "persistence/SaveManager.h"
 #include "engine/core/Reflect.h"
 #include "engine/di/Contexts.h"
 #include "training/TrainingResult.h"
@@ -236,6 +237,8 @@ void MainTraining::onBuyTraining(RUzevivur::ButtonBuy* b) {
         if (heroSkin) heroSkin->SetAttachment("Shield", shield.Attachment);
     }
     updatePrices();
+    // The discipline is kept at once, as the money it cost.
+    if (saveManager) saveManager->Save();
 }
 
 void MainTraining::Reward(int lv) {

@@ -6,6 +6,7 @@
 #include "MeleeBot.h"
 #include "SceneFixture.h"
 #include "library/Timer.h"
+#include "scenes/NpcTown.h"
 #include "persistence/SaveManager.h"
 #include "state/MedalHelper.h"
 #include "state/XpHero.h"
@@ -40,6 +41,7 @@ protected:
 
 TEST_F(Result, TheCountedStatsAndExperienceAreTheRunsGainsAndTheSaveComesLast) {
     Open();
+    Buy(MainStats::Melee);  // saved at once, before any run
     int saves = 0;
     Saves().OnGameSaved.Add([&] { ++saves; });
     struct Case {
@@ -158,7 +160,10 @@ TEST_F(Result, LeavingTheSceneAtAnyStepOfTheSequenceIsSafe) {
 
 TEST_F(Result, AMeleeRunFromItsCardCompletesAMissionWinsAMedalAndTheResultShowsIt) {
     Open();
-    TrainingMelee* m = StartMelee();
+    Buy(MainStats::Melee);
+    Click(Card(MainStats::Melee));
+    CloseInstruction();  // the first run reads the instruction first
+    TrainingMelee* m = Melee();
     ASSERT_TRUE(m->Enabled());
     auto* missions = C().Resolve<Training::MissionState*>();
     ASSERT_EQ(missions->GetNum(MainStats::Melee), 0);
@@ -187,6 +192,7 @@ TEST_F(Result, AMeleeRunFromItsCardCompletesAMissionWinsAMedalAndTheResultShowsI
     bool sawMedalStep = false;
     for (int i = 0; i < 60 * 120 && TrainingResult::Running(); ++i) {
         sawMedalStep |= Sequence()->CurrentStep() == TrainingResult::Step::Medals;
+        ASSERT_FALSE(ui->Npc()->Owner().ActiveSelf()) << "the trainer stays aside during the result";
         Step();
     }
     ASSERT_FALSE(TrainingResult::Running());
@@ -195,6 +201,7 @@ TEST_F(Result, AMeleeRunFromItsCardCompletesAMissionWinsAMedalAndTheResultShowsI
     EXPECT_TRUE(medals->Medal(MedalId::ComboStar)->Owner().ActiveSelf());
     EXPECT_TRUE(ui->Lobby()->Owner().ActiveSelf());
     EXPECT_TRUE(Card(MainStats::Melee)->Enabled());
+    EXPECT_TRUE(ui->Npc()->Owner().ActiveSelf());
     AllowLogs();
 }
 

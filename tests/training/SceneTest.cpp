@@ -150,7 +150,18 @@ TEST_F(Scene, LockedCardsShowTheNextPriceAndDefenseGivesTheShield) {
     Open();
     const auto& prices = C().Resolve<engine::Ref<resources::MoneySettings>>()->TrainingUnlock;
     for (ButtonTraining* c : ui->ButtonsTraining()) EXPECT_FLOAT_EQ(c->GetButtonBuy()->Price(), prices[0]);
+    int saves = 0;
+    C().Resolve<System::SaveManager*>()->OnGameSaved.Add([&] { ++saves; });
+    auto* money = C().Resolve<resources::Money*>();
+    const float before = money->Value();
+    Click(Card(MainStats::Melee));
+    EXPECT_FALSE(MainTraining::Running()) << "a locked card starts nothing";
     Buy(MainStats::Melee);
+    EXPECT_EQ(saves, 1) << "a bought discipline is saved at once";
+    EXPECT_FLOAT_EQ(before - money->Value(), prices[0]);
+    Buy(MainStats::Melee);  // its price is gone: nothing more is taken
+    EXPECT_EQ(saves, 1);
+    EXPECT_FLOAT_EQ(before - money->Value(), prices[0]);
     Buy(MainStats::Range);
     ASSERT_EQ(State().GetNbUnlocked(), 2);
     for (ButtonTraining* c : ui->ButtonsTraining())
@@ -170,6 +181,40 @@ TEST_F(Scene, LockedCardsShowTheNextPriceAndDefenseGivesTheShield) {
     EXPECT_FALSE(Card(MainStats::Magic)->Owner().FindChild("Coming", true)->ActiveSelf()) << "locked: its price shows";
     Click(Card(MainStats::Range));
     EXPECT_FALSE(MainTraining::Running());
+}
+
+TEST_F(Scene, EachCardsStateComesFromTheSavedDisciplinesAndThePurse) {
+    Open(0);
+    State().Unlocked().Set("Melee", true);
+    State().Unlocked().Set("Range", true);
+    ASSERT_TRUE(W().LoadSceneNow("Training"));  // the lobby of a slot with two disciplines bought
+    Step(5);
+    ui = MainTraining::UI();
+    auto* money = C().Resolve<resources::Money*>();
+    money->Decrease(money->Value());
+    money->Increase(15);  // the next price (the third discipline's) is not within reach
+    Step();
+    struct Case {
+        MainStats stat;
+        bool unlocked, coming, canBuy;  // coming: its drill is not in the game
+    };
+    for (Case c : {Case{MainStats::Melee, true, false, false}, Case{MainStats::Range, true, true, false},
+                   Case{MainStats::Agility, false, true, false}, Case{MainStats::Magic, false, true, false}}) {
+        SCOPED_TRACE(std::string(engine::Str(c.stat)));
+        ButtonTraining* card = Card(c.stat);
+        EXPECT_EQ(card->Unlocked(), c.unlocked);
+        EXPECT_EQ(card->Coming(), c.coming);
+        EXPECT_EQ(card->canEnter(), c.unlocked && !c.coming);
+        EXPECT_EQ(card->Owner().FindChild("Coming", true)->ActiveSelf(), c.unlocked && c.coming);
+        if (!c.unlocked) EXPECT_EQ(card->GetButtonBuy()->CanBuy(), c.canBuy);
+    }
+    money->Increase(1000);
+    Step();
+    EXPECT_TRUE(Card(MainStats::Magic)->GetButtonBuy()->CanBuy()) << "buyable once the purse holds the price";
+    Click(Card(MainStats::Melee));
+    EXPECT_TRUE(MainTraining::Running()) << "the current card starts its drill";
+    EXPECT_EQ(MainTraining::Current(), MainStats::Melee);
+    AllowLogs();
 }
 
 TEST_F(Scene, TheInstructionComesOnceAndARunWithoutGainsReturnsStraightToTheLobby) {
