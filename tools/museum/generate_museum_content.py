@@ -315,7 +315,7 @@ def mushy():
     ], [
         obj("Figure", [{"type": "WorldSkeleton", "skeletonData": "Animation/Mushy/Mushy_SkeletonData", "animation": "idleHidden",
                         "loop": True, "sortingLayerName": "fighters"}, {"type": "ZBAnimation"}], transform={"scale": [1.15, 1.15, 1]}),
-        obj("ColliderOff", [{"type": "BoxCollider2D", "size": [2.0, 1.0], "offset": [0, 0.6], "isTrigger": True}]),
+        obj("ColliderOff", [{"type": "BoxCollider2D", "size": [2.2, 1.4], "offset": [0, 0.95], "isTrigger": True}]),
         obj("ColliderOn", [{"type": "BoxCollider2D", "size": [2.4, 2.9], "offset": [0, 1.35], "isTrigger": True}]),
         obj("Alert", [], template="UI/AlertIcon", transform={"position": [1.3, 2.7, 0]}),
         obj("LootSpawner", [{"type": "ObjectSpawner", "forceX": {"min": -3.5, "max": -1.0}, "forceY": {"min": 6, "max": 9},
@@ -357,7 +357,7 @@ def museum_scene():
         obj("IncomeSpawner", [{"type": "ObjectSpawner", "forceX": {"min": -3.0, "max": 1.0}, "forceY": {"min": 4, "max": 7},
                                "spawnAreaX": {"min": -0.3, "max": 0.3}, "spawnAreaY": {"min": -0.2, "max": 0.2},
                                "groundOffsetY": {"min": -6.5, "max": -5.5}}], template="Resources/LootSpawner"),
-        obj("PurseAlert", [], template="UI/AlertIcon", transform={"position": [8.7, 3.7, 0]}),
+        obj("PurseAlert", [], template="UI/AlertIcon", transform={"position": [7.2, 3.55, 0]}),
         ui,
     ]
     return scene
