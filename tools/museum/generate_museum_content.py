@@ -441,7 +441,9 @@ def trophies_scene():
     ui = obj("UI", [{"type": "RectTransform"}, {"type": "Canvas", "sortingLayerName": "UI"}], [
         back,
         obj("Shelves", [rect((0, 0), (1920, 1080))], shelves),
-        obj("Records", [rect((620, -40), (560, 960)), image("Sprites/Museum/PanelTall")]),
+        obj("Records", [rect((620, -40), (560, 960)), image("Sprites/Museum/PanelTall")], [
+            obj("Title", [rect((0, 425), (500, 50)), text(34, "#7A4A26"), {"type": "Localize", "term": "Town/Museum/GameStats/Title"}]),
+        ]),
         obj("Best", [rect((-520, -290), (520, 230)), image("Sprites/Museum/Panel")], [
             obj("Title", [rect((0, 96), (400, 28)), text(22), {"type": "Localize", "term": "Town/Museum/GameStats/Best"}]),
             *[obj(f"Head{s}", [rect((round(-120 + 63.3 * i, 1), 64), (30, 30)), image(f"Sprites/StatsIcons/{s}", preserveAspect=True)])
