@@ -2,7 +2,10 @@
 // a visit from the hall by its door and back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "TownFixture.h"
+#include "engine/render/GoldenImage.h"
 #include "library/GameStats.h"
 #include "museum/ButtonMuseumRoom.h"
 #include "museum/MainTrophies.h"
@@ -78,6 +81,38 @@ TEST_F(MuseumRooms, TheTrophyHallIsVisitedFromTheHallAndShowsOnlyWhatIsWon) {
     ClickOn(*back->Rect());
     ASSERT_TRUE(H().RunUntil([&] { return W().ActiveSceneName() == "Museum"; }, 600));
 }
+
+}  // namespace
+}  // namespace gametest
+
+namespace gametest {
+namespace {
+
+/// Pictures of the trophy hall for a person to look at (VIZE_SHOTS=<folder>): a mid-game record.
+template <int Width, int Height>
+class TrophyHallShots : public TownScene {
+protected:
+    TrophyHallShots() : TownScene(GameTestOptions{"", false, Width, Height}) { AllowLogs(); }
+    void Shoot() {
+        const char* folder = std::getenv("VIZE_SHOTS");
+        if (!folder) GTEST_SKIP() << "set VIZE_SHOTS to a folder to draw the screens";
+        for (TrophyId id : {TrophyId::Boss1, TrophyId::Boss2, TrophyId::Coin1, TrophyId::Fish1, TrophyId::LostChild2,
+                            TrophyId::LostChild5, TrophyId::Pet1})
+            Trophy::Unlock(id);
+        GameStats::Set(GameStatsId::TotalGameTime, 5 * 3600 + 17 * 60);
+        GameStats::Set(GameStatsId::TotalEnemyKilled, 214);
+        GameStats::Set(GameStatsId::FastestFishingBiteReaction, 0.412f);
+        CompleteFights(0, 24);
+        Enter("MuseumTrophies");
+        Seconds(2);
+        const std::string size = std::to_string(Width) + "x" + std::to_string(Height);
+        engine::testing::golden::SaveFrame(Picture(), folder, "MuseumTrophies-" + size);
+    }
+};
+using TrophyHallShots720 = TrophyHallShots<1280, 720>;
+using TrophyHallShots1080 = TrophyHallShots<1920, 1080>;
+TEST_F(TrophyHallShots720, Hall) { Shoot(); }
+TEST_F(TrophyHallShots1080, Hall) { Shoot(); }
 
 }  // namespace
 }  // namespace gametest

@@ -110,12 +110,17 @@ def notif_icon_frame():
     return svg(90, 90, f'<circle cx="45" cy="45" r="40" fill="{GOLD}" {S}/><circle cx="45" cy="45" r="31" fill="#F7EFE0" {S}/>')
 
 
+def panel_tall():
+    return svg(560, 960, f'<rect x="4" y="4" width="552" height="952" rx="26" fill="#F7EFE0" stroke="{OUTLINE}" stroke-width="6"/>'
+                         f'<rect x="18" y="18" width="524" height="924" rx="16" fill="none" stroke="{TRIM}" stroke-width="5"/>')
+
+
 def panel():
     return svg(420, 200, f'<rect x="4" y="4" width="412" height="192" rx="22" fill="#F7EFE0" stroke="{OUTLINE}" stroke-width="6"/>'
                          f'<rect x="16" y="16" width="388" height="168" rx="14" fill="none" stroke="{TRIM}" stroke-width="5"/>')
 
 
-def backdrop():
+def backdrop(painting=True):
     """The hall: a cornice, two columns at the edges, a painting over the Historian, the wall for the
     doors of the rooms, the floor and its rug."""
     col = lambda x: (f'<rect x="{x - 55}" y="120" width="110" height="730" fill="{STONE_LIGHT}" {S}/>'
@@ -128,9 +133,9 @@ def backdrop():
             + f'<rect x="0" y="850" width="2000" height="60" fill="{STONE}" {S}/>'
             + f'<rect x="250" y="300" width="1700" height="10" fill="{TRIM}"/>'
             + col(120) + col(1880)
-            + f'<rect x="280" y="190" width="200" height="240" fill="#C9A13F" {S}/><rect x="298" y="208" width="164" height="204" fill="#7AA36A" {S}/>'
-            + f'<circle cx="380" cy="290" r="44" fill="#E8C89A" {S}/><rect x="336" y="334" width="88" height="78" fill="#8A5AC2" {S}/>'
-            + f'<path d="M344 270 Q380 232 416 270" fill="#F7EFE0" {S}/>'
+            + (f'<rect x="280" y="190" width="200" height="240" fill="#C9A13F" {S}/><rect x="298" y="208" width="164" height="204" fill="#7AA36A" {S}/>'
+               f'<circle cx="380" cy="290" r="44" fill="#E8C89A" {S}/><rect x="336" y="334" width="88" height="78" fill="#8A5AC2" {S}/>'
+               f'<path d="M344 270 Q380 232 416 270" fill="#F7EFE0" {S}/>' if painting else "")
             + f'<rect x="0" y="910" width="2010" height="200" fill="#8E7B5C" {S}/>'
             + "".join(f'<path d="M{x} 910 V1100" stroke="#7A684B" stroke-width="4"/>' for x in range(0, 2000, 120))
             + f'<path d="M420 1100 L560 935 H1640 L1780 1100 Z" fill="#A83A32" {S}/>'
@@ -315,7 +320,7 @@ def mushy():
     ], [
         obj("Figure", [{"type": "WorldSkeleton", "skeletonData": "Animation/Mushy/Mushy_SkeletonData", "animation": "idleHidden",
                         "loop": True, "sortingLayerName": "fighters"}, {"type": "ZBAnimation"}], transform={"scale": [1.15, 1.15, 1]}),
-        obj("ColliderOff", [{"type": "BoxCollider2D", "size": [2.0, 1.0], "offset": [0, 0.6], "isTrigger": True}]),
+        obj("ColliderOff", [{"type": "BoxCollider2D", "size": [2.2, 1.4], "offset": [0, 0.95], "isTrigger": True}]),
         obj("ColliderOn", [{"type": "BoxCollider2D", "size": [2.4, 2.9], "offset": [0, 1.35], "isTrigger": True}]),
         obj("Alert", [], template="UI/AlertIcon", transform={"position": [1.3, 2.7, 0]}),
         obj("LootSpawner", [{"type": "ObjectSpawner", "forceX": {"min": -3.5, "max": -1.0}, "forceY": {"min": 6, "max": 9},
@@ -357,7 +362,7 @@ def museum_scene():
         obj("IncomeSpawner", [{"type": "ObjectSpawner", "forceX": {"min": -3.0, "max": 1.0}, "forceY": {"min": 4, "max": 7},
                                "spawnAreaX": {"min": -0.3, "max": 0.3}, "spawnAreaY": {"min": -0.2, "max": 0.2},
                                "groundOffsetY": {"min": -6.5, "max": -5.5}}], template="Resources/LootSpawner"),
-        obj("PurseAlert", [], template="UI/AlertIcon", transform={"position": [8.7, 3.7, 0]}),
+        obj("PurseAlert", [], template="UI/AlertIcon", transform={"position": [7.2, 3.55, 0]}),
         ui,
     ]
     return scene
@@ -436,15 +441,23 @@ def trophies_scene():
     ui = obj("UI", [{"type": "RectTransform"}, {"type": "Canvas", "sortingLayerName": "UI"}], [
         back,
         obj("Shelves", [rect((0, 0), (1920, 1080))], shelves),
-        obj("Records", [rect((620, -40), (560, 960)), image("Sprites/Museum/Panel")]),
-        obj("Best", [rect((-560, -290), (420, 230)), image("Sprites/Museum/Panel")], [
-            obj("Title", [rect((0, 88), (400, 36)), text(26), {"type": "Localize", "term": "Town/Museum/GameStats/Best"}]),
+        obj("Records", [rect((620, -40), (560, 960)), image("Sprites/Museum/PanelTall")], [
+            obj("Title", [rect((0, 425), (500, 50)), text(34, "#7A4A26"), {"type": "Localize", "term": "Town/Museum/GameStats/Title"}]),
+        ]),
+        obj("Best", [rect((-520, -290), (520, 230)), image("Sprites/Museum/Panel")], [
+            obj("Title", [rect((0, 96), (400, 28)), text(22), {"type": "Localize", "term": "Town/Museum/GameStats/Best"}]),
+            *[obj(f"Head{s}", [rect((round(-120 + 63.3 * i, 1), 64), (30, 30)), image(f"Sprites/StatsIcons/{s}", preserveAspect=True)])
+              for i, s in enumerate(["Melee", "Range", "Magic", "Defense", "Agility"])],
+            *[obj(f"Row{m}", [rect((-198, 38 - 58.5 * i), (96, 40)), text(20, align="MiddleLeft", bestFit=True),
+                              {"type": "Localize", "term": f"Town/Museum/GameStats/Best{m}"}])
+              for i, m in enumerate(["Combo", "ComboStar", "Mission"])],
         ]),
         *bars, *lines,
         info_panel(),
     ], active=False)
     # The best results sit in their panel; the info panel tells of the exhibit under the pointer.
-    ui["children"][3]["children"].append(obj("Cells", [rect((0, -10), (400, 200))]))
+    cells = obj("Cells", [rect((-24, 13), (400, 200))], transform={"scale": [0.82, 0.82, 1]})
+    ui["children"][3]["children"].append(cells)
     ui["children"][-1]["components"][0] = rect((60, -300), (560, 190))
     statsBar = [{"ref": f"MainTrophies/UI/Bar{k}", "type": "Bar"} for k in BAR_KEYS]
     statsLines = [{"ref": f"MainTrophies/UI/Stat{k}", "type": "GameStatsView"} for k in STAT_LINES]
@@ -470,7 +483,7 @@ def crown_template():
 
 def trophies_backdrop():
     """The trophy hall: the hall's wall in a warmer stone, and a heap of crowns' cushion."""
-    return backdrop().replace(WALL, "#E3C9A0").replace("#A83A32", "#3F6A4A")
+    return backdrop(painting=False).replace(WALL, "#E3C9A0").replace("#A83A32", "#3F6A4A")
 
 
 def main():
@@ -484,6 +497,7 @@ def main():
     write("Resources/Sprites/Museum/NotifFrame.svg", notif_frame())
     write("Resources/Sprites/Museum/NotifIconFrame.svg", notif_icon_frame())
     write("Resources/Sprites/Museum/Panel.svg", panel())
+    write("Resources/Sprites/Museum/PanelTall.svg", panel_tall())
     write("Resources/Sprites/Museum/Close.svg", close_icon())
     write("Resources/Sprites/Museum/Register.svg", register_icon())
     write("Resources/Sprites/Rooms/Museum.svg", backdrop())

@@ -365,23 +365,31 @@ def mushy():
     put("Mound", "Mound", mound, 0, 0.3, 2.3, "Mound")
     poses = {
         "up": {}, "breathe": {"body": {"sy": 1.03, "sx": 0.98}, "cap": {"r": 2}},
-        "hidden": {"body": {"y": -1.05, "sy": 0.9}, "cap": {"r": -3}},
-        "hiddenBreathe": {"body": {"y": -1.02, "sy": 0.92}, "cap": {"r": 2}},
+        "hidden": {"body": {"y": -0.62}, "cap": {"r": -3}},
+        "hiddenBreathe": {"body": {"y": -0.58}, "cap": {"r": 2}},
         "stretch": {"body": {"y": 0.15, "sy": 1.12, "sx": 0.9}, "cap": {"r": -4}},
         "squash": {"body": {"sy": 0.86, "sx": 1.1}, "cap": {"r": 3}},
         "gulp": {"body": {"sy": 1.06, "sx": 0.96}, "cap": {"r": -6}, "face": {"y": 0.04}},
         "chew": {"body": {"sy": 0.93, "sx": 1.05}, "cap": {"r": 5}, "face": {"y": -0.03}},
         "burst": {"body": {"y": 0.1, "sy": 1.1, "sx": 0.94}, "cap": {"r": -2, "y": 0.12}},
     }
+    # Hidden, the stem and the face are out of sight: only the cap sits on the mound.
+    shown = {"Stem": {"color": [[0, "ffffffff"]]}, "Face": {"color": [[0, "ffffffff"]]}}
+    gone = {"Stem": {"color": [[0, "ffffff00"]]}, "Face": {"color": [[0, "ffffff00"]]}}
+    appear = {"Stem": {"color": [[0, "ffffff00"], [0.1, "ffffffff"]]}, "Face": {"color": [[0, "ffffff00"], [0.14, "ffffffff"]]}}
+    vanish = {"Stem": {"color": [[0, "ffffffff"], [0.3, "ffffffff"], [0.4, "ffffff00"]]},
+              "Face": {"color": [[0, "ffffffff"], [0.26, "ffffffff"], [0.34, "ffffff00"]]}}
     anims = [
-        {"name": "idleHidden", "duration": 2.4, "loop": True, "keys": [[0, "hidden"], [1.2, "hiddenBreathe"]]},
-        {"name": "rise", "duration": 0.5, "keys": [[0, "hidden", "out"], [0.28, "stretch", "ease"], [0.4, "squash"], [0.5, "up"]]},
-        {"name": "idle", "duration": 1.8, "loop": True, "keys": [[0, "up"], [0.9, "breathe"]]},
+        {"name": "idleHidden", "duration": 2.4, "loop": True, "keys": [[0, "hidden"], [1.2, "hiddenBreathe"]], "slots": gone},
+        {"name": "rise", "duration": 0.5, "keys": [[0, "hidden", "out"], [0.28, "stretch", "ease"], [0.4, "squash"], [0.5, "up"]],
+         "slots": appear},
+        {"name": "idle", "duration": 1.8, "loop": True, "keys": [[0, "up"], [0.9, "breathe"]], "slots": shown},
         {"name": "feed", "duration": 1.1, "keys": [[0, "up"], [0.15, "gulp", "snap"], [0.35, "chew"], [0.5, "gulp"], [0.65, "chew"],
                                                   [0.8, "burst", "snap"], [1.1, "up"]],
-         "slots": {"Face": {"attachment": [[0, "Open"], [0.3, "Smile"], [0.45, "Open"], [0.6, "Smile"]]}},
+         "slots": {"Face": {"attachment": [[0, "Open"], [0.3, "Smile"], [0.45, "Open"], [0.6, "Smile"]],
+                            "color": [[0, "ffffffff"]]}, "Stem": {"color": [[0, "ffffffff"]]}},
          "events": [[0.3, "Eat"], [0.82, "Pop"]]},
-        {"name": "hide", "duration": 0.4, "keys": [[0, "up", "in"], [0.12, "stretch", "in"], [0.4, "hidden"]]},
+        {"name": "hide", "duration": 0.4, "keys": [[0, "up", "in"], [0.12, "stretch", "in"], [0.4, "hidden"]], "slots": vanish},
     ]
     rig.event("Eat")
     rig.event("Pop")
