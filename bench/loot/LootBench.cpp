@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 
 #include "AllocationCounter.h"
 #include "BenchScene.h"
@@ -92,6 +93,25 @@ void BM_BattleChest(benchmark::State& state) {
     state.counters["allocs_per_chest"] = static_cast<double>(bench::AllocationCount() - before) / n;
 }
 BENCHMARK(BM_BattleChest)->Unit(benchmark::kMicrosecond);
+
+// Preparing the free pieces a fight's biggest wave can drop, for waves of 1x, 10x and 100x the
+// enemies of a real one (three): the time per enemy must stay flat (linear in the wave).
+void BM_PrepareEnemyDrops(benchmark::State& state) {
+    const int enemies = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<LootWorld>();
+        state.ResumeTiming();
+        w->factory->PrepareEnemyDrops(enemies);
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+    state.counters["enemies"] = enemies;
+    state.counters["seconds_per_enemy"] = benchmark::Counter(static_cast<double>(state.iterations()) * enemies,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PrepareEnemyDrops)->Arg(3)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // The reference: a frame of the same world, with the manager and nothing in its pool.
 void BM_EmptyFrame(benchmark::State& state) {

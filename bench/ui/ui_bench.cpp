@@ -16,6 +16,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextReveal.h"
 
 namespace {
 
@@ -101,6 +104,29 @@ void BM_NestedVsFlat(benchmark::State& state) {
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(BM_NestedVsFlat)->Arg(100)->Arg(1000)->ArgName("widgets")->Unit(benchmark::kMillisecond);
+
+// The typed-out reveal of a dialog line of 1x, 10x and 100x the longest line of the game (about
+// 160 characters, with a colour tag every few words), every character due in one frame so that
+// each is its own step: the time per character must stay flat (each step costs what it adds).
+void BM_RevealLine(benchmark::State& state) {
+    const size_t length = static_cast<size_t>(state.range(0));
+    std::string line;
+    while (RichText::VisibleLength(line) < length) line += "Say <color=red>hello</color> to the Barman, ";
+    testing::Harness h;
+    SceneObject* o = SceneObject::Create("Line");
+    auto* reveal = o->AddComponent<TextReveal>();
+    size_t steps = 0;
+    for (auto _ : state) {
+        reveal->Start(line, 1e-9f, [&steps](const std::string& visible) { steps += visible.empty() ? 0 : 1; });
+        h.Step();
+    }
+    state.counters["chars"] = static_cast<double>(RichText::VisibleLength(line));
+    state.counters["steps"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
+    state.counters["seconds_per_char"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(RichText::VisibleLength(line)),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RevealLine)->Arg(160)->Arg(1600)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
