@@ -70,9 +70,9 @@ TEST_F(TownScene, ClicksOnTheBuildings) {
     Seconds(1);
     EXPECT_EQ(W().ActiveSceneName(), "Town");
     // A building whose scene this build lacks only refuses.
-    ButtonBuilding* home = Building(ScenesId::Home);
-    home->Button()->Click.Invoke(home->Owner());
-    EXPECT_FALSE(RUzevivur::GameStats::Has("HomeVisited"));
+    ButtonBuilding* garden = Building(ScenesId::PetsGarden);
+    garden->Button()->Click.Invoke(garden->Owner());
+    EXPECT_FALSE(RUzevivur::GameStats::Has("PetsGardenVisited"));
     EXPECT_TRUE(engine::AudioSystem::Current().IsPlaying("Denied"));
     Seconds(1);
     EXPECT_EQ(W().ActiveSceneName(), "Town");
