@@ -80,8 +80,10 @@ void HomeTopMenu::Update() {
         const bool complete = state_ && state_->Completion().Ratio() >= 1;
         if (b->SoldOut() != complete) b->SetSoldOut(complete);
     }
-    // The home's alert of the town's alerts joins with them.
-    if (engine::SceneObject* a = alert.Get(); a && a->ActiveSelf()) a->SetActive(false);
+    if (engine::SceneObject* a = alert.Get()) {
+        const bool shown = alertState_ && alertState_->HomeVizeon();
+        if (a->ActiveSelf() != shown) a->SetActive(shown);
+    }
 }
 
 }  // namespace Home

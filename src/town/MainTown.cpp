@@ -24,6 +24,9 @@
 #include "state/PetState.h"
 #include "state/TownData.h"
 #include "state/TownState.h"
+#include "state/ItemState.h"
+#include "state/Money.h"
+#include "state/MercState.h"
 #include "ui/ButtonShowHide.h"
 
 ENGINE_REGISTER(MainTown)
@@ -34,7 +37,10 @@ void MainTown::Reflect(engine::TypeBuilder<MainTown>& t) {
 }
 
 void MainTown::Init(engine::Ref<Dialog> dialog, Town::TownState& townState, Map::StagesState& stagesState,
-                    Pet::PetState& petState, Merc::MercState& mercState, DialogState& dialogState) {
+                    Pet::PetState& petState, Merc::MercState& mercState, DialogState& dialogState,
+                    resources::Money& money, ItemState& itemState) {
+    money_ = &money;
+    itemState_ = &itemState;
     dialog_ = dialog;
     townState_ = &townState;
     stagesState_ = &stagesState;
@@ -44,6 +50,7 @@ void MainTown::Init(engine::Ref<Dialog> dialog, Town::TownState& townState, Map:
 }
 
 void MainTown::OnDestroy() {
+    subscribeAlerts(false);
     if (subscribed_ && townState_) townState_->BuildingUnlocked.Remove(this, &MainTown::onBuildingUnlocked);
     subscribed_ = false;
     MainBase::OnDestroy();
@@ -100,8 +107,32 @@ void MainTown::Start() {
     if (engine::SceneObject* o = boatBroken.Get()) o->SetActive(!boatOpen);
 
     if (saveManager) saveManager->Save();
+    refreshAlerts();
+    subscribeAlerts(true);
+}
+
+void MainTown::refreshAlerts() {
+    if (!townState_) return;
     for (const auto& ref : buildings_)
-        if (Town::ButtonBuilding* b = ref.Get()) b->UpdateState(townState_->Get(b->TargetScene()));
+        if (Town::ButtonBuilding* b = ref.Get())
+            b->UpdateState(townState_->Get(b->TargetScene()));
+}
+
+void MainTown::subscribeAlerts(bool add) {
+    if (add == alertsSubscribed_) return;
+    alertsSubscribed_ = add;
+    auto link = [&](engine::Event<>& e) {
+        if (add) e.Add(this, &MainTown::refreshAlerts);
+        else e.Remove(this, &MainTown::refreshAlerts);
+    };
+    if (money_) link(money_->Changed);
+    if (itemState_) link(itemState_->Changed);
+    if (petState_) link(petState_->Change);
+    if (dialogState_) link(dialogState_->LineAdded);
+    if (mercState_) {
+        if (add) mercState_->MercChanged.Add(this, &MainTown::onMercChanged);
+        else mercState_->MercChanged.Remove(this, &MainTown::onMercChanged);
+    }
 }
 
 void MainTown::onBuildingUnlocked(ScenesId id) {

@@ -15,12 +15,17 @@
 
 class Dialog;
 class DialogState;
+class ItemState;
+namespace resources {
+class Money;
+}
 namespace Map {
 class StagesState;
 }
 namespace Merc {
 class MercState;
-}
+class MercStateStru;
+}  // namespace Merc
 namespace Pet {
 class PetState;
 }
@@ -40,7 +45,8 @@ public:
     static void Reflect(engine::TypeBuilder<MainTown>& t);
 
     void Init(engine::Ref<Dialog> dialog, Town::TownState& townState, Map::StagesState& stagesState,
-              Pet::PetState& petState, Merc::MercState& mercState, DialogState& dialogState);
+              Pet::PetState& petState, Merc::MercState& mercState, DialogState& dialogState,
+              resources::Money& money, ItemState& itemState);
 
     const std::vector<engine::Ref<Town::ButtonBuilding>>& Buildings() const { return buildings_; }
 
@@ -54,6 +60,10 @@ protected:
 
 private:
     void onBuildingUnlocked(ScenesId id);
+    /// The buildings' alerts asked again: what they tell may have changed.
+    void refreshAlerts();
+    void onMercChanged(Merc::MercStateStru&) { refreshAlerts(); }
+    void subscribeAlerts(bool add);
 
     engine::Ref<Dialog> dialog_;
     engine::ServiceRef<Town::TownState> townState_;
@@ -61,9 +71,12 @@ private:
     engine::ServiceRef<Pet::PetState> petState_;
     engine::ServiceRef<Merc::MercState> mercState_;
     engine::ServiceRef<DialogState> dialogState_;
+    engine::ServiceRef<resources::Money> money_;
+    engine::ServiceRef<ItemState> itemState_;
     engine::Ref<RUzevivur::ParalaxManager> paralax_;
     std::vector<engine::Ref<Town::ButtonBuilding>> buildings_;
     bool subscribed_ = false;
+    bool alertsSubscribed_ = false;
 
     static inline engine::RunVar<bool> devTownOpen_{false};
 };

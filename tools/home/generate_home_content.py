@@ -295,13 +295,15 @@ def part_object(name, data):
 def top_menu():
     here = "MainHome/UI/HomeMenu"
     return {"name": "HomeMenu", "components": [
-        rect((700, 300), (380, 300), (0, 1), (0.5, 1)),
+        rect((700, 300), (480, 300), (0, 1), (0.5, 1)),
         {"type": "HomeTopMenu", "mainHome": ref("MainHome", "MainHome"), "alert": ref(here + "/ButtonOpen/Alert")},
     ], "children": [
         {"name": "Panel", "components": [rect((700, 300)), image("Sprites/Shell/Panel")], "children": [
             {"name": "Title", "components": [rect((640, 60), (0, 100))] + text(46, "#F4D35E", "Town/Home/Title")},
             {"name": "Label", "components": [rect((400, 50), (-110, 40))] + text(32, "#FFFFFF", "Town/Home/Experience", "MiddleRight")},
-            {"name": "UpgradeValue", "components": [rect((200, 60), (200, 40))] + text(48, "#7BE05B", None, "MiddleLeft", "x2")},
+            # The upgrade plays on the value text at its holder's centre.
+            {"name": "ValueHolder", "components": [rect((200, 60), (200, 40))], "children": [
+                {"name": "UpgradeValue", "components": [rect((200, 60))] + text(48, "#7BE05B", None, "MiddleLeft", "x2")}]},
         ]},
         {"name": "ButtonUpgrade", "components": [
             rect((320, 110), (0, -60)), image("UI/Sprites/ButtonBase", True, "UI/Materials/Flash"),
