@@ -3,7 +3,8 @@
 // drawn by the software renderer at 1920x1080, each next to the empty frame measured in the same
 // run. The scenes: the town in mid game (every building open, its characters where the scene has
 // them), a fight of three enemies against the hero and his pet with a status on every fighter
-// (bench/combat_scene/FightRun.h) and the melee drill at its fastest waves with every projectile cut.
+// (bench/combat_scene/FightRun.h), the melee drill at its fastest waves with every projectile cut,
+// the home with its 38 parts built and the tavern with its three mercenaries by the fire.
 // Beside the times: the drawn runs' fill (the pixels a frame paints over the screen's area), and
 // where the memory goes in that scene (app/MemoryReport.h): the resident set, the heap, the
 // pictures on the device and the rendered sound samples, in MB; the whole breakdown is printed
@@ -28,6 +29,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GoldenImage.h"
 #include "engine/render/RenderSystem.h"
+#include "state/HomeState.h"
+#include "state/MercState.h"
 #include "state/StagesState.h"
 #include "state/TownState.h"
 
@@ -65,6 +68,33 @@ void Memory(benchmark::State& s) {
     if (const char* all = std::getenv("VIZE_BENCH_MEMORY"); all && *all == '1')
         std::fprintf(stderr, "%s\n", m.Text().c_str());
 }
+
+/// A room of the town in mid game: the whole home built, or the tavern with every mercenary free.
+template <bool Home>
+struct RoomRun {
+    std::unique_ptr<engine::testing::golden::Canvas> picture;  // outlives the world
+    bench::GameWorld game;
+
+    explicit RoomRun(bool draw) {
+        if (draw) {
+            picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
+            picture->Attach(game.h.Platform());
+        }
+        game.Resolve<Home::HomeState>()->DebugBuildAll();
+        game.Resolve<Merc::MercState>()->DebugUnlock();
+        game.Load(Home ? "Home" : "Tavern");
+    }
+    void Frame() { game.h.Step(); }
+};
+
+void BM_HomeHeadless(benchmark::State& s) { bench::MeasureScene<RoomRun<true>>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
+void BM_HomeSoftware1080p(benchmark::State& s) { bench::MeasureScene<RoomRun<true>>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
+void BM_TavernHeadless(benchmark::State& s) { bench::MeasureScene<RoomRun<false>>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
+void BM_TavernSoftware1080p(benchmark::State& s) { bench::MeasureScene<RoomRun<false>>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
+BENCHMARK(BM_HomeHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TavernHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TavernSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 void BM_TownHeadless(benchmark::State& s) { bench::MeasureScene<TownRun>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
 void BM_TownSoftware1080p(benchmark::State& s) { bench::MeasureScene<TownRun>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }

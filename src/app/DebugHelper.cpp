@@ -127,7 +127,7 @@ bool DebugHelper::sceneShortcuts() {
             menu->Close();
         } else {
             switch (scene) {
-                // Home: building every part comes with the home's room.
+                case ScenesId::Home: homeState_->DebugBuildAll(); break;
                 case ScenesId::Map: stagesState_->DebugUnlockAll(); break;
                 case ScenesId::Museum:
                     for (ItemId book : ItemHelper::Books()) itemState_->Acquire(book);
@@ -159,7 +159,7 @@ bool DebugHelper::sceneShortcuts() {
             case ScenesId::Blacksmith:
                 if (t) npcDialogState_->DebugResetSaidFor(NpcTownId::Blacksmith);
                 break;
-            // Home: pulling every part down comes with the home's room.
+            case ScenesId::Home: homeState_->DebugDestructAll(); break;
             case ScenesId::HeroMenu:
                 equipmentState_->DebugReset();
                 itemState_->DebugReset();

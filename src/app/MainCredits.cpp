@@ -59,8 +59,8 @@ void MainCredits::Awake() {
     if (EscapeMenu* menu = escapeMenu_.Get())
         if (RUzevivur::ButtonShowHide* pause = menu->BtnEscapeMenu()) pause->Disable();
     if (RUzevivur::UI::ButtonNavigate* b = buttonBack.Get())
-        b->SetTargetScene(fromTavern_ ? ScenesId::Town : ScenesId::MainTitle);
-    fromTavern_ = false;
+        b->SetTargetScene(FromTavern() ? ScenesId::Town : ScenesId::MainTitle);
+    SetFromTavern(false);
 }
 
 void MainCredits::Start() {

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RunState.h"
 #include "engine/tween/AnimationCurve.h"
+#include "scenes/CreditsEntry.h"
 
 class EscapeMenu;
 namespace engine {
@@ -36,8 +37,8 @@ public:
     void Init(engine::Ref<EscapeMenu> escapeMenu);
 
     /// The tavern opened the credits (cleared once they have read it).
-    static bool FromTavern() { return fromTavern_; }
-    static void SetFromTavern(bool fromTavern) { fromTavern_ = fromTavern; }
+    static bool FromTavern() { return CreditsEntry::fromTavern; }
+    static void SetFromTavern(bool fromTavern) { CreditsEntry::fromTavern = fromTavern; }
 
 protected:
     void Awake() override;
@@ -48,5 +49,4 @@ private:
     engine::SceneObject* backObject() const;
 
     engine::Ref<EscapeMenu> escapeMenu_;
-    static inline engine::RunVar<bool> fromTavern_{false};
 };

@@ -22,10 +22,25 @@ engine::OrderedMap<std::string, bool> HomeState::DefaultState() {
 bool HomeState::Get(const std::string& id) const {
     const bool* built = state_.Find(id);
     if (!built) {
-        engine::Log::Error("HomeState doesn't contain PartsID : " + id);
+        // A part the table lacks stays unbuilt; asked for every refresh, it is reported once.
+        if (reported_.insert(id).second) engine::Log::Error("HomeState doesn't contain PartsID : " + id);
         return false;
     }
     return *built;
+}
+
+bool HomeState::AreBuilt(std::span<const PartsId> parts) const {
+    for (PartsId part : parts)
+        if (!Get(std::string(engine::Str(part)))) return false;
+    return true;
+}
+
+void HomeState::DebugBuildAll() {
+    for (auto& [id, value] : state_) value = true;
+}
+
+void HomeState::DebugDestructAll() {
+    for (auto& [id, value] : state_) value = false;
 }
 
 RUzevivur::Completion HomeState::Completion() const {

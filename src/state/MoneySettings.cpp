@@ -1,8 +1,12 @@
 #include "state/MoneySettings.h"
 
+#include <algorithm>
+
 #include "state/Currency.h"
 #include "engine/core/Reflect.h"
 #include "library/ZBExtCollection.h"
+#include "state/EquipmentData.h"
+#include "state/ItemData.h"
 #include "state/MercData.h"
 #include "state/MercState.h"
 
@@ -53,6 +57,19 @@ float MoneySettings::GetHireMerc(NpcId mercId, const Merc::MercState& mercState)
     int level = Merc::MercData::RelationLevel(merc ? merc->NbContractDone() : 0);
     float coef = mercCoef.ByRatio(static_cast<float>(level - 1) / 5.f, true);
     return hireMerc.Get(static_cast<float>(mercState.TotalContractDoneLimited()), 20, coef);
+}
+
+float MoneySettings::EquipmentPrice(EquipmentCategory category, int setIndex) const {
+    const PriceDataStru& curve = category == EquipmentCategory::Melee ? equipmentMelee : equipmentRange;
+    return curve.Get(static_cast<float>(setIndex), static_cast<float>(EquipmentData::NbSet()), 1);
+}
+
+float MoneySettings::MarketItemPrice(ItemId id) const {
+    const auto& list = ItemData::MarketList;
+    const auto it = std::find(list.begin(), list.end(), id);
+    const float index = static_cast<float>(it == list.end() ? 0 : it - list.begin());
+    const float* coef = ItemsPriceCoef.Find(id);
+    return marketItem.Get(index, static_cast<float>(list.size() - 1), 1) * (coef ? *coef : 1.f);
 }
 
 }  // namespace resources

@@ -8,6 +8,7 @@
 #include "ids/NpcId.h"
 #include "state/PriceDataStru.h"
 #include "engine/core/OrderedMap.h"
+#include "ids/EquipmentCategory.h"
 #include "ids/ItemId.h"
 #include "library/Couple.h"
 #include "library/ZBBehaviour.h"
@@ -61,6 +62,12 @@ public:
     /// The hire price of a mercenary: the hire curve at the contracts all mercenaries finished
     /// (at most 20) out of 20, times the coefficient of this mercenary's relation level.
     float GetHireMerc(NpcId mercId, const Merc::MercState& mercState) const;
+    /// The blacksmith's price of the set of index `setIndex` of a category: the melee curve for
+    /// melee, the range curve for every other (armour has no curve of its own).
+    float EquipmentPrice(EquipmentCategory category, int setIndex) const;
+    /// The market's price of a unique item: the curve at the item's place in the market list,
+    /// times the item's coefficient (the product is not rounded again).
+    float MarketItemPrice(ItemId id) const;
 
     static void Reflect(engine::TypeBuilder<MoneySettings>& t);
 };

@@ -47,12 +47,8 @@ float ButtonBuyItem::PriceOf(const resources::MoneySettings& prices, ItemId id, 
                                                   static_cast<float>(stageData.TotalNbCombat()), 1);
         return engine::format::RoundHalfEven(base * (ratio ? *ratio : 0.f));
     }
-    const auto& list = ItemData::MarketList;
-    const auto it = std::find(list.begin(), list.end(), id);
-    const float index = static_cast<float>(it == list.end() ? 0 : it - list.begin());
-    const float* coef = prices.ItemsPriceCoef.Find(id);
-    // The coefficient multiplies the rounded curve price; the product is not rounded again.
-    return prices.MarketItem().Get(index, static_cast<float>(list.size() - 1), 1) * (coef ? *coef : 1.f);
+    // The market's own price, the one its alert in the town compares with the money.
+    return prices.MarketItemPrice(id);
 }
 
 void ButtonBuyItem::Awake() {

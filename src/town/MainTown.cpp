@@ -26,6 +26,9 @@
 #include "state/PetState.h"
 #include "state/TownData.h"
 #include "state/TownState.h"
+#include "state/ItemState.h"
+#include "state/Money.h"
+#include "state/MercState.h"
 #include "ui/ButtonShowHide.h"
 #include "ui/PopupEndless.h"
 
@@ -38,7 +41,10 @@ void MainTown::Reflect(engine::TypeBuilder<MainTown>& t) {
 
 void MainTown::Init(engine::Ref<Dialog> dialog, Town::TownState& townState, Map::StagesState& stagesState,
                     Pet::PetState& petState, Merc::MercState& mercState, DialogState& dialogState,
-                    Museum::MuseumCompletion& completion, engine::Ref<RUzevivur::UI::PopupEndless> popupEndless) {
+                    Museum::MuseumCompletion& completion, engine::Ref<RUzevivur::UI::PopupEndless> popupEndless,
+                    resources::Money& money, ItemState& itemState) {
+    money_ = &money;
+    itemState_ = &itemState;
     dialog_ = dialog;
     townState_ = &townState;
     stagesState_ = &stagesState;
@@ -50,6 +56,7 @@ void MainTown::Init(engine::Ref<Dialog> dialog, Town::TownState& townState, Map:
 }
 
 void MainTown::OnDestroy() {
+    subscribeAlerts(false);
     if (subscribed_ && townState_) townState_->BuildingUnlocked.Remove(this, &MainTown::onBuildingUnlocked);
     subscribed_ = false;
     MainBase::OnDestroy();
@@ -111,8 +118,32 @@ void MainTown::Start() {
     }
 
     if (saveManager) saveManager->Save();
+    refreshAlerts();
+    subscribeAlerts(true);
+}
+
+void MainTown::refreshAlerts() {
+    if (!townState_) return;
     for (const auto& ref : buildings_)
-        if (Town::ButtonBuilding* b = ref.Get()) b->UpdateState(townState_->Get(b->TargetScene()));
+        if (Town::ButtonBuilding* b = ref.Get())
+            b->UpdateState(townState_->Get(b->TargetScene()));
+}
+
+void MainTown::subscribeAlerts(bool add) {
+    if (add == alertsSubscribed_) return;
+    alertsSubscribed_ = add;
+    auto link = [&](engine::Event<>& e) {
+        if (add) e.Add(this, &MainTown::refreshAlerts);
+        else e.Remove(this, &MainTown::refreshAlerts);
+    };
+    if (money_) link(money_->Changed);
+    if (itemState_) link(itemState_->Changed);
+    if (petState_) link(petState_->Change);
+    if (dialogState_) link(dialogState_->LineAdded);
+    if (mercState_) {
+        if (add) mercState_->MercChanged.Add(this, &MainTown::onMercChanged);
+        else mercState_->MercChanged.Remove(this, &MainTown::onMercChanged);
+    }
 }
 
 void MainTown::onBuildingUnlocked(ScenesId id) {

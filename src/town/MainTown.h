@@ -16,15 +16,20 @@
 
 class Dialog;
 class DialogState;
+class ItemState;
 namespace Museum {
 class MuseumCompletion;
+}
+namespace resources {
+class Money;
 }
 namespace Map {
 class StagesState;
 }
 namespace Merc {
 class MercState;
-}
+class MercStateStru;
+}  // namespace Merc
 namespace Pet {
 class PetState;
 }
@@ -48,7 +53,8 @@ public:
 
     void Init(engine::Ref<Dialog> dialog, Town::TownState& townState, Map::StagesState& stagesState,
               Pet::PetState& petState, Merc::MercState& mercState, DialogState& dialogState,
-              Museum::MuseumCompletion& completion, engine::Ref<RUzevivur::UI::PopupEndless> popupEndless);
+              Museum::MuseumCompletion& completion, engine::Ref<RUzevivur::UI::PopupEndless> popupEndless,
+              resources::Money& money, ItemState& itemState);
 
     const std::vector<engine::Ref<Town::ButtonBuilding>>& Buildings() const { return buildings_; }
 
@@ -62,6 +68,10 @@ protected:
 
 private:
     void onBuildingUnlocked(ScenesId id);
+    /// The buildings' alerts asked again: what they tell may have changed.
+    void refreshAlerts();
+    void onMercChanged(Merc::MercStateStru&) { refreshAlerts(); }
+    void subscribeAlerts(bool add);
 
     engine::Ref<Dialog> dialog_;
     engine::ServiceRef<Town::TownState> townState_;
@@ -71,9 +81,12 @@ private:
     engine::ServiceRef<DialogState> dialogState_;
     engine::ServiceRef<Museum::MuseumCompletion> completion_;
     engine::Ref<RUzevivur::UI::PopupEndless> popupEndless_;
+    engine::ServiceRef<resources::Money> money_;
+    engine::ServiceRef<ItemState> itemState_;
     engine::Ref<RUzevivur::ParalaxManager> paralax_;
     std::vector<engine::Ref<Town::ButtonBuilding>> buildings_;
     bool subscribed_ = false;
+    bool alertsSubscribed_ = false;
 
     static inline engine::RunVar<bool> devTownOpen_{false};
 };

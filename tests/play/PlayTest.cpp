@@ -28,6 +28,7 @@
 #include "combat/CombatUI.h"
 #include "combat/HeroController.h"
 #include "combat/HeroUI.h"
+#include "ui/PopupChapter.h"
 #include "ui/Chest.h"
 #include "ui/LootManager.h"
 #include "state/Money.h"
@@ -468,6 +469,9 @@ TEST_P(Road, FromAnEmptyTitleAlongTheMainRoadBackToTheSameSave) {
         ASSERT_NO_FATAL_FAILURE(HearOut());
     }
     EXPECT_FALSE(Plain<DialogState>().HasAnyLineToSay(NpcTownId::Barman));
+    // His chapter dialog ends with the chapter's title card, which holds the interface meanwhile.
+    ASSERT_TRUE(H().RunUntil([] { return !RUzevivur::UI::PopupChapter::Running(); }, 900));
+    Seconds(0.5f);
     Click(*Find<RUzevivur::UI::ZBButton>("MainTavern", "UI/ButtonBack"));
     ASSERT_TRUE(To("Town"));
 

@@ -98,9 +98,9 @@ TEST_F(TownScene, ClicksOnTheBuildings) {
     Seconds(1);
     EXPECT_EQ(W().ActiveSceneName(), "Town");
     // A building whose scene this build lacks only refuses.
-    ButtonBuilding* home = Building(ScenesId::Home);
-    home->Button()->Click.Invoke(home->Owner());
-    EXPECT_FALSE(RUzevivur::GameStats::Has("HomeVisited"));
+    ButtonBuilding* garden = Building(ScenesId::PetsGarden);
+    garden->Button()->Click.Invoke(garden->Owner());
+    EXPECT_FALSE(RUzevivur::GameStats::Has("PetsGardenVisited"));
     EXPECT_TRUE(engine::AudioSystem::Current().IsPlaying("Denied"));
     Seconds(1);
     EXPECT_EQ(W().ActiveSceneName(), "Town");
@@ -142,17 +142,16 @@ TEST_F(TownScene, AnArrivalSavesOnceAndNotDuringTheTutorial) {
 }
 
 TEST_F(TownScene, AnUnknownPredicateIsLoggedOnceAndAnswersFalse) {
-    Town::AlertTownState alerts;
-    alerts.Init(*dialogs);
+    Town::AlertTownState& alerts = *State<Town::AlertTownState>();
     dialogs->AddLine(NpcTownId::Barman, "Chapter1");
     EXPECT_TRUE(alerts.Ask("TavernQuest"));
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(alerts.Ask("TavernVizeon"));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(alerts.Ask("TavernCoupon"));
     EXPECT_FALSE(alerts.Ask("HomeDialog"));
     int lines = 0;
     for (const engine::LogEntry& e : Logs().Entries())
-        if (e.level == engine::LogLevel::Error && e.message.find("TavernVizeon") != std::string::npos) ++lines;
+        if (e.level == engine::LogLevel::Error && e.message.find("TavernCoupon") != std::string::npos) ++lines;
     EXPECT_EQ(lines, 1);
-    EXPECT_TRUE(Logged(engine::LogLevel::Error, "No methods TavernVizeon was found"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "No methods TavernCoupon was found"));
     EXPECT_TRUE(Logged(engine::LogLevel::Error, "No methods HomeDialog was found"));
 }
 

@@ -1,0 +1,3 @@
+#include "town/ButtonBuild.h"
+
+ENGINE_REGISTER(Town::ButtonBuild)
