@@ -24,6 +24,11 @@ ENGINE_REGISTER(RotationController)
 
 using RUzevivur::ZBTime;
 
+namespace {
+// Their draws only change how the scene looks: the cosmetic stream, so that no rule's draw moves.
+float cosmetic(const RUzevivur::Couple& range) { return engine::Random::CosmeticRange(range.min, range.max); }
+}  // namespace
+
 // ---- WindmillRotate ----
 
 void WindmillRotate::Reflect(engine::TypeBuilder<WindmillRotate>& t) {
@@ -34,9 +39,9 @@ void WindmillRotate::Reflect(engine::TypeBuilder<WindmillRotate>& t) {
 
 void WindmillRotate::Start() {
     interval = 0;
-    speed = speedLimit.Rand();
-    intervalTarget = intervalLimit.Rand();
-    speedTarget = speedLimit.Rand();
+    speed = cosmetic(speedLimit);
+    intervalTarget = cosmetic(intervalLimit);
+    speedTarget = cosmetic(speedLimit);
 }
 
 void WindmillRotate::Update() {
@@ -48,8 +53,8 @@ void WindmillRotate::Update() {
     interval += dt;
     if (interval >= intervalTarget) {
         interval = 0;
-        intervalTarget = intervalLimit.Rand();
-        speedTarget = speedLimit.Rand();
+        intervalTarget = cosmetic(intervalLimit);
+        speedTarget = cosmetic(speedLimit);
     }
 }
 
@@ -67,7 +72,7 @@ void PerlinMove::Awake() {
     const engine::Vector3 p = GetTransform().Position();
     posInit = {p.x, p.y};
     scaleInit = GetTransform().LocalScale().x;
-    random = randomizeInit ? engine::Random::Range(0.f, 100.f) : 0;
+    random = randomizeInit ? engine::Random::CosmeticRange(0.f, 100.f) : 0;
 }
 
 void PerlinMove::Update() {
@@ -88,7 +93,7 @@ void SpriteLooper::Reflect(engine::TypeBuilder<SpriteLooper>& t) {
 }
 
 void SpriteLooper::Start() {
-    spd = speed.Rand();
+    spd = cosmetic(speed);
     engine::Transform& t = GetTransform();
     if (loopingTexture) {
         loopOffset = t.Position().x;
@@ -96,7 +101,7 @@ void SpriteLooper::Start() {
         spriteWidth = sprite->GetBounds().extents.x;
     }
     engine::Vector3 p = t.Position();
-    p.x = engine::Random::Range(ZBExtCameraOrtho::Left(), ZBExtCameraOrtho::Right());
+    p.x = engine::Random::CosmeticRange(ZBExtCameraOrtho::Left(), ZBExtCameraOrtho::Right());
     t.SetPosition(p);
 }
 
@@ -179,9 +184,9 @@ void RectTransformRandomizer::Awake() {
     auto* rect = GetComponent<engine::RectTransform>();
     if (!rect) return;
     engine::Vector3 e = GetTransform().LocalEulerAngles();
-    e.z = angle.Rand();
+    e.z = cosmetic(angle);
     GetTransform().SetLocalEulerAngles(e);
-    rect->SetSize({width.Rand(), height.Rand()});
+    rect->SetSize({cosmetic(width), cosmetic(height)});
 }
 
 // ---- RotationController ----
