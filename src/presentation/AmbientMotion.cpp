@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
@@ -26,7 +27,9 @@ using RUzevivur::ZBTime;
 
 namespace {
 // Their draws only change how the scene looks: the cosmetic stream, so that no rule's draw moves.
-float cosmetic(const RUzevivur::Couple& range) { return engine::Random::CosmeticRange(range.min, range.max); }
+float cosmetic(const RUzevivur::Couple& range) {
+    return engine::Random::CosmeticRange(range.min, range.max);
+}
 }  // namespace
 
 // ---- WindmillRotate ----
@@ -135,6 +138,11 @@ void ActiveStateSwitch::Reflect(engine::TypeBuilder<ActiveStateSwitch>& t) {
 }
 
 void ActiveStateSwitch::OnEnable() {
+    if ((!state1 || !state2) && !warned_) {
+        warned_ = true;  // once: the blinking only misses its objects
+        engine::Log::Warning("ActiveStateSwitch '" + Owner().Name() + "': an object to switch is missing",
+                             this);
+    }
     if (engine::SceneObject* a = state1.Get()) a->SetActive(true);
     if (engine::SceneObject* b = state2.Get()) b->SetActive(false);
     cnt = 0;
@@ -182,7 +190,11 @@ void RectTransformRandomizer::Reflect(engine::TypeBuilder<RectTransformRandomize
 
 void RectTransformRandomizer::Awake() {
     auto* rect = GetComponent<engine::RectTransform>();
-    if (!rect) return;
+    if (!rect) {
+        engine::Log::Warning(
+            "RectTransformRandomizer '" + Owner().Name() + "': no rect transform to randomize", this);
+        return;
+    }
     engine::Vector3 e = GetTransform().LocalEulerAngles();
     e.z = cosmetic(angle);
     GetTransform().SetLocalEulerAngles(e);
