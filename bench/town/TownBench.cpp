@@ -7,6 +7,7 @@
 
 #include "AllocationCounter.h"
 #include "GameBench.h"
+#include "presentation/AmbientMotion.h"
 #include "state/StagesState.h"
 #include "state/TownState.h"
 
@@ -41,10 +42,13 @@ void BM_TownArrival(benchmark::State& state) {
 }
 BENCHMARK(BM_TownArrival)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-void Frames(benchmark::State& state, bool town) {
+void Frames(benchmark::State& state, bool town, bool ambient = true) {
     Game g;
     if (town) g.Arrive();
     else g.h.GetWorld().LoadSceneNow("Empty");
+    // The same town with its ambient motion switched off: what the drifting clouds cost.
+    if (!ambient)
+        for (RUzevivur::SpriteLooper* c : g.h.GetWorld().FindObjectsOfType<RUzevivur::SpriteLooper>(true)) c->SetEnabled(false);
     g.h.StepSeconds(6);  // the camera, the layers and the unlocks settle
     const long allocs0 = bench::AllocationCount();
     long frames = 0;
@@ -57,8 +61,10 @@ void Frames(benchmark::State& state, bool town) {
 }
 void BM_EmptyFrame(benchmark::State& state) { Frames(state, false); }
 void BM_TownIdleFrame(benchmark::State& state) { Frames(state, true); }
+void BM_TownIdleFrameWithoutAmbientMotion(benchmark::State& state) { Frames(state, true, false); }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 BENCHMARK(BM_TownIdleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_TownIdleFrameWithoutAmbientMotion)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
@@ -24,6 +25,13 @@ ENGINE_REGISTER(RotationController)
 
 using RUzevivur::ZBTime;
 
+namespace {
+// Their draws only change how the scene looks: the cosmetic stream, so that no rule's draw moves.
+float cosmetic(const RUzevivur::Couple& range) {
+    return engine::Random::CosmeticRange(range.min, range.max);
+}
+}  // namespace
+
 // ---- WindmillRotate ----
 
 void WindmillRotate::Reflect(engine::TypeBuilder<WindmillRotate>& t) {
@@ -34,9 +42,9 @@ void WindmillRotate::Reflect(engine::TypeBuilder<WindmillRotate>& t) {
 
 void WindmillRotate::Start() {
     interval = 0;
-    speed = speedLimit.Rand();
-    intervalTarget = intervalLimit.Rand();
-    speedTarget = speedLimit.Rand();
+    speed = cosmetic(speedLimit);
+    intervalTarget = cosmetic(intervalLimit);
+    speedTarget = cosmetic(speedLimit);
 }
 
 void WindmillRotate::Update() {
@@ -48,8 +56,8 @@ void WindmillRotate::Update() {
     interval += dt;
     if (interval >= intervalTarget) {
         interval = 0;
-        intervalTarget = intervalLimit.Rand();
-        speedTarget = speedLimit.Rand();
+        intervalTarget = cosmetic(intervalLimit);
+        speedTarget = cosmetic(speedLimit);
     }
 }
 
@@ -67,7 +75,7 @@ void PerlinMove::Awake() {
     const engine::Vector3 p = GetTransform().Position();
     posInit = {p.x, p.y};
     scaleInit = GetTransform().LocalScale().x;
-    random = randomizeInit ? engine::Random::Range(0.f, 100.f) : 0;
+    random = randomizeInit ? engine::Random::CosmeticRange(0.f, 100.f) : 0;
 }
 
 void PerlinMove::Update() {
@@ -88,7 +96,7 @@ void SpriteLooper::Reflect(engine::TypeBuilder<SpriteLooper>& t) {
 }
 
 void SpriteLooper::Start() {
-    spd = speed.Rand();
+    spd = cosmetic(speed);
     engine::Transform& t = GetTransform();
     if (loopingTexture) {
         loopOffset = t.Position().x;
@@ -96,7 +104,7 @@ void SpriteLooper::Start() {
         spriteWidth = sprite->GetBounds().extents.x;
     }
     engine::Vector3 p = t.Position();
-    p.x = engine::Random::Range(ZBExtCameraOrtho::Left(), ZBExtCameraOrtho::Right());
+    p.x = engine::Random::CosmeticRange(ZBExtCameraOrtho::Left(), ZBExtCameraOrtho::Right());
     t.SetPosition(p);
 }
 
@@ -130,6 +138,11 @@ void ActiveStateSwitch::Reflect(engine::TypeBuilder<ActiveStateSwitch>& t) {
 }
 
 void ActiveStateSwitch::OnEnable() {
+    if ((!state1 || !state2) && !warned_) {
+        warned_ = true;  // once: the blinking only misses its objects
+        engine::Log::Warning("ActiveStateSwitch '" + Owner().Name() + "': an object to switch is missing",
+                             this);
+    }
     if (engine::SceneObject* a = state1.Get()) a->SetActive(true);
     if (engine::SceneObject* b = state2.Get()) b->SetActive(false);
     cnt = 0;
@@ -177,11 +190,15 @@ void RectTransformRandomizer::Reflect(engine::TypeBuilder<RectTransformRandomize
 
 void RectTransformRandomizer::Awake() {
     auto* rect = GetComponent<engine::RectTransform>();
-    if (!rect) return;
+    if (!rect) {
+        engine::Log::Warning(
+            "RectTransformRandomizer '" + Owner().Name() + "': no rect transform to randomize", this);
+        return;
+    }
     engine::Vector3 e = GetTransform().LocalEulerAngles();
-    e.z = angle.Rand();
+    e.z = cosmetic(angle);
     GetTransform().SetLocalEulerAngles(e);
-    rect->SetSize({width.Rand(), height.Rand()});
+    rect->SetSize({cosmetic(width), cosmetic(height)});
 }
 
 // ---- RotationController ----

@@ -86,6 +86,7 @@ protected:
 
 private:
     float cnt = 0;
+    bool warned_ = false;
 };
 
 class PositionTracker : public RUzevivur::ZBBehaviour {

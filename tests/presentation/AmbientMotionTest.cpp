@@ -4,12 +4,16 @@
 
 #include "PresentationFixture.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/SplinePath.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "library/GlobalManager.h"
 #include "library/ZBExtCameraOrtho.h"
 #include "presentation/AmbientMotion.h"
+#include "presentation/LineDrawer.h"
+#include "presentation/WindPattern.h"
 
 #include <algorithm>
 
@@ -169,4 +173,89 @@ TEST_F(FigureTest, TheTrackerClosesInOnItsTargetAndHoldsWhileTheMouseIsDown) {
     follower->SetTarget(nullptr);
     h.Step(3);
     EXPECT_NEAR(follower->GetTransform().Position().x, 8.75f, 1e-3f) << "no target, no move";
+}
+
+namespace {
+
+/// A wind pattern as a scene holds it: its settings, and a child with the path, its cursor, the
+/// mover and the trail.
+WindPattern* MakeWind(const char* name, WindConfig* config) {
+    engine::SceneObject* root = engine::SceneObject::Create(name);
+    root->SetActive(false);
+    engine::SceneObject* gust = engine::SceneObject::Create("Gust", root);
+    gust->AddComponent<engine::SplinePath>()->SetPoints({{0, 0, 0}, {2, 0.5f, 0}, {4, 0, 0}});
+    gust->AddComponent<engine::SplineCursor>();
+    gust->AddComponent<engine::SplineCursorMover>()->SetOverflow(engine::SplineOverflow::Stop);
+    gust->AddComponent<engine::TrailRenderer>();
+    auto* wind = root->AddComponent<WindPattern>();
+    wind->data = config;
+    root->SetActive(true);
+    return wind;
+}
+
+}  // namespace
+
+TEST_F(FigureTest, AGustBlowsAlongItsPathStopsAtItsEndAndAnyPatternGoneCancelsThemAll) {
+    engine::SceneObject* cam = engine::SceneObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->GetTransform().SetPosition({0, 0, -10});
+    cam->AddComponent<engine::Camera>()->SetOrthographicSize(5.4f);
+    auto* config = engine::SceneObject::Create("Wind")->AddComponent<WindConfig>();
+    config->speed = 4;  // the whole path in about a second
+    config->scale = {1, 1};
+    config->interval = {3, 3};
+    config->trailColor = engine::Color{1, 1, 1, 0.5f};
+    WindPattern* first = MakeWind("WindA", config);
+    WindPattern* second = MakeWind("WindB", config);
+    EXPECT_FALSE(first->Trail()->Emitting()) << "quiet until the first gust";
+    h.StepSeconds(3.2f);  // the gust at 3 s, its trail from 3.25 s
+    EXPECT_FALSE(first->Trail()->Emitting());
+    h.StepSeconds(0.2f);
+    EXPECT_TRUE(first->Trail()->Emitting());
+    EXPECT_EQ(first->Trail()->StartColor(), config->trailColor);
+    EXPECT_NEAR(first->Trail()->StartWidth(), config->width, 1e-6f);
+    EXPECT_GT(first->GetTransform().Position().y, ZBExtCameraOrtho::Top() - 1 - 5.4f * 0.7f - 1e-3f);
+    EXPECT_LE(first->GetTransform().Position().y, ZBExtCameraOrtho::Top() - 1 + 1e-3f);
+    for (int frame = 0; frame < 20 && first->Cursor()->DistanceRatio() < 1; ++frame)
+        h.Step();  // before the next gust at 6 s
+    EXPECT_FLOAT_EQ(first->Cursor()->DistanceRatio(), 1);
+    h.Step();
+    EXPECT_FALSE(first->Trail()->Emitting()) << "the path's end stops the trail";
+    EXPECT_FALSE(second->Trail()->Emitting());
+
+    engine::World::Current().Destroy(&first->Owner());
+    h.StepSeconds(1.6f);  // past 6 s, when the next gusts were due
+    EXPECT_FLOAT_EQ(second->Cursor()->DistanceRatio(), 1)
+        << "the shared id: no gust is left for the other pattern";
+    EXPECT_FALSE(second->Trail()->Emitting());
+    EXPECT_EQ(Warnings(), 0);
+}
+
+TEST_F(FigureTest, AWindPatternWithoutItsPartsSaysSoOnceAndStaysStill) {
+    engine::SceneObject* root = engine::SceneObject::Create("Bare");
+    root->SetActive(false);
+    root->AddComponent<WindPattern>();
+    root->SetActive(true);
+    h.StepSeconds(3);
+    EXPECT_EQ(Warnings(), 1);
+}
+
+TEST_F(FigureTest, TheLineHidesWhileThePauseIsOnOnlyWhenItIsAskedTo) {
+    auto* line = Make<RUzevivur::LineDrawer>("Line");
+    line->Owner().SetActive(true);
+    line->SetPoints({0, 0, 0}, {1, 1, 0});
+    struct Row {
+        bool activated, hideWhenPaused, paused, drawn;
+    } const rows[] = {
+        {false, false, false, false}, {true, false, false, true}, {true, true, false, true},
+        {true, true, true, false},    {true, false, true, true},  {false, true, true, false},
+    };
+    for (const Row& r : rows) {
+        line->SetActivated(r.activated);
+        line->SetHideWhenGamePaused(r.hideWhenPaused);
+        if (r.paused) RUzevivur::GlobalManager::Pause();
+        h.Step();
+        EXPECT_EQ(line->Drawn(), r.drawn) << r.activated << r.hideWhenPaused << r.paused;
+        if (r.paused) RUzevivur::GlobalManager::Resume();
+    }
 }
