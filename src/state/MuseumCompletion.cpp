@@ -12,6 +12,7 @@
 #include "state/EquipmentState.h"
 #include "state/FishingData.h"
 #include "state/GameStatsHelper.h"
+#include "state/MedalHelper.h"
 #include "state/MissionState.h"
 #include "state/NpcOrder.h"
 #include "state/SetPart.h"
@@ -62,12 +63,13 @@ Completion MuseumCompletion::Armory() const {
 Completion MuseumCompletion::Trophies() const {
     const auto trophies = engine::EnumValues<TrophyId>();
     Completion c(0, static_cast<float>(trophies.size() + NbMedalTotal));
-    if (medalGrades_)
-        for (MainStats stat : engine::EnumValues<MainStats>()) {
-            if (stat == MainStats::None) continue;
-            for (MedalId medal : engine::EnumValues<MedalId>())
-                c.current += static_cast<float>(std::clamp(medalGrades_(stat, medal), 0, NbMedalGrade));
+    for (MainStats stat : engine::EnumValues<MainStats>()) {
+        if (stat == MainStats::None) continue;
+        for (MedalId medal : engine::EnumValues<MedalId>()) {
+            const int grade = medalGrades_ ? medalGrades_(stat, medal) : MedalHelper::Rank(medal, stat);
+            c.current += static_cast<float>(std::clamp(grade, 0, NbMedalGrade));
         }
+    }
     for (TrophyId id : trophies)
         if (GameStats::Get(Trophy::Key(id)) > 0) c.current += 1;
     return c;

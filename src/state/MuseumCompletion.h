@@ -38,8 +38,8 @@ public:
     /// The mean of the four rooms' ratios (aquarium, gallery, armory, trophies); 1 is complete.
     float OveralAverage() const;
 
-    /// Where the medal grades are read from. The medals' thresholds belong to the training; until
-    /// it hands them over every medal counts as grade 0.
+    /// Where the medal grades are read from: the training's medals (MedalHelper) unless this sets
+    /// another reading.
     void SetMedalGrades(MedalGradeOf medalGrades) { medalGrades_ = std::move(medalGrades); }
 
 private:
