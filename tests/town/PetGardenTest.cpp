@@ -15,11 +15,13 @@
 #include "state/XPSettings.h"
 #include "state/XpSystem.h"
 #include "state/XpPet.h"
+#include "town/ButtonBuilding.h"
 #include "town/MainPetGarden.h"
 #include "town/PetDisplayer.h"
 #include "town/PetInfoDisplayer.h"
 #include "ui/PopupConfirmation.h"
 #include "ui/TextPopAlert.h"
+#include "ui/ZBButtonLite.h"
 #include "ui/ZBButton.h"
 
 namespace gametest {
@@ -219,6 +221,38 @@ TEST_F(PetGarden, AConfirmedReleaseRemovesExactlyThatPetAndIsSaved) {
     ASSERT_TRUE(State<System::SaveManager>()->Load());
     EXPECT_FALSE(pets->Get(NpcId::MoleDark).Owned());
     EXPECT_TRUE(pets->Get(NpcId::MoskitoBlue).Owned());
+}
+
+TEST_F(PetGarden, FromASavedSlotWithTwoPetsTheTownLeadsInAndClicksFeedOneAndEquipTheOther) {
+    Own(NpcId::MoleBrown);
+    Own(NpcId::Turtle);
+    pets->SetEquipped(NpcId::MoleBrown);
+    RUzevivur::GameStats::Set(GameStatsId::StrongestEnemyKilled, 10);
+    items->State().At(std::string(engine::Str(ItemId::PetFood))) = 1;
+    ASSERT_TRUE(State<System::SaveManager>()->Save());
+    pets->Remove(NpcId::Turtle);
+    ASSERT_TRUE(State<System::SaveManager>()->Load());
+    ASSERT_TRUE(pets->Get(NpcId::Turtle).Owned());
+
+    Enter("Town");
+    Seconds(1);
+    Town::ButtonBuilding* garden = nullptr;
+    for (Town::ButtonBuilding* b : W().FindObjectsOfType<Town::ButtonBuilding>(true))
+        if (b->TargetScene() == ScenesId::PetsGarden) garden = b;
+    ASSERT_NE(garden, nullptr);
+    garden->Button()->Click.Invoke(garden->Owner());
+    ASSERT_TRUE(H().RunUntil([&] { return W().ActiveSceneName() == "PetsGarden"; }, 600));
+    Seconds(0.5f);
+    main = Find<MainPetGarden>();
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main->panel->CurrId(), NpcId::MoleBrown);
+    const int before = LevelOf(NpcId::MoleBrown);
+    Feed();
+    EXPECT_GT(LevelOf(NpcId::MoleBrown), before);
+    EXPECT_EQ(items->Get(ItemId::PetFood), 0);
+    ClickPet(NpcId::Turtle);
+    EXPECT_EQ(pets->Equipped(), NpcId::Turtle);
+    EXPECT_EQ(main->panel->CurrId(), NpcId::Turtle);
 }
 
 }  // namespace
