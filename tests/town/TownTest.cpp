@@ -10,7 +10,10 @@
 #include "state/Tutorial.h"
 #include "state/AlertTownState.h"
 #include "state/ItemData.h"
+#include "town/MainPetGarden.h"
 #include "town/MainTown.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/core/SceneObject.h"
 #include "state/PetState.h"
 #include "ui/ZBButtonLite.h"
 
@@ -97,13 +100,18 @@ TEST_F(TownScene, ClicksOnTheBuildings) {
     box->Close();
     Seconds(1);
     EXPECT_EQ(W().ActiveSceneName(), "Town");
-    // A building whose scene this build lacks only refuses.
+    // The pet garden leads into its scene, and its back button home again.
     ButtonBuilding* garden = Building(ScenesId::PetsGarden);
     garden->Button()->Click.Invoke(garden->Owner());
-    EXPECT_FALSE(RUzevivur::GameStats::Has("PetsGardenVisited"));
-    EXPECT_TRUE(engine::AudioSystem::Current().IsPlaying("Denied"));
+    EXPECT_EQ(RUzevivur::GameStats::Get("PetsGardenVisited"), 1);
+    H().RunUntil([&] { return W().ActiveSceneName() == "PetsGarden"; }, 300);
+    ASSERT_EQ(W().ActiveSceneName(), "PetsGarden");
+    Seconds(0.5f);
+    auto* room = W().FindObjectsOfType<Town::MainPetGarden>(true).front();
+    auto* back = room->Ui()->FindChild("ButtonBack")->GetComponent<engine::RectTransform>();
+    ClickOn(*back);
+    ASSERT_TRUE(H().RunUntil([&] { return W().ActiveSceneName() == "Town"; }, 600));
     Seconds(1);
-    EXPECT_EQ(W().ActiveSceneName(), "Town");
     // The map leads away.
     ButtonBuilding* map = Building(ScenesId::Map);
     map->Button()->Click.Invoke(map->Owner());
