@@ -13,7 +13,6 @@
 #include "museum/MuseumTopMenu.h"
 #include "state/ItemHelper.h"
 #include "state/ItemState.h"
-#include "ui/AlertIcon.h"
 #include "ui/TitlePopup.h"
 #include "ui/TopMenu.h"
 
@@ -22,7 +21,7 @@ ENGINE_REGISTER(Museum::Library)
 ENGINE_INJECT(Museum::Library)
 
 void Museum::ButtonBook::Reflect(engine::TypeBuilder<Museum::ButtonBook>& t) {
-    t.Field("alertTemplate", &ButtonBook::alertTemplate).Field("sprite", &ButtonBook::sprite).Field("structure", &ButtonBook::structure);
+    t.Field("sprite", &ButtonBook::sprite).Field("structure", &ButtonBook::structure);
 }
 
 void Museum::Library::Reflect(engine::TypeBuilder<Museum::Library>& t) {
@@ -42,20 +41,10 @@ void ButtonBook::Awake() {
     // Unset, the book is its own picture and rectangle.
     if (!sprite) sprite = Owner().GetComponent<engine::Image>();
     if (!structure) structure = Owner().GetComponent<engine::RectTransform>();
-    if (engine::SceneObject* a = engine::Instantiate(alertTemplate, &Owner())) {
-        alert_ = a->GetComponent<RUzevivur::UI::AlertIcon>();
-        if (RUzevivur::UI::AlertIcon* icon = alert_.Get()) icon->SetIcon(AlertId::Book, 0, 1);
-        a->SetActive(false);
-    }
-}
-
-void ButtonBook::Start() {
-    ZBButton::Start();
-    engine::RectTransform* s = structure.Get();
-    if (RUzevivur::UI::AlertIcon* a = alert_.Get(); a && s) {
-        const engine::Vector3 p = Owner().GetTransform().Position();
-        a->Owner().GetTransform().SetPosition({p.x, p.y + s->SizeDelta().y / 100, p.z});
-    }
+    // The book's alert is drawn in the shelf's canvas, over the book's top (the book icon of the
+    // alerts), so it keeps its size on every screen.
+    alert_ = Owner().FindChild("Alert");
+    if (engine::SceneObject* a = alert_.Get()) a->SetActive(false);
 }
 
 void ButtonBook::Dress(ItemId id) {
@@ -119,10 +108,10 @@ void Library::Update() {
     const std::vector<ItemId>& fresh = items_->New();
     for (const engine::Ref<ButtonBook>& ref : books_) {
         ButtonBook* b = ref.Get();
-        RUzevivur::UI::AlertIcon* a = b ? b->Alert() : nullptr;
+        engine::SceneObject* a = b ? b->Alert() : nullptr;
         if (!a) continue;
         const bool show = std::find(fresh.begin(), fresh.end(), b->Id) != fresh.end();
-        if (a->Owner().ActiveSelf() != show) a->Owner().SetActive(show);
+        if (a->ActiveSelf() != show) a->SetActive(show);
     }
 }
 

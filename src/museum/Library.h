@@ -20,9 +20,8 @@ class RectTransform;
 class SceneObject;
 }  // namespace engine
 namespace RUzevivur::UI {
-class AlertIcon;
 class TitlePopup;
-}  // namespace RUzevivur::UI
+}
 
 namespace Museum {
 
@@ -34,22 +33,21 @@ class ButtonBook : public RUzevivur::UI::ZBButton {
     ENGINE_TYPE(ButtonBook, RUzevivur::UI::ZBButton)
 public:
     ItemId Id = ItemId::BookCombat1;
-    std::string alertTemplate = "UI/AlertIcon";
     engine::Ref<engine::Image> sprite;
     engine::Ref<engine::RectTransform> structure;
 
     static void Reflect(engine::TypeBuilder<ButtonBook>& t);
 
-    RUzevivur::UI::AlertIcon* Alert() const { return alert_.Get(); }
+    /// The alert over the book (its child "Alert"), shown while the book is new.
+    engine::SceneObject* Alert() const { return alert_.Get(); }
     /// Sizes the book and dresses it in its binding.
     void Dress(ItemId id);
 
 protected:
     void Awake() override;
-    void Start() override;
 
 private:
-    engine::Ref<RUzevivur::UI::AlertIcon> alert_;
+    engine::Ref<engine::SceneObject> alert_;
 };
 
 class Library : public RUzevivur::UI::ZBUIElement {

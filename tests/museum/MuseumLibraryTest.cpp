@@ -22,7 +22,6 @@
 #include "state/ItemState.h"
 #include "state/MuseumCompletion.h"
 #include "state/PetData.h"
-#include "ui/AlertIcon.h"
 #include "ui/Bar.h"
 
 namespace gametest {
@@ -105,8 +104,8 @@ TEST_F(MuseumLibrary, ANewBookShowsItsAlertUntilAClickOpensItsPagesAndAnotherCli
     Museum::ButtonBook* fish = OnShelf(ItemId::BookFish1);
     ASSERT_NE(combat, nullptr);
     ASSERT_NE(fish, nullptr);
-    EXPECT_TRUE(combat->Alert()->Owner().ActiveSelf()) << "bought, not read";
-    EXPECT_FALSE(fish->Alert()->Owner().ActiveSelf());
+    EXPECT_TRUE(combat->Alert()->ActiveSelf()) << "bought, not read";
+    EXPECT_FALSE(fish->Alert()->ActiveSelf());
 
     ClickOn(*combat->Rect());
     Seconds(1);
@@ -120,7 +119,7 @@ TEST_F(MuseumLibrary, ANewBookShowsItsAlertUntilAClickOpensItsPagesAndAnotherCli
     EXPECT_FALSE(book->ContentText()->GetText().empty());
     EXPECT_FALSE(book->MusicSheet()->Owner().ActiveSelf());
     EXPECT_FALSE(book->RegisterPanel()->Owner().ActiveSelf());
-    EXPECT_FALSE(combat->Alert()->Owner().ActiveSelf()) << "read now";
+    EXPECT_FALSE(combat->Alert()->ActiveSelf()) << "read now";
     const auto& fresh = State<ItemState>()->New();
     EXPECT_EQ(std::find(fresh.begin(), fresh.end(), ItemId::BookCombat1), fresh.end());
 

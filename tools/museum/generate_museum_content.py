@@ -197,7 +197,11 @@ def button_book():
     return obj("ButtonBook", [rect((0, 0), (36, 80), (0.5, 0.5), (0.5, 0)), image("Sprites/Books/BookClosedBrown1", raycast=True,
                                                                              material="UI/Materials/Flash"),
                               {"type": "ButtonBook", "buttonType": "Base", "effects": {"flashDown": "Strong", "flashEnter": "Discreet",
-                                                                                        "tweenDown": "QuickPopS", "tweenUp": "NormalBackOut"}}])
+                                                                                        "tweenDown": "QuickPopS", "tweenUp": "NormalBackOut"}}], [
+        obj("Alert", [rect((0, 22), (40, 40), (0.5, 1)), image("Sprites/AlertIcons/FrameNormal", preserveAspect=True)], [
+            obj("Icon", [rect((0, 0), (30, 30)), image("Sprites/AlertIcons/IconBook", preserveAspect=True)]),
+        ], active=False),
+    ])
 
 
 def note_template():
