@@ -3,6 +3,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/di/Injection.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/core/NumberFormat.h"
 #include "museum/BookOpen.h"
@@ -73,10 +74,15 @@ void MuseumTopMenu::updateOtherValue() {
 
 void MuseumTopMenu::open(RUzevivur::UI::ZBButton* b) {
     TopMenu::open(b);
+    // Over the register's blur while it is open, in the hall's own order otherwise.
+    if (auto* c = Owner().GetComponent<engine::Canvas>()) c->SetOverrideSorting(true);
     if (BookOpen* book = bookOpen.Get(); book && b) book->Open(b->Owner().GetTransform(), BookOpen::Register);
 }
 
-void MuseumTopMenu::Close() { TopMenu::Close(); }
+void MuseumTopMenu::Close() {
+    TopMenu::Close();
+    if (auto* c = Owner().GetComponent<engine::Canvas>()) c->SetOverrideSorting(false);
+}
 
 void MuseumTopMenu::Update() {
     TopMenu::Update();

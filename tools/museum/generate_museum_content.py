@@ -383,9 +383,9 @@ def income_panel():
 
 def share_menu():
     m = "MainMuseum/UI/ShareMenu"
-    # Over the register's blur: the menu stays in sight while its register is open.
+    # Its canvas draws over the register's blur while the menu is open.
     return obj("ShareMenu", [rect((0, 300), (760, 300), (0.5, 1), (0.5, 1)),
-                             {"type": "Canvas", "overrideSorting": True, "sortingLayerName": "UI", "sortingOrder": 1002},
+                             {"type": "Canvas", "overrideSorting": False, "sortingLayerName": "UI", "sortingOrder": 1002},
                              {"type": "MuseumTopMenu", "museumIncome": {"ref": "MainMuseum/UI/Income", "type": "MuseumIncome"},
                               "bookOpen": {"ref": "MainMuseum/UI/BookOpen", "type": "BookOpen"},
                               "buttonClose": {"ref": m + "/Panel/ButtonClose", "type": "ZBButton"}}], [
