@@ -3,8 +3,10 @@
 #include "engine/core/Reflect.h"
 #include "engine/di/Injection.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/core/NumberFormat.h"
+#include "museum/BookOpen.h"
 #include "museum/MuseumIncome.h"
 #include "state/MoneySettings.h"
 #include "state/MuseumStashState.h"
@@ -15,7 +17,8 @@ ENGINE_REGISTER(Museum::MuseumTopMenu)
 ENGINE_INJECT(Museum::MuseumTopMenu)
 
 void Museum::MuseumTopMenu::Reflect(engine::TypeBuilder<Museum::MuseumTopMenu>& t) {
-    t.Field("museumIncome", &MuseumTopMenu::museumIncome).Field("buttonClose", &MuseumTopMenu::buttonClose);
+    t.Field("museumIncome", &MuseumTopMenu::museumIncome)
+        .Field("bookOpen", &MuseumTopMenu::bookOpen).Field("buttonClose", &MuseumTopMenu::buttonClose);
 }
 
 namespace Museum {
@@ -71,10 +74,15 @@ void MuseumTopMenu::updateOtherValue() {
 
 void MuseumTopMenu::open(RUzevivur::UI::ZBButton* b) {
     TopMenu::open(b);
-    // The museum register opens here beside the menu once the library is built.
+    // Over the register's blur while it is open, in the hall's own order otherwise.
+    if (auto* c = Owner().GetComponent<engine::Canvas>()) c->SetOverrideSorting(true);
+    if (BookOpen* book = bookOpen.Get(); book && b) book->Open(b->Owner().GetTransform(), BookOpen::Register);
 }
 
-void MuseumTopMenu::Close() { TopMenu::Close(); }
+void MuseumTopMenu::Close() {
+    TopMenu::Close();
+    if (auto* c = Owner().GetComponent<engine::Canvas>()) c->SetOverrideSorting(false);
+}
 
 void MuseumTopMenu::Update() {
     TopMenu::Update();

@@ -12,6 +12,7 @@ class MoneySettings;
 
 namespace Museum {
 
+class BookOpen;
 class MuseumIncome;
 class MuseumStashState;
 
@@ -22,6 +23,8 @@ public:
     static constexpr float OtherValueDelay = 0.5f;
 
     engine::Ref<MuseumIncome> museumIncome;
+    /// The museum register opens beside the menu.
+    engine::Ref<BookOpen> bookOpen;
     /// Slides the menu back up.
     engine::Ref<RUzevivur::UI::ZBButton> buttonClose;
 

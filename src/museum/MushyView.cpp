@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "ids/ParticleId.h"
 #include "library/ZBAnimation.h"
+#include "museum/BookOpen.h"
 #include "presentation/Particles.h"
 #include "presentation/Sfx.h"
 #include "ui/UISettings.h"
@@ -49,8 +50,7 @@ void MushyView::Start() {
 }
 
 bool MushyView::canInteract() const {
-    // The library's open book holds Mushy too, once the library is built.
-    return RUzevivur::UI::UISettings::UIClearAndUnpaused();
+    return RUzevivur::UI::UISettings::UIClearAndUnpaused() && !BookOpen::IsOpen();
 }
 
 void MushyView::Rise() {

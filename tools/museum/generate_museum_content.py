@@ -143,6 +143,115 @@ def backdrop(painting=True):
     return svg(2000, 1100, body)
 
 
+# ---- the library ------------------------------------------------------------------------------
+
+BOOK_COLORS = {"Blue1": "#4F7FD9", "Brown1": "#8B5A2B", "Brown2": "#A0522D", "Brown3": "#7A4A26", "Brown4": "#B5743A",
+               "Brown5": "#5E3A1E", "Grey1": "#8A8F96", "Grey2": "#5F666E", "Red1": "#C0392B"}
+
+
+def book_closed(color):
+    """A book standing on its shelf, seen by its spine: golden bands and a label."""
+    dark = kit.mix(color, "#000000", 0.3)
+    body = (f'<rect x="4" y="4" width="72" height="172" rx="6" fill="{color}" {S}/>'
+            f'<rect x="56" y="8" width="14" height="164" fill="{dark}"/>'
+            f'<path d="M8 26 H72 M8 36 H72 M8 144 H72 M8 154 H72" stroke="{GOLD}" stroke-width="5"/>'
+            f'<rect x="18" y="64" width="36" height="52" rx="4" fill="#F7EFE0" {S}/>'
+            f'<path d="M26 80 H46 M26 92 H46 M26 104 H40" stroke="{OUTLINE}" stroke-width="3"/>')
+    return svg(80, 180, body)
+
+
+def bookcase():
+    """The library's bookcase: three shelves under a cornice."""
+    plank = lambda y: (f'<rect x="6" y="{y}" width="268" height="18" fill="#A8703F" {S}/>'
+                       f'<path d="M16 {y + 18} H264" stroke="#6F4528" stroke-width="4"/>')
+    body = (f'<rect x="6" y="14" width="268" height="360" rx="6" fill="#7A4A26" {S}/>'
+            f'<rect x="16" y="24" width="248" height="340" fill="#4A2E18"/>'
+            f'<rect x="0" y="4" width="280" height="24" rx="4" fill="#A8703F" {S}/>'
+            + plank(120) + plank(226) + plank(332))
+    return svg(280, 380, body)
+
+
+def open_page():
+    """The pages of the open book: two leaves of paper on a leather cover."""
+    body = (f'<rect x="4" y="4" width="612" height="712" rx="24" fill="#7A4A26" {S}/>'
+            f'<rect x="26" y="22" width="568" height="676" rx="10" fill="#FBF4E2" {S}/>'
+            f'<path d="M26 40 H594 M26 680 H594" stroke="#E6D8B8" stroke-width="4"/>')
+    return svg(620, 720, body)
+
+
+def open_top():
+    """The band over the open book, where its name is written."""
+    return svg(660, 80, f'<rect x="4" y="4" width="652" height="72" rx="16" fill="#A8703F" {S}/>'
+                        f'<rect x="16" y="14" width="628" height="52" rx="10" fill="none" stroke="{GOLD}" stroke-width="4"/>')
+
+
+def note_head():
+    return svg(84, 84, f'<circle cx="42" cy="42" r="36" fill="#2E241A" {S}/><circle cx="42" cy="42" r="28" fill="#5E3A1E"/>')
+
+
+def staff_line():
+    return svg(600, 8, f'<rect x="0" y="0" width="600" height="8" rx="4" fill="#2E241A"/>')
+
+
+def button_book():
+    return obj("ButtonBook", [rect((0, 0), (36, 80), (0.5, 0.5), (0.5, 0)), image("Sprites/Books/BookClosedBrown1", raycast=True,
+                                                                             material="UI/Materials/Flash"),
+                              {"type": "ButtonBook", "buttonType": "Base", "effects": {"flashDown": "Strong", "flashEnter": "Discreet",
+                                                                                        "tweenDown": "QuickPopS", "tweenUp": "NormalBackOut"}}], [
+        obj("Alert", [rect((0, 22), (40, 40), (0.5, 1)), image("Sprites/AlertIcons/FrameNormal", preserveAspect=True)], [
+            obj("Icon", [rect((0, 0), (30, 30)), image("Sprites/AlertIcons/IconBook", preserveAspect=True)]),
+        ], active=False),
+    ])
+
+
+def note_template():
+    return obj("Note", [rect((0, 0), (84, 84)), image("Sprites/Books/Note")], [
+        obj("Text", [rect((0, 0), (84, 84)), text(34, "#FDFAF3", bestFit=True)]),
+    ])
+
+
+BAR_ROOMS = ["Aquarium", "Gallery", "Armory", "Trophies"]
+
+
+def library():
+    m = "MainMuseum/UI/Library"
+    return obj("Library", [rect((-380, -120), (280, 380)), image("Sprites/Books/Bookcase"),
+                           {"type": "Library", "topMenu": {"ref": "MainMuseum/UI/ShareMenu", "type": "MuseumTopMenu"},
+                            "bookTemplate": "UI/Museum/ButtonBook",
+                            "bookTitle": {"ref": m + "/BookTitle", "type": "TitlePopup"},
+                            "bookOpen": {"ref": "MainMuseum/UI/BookOpen", "type": "BookOpen"},
+                            "container": {"ref": m + "/Books"}}], [
+        obj("Books", [rect((-108, 70), (0, 0))]),
+        obj("Label", [rect((0, -196), (300, 44)), text(28, "#FFFFFF", bestFit=True), OUTLINE_FX, {"type": "Localize", "term": "Town/Museum/Library"}]),
+        obj("BookTitle", [rect((0, 0), (330, 60))], template="UI/Popup/TitlePopup", transform={"scale": [1, 1, 1]}),
+    ])
+
+
+def book_open():
+    m = "MainMuseum/UI/BookOpen"
+    sheet = obj("MusicSheet", [rect((0, -20), (600, 360))], [
+        *[obj(f"Line{i + 1}", [rect((0, 90 - i * 90), (600, 8)), image("Sprites/Books/StaffLine")]) for i in range(3)],
+        obj("Notes", [rect((0, 0), (0, 0))]),
+    ])
+    register = obj("Register", [rect((0, -20), (600, 340))], [
+        obj("Heading", [rect((0, 230), (600, 60)), text(38, "#FDFAF3", bestFit=True), OUTLINE_FX, {"type": "Localize", "term": "Town/Museum/Register"}]),
+        *[obj(f"Bar{r}", [rect((0, 114 - i * 76), (560, 52))], template="UI/Bar") for i, r in enumerate(BAR_ROOMS)]])
+    return obj("BookOpen", [rect((0, 0), (620, 720)), {"type": "Canvas", "overrideSorting": True, "sortingLayerName": "UI", "sortingOrder": 1001},
+                            image(raycast=True, color="#FFFFFF00"),
+                            {"type": "BookOpen", "buttonType": "Base", "effects": {},
+                             "blur": {"ref": "MainMuseum/UI/BookBlur", "type": "ZBBlur"},
+                             "lines": [{"ref": f"{m}/MusicSheet/Line{i}", "type": "RectTransform"} for i in (1, 2, 3)],
+                             "noteTemplate": "UI/Museum/Note", "noteContainer": {"ref": m + "/MusicSheet/Notes"},
+                             "pageSizeNormal": [620, 720], "topSizeNormal": [660, 80],
+                             "pageSizeRegister": [680, 420], "topSizeRegister": [720, 80]}], [
+        obj("Page", [rect((0, 0), (620, 720)), image("Sprites/Books/Page")]),
+        obj("Top", [rect((0, 360), (660, 80)), image("Sprites/Books/Top")]),
+        obj("Title", [rect((0, 360), (600, 60)), text(38, "#FDFAF3", bestFit=True), OUTLINE_FX, {"type": "Localize", "term": ""}]),
+        obj("ContentText", [rect((0, -20), (520, 560)), text(32, "#2E241A", "UpperLeft", bold=False)]),
+        sheet, register,
+    ], active=False)
+
+
 # ---- templates and scene ----------------------------------------------------------------------
 
 def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), amax=None):
@@ -274,8 +383,11 @@ def income_panel():
 
 def share_menu():
     m = "MainMuseum/UI/ShareMenu"
+    # Its canvas draws over the register's blur while the menu is open.
     return obj("ShareMenu", [rect((0, 300), (760, 300), (0.5, 1), (0.5, 1)),
+                             {"type": "Canvas", "overrideSorting": False, "sortingLayerName": "UI", "sortingOrder": 1002},
                              {"type": "MuseumTopMenu", "museumIncome": {"ref": "MainMuseum/UI/Income", "type": "MuseumIncome"},
+                              "bookOpen": {"ref": "MainMuseum/UI/BookOpen", "type": "BookOpen"},
                               "buttonClose": {"ref": m + "/Panel/ButtonClose", "type": "ZBButton"}}], [
         obj("Panel", [rect((0, 0), (760, 300)), image("Sprites/Shell/Panel")], [
             obj("Title", [rect((0, 100), (700, 60)), text(48, "#F4D35E"), OUTLINE_FX, {"type": "Localize", "term": "Town/Museum/ShareTitle"}]),
@@ -338,7 +450,8 @@ def museum_scene():
     back = next(c for c in ui["children"] if c["name"] == "ButtonBack")
     ui["children"] = [
         back,
-        obj("Rooms", [rect((0, 0), (1920, 1080))], [room_button(i, r, s) for i, (r, s) in enumerate(ROOMS)]),
+        obj("Rooms", [rect((0, 0), (1920, 1080))], [room_button(i, r, s) for i, (r, s) in enumerate(ROOMS) if r != "Library"]),
+        library(),
         income_panel(),
         share_menu(),
         info_panel(),
@@ -350,6 +463,9 @@ def museum_scene():
             obj("Icon", [rect((-60, 0), (80, 80)), image("Sprites/StatsIcons/Melee", preserveAspect=True), {"type": "ZBUIElement"}]),
             obj("Value", [rect((40, 0), (140, 80)), text(56, "#FFFFFF", "MiddleLeft"), OUTLINE_FX, {"type": "ZBUIElement"}]),
         ]),
+        obj("BookBlur", [{"type": "FrameBlur", "sortingLayerName": "UI", "sortingOrder": 1000, "startVisible": False, "fadeDuration": 0,
+                          "size": 3, "tint": [0.05, 0.04, 0.08, 0.45]}, {"type": "ZBBlur", "duration": 0.3}]),
+        book_open(),
     ]
     # The clover sits at the bottom right, beside Mushy.
     clover = next(c for c in ui["children"] if c["name"] == "Clover")
@@ -504,6 +620,15 @@ def main():
     write("Resources/Sprites/Rooms/MuseumTrophies.svg", trophies_backdrop())
     write("Resources/Sprites/Museum/Crown.svg", crown())
     write("Resources/Sprites/Museum/Shelf.svg", shelf())
+    for color in BOOK_COLORS:
+        write(f"Resources/Sprites/Books/BookClosed{color}.svg", book_closed(BOOK_COLORS[color]))
+    write("Resources/Sprites/Books/Bookcase.svg", bookcase())
+    write("Resources/Sprites/Books/Page.svg", open_page())
+    write("Resources/Sprites/Books/Top.svg", open_top())
+    write("Resources/Sprites/Books/Note.svg", note_head())
+    write("Resources/Sprites/Books/StaffLine.svg", staff_line())
+    write("Resources/UI/Museum/ButtonBook.json", json.dumps(button_book(), indent=1) + "\n")
+    write("Resources/UI/Museum/Note.json", json.dumps(note_template(), indent=1) + "\n")
     write("Resources/UI/Museum/BestCell.json", json.dumps(best_cell(), indent=1) + "\n")
     write("Resources/Museum/Crown.json", json.dumps(crown_template(), indent=1) + "\n")
     write("Resources/UI/Popup/MuseumNotif.json", json.dumps(museum_notif(), indent=1) + "\n")
