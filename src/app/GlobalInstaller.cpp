@@ -2,6 +2,8 @@
 
 #include "library/BuildSettings.h"
 #include "app/DebugCheat.h"
+#include "services/GalaxyManager.h"
+#include "services/KartridgeAPI.h"
 #include "app/DebugHelper.h"
 #include "scenes/EscapeMenu.h"
 #include "ids/InjectId.h"
@@ -99,9 +101,8 @@ ENGINE_INJECT(MainBase)
 
 // Rows of the root installer whose kinds the game does not have yet; the work that brings a kind
 // adds its row at its place below and takes it off this list:
-//   FishAIData and MissionData (after NpcSkinData), MuseumCompletion (after HomeState),
-//   KartridgeAPI and GalaxyManager (after DebugCheat), ForceClick from "UI/ForceClick" and Focus from "UI/Focus"
-//   (after EscapeMenu), the click indicator's transform from "UI/ClickIndicator" under
+//   FishAIData and MissionData (after NpcSkinData), MuseumCompletion (after HomeState), ForceClick
+//   from "UI/ForceClick" and Focus from "UI/Focus" (after EscapeMenu), the click indicator's transform from "UI/ClickIndicator" under
 //   InjectId::ClickIndicator (after ZBTooltip), MuseumNotif from "UI/Popup/MuseumNotif" (after
 //   PopupItem).
 namespace {
@@ -213,6 +214,8 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<RUzevivur::Particles>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<TimeSpentCounter>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<DebugCheat>().FromTemplate(DebugCheat::TemplatePath).AsSingle();
+    c.Bind<KartridgeAPI>().FromNewComponentOnNewObject().AsSingle();
+    c.Bind<GalaxyManager>().FromNewComponentOnNewObject().AsSingle();
     c.BindFactory<ButtonEquipment>().FromTemplate(ButtonEquipment::TemplatePath);
     c.Bind<AlertHeroState>().AsSingle();
 

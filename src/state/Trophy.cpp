@@ -21,4 +21,5 @@ bool Trophy::IsUnlocked(TrophyId id) { return RUzevivur::GameStats::Get(Key(id))
 
 void Trophy::Unlock(TrophyId id) {
     if (!IsUnlocked(id)) RUzevivur::GameStats::Set(Key(id), 1);
+    if (handOver_) handOver_(id);
 }

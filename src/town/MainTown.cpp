@@ -10,6 +10,8 @@
 #include "library/ZBExtCameraOrtho.h"
 #include "state/StagesState.h"
 #include "persistence/SaveManager.h"
+#include "services/AdsManager.h"
+#include "services/SteamAPI.h"
 #include "presentation/Ambient.h"
 #include "library/CameraShake.h"
 #include "presentation/Music.h"
@@ -100,6 +102,8 @@ void MainTown::Start() {
     if (engine::SceneObject* o = boatBroken.Get()) o->SetActive(!boatOpen);
 
     if (saveManager) saveManager->Save();
+    SteamAPI::SubmitAllAchievements();
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterAds();
     for (const auto& ref : buildings_)
         if (Town::ButtonBuilding* b = ref.Get()) b->UpdateState(townState_->Get(b->TargetScene()));
 }
