@@ -24,6 +24,7 @@
 #include "state/ItemState.h"
 #include "ids/MainStats.h"
 #include "heromenu/HeroMenu.h"
+#include "leaderboard/Leaderboard.h"
 #include "library/GameStats.h"
 #include "library/ZBDebug.h"
 #include "state/StagesState.h"
@@ -223,6 +224,11 @@ bool DebugHelper::sceneShortcuts() {
     }
     if (Input::GetKeyDown(KeyCode::Y)) {
         if (LogoAnim* logo = logoAnim_.Get()) logo->Pop();
+        return true;
+    }
+    if (Input::GetKeyDown(KeyCode::K)) {
+        // The leaderboard overlay, whose button no store-less build shows.
+        if (Leaderboard* board = Leaderboard::Instance()) Leaderboard::IsOpen() ? board->Close() : board->Open();
         return true;
     }
     return false;

@@ -2,6 +2,8 @@
 
 #include "library/BuildSettings.h"
 #include "app/DebugCheat.h"
+#include "services/GalaxyManager.h"
+#include "services/KartridgeAPI.h"
 #include "app/DebugHelper.h"
 #include "scenes/EscapeMenu.h"
 #include "ids/InjectId.h"
@@ -102,8 +104,7 @@ ENGINE_INJECT(MainBase)
 
 // Rows of the root installer whose kinds the game does not have yet; the work that brings a kind
 // adds its row at its place below and takes it off this list:
-//   FishAIData (after NpcSkinData),
-//   KartridgeAPI and GalaxyManager (after DebugCheat), ForceClick from "UI/ForceClick" and Focus from "UI/Focus"
+//   FishAIData (after NpcSkinData), ForceClick from "UI/ForceClick" and Focus from "UI/Focus"
 //   (after EscapeMenu), the click indicator's transform from "UI/ClickIndicator" under
 //   InjectId::ClickIndicator (after ZBTooltip).
 namespace {
@@ -217,6 +218,8 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<RUzevivur::Particles>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<TimeSpentCounter>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<DebugCheat>().FromTemplate(DebugCheat::TemplatePath).AsSingle();
+    c.Bind<KartridgeAPI>().FromNewComponentOnNewObject().AsSingle();
+    c.Bind<GalaxyManager>().FromNewComponentOnNewObject().AsSingle();
     c.BindFactory<ButtonEquipment>().FromTemplate(ButtonEquipment::TemplatePath);
     c.Bind<AlertHeroState>().AsSingle();
 

@@ -17,6 +17,9 @@
 #include "state/StagesState.h"
 #include "state/Trophy.h"
 #include "presentation/Music.h"
+#include "services/AdsManager.h"
+#include "services/Analytics.h"
+#include "services/KartridgeAPI.h"
 #include "services/SteamAPI.h"
 #include "state/Days.h"
 #include "scenes/Dialog.h"
@@ -40,6 +43,7 @@ void CombatManager::endCombat(bool victory) {
     stop();
     CombatUI* ui = ui_.Get();
     if (ui) ui->DisplayResult(victory, newlyWon);
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterAds();
     if (tutorial_ && tutorial_->HandleCombatEnd(victory))
         if (Dialog* dialog = dialog_.Get()) dialog->Begin("Trainer", "TutorialHeroDeath", 0.5f);
     if (mercState_) mercState_->CountCombat();
@@ -50,6 +54,7 @@ void CombatManager::endCombat(bool victory) {
         return;
     }
     SteamAPI::SubmitMisc();
+    if (KartridgeAPI* kartridge = KartridgeAPI::Instance()) kartridge->SubmitBoss();
     Trophy::SubmitBoss();
     for (const auto& r : allies_)
         if (Fighter* f = r.Get()) f->Win();
@@ -84,7 +89,7 @@ void CombatManager::endCombat(bool victory) {
     }
     if (dialogState_ && currStageData_) dialogState_->CheckNewAfterCombat(*currStageData_);
     if (days_) days_->Increase(CombatSettings::DayPerWon);
-    // The analytics stage event comes with the analytics facade.
+    if (!IsEndless() && currStageData_) Analytics::SendStageComplete(currStageData_->CombatNum());
 
     if (::Dialog::Running()) {
         ::Dialog::Completed.Remove(this, &CombatManager::chestFall);

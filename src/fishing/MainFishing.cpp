@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "services/SteamAPI.h"
 #include "state/CombatSettings.h"
 #include "ui/TextDisplayer.h"
 #include "engine/audio/AudioSystem.h"
@@ -278,7 +279,7 @@ void MainFishing::biteSuccess() {
     if (level == 3) {
         ++perfectChain;
         GameStats::StoreMax(GameStatsId::FishingPerfectChain, static_cast<float>(perfectChain));
-        // The storefront's fishing achievement joins here once the storefront is built.
+        SteamAPI::SubmitMisc();
     } else {
         perfectChain = 0;
     }

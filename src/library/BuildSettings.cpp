@@ -21,7 +21,7 @@ void BuildSettings::Awake() {
 }
 
 void BuildSettings::ResetForTests() {
-    gameStore_ = ::GameStore::Steam;
+    gameStore_ = ::GameStore::Standalone;
     version_ = 0;
     oldestCompatibleVersion_ = 0;
 }

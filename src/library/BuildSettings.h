@@ -1,7 +1,7 @@
 #pragma once
 // BuildSettings: the build's one settings object (the template "BuildSettings"): its storefront,
 // its developer switch and its version. When it comes up it publishes them as statics, so that
-// code anywhere can read them without injection; they hold their defaults (store Steam, version 0)
+// code anywhere can read them without injection; they hold their defaults (no store, version 0)
 // until then.
 
 #include "ids/GameStore.h"
@@ -18,7 +18,7 @@ public:
     static constexpr const char* TemplatePath = "BuildSettings";
 #endif
 
-    ::GameStore gameStore = ::GameStore::Steam;
+    ::GameStore gameStore = ::GameStore::Standalone;
     bool debugOn = false;
     float version = 0.882f;
     float oldestCompatibleVersion = 0.8382f;
@@ -39,7 +39,7 @@ protected:
     void Awake() override;
 
 private:
-    static inline engine::RunVar<::GameStore> gameStore_{::GameStore::Steam};
+    static inline engine::RunVar<::GameStore> gameStore_{::GameStore::Standalone};
     static inline engine::RunVar<float> version_{0};
     static inline engine::RunVar<float> oldestCompatibleVersion_{0};
 };

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/di/Injection.h"
+#include "services/KartridgeAPI.h"
 #include "state/ItemState.h"
 #include "library/Graph.h"
 #include "library/ZBDebug.h"
@@ -85,6 +86,7 @@ void MainMap::Start() {
     MainBase::Start();
     // While the boot chain runs the scene is left at once: the map starts when it comes back.
     if (leavingForBoot_ || bootedFrom() != ScenesId::None || !stagesState_ || !graphManager_ || !stagesData) return;
+    if (KartridgeAPI* kartridge = KartridgeAPI::Instance()) kartridge->SubmitAllStat();
 
     // The story-locked first fight of a chapter opens once the Barman has given its quest.
     for (int n = 1; n <= stagesData->TotalNbChapter(); ++n)

@@ -7,6 +7,8 @@
 #include "scenes/ScenesManager.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Log.h"
+#include "engine/di/Contexts.h"
+#include "engine/di/DiContainer.h"
 #include "engine/di/Injection.h"
 #include "engine/tween/Tweens.h"
 #include "library/ZBExtCameraOrtho.h"
@@ -15,6 +17,9 @@
 #include "library/UserSettings.h"
 #include "presentation/Ambient.h"
 #include "presentation/Particles.h"
+#include "services/GalaxyManager.h"
+#include "services/KartridgeAPI.h"
+#include "services/SteamManager.h"
 #include "library/ZBDebug.h"
 #include "ui/MoneyView.h"
 #include "ui/MuseumNotif.h"
@@ -82,6 +87,13 @@ void MainBase::Awake() {
     RUzevivur::UserSettings::Init();
     if (!isBootScene()) checkBoot();
     Ambient::StopAll();
+    // The storefront facades of the run: the GOG Galaxy manager and the Kartridge facade are made
+    // with the first scene controller; the Steam manager only on a Steam build.
+    if (engine::ProjectContext* project = engine::World::Current().FindSystem<engine::ProjectContext>()) {
+        project->Container().TryResolve<engine::Ref<GalaxyManager>>();
+        project->Container().TryResolve<engine::Ref<KartridgeAPI>>();
+    }
+    SteamManager::CreateInstance();
 }
 
 void MainBase::checkBoot() {

@@ -35,9 +35,13 @@ bool Trophy::IsUnlocked(TrophyId id) { return RUzevivur::GameStats::Get(Key(id))
 
 void Trophy::Unlock(TrophyId id) {
     // Without statistics (no slot loaded yet) there is nowhere to keep a trophy.
-    if (!RUzevivur::GameStats::State() || RUzevivur::GameStats::Get(Key(id)) != 0) return;
-    RUzevivur::GameStats::Set(Key(id), 1);
-    firstUnlocked_->Invoke(id);
+    if (!RUzevivur::GameStats::State()) return;
+    if (RUzevivur::GameStats::Get(Key(id)) == 0) {
+        RUzevivur::GameStats::Set(Key(id), 1);
+        firstUnlocked_->Invoke(id);
+    }
+    // Handed over at every unlock, also of a trophy won before: the store keeps its own record.
+    if (handOver_) handOver_(id);
 }
 
 void Trophy::SubmitBoss() {

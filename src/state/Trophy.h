@@ -25,9 +25,13 @@ public:
     /// The trophy's statistic: "Trophy" + its name.
     static std::string Key(TrophyId id) { return "Trophy" + engine::Str(id); }
     static bool IsUnlocked(TrophyId id);
-    /// Sets a locked trophy's statistic to 1 and raises FirstUnlocked; an unlocked trophy stays as
-    /// it is. (The storefront achievement of the same name is not handed over in this build.)
+    /// Sets a locked trophy's statistic to 1 and raises FirstUnlocked, then (also when it was
+    /// unlocked before) hands the achievement of the same name to the storefront services.
     static void Unlock(TrophyId id);
+    /// The storefront's hand-over of a trophy's namesake achievement, provided by the storefront
+    /// services when they are loaded (the states sit below them).
+    using AchievementHandOver = void (*)(TrophyId);
+    static void ProvideAchievementHandOver(AchievementHandOver handOver) { handOver_ = handOver; }
     /// A lost child's picture: "LostChildBoy" for an even number, "LostChildGirl" for an odd
     /// one; any other trophy gives its own name.
     static std::string ToChildGender(TrophyId id);
@@ -54,4 +58,5 @@ private:
     /// The shape of the fish and pet rules: all kinds, then 8, then 3.
     static void submitCount(int count, int all, TrophyId third, TrophyId second, TrophyId first);
     static inline engine::RunVar<engine::Event<TrophyId>> firstUnlocked_;
+    static inline AchievementHandOver handOver_ = nullptr;  // wiring, not run state
 };

@@ -11,6 +11,8 @@
 #include "library/ZBExtCameraOrtho.h"
 #include "state/StagesState.h"
 #include "persistence/SaveManager.h"
+#include "services/AdsManager.h"
+#include "services/SteamAPI.h"
 #include "presentation/Ambient.h"
 #include "library/CameraShake.h"
 #include "presentation/Music.h"
@@ -118,6 +120,8 @@ void MainTown::Start() {
     }
 
     if (saveManager) saveManager->Save();
+    SteamAPI::SubmitAllAchievements();
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterAds();
     refreshAlerts();
     subscribeAlerts(true);
 }
