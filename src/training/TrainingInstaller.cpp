@@ -10,6 +10,8 @@
 #include "training/ProgressManager.h"
 #include "training/TrainerMelee.h"
 #include "training/TrainingMelee.h"
+#include "training/HeroDefense.h"
+#include "training/TrainingDefense.h"
 
 ENGINE_REGISTER(Training::TrainingInstaller)
 
@@ -20,13 +22,15 @@ void TrainingInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<MissionManager>().AsSingle();
     BindDrill<TrainingMelee>(c, MainStats::Melee, MeleePath);
     c.Bind<Hero::HeroMelee>().FromNewComponentOnNewObject().AsSingle();
+    BindDrill<TrainingDefense>(c, MainStats::Defense, DefensePath);
+    c.Bind<Hero::HeroDefense>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<TrainerMelee>().FromNewComponentOnNewObject().AsTransient();
     c.BindFactory<RUzevivur::Projectile>().WithId(ProjectileId).FromTemplate(ProjectilePath);
     c.Bind<RUzevivur::Pool<RUzevivur::Projectile>>().AsTransient();
     // Rows whose kinds come with the other four drills and their elements:
-    //   TrainingRange, TrainingDefense, TrainingAgility, TrainingMagic (BindDrill, "Training/" + name)
+    //   TrainingRange, TrainingAgility, TrainingMagic (BindDrill, "Training/" + name)
     //   HeroAgility, HeroMagic, TrainerAgility, TrainerMagic (single, new component on a new object)
-    //   FollowMouse "crosshair" ("Training/Elements/Crosshair"), HeroBow, HeroDefense, WispcraftBall
+    //   FollowMouse "crosshair" ("Training/Elements/Crosshair"), HeroBow, WispcraftBall
     //   the factories of Arrow, TargetCoin, TargetDummy, TargetGround, TargetExtent, TargetRotate,
     //   TargetRoll, TargetMagic, TargetRing, TargetStar, TargetGravity, TargetMagicFill, TargetChaser,
     //   Bumper, and their transient pools.

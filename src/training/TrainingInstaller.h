@@ -16,6 +16,7 @@ class TrainingInstaller : public engine::Installer {
 public:
     static constexpr const char* ProjectileId = "ProjectileTraining";
     static constexpr const char* MeleePath = "Training/TrainingMelee";
+    static constexpr const char* DefensePath = "Training/TrainingDefense";
     static constexpr const char* ProjectilePath = "Training/Elements/ProjectileTraining";
 
     void InstallBindings(engine::DiContainer& c) override;

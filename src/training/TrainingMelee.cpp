@@ -45,13 +45,6 @@ const std::map<int, ElipseDataStru>& ProjectileMeleeSpawner::ElipseData() {
     return table;
 }
 
-void ProjectileMeleeSpawner::Set(TrainingManager* trainingManager, RUzevivur::Pool<Projectile>* projPool,
-                                 float spawnRadius) {
-    trainingManager_ = trainingManager;
-    projPool_ = projPool;
-    spawnRadius_ = spawnRadius;
-}
-
 Projectile* ProjectileMeleeSpawner::Spawn(int, const ProjDataStru& projData, float speed, Vector3 target, float angle,
                                           bool) {
     if (!projPool_) return nullptr;
@@ -86,27 +79,8 @@ Projectile* ProjectileMeleeSpawner::Spawn(int, const ProjDataStru& projData, flo
         p->Fire(target, speed, nullptr);
     }
     engine::Tweens::Scale(p->GetTransform(), ProjMeleeScale, 0.35f).From(0.01f).SetEase(engine::Ease::OutBack).SetLink(p);
-    removeAllEvent(*p);
-    if (TrainingManager* m = trainingManager_.Get()) {
-        p->OnHitSmthgElse.Add(m, &TrainingManager::OnProjDestroyed);
-        p->OnHitTarget.Add(m, &TrainingManager::OnProjHitHero);
-    }
+    hook(*p);
     return p;
-}
-
-void ProjectileMeleeSpawner::removeAllEvent(Projectile& proj) {
-    TrainingManager* m = trainingManager_.Get();
-    if (!m) return;
-    proj.OnHitSmthgElse.Remove(m, &TrainingManager::OnProjDestroyed);
-    proj.OnHitTarget.Remove(m, &TrainingManager::OnProjHitHero);
-    proj.OnOutOfScreen.Remove(m, &TrainingManager::OnProjOutOfScreen);
-}
-
-void ProjectileMeleeSpawner::Clear() {
-    if (!projPool_) return;
-    for (auto& ref : projPool_->Items())
-        if (Projectile* p = ref.Get()) removeAllEvent(*p);
-    projPool_->Clear();
 }
 
 // ---- RhythmSlot ----

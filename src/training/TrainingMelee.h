@@ -17,6 +17,7 @@
 #include "library/Pool.h"
 #include "library/Projectile.h"
 #include "training/ProjectileData.h"
+#include "training/ProjectileSpawner.h"
 #include "training/TrainerMelee.h"
 #include "training/TrainingManager.h"
 #include "training/WaveSystem.h"
@@ -41,22 +42,13 @@ struct ElipseDataStru {
     engine::Vector2 counterForce;
 };
 
-class ProjectileMeleeSpawner {
+class ProjectileMeleeSpawner : public ProjectileSpawner {
 public:
     static constexpr float ProjMeleeScale = 1.6f;
     static const std::map<int, ElipseDataStru>& ElipseData();
 
-    void Set(TrainingManager* trainingManager, RUzevivur::Pool<RUzevivur::Projectile>* projPool, float spawnRadius);
     RUzevivur::Projectile* Spawn(int waveType, const ProjDataStru& projData, float speed, engine::Vector3 target,
                                  float angle, bool inSequence);
-    /// Unhooks the drill from every projectile, then destroys them.
-    void Clear();
-    void removeAllEvent(RUzevivur::Projectile& proj);
-
-private:
-    engine::Ref<TrainingManager> trainingManager_;
-    RUzevivur::Pool<RUzevivur::Projectile>* projPool_ = nullptr;
-    float spawnRadius_ = 16;
 };
 
 class RhythmSlot : public RUzevivur::ZBBehaviour {

@@ -1,0 +1,69 @@
+#pragma once
+// HeroDefense: the hero of the defense drill. The mouse steers a pointer around the hero (never
+// farther than DistanceMax); the shield faces the pointer, the "block360" turn being scrubbed to
+// the pointer's angle. ShieldDefense is the shield's reach: a projectile that comes within it on
+// the shield's side is blocked. DefensePointer is the pointer the player steers.
+
+#include "engine/core/Ref.h"
+#include "library/ZBBehaviour.h"
+#include "training/HeroTraining.h"
+
+namespace RUzevivur {
+class Projectile;
+}
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace Hero {
+
+class DefensePointer : public RUzevivur::ZBBehaviour {
+    ENGINE_TYPE(DefensePointer, RUzevivur::ZBBehaviour)
+public:
+    engine::Ref<engine::SpriteRenderer> Sprite;
+    static void Reflect(engine::TypeBuilder<DefensePointer>& t);
+
+protected:
+    void Awake() override;
+};
+
+/// The shield's reach around the hero's centre and the half-width of the arc it covers.
+struct ShieldDefense {
+    static constexpr float Reach = 1.9f;
+    static constexpr float HalfArc = 45;
+    /// Whether the shield facing `shieldAngle` covers a projectile at `pos` (radius `radius`).
+    static bool Covers(engine::Vector3 center, float shieldAngle, engine::Vector3 pos, float radius);
+};
+
+class HeroDefense : public HeroTraining {
+    ENGINE_TYPE(HeroDefense, HeroTraining)
+public:
+    static constexpr float PointerSpeed = 0.35f;
+    static constexpr float DistanceMax = 3.5f;
+    static constexpr const char* PointerPath = "Training/Elements/DefensePointer";
+    static constexpr const char* SkeletonPath = "Animation/Character/Vize/Vize_SkeletonData";
+
+    void Block(RUzevivur::Projectile& p);
+    void idle() override;
+    void setSkin() override;
+    void setSkinBackToNormal() override;
+    DefensePointer* Pointer() const { return pointer.Get(); }
+    /// The pointer's angle around the hero's centre, 0 to 360 degrees: where the shield faces.
+    float ShieldAngle() const { return shieldAngle_; }
+    /// Moves the pointer by a mouse motion (in axis units) and turns the shield after it.
+    void MovePointer(engine::Vector2 axes);
+    /// The time of "block360" that shows the shield at angle `a` (duration `d`).
+    static float TimeOfAngle(float a, float d);
+    /// Blocks what the shield covers this frame; the drill calls it every frame.
+    void CheckShield(RUzevivur::Projectile& p);
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Ref<DefensePointer> pointer;
+    float shieldAngle_ = 0;
+};
+
+}  // namespace Hero
