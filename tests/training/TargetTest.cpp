@@ -1,13 +1,16 @@
 // The training targets: the kind table, and a target's life (the spawn delay, the warning and its
 // miss, one hit cancelling the miss, the forced fade, a single score per life, the pop volume).
 
+#include <cmath>
 #include <memory>
 
 #include "TrainingFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/core/Random.h"
 #include "training/TargetBase.h"
+#include "training/TargetRange.h"
 
 namespace trainingtest {
 namespace {
@@ -156,6 +159,68 @@ TEST_F(Targets, APopIsLouderNearThanFar) {
     EXPECT_FLOAT_EQ(target->PopVolume(), 0.3f);
     target->GetDepth()->SetLevel(0);
     EXPECT_FLOAT_EQ(target->PopVolume(), 1.3f);
+}
+
+class GroundTargets : public TrainingTest {
+protected:
+    GroundTargets() {
+        engine::SceneObject* field = engine::SceneObject::Create("Field");
+        auto corner = [field](const char* name, float x, float y) {
+            engine::SceneObject* c = engine::SceneObject::Create(name, field);
+            c->GetTransform().SetPosition({x, y, 0});
+            return &c->GetTransform();
+        };
+        TargetBase::TopL = corner("TopL", -4, 2);
+        TargetBase::TopR = corner("TopR", 4, 2);
+        TargetBase::BotL = corner("BotL", -9, -5);
+        TargetBase::BotR = corner("BotR", 9, -5);
+        engine::SceneObject* o = engine::SceneObject::Create("TargetGround");
+        sprite = engine::SceneObject::Create("Sprite", o)->AddComponent<engine::SpriteRenderer>();
+        target = o->AddComponent<Training::TargetGround>();
+        target->SetTargetSprite(sprite);
+        target->Reset();
+    }
+    ~GroundTargets() override { TargetBase::TopL = TargetBase::TopR = TargetBase::BotL = TargetBase::BotR = nullptr; }
+    engine::SpriteRenderer* sprite = nullptr;
+    Training::TargetGround* target = nullptr;
+};
+
+TEST_F(GroundTargets, DepthSetsScaleAndPlaceWithinTheLimits) {
+    engine::Random::InitState(7);
+    for (TargetType kind : {TargetType::Ground, TargetType::Dummy, TargetType::Roll, TargetType::Coin}) {
+        const auto& d = TargetData::Get(kind);
+        for (int i = 0; i < 20; ++i) {
+            SCOPED_TRACE(static_cast<int>(kind));
+            target->Reset();
+            target->Spawn(kind, 0);
+            Seconds(0.5f);
+            const float q = target->GetDepth()->Ratio();
+            EXPECT_TRUE(d.DepthLimits.Include(target->GetDepth()->Level()));
+            EXPECT_NEAR(target->Scale(), d.ScaleLimits.ByRatio(1 - q, true), 1e-4f);  // far is small
+            const engine::Vector3 p = target->GetTransform().Position();
+            EXPECT_NEAR(p.y, -5 + 7 * q, 1e-3f);  // far stands high
+            const float half = 4 + (1 - q) * TargetData::Perspective;
+            EXPECT_LE(std::abs(p.x), (kind == TargetType::Dummy ? 0.45f : 1.f) * half + 1e-3f);
+        }
+    }
+}
+
+TEST_F(GroundTargets, AStarOnlyInsideTheCentreCircleAtItsScale) {
+    engine::Random::InitState(3);
+    target->Spawn(TargetType::Ground, 0);
+    Seconds(1);
+    const engine::Vector3 c = target->Center();
+    const float r = TargetData::StillTargetCenterRadius * target->Scale();
+    EXPECT_NEAR(target->StarRadius(), r, 1e-5f);
+    target->GetHit({c.x + r * 0.9f, c.y, 0}, nullptr);
+    EXPECT_TRUE(target->StarHit());
+    target->Reset();
+    target->Spawn(TargetType::Ground, 0);
+    Seconds(1);
+    const engine::Vector3 c2 = target->Center();
+    target->GetHit({c2.x, c2.y - TargetData::StillTargetCenterRadius * target->Scale() * 1.1f, 0}, nullptr);
+    EXPECT_FALSE(target->StarHit());
+    EXPECT_EQ(target->GetStarPos().x, c2.x);
 }
 
 }  // namespace
