@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/core/Random.h"
 #include "training/TargetBase.h"
+#include "training/TargetMagic.h"
 #include "training/TargetRange.h"
 
 namespace trainingtest {
@@ -221,6 +222,33 @@ TEST_F(GroundTargets, AStarOnlyInsideTheCentreCircleAtItsScale) {
     target->GetHit({c2.x, c2.y - TargetData::StillTargetCenterRadius * target->Scale() * 1.1f, 0}, nullptr);
     EXPECT_FALSE(target->StarHit());
     EXPECT_EQ(target->GetStarPos().x, c2.x);
+}
+
+TEST_F(TrainingTest, MagicTargetsGrowInAtFullScaleStarOnlyAsStarsAndBurstOut) {
+    struct Case {
+        TargetType kind;
+        bool star;
+    };
+    for (Case c : {Case{TargetType::Still, false}, Case{TargetType::Star, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        engine::SceneObject* o = engine::SceneObject::Create("TargetMagic");
+        TargetBase* t = c.star ? o->AddComponent<Training::TargetStar>() : o->AddComponent<Training::TargetMagic>();
+        bool scoredStar = false;
+        t->OnGetScored.Add([&scoredStar](TargetBase*, bool star, float) { scoredStar = star; });
+        t->Reset();
+        t->Spawn(c.kind, 0);
+        Seconds(0.3f);
+        EXPECT_LT(t->GetTransform().LocalScale().x, 1);  // still growing
+        Seconds(20);
+        EXPECT_FLOAT_EQ(t->GetTransform().LocalScale().x, 1);
+        EXPECT_EQ(t->GetDepth(), nullptr);
+        EXPECT_FLOAT_EQ(t->PopVolume(), 1);
+        t->GetHit({}, nullptr);
+        t->GetScored(false);
+        EXPECT_EQ(scoredStar, c.star);
+        Seconds(0.5f);
+        EXPECT_FALSE(o->ActiveSelf());
+    }
 }
 
 }  // namespace
