@@ -9,6 +9,7 @@
 
 ENGINE_REGISTER(Training::TargetRange)
 ENGINE_REGISTER(Training::TargetGround)
+ENGINE_REGISTER(Training::TargetExtent)
 
 namespace Training {
 
@@ -51,10 +52,14 @@ bool TargetGround::getStarHit(engine::Vector3 pos, engine::Collider2D*) {
     return dx * dx + dy * dy < StarRadius() * StarRadius();
 }
 
-void TargetGround::displaySpawn() {
+void TargetGround::growIn() {
     engine::Transform& t = GetTransform();
     t.SetLocalScale({scale_ * 0.25f, scale_ * 0.25f, scale_ * 0.25f});
     engine::Tweens::Scale(t, scale_, 0.4f).SetEase(engine::Ease::OutBack).SetLink(this);
+}
+
+void TargetGround::displaySpawn() {
+    growIn();
     if (engine::SpriteRenderer* s = targetSprite_.Get()) {
         engine::Transform& st = s->GetTransform();
         st.SetLocalPosition(targetSpriteOrigin_ + engine::Vector3{0, 0.85f, 0});
@@ -73,6 +78,75 @@ void TargetGround::displayHitFx(engine::Vector3 pos) {
     }
     seq.Append(engine::Tweens::Scale(GetTransform(), 0.005f, 0.19f).SetEase(engine::Ease::InQuad));
     seq.SetLink(this);
+}
+
+void TargetExtent::Awake() {
+    TargetGround::Awake();
+    auto child = [this](const char* name) -> engine::Transform* {
+        engine::SceneObject* o = Owner().FindChild(name);
+        return o ? &o->GetTransform() : nullptr;
+    };
+    axis_ = child("Axis");
+    bar_ = child("Bar");
+    disc_ = child("Target");
+}
+
+RUzevivur::IPoolable* TargetExtent::Reset() {
+    TargetGround::Reset();
+    if (axis_) axis_->SetLocalRotation(engine::Quaternion::Identity());
+    return this;
+}
+
+void TargetExtent::setExtent(float ratio) {
+    if (bar_) bar_->SetLocalScale({1, BarScaleLimit.ByRatio(ratio, true), 1});
+    if (disc_) {
+        const engine::Vector3 p = disc_->LocalPosition();
+        disc_->SetLocalPosition({p.x, TargetPosY.ByRatio(ratio, true), p.z});
+    }
+}
+
+TargetExtent* TargetExtent::SetMove(TargetType type, float /*randAngleValue*/, float difficulty) {
+    killMoveTween();
+    auto ease = [](engine::Tween t, const engine::AnimationCurve* curve) {
+        if (curve) t.SetEase(*curve);
+        else t.SetEase(engine::Ease::Linear);
+        return t;
+    };
+    if (type == TargetType::Extent) {
+        setExtent(0);
+        const float ratio = ExtentMoveMin + (1 - ExtentMoveMin) * difficulty;
+        if (disc_)
+            ease(engine::Tweens::LocalMoveY(*disc_, TargetPosY.ByRatio(ratio, true), ExtentDuration), easeExtent)
+                .SetLoops(-1, engine::LoopType::Yoyo)
+                .SetId(moveId())
+                .SetLink(this);
+        if (bar_)
+            ease(engine::Tweens::ScaleY(*bar_, BarScaleLimit.ByRatio(ratio, true), ExtentDuration), easeExtent)
+                .SetLoops(-1, engine::LoopType::Yoyo)
+                .SetId(moveId())
+                .SetLink(this);
+    } else if (type == TargetType::Oscilate) {
+        setExtent(ExtentOscilateMin + engine::Random::Value() * (difficulty - ExtentOscilateMin));
+        const float angle = OscilationMinMax.ByRatio(difficulty, true) * (engine::Random::Value() < 0.5f ? -1.f : 1.f);
+        if (axis_) {
+            axis_->SetLocalEulerAngles({0, 0, angle});
+            ease(engine::Tweens::LocalRotate(*axis_, {0, 0, -angle}, OscilationDuration), easeOscilate)
+                .SetLoops(-1, engine::LoopType::Yoyo)
+                .SetId(moveId())
+                .SetLink(this);
+        }
+    }
+    return this;
+}
+
+void TargetExtent::killMoveTween() { engine::Tweens::Kill(moveId()); }
+
+void TargetExtent::displaySpawn() {
+    growIn();
+    if (spritePivot_) {
+        spritePivot_->SetLocalScale({0.5f, 0.5f, 0.5f});
+        engine::Tweens::Scale(*spritePivot_, 1, 0.7f).SetEase(engine::Ease::OutBounce).SetLink(this);
+    }
 }
 
 }  // namespace Training

@@ -224,6 +224,31 @@ TEST_F(GroundTargets, AStarOnlyInsideTheCentreCircleAtItsScale) {
     EXPECT_EQ(target->GetStarPos().x, c2.x);
 }
 
+TEST_F(TrainingTest, TheExtentDiscRisesAndSinksOnItsPoleAtFixedTimes) {
+    engine::SceneObject* o = engine::SceneObject::Create("TargetExtent");
+    engine::SceneObject* disc = engine::SceneObject::Create("Target", o);
+    engine::SceneObject::Create("Bar", o);
+    engine::SceneObject::Create("Axis", o);
+    auto* t = o->AddComponent<Training::TargetExtent>();
+    t->Reset();
+    t->SetMove(TargetType::Extent, 0, 1);  // the full stretch at difficulty 1
+    t->Spawn(TargetType::Extent, 0);
+    struct At {
+        float time, y;
+    };
+    float now = 0;
+    for (At a : {At{0, 2.3f}, At{0.5f, 4.365f}, At{1, 6.43f}, At{2, 2.3f}}) {
+        Seconds(a.time - now);
+        now = a.time;
+        SCOPED_TRACE(a.time);
+        EXPECT_NEAR(disc->GetTransform().LocalPosition().y, a.y, 0.08f);
+    }
+    t->GetHit({}, nullptr);  // the hit stops the pole
+    const float y = disc->GetTransform().LocalPosition().y;
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(disc->GetTransform().LocalPosition().y, y);
+}
+
 TEST_F(TrainingTest, MagicTargetsGrowInAtFullScaleStarOnlyAsStarsAndBurstOut) {
     struct Case {
         TargetType kind;
