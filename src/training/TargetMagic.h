@@ -1,0 +1,31 @@
+#pragma once
+// TargetMagic: the still target of the magic drill and the base of its moving ones; it grows in
+// from nothing and bursts out in fire when the ball hits it. TargetStar: a magic target whose hit
+// is always a star.
+
+#include "training/TargetBase.h"
+
+namespace Training {
+
+class TargetMagic : public TargetBase {
+    ENGINE_TYPE(TargetMagic, TargetBase)
+public:
+    static constexpr const char* Template = "Training/Elements/TargetMagic";
+
+protected:
+    void displayHitFx(engine::Vector3 pos) override;
+    void displaySpawn() override;
+    bool getStarHit(engine::Vector3, engine::Collider2D*) override { return IsStar(); }
+};
+
+class TargetStar : public TargetMagic {
+    ENGINE_TYPE(TargetStar, TargetMagic)
+public:
+    static constexpr const char* Template = "Training/Elements/TargetStar";
+
+protected:
+    void displayMiss() override;
+    void displaySpawn() override;
+};
+
+}  // namespace Training
