@@ -15,7 +15,6 @@
 #include "library/GameStats.h"
 #include "state/EndlessState.h"
 #include "state/StagesState.h"
-#include "state/Trophy.h"
 #include "presentation/Music.h"
 #include "services/AdsManager.h"
 #include "services/Analytics.h"
@@ -55,7 +54,6 @@ void CombatManager::endCombat(bool victory) {
     }
     SteamAPI::SubmitMisc();
     if (KartridgeAPI* kartridge = KartridgeAPI::Instance()) kartridge->SubmitBoss();
-    Trophy::SubmitBoss();
     for (const auto& r : allies_)
         if (Fighter* f = r.Get()) f->Win();
 

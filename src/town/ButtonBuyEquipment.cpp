@@ -70,9 +70,7 @@ void ButtonBuyEquipment::Init(EquipmentState& equipmentState, engine::Ref<resour
 
 float ButtonBuyEquipment::PriceOf(const resources::MoneySettings& prices, EquipmentCategory category,
                                   int setIndex) {
-    const resources::PriceDataStru& curve =
-        category == EquipmentCategory::Melee ? prices.EquipmentMelee() : prices.EquipmentRange();
-    return curve.Get(static_cast<float>(setIndex), static_cast<float>(EquipmentData::NbSet()), 1);
+    return prices.EquipmentPrice(category, setIndex);
 }
 
 engine::Image* ButtonBuyEquipment::ImageOf(const std::string& part) const {
