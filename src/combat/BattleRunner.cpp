@@ -38,6 +38,7 @@
 #include "presentation/HeroBase.h"
 #include "state/HeroState.h"
 #include "state/ItemState.h"
+#include "state/MercState.h"
 #include "state/SkillState.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/ItemView.h"
@@ -225,6 +226,7 @@ void BattleRunner::NewGameStates(engine::DiContainer& project) {
     project.Resolve<HeroState*>()->Stats() = HeroState::DefaultStats();
     project.Resolve<Town::TownState*>()->SetState(Town::TownState::DefaultState());
     project.Resolve<EquipmentState*>()->SetState(EquipmentState::DefaultState());
+    if (auto* mercs = project.Resolve<Merc::MercState*>()) mercs->SetState(mercs->DefaultState);
     if (auto hero = project.Resolve<engine::Ref<Hero::HeroBase>>(); hero && hero->Skin())
         hero->Skin()->SetSlotState(Hero::HeroSkinDefault::Default());
 }

@@ -30,6 +30,8 @@
 #include "combat/CombatManager.h"
 #include "combat/CombatUI.h"
 #include "combat/Fighter.h"
+#include "combat/FighterEnemy.h"
+#include "combat/FighterStatus.h"
 #include "combat/HeroUI.h"
 #include "engine/app/App.h"
 #include "engine/app/HeadlessPlatform.h"
@@ -40,11 +42,15 @@
 #include "engine/di/Contexts.h"
 #include "engine/di/DiContainer.h"
 #include "engine/storage/Files.h"
+#include "ids/NpcId.h"
 #include "ids/SetId.h"
+#include "ids/StatusId.h"
+#include "ids/ItemId.h"
 #include "ids/StageId.h"
 #include "library/ZBGlobalInstaller.h"
 #include "presentation/HeroBase.h"
 #include "state/EquipmentState.h"
+#include "state/MercState.h"
 #include "state/HeroSkinDefault.h"
 #include "state/HeroState.h"
 #include "state/ItemState.h"
@@ -67,6 +73,8 @@ struct HeroSetup {
     std::string set;  // the armour and weapon set worn, "" for the starting kit
     std::vector<std::pair<std::string, int>> items;
     std::vector<std::string> trainings;
+    std::string merc;  // the mercenary hired for the fight, "" for none
+    int mercContracts = 0;  // contracts finished with it before: its relation level
 };
 
 /// Game seconds after which a fight counts as lost.
@@ -126,25 +134,39 @@ void Prepare(engine::DiContainer& project, const HeroSetup& hero) {
     auto unlocked = Training::TrainingState::DefaultUnlocked();
     for (const std::string& t : hero.trainings) unlocked.At(t) = true;
     project.Resolve<Training::TrainingState*>()->SetUnlocked(unlocked);
+    if (!hero.merc.empty()) {
+        auto* mercs = project.Resolve<Merc::MercState*>();
+        const NpcId id = engine::ToEnum<NpcId>(hero.merc);
+        mercs->Get(id).SetUnlocked(true);
+        mercs->Get(id).SetNbContractDone(hero.mercContracts);
+        mercs->Hire(id);
+    }
     Dress(project, hero);
 }
 
-/// The automatic player queues every ready skill; a player also drinks a potion, when one is
-/// carried, once the hero is down to a third of its health.
-void drinkWhenLow(Combat::BattleRunner& runner) {
+/// The automatic player queues every ready skill; a player also drinks a healing potion, when one
+/// is carried, once the hero is down to a third of its health, and a strength potion when a boss
+/// stands in the wave and the hero is not strong already.
+void drinkPotions(Combat::BattleRunner& runner) {
     Combat::CombatManager* m = runner.Manager();
     Combat::CombatUI* screen = runner.Screen();
     Combat::Fighter* hero = m ? m->Hero() : nullptr;
     Combat::HeroUI* panel = screen ? screen->HeroUI() : nullptr;
-    if (!hero || !panel || !m->WaveRunning() || m->CombatEnded()) return;
-    if (hero->HealthPool().Curr() <= 0 || hero->HealthPool().Ratio() > 1.f / 3) return;
+    if (!hero || !panel || !m->WaveRunning() || m->CombatEnded() || hero->HealthPool().Curr() <= 0) return;
+    const bool low = hero->HealthPool().Ratio() <= 1.f / 3;
+    bool boss = false;
+    for (const auto& ref : m->Enemies())
+        if (const Combat::FighterEnemy* e = ref.Get(); e && e->IsBoss && e->HealthPool().Curr() > 0) boss = true;
+    const bool wantStrength = boss && !hero->Status().Has(StatusId::Strong);
+    if (!low && !wantStrength) return;
     for (const auto& ref : panel->BtnItems)
         if (Combat::ButtonItem* b = ref.Get();
             b && b->Owner().ActiveInHierarchy() && b->Clickable() && b->Clickable()()) {
-            const std::string item(engine::Str(b->Item()));
-            if (item.rfind("Potion", 0) != 0) continue;
-            b->OnPointerDown();
-            return;
+            const bool heals = b->Item() == ItemId::Potion1 || b->Item() == ItemId::Potion2;
+            if ((low && heals) || (!low && wantStrength && b->Item() == ItemId::Potion3)) {
+                b->OnPointerDown();
+                return;
+            }
         }
 }
 
@@ -158,7 +180,7 @@ std::optional<Outcome> Fight(engine::App& app, engine::DiContainer& project, con
     if (!runner->Begin(project, stage, {}, nullptr)) return std::nullopt;
     // A player walks away from a fight that drags on past the limit: a loss.
     for (long frame = 0; !runner->Finished() && frame < static_cast<long>(GiveUpSeconds * 60); ++frame) {
-        drinkWhenLow(*runner);
+        drinkPotions(*runner);
         if (!app.Step()) break;
     }
     Outcome o = Read(runner->Text());
@@ -229,6 +251,10 @@ HeroSetup Expected(engine::DiContainer& project, Map::StageData& table, const Ro
         for (const auto& [item, count] : row["items"].items()) hero.items.emplace_back(item, count.get<int>());
     if (row.contains("trainings"))
         for (const auto& t : row["trainings"]) hero.trainings.push_back(t.get<std::string>());
+    if (row.contains("merc")) {
+        hero.merc = row["merc"].value("id", "");
+        hero.mercContracts = row["merc"].value("contracts", 0);
+    }
     return hero;
 }
 
