@@ -164,5 +164,16 @@ TEST_F(Hints, AHintWithoutItsTextIsLoggedOnceAndStaysForLater) {
     EXPECT_TRUE(extra->Check(GameStatsId::TutoCounter, 0, NpcId::Trainer));
 }
 
+// Without a box the hint could never complete: a drill waiting for it would never start.
+TEST_F(Hints, WithoutADialogBoxNoHintBeginsAndNoRunWaits) {
+    TutorialExtra lone;
+    lone.Init({}, std::make_shared<Training::TrainingState>());
+    State<HeroState>()->Stats().Set(MainStatsId::Agility, static_cast<float>(HeroStats::StatsRankSteps[2]));
+    DrillStartStub drill;
+    drill.RunStart(lone, MainStats::Agility);
+    EXPECT_EQ(drill.runs, 1);
+    EXPECT_FALSE(Shown(GameStatsId::TutoTrainingAgilityCounter)) << "kept for a moment with a box";
+}
+
 }  // namespace
 }  // namespace gametest
