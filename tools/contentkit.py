@@ -53,3 +53,29 @@ def finish(generator):
         return 1
     print(f"{len(written)} files, {len(stale)} {'out of date' if check else 'written'}")
     return 0
+
+
+def lost_child(parent, name, pos, scale, layer, order, fill):
+    """A lost child hidden in a scene (a LostChild component on an object named after its trophy):
+    its figure drawn at `order` of `layer` in the flat colour `fill` (r, g, b), and the click area
+    over the whole figure, one order above it. `parent` is the object path it is placed under."""
+    path = f"{parent}/{name}"
+    return {
+        "name": name,
+        "transform": {"position": [pos[0], pos[1], 0], "scale": [scale, scale, 1]},
+        "components": [
+            {"type": "WorldSkeleton", "sortingLayerName": layer, "sortingOrder": order},
+            {"type": "ZBAnimation"},
+            {"type": "LostChild", "anim": {"ref": path, "type": "ZBAnimation"},
+             "button": {"ref": path + "/Button", "type": "ZBButton"}, "colorFill": [fill[0], fill[1], fill[2], 1]},
+        ],
+        "children": [{
+            "name": "Button",
+            "transform": {"position": [0, 1.15, 0], "scale": [0.01, 0.01, 1]},
+            "components": [
+                {"type": "RectTransform", "sizeDelta": [200, 400]},
+                {"type": "Canvas", "renderMode": "WorldSpace", "sortingLayerName": layer, "sortingOrder": order + 1},
+                {"type": "Image", "color": [1, 1, 1, 0], "raycastTarget": True},
+                {"type": "ZBButton"},
+            ]}],
+    }

@@ -64,6 +64,7 @@
 #include "state/DialogState.h"
 #include "state/Tutorial.h"
 #include "scenes/TutorialExtra.h"
+#include "state/TutorialGate.h"
 #include "state/AlertTownState.h"
 #include "state/HomeState.h"
 #include "state/MercState.h"
@@ -214,6 +215,8 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<DebugHelper>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<Days>().AsSingle();
     c.Bind<Tutorial>().AsSingle();
+    // The hints and the lost children hide while the tutorial runs.
+    TutorialGate::Provide(&Tutorial::Running);
     c.Bind<TutorialExtra>().AsSingle();
     c.Bind<RUzevivur::Particles>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<TimeSpentCounter>().FromNewComponentOnNewObject().AsSingle();

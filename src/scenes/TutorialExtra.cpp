@@ -5,6 +5,8 @@
 #include "scenes/Dialog.h"
 #include "state/DialogData.h"
 #include "state/TrainingState.h"
+#include "state/TutorialGate.h"
+#include "engine/core/Log.h"
 
 using RUzevivur::GameStats;
 
@@ -14,8 +16,19 @@ void TutorialExtra::Init(engine::Ref<::Dialog> dialog, std::shared_ptr<Training:
 }
 
 bool TutorialExtra::Check(GameStatsId id, float delay, NpcId npc) {
+    if (TutorialGate::Running() || GameStats::Get(id) != 0) return false;
+    ::Dialog* d = dialog_.Get();
+    if (!d) return false;
+    const std::string speaker(engine::Str(npc));
+    const std::string dialogId(engine::Str(id));
+    // A hint without its text would set its flag for an empty box: it waits for its text instead.
+    if (::Dialog::GetLines(speaker, dialogId).empty()) {
+        if (missingLogged_.insert(id).second)
+            engine::Log::Warning("TutorialExtra: no text for the hint " + ::Dialog::GetTerm(speaker, dialogId));
+        return false;
+    }
     if (!GameStats::TryFlag(id)) return false;
-    if (::Dialog* d = dialog_.Get()) d->Begin(engine::Str(npc), engine::Str(id), ::Dialog::Running() ? 0 : delay, nullptr, 0.5f, true, true);
+    d->Begin(speaker, dialogId, ::Dialog::Running() ? 0 : delay, nullptr, 0.5f, true, true);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "persistence/SaveManager.h"
 #include "scenes/Dialog.h"
+#include "library/GameStats.h"
 #include "library/ZBAnimation.h"
 #include "state/Days.h"
 #include "state/MercData.h"
@@ -46,6 +47,8 @@ protected:
         money = State<resources::Money>();
         prices = Single<resources::MoneySettings>();
         box = Single<Dialog>();
+        // The hiring hint was shown on an earlier visit (its own test clears it).
+        RUzevivur::GameStats::Set("TutoHire", 1);
     }
     void Visit() {
         Enter("Tavern");
@@ -100,6 +103,21 @@ TEST_F(Tavern, CardsShowTheUnlockedMercenariesInTheirOrder) {
     EXPECT_FLOAT_EQ(Card(0)->Price(), prices->GetHireMerc(NpcId::VizeMerc1, *mercs));
     EXPECT_LT(Card(0)->GetTransform().LocalPosition().x, Card(1)->GetTransform().LocalPosition().x);
     EXPECT_EQ(Card(0)->Anim()->CurrAnimID().rfind("idleFight", 0), 0u) << Card(0)->Anim()->CurrAnimID();
+}
+
+TEST_F(Tavern, TheHiringHintComesAtTheFirstVisitWithAMercenaryOnOfferOnly) {
+    RUzevivur::GameStats::Set("TutoHire", 0);
+    Visit();
+    EXPECT_FALSE(Dialog::Running()) << "no mercenary on offer, no hint";
+    mercs->DebugUnlock();
+    Visit();
+    EXPECT_TRUE(Dialog::Running());
+    EXPECT_EQ(box->DialogId(), "TutoHire");
+    EXPECT_EQ(box->Lines().size(), 2u);
+    box->Close();
+    Seconds(0.6f);
+    Visit();
+    EXPECT_FALSE(Dialog::Running()) << "once in the whole game";
 }
 
 TEST_F(Tavern, AHireThroughAClickTakesThePriceOnceAndTheContractCountsDownThenRests) {

@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from contentkit import OUTLINE, finish, mix, svg, write  # noqa: E402
+from contentkit import OUTLINE, finish, lost_child, mix, svg, write  # noqa: E402
 
 # The lake look of each environment a fishing spot uses: sky top/bottom, far hills, far outline
 # shape, water top/bottom, bank top/earth.
@@ -248,11 +248,13 @@ def scene():
             "lakeForestRock": {"ref": "LakeForestRock"},
             "lakeSwamp": {"ref": "LakeSwamp"}}]},
         {"name": "LakeForestRock", "children": [
+            lost_child("LakeForestRock", "LostChild8", (-7.7, -1.35), 0.6, "Background", 3, (0.36, 0.42, 0.38)),
             sprite("Rock", "Sprites/Fishing/LakeRock", "Background", 3, (-8.4, -1.45, 0), (1.0, 1.0, 1)),
             sprite("Forest", "Sprites/Fishing/LakeForest", "Background", 3, (-8.2, -0.2, 0), (1.1, 1.1, 1))]},
         {"name": "LakeSwamp", "children": [
             sprite("ReedsBank", "Sprites/Fishing/LakeSwamp", "Default", 6, (-3.3, -2.35, 0), (0.9, 0.9, 1)),
-            sprite("ReedsFar", "Sprites/Fishing/LakeSwamp", "Background", 3, (7.6, -2.2, 0), (0.75, 0.75, 1))]},
+            sprite("ReedsFar", "Sprites/Fishing/LakeSwamp", "Background", 3, (7.6, -2.2, 0), (0.75, 0.75, 1)),
+            lost_child("LakeSwamp", "LostChild9", (8.3, -1.8), 0.6, "Background", 4, (0.3, 0.42, 0.25))]},
         {"name": "LootCatch", "template": "Resources/LootSpawner"},
         {"name": "TextPop", "active": False, "template": "Combat/UI/TextPop"},
         {"name": "UI", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingLayerName": "UI"}],

@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from contentkit import OUTLINE as OUT, finish, svg, write  # noqa: E402
+from contentkit import OUTLINE as OUT, finish, lost_child, svg, write  # noqa: E402
 from shops.generate_shop_content import DARK, PAPER, TRIM, image, loc, obj, outline, rect, text  # noqa: E402
 
 W, H = 1920, 1080
@@ -214,6 +214,7 @@ def scene():
         {"name": "Backdrop", "transform": {"position": [0, 0, 0]},
          "components": [{"type": "SpriteRenderer", "sprite": "Sprites/Rooms/PetsGarden",
                          "sortingLayerName": "Background", "sortingOrder": 0}]},
+        lost_child("MainPetGarden", "LostChild16", (-5.5, 0.9), 0.6, "Background", 1, (0.63, 0.4, 0.23)),
         ui,
     ])
     return {"objects": [camera, objects["SceneContext"], main]}

@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from contentkit import OUTLINE as OUT, finish, svg, write  # noqa: E402
+from contentkit import OUTLINE as OUT, finish, lost_child, svg, write  # noqa: E402
 
 PPU = 100
 GROUND = -3.4            # world y of the ground line
@@ -342,7 +342,8 @@ def scene(parts):
                                                  "buttonBack": ref("MainHome/UI/ButtonBack", "ZBButton"),
                                                  "topMenu": ref("MainHome/UI/HomeMenu", "HomeTopMenu"),
                                                  "paralax": ref("Paralax", "ParalaxManager")}],
-            "children": [{"name": "House", "children": house}, ui]}
+            "children": [{"name": "House", "children": house},
+                         lost_child("MainHome", "LostChild15", (-3.8, -3.4), 0.6, "Default", 13, (0.35, 0.5, 0.3)), ui]}
     return {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [{"type": "Camera", "orthographicSize": 5.4, "backgroundColor": "#9CC9E8"}]},

@@ -13,6 +13,9 @@ import math
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from contentkit import lost_child  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 RES = os.path.join(ROOT, "assets", "Resources")
 STAGES = os.path.join(RES, "Map", "Stages.json")
@@ -432,6 +435,10 @@ def scene(chapters, pos, chapter_of):
         {"name": f"Region{ci + 1}", "transform": {"position": [CENTRES[ci][0], CENTRES[ci][1], 0], "scale": [2, 2, 1]},
          "components": [{"type": "SpriteRenderer", "sprite": f"Sprites/Map/Region{ci + 1}", "sortingLayerName": "Background",
                          "sortingOrder": 1}]} for ci in range(6)]})
+    # Two lost children: one by the town, one in the second chapter's fields.
+    regions = objs[-1]["children"]
+    regions.insert(1, lost_child("Regions", "LostChild4", (-23.5, -9.5), 0.5, "Background", 2, (0.45, 0.6, 0.35)))
+    regions.insert(3, lost_child("Regions", "LostChild5", (3.0, -3.0), 0.5, "Background", 2, (0.45, 0.6, 0.35)))
     objs.append({"name": "Stages", "components": [{"type": "GraphBuilder", "defaultName": "Combat"}],
                  "children": [{"template": "Map/Stages"}]})
     stage = lambda n: f"Stages/Stages/{chapter_of[n]}/{n}"

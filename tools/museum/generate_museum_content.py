@@ -474,7 +474,9 @@ def museum_scene():
     historian = keep["Historian"]
     historian["transform"] = {"position": [-7.35, -3.6, 0]}
     main["children"] = [
-        keep["Backdrop"], historian, mushy(),
+        keep["Backdrop"],
+        kit.lost_child("MainMuseum", "LostChild10", (-4.85, -3.9), 0.7, "Background", 1, (0.25, 0.15, 0.08)),
+        historian, mushy(),
         obj("IncomeSpawner", [{"type": "ObjectSpawner", "forceX": {"min": -3.0, "max": 1.0}, "forceY": {"min": 4, "max": 7},
                                "spawnAreaX": {"min": -0.3, "max": 0.3}, "spawnAreaY": {"min": -0.2, "max": 0.2},
                                "groundOffsetY": {"min": -6.5, "max": -5.5}}], template="Resources/LootSpawner"),
@@ -583,6 +585,7 @@ def trophies_scene():
                                  "crownSpawnX": {"min": -1.4, "max": 1.4}, "crownSpawnY": {"min": -0.25, "max": 0.3},
                                  "statsBar": statsBar, "stats": statsLines}], [
         obj("Backdrop", [{"type": "SpriteRenderer", "sprite": "Sprites/Rooms/MuseumTrophies", "sortingLayerName": "Background", "sortingOrder": 0}]),
+        kit.lost_child("MainTrophies", "LostChild11", (-2.0, -4.3), 0.7, "Background", 1, (0.92, 0.88, 0.79)),
         obj("Crowns", [], transform={"position": [0.3, -4.55, 0]}),
         ui,
     ])
