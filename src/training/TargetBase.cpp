@@ -1,5 +1,6 @@
 #include "training/TargetBase.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -16,6 +17,8 @@ ENGINE_REGISTER(Training::TargetBase)
 namespace Training {
 
 using RUzevivur::ZBColors;
+
+void TargetBase::Reflect(engine::TypeBuilder<TargetBase>& t) { t.Field("targetSprite", &TargetBase::targetSprite_); }
 
 void TargetBase::Awake() {
     ZBBehaviour::Awake();
