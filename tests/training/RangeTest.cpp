@@ -7,6 +7,7 @@
 #include "SceneFixture.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "library/GameStats.h"
 #include "library/ZBAnimation.h"
 #include "training/Arrow.h"
@@ -59,6 +60,69 @@ protected:
     }
 };
 
+TEST_F(Range, AWaveEndsOnlyOnceEveryTargetIsScoredAndAMissClearsTheFieldAndTheCoins) {
+    engine::Random::InitState(8);
+    TrainingRange& d = Run();
+    d.Wave()->Stop();
+    d.forgetAllTarget();
+    TargetBase* a = d.createTarget(TargetType::Ground, 0);
+    TargetBase* b = d.createTarget(TargetType::Ground, 0.2f);
+    ASSERT_TRUE(a && b);
+    Seconds(0.5f);
+    EXPECT_EQ(d.Wave()->Members().size(), 2u);
+    a->GetHit(a->GetTransform().Position(), nullptr);
+    a->GetScored(false);
+    EXPECT_EQ(d.Wave()->Members().size(), 1u);
+    EXPECT_FALSE(engine::Tweens::IsTweening(TargetBase::TweenDelayedCallSpawn)) << "one target still stands";
+    b->GetHit(b->GetTransform().Position(), nullptr);
+    b->Miss(true);  // scored and expired in the same step: counted once, as the hit
+    const int combo = d.Progress()->Combo();
+    b->GetScored(true);
+    EXPECT_GT(d.Progress()->Combo(), combo) << "no miss reset the combo";
+    EXPECT_TRUE(d.Wave()->Members().empty());
+    EXPECT_TRUE(engine::Tweens::IsTweening(TargetBase::TweenDelayedCallSpawn)) << "the next wave is called";
+
+    d.Wave()->Stop();
+    TargetBase* c = d.createTarget(TargetType::Ground, 0);
+    TargetBase* e = d.createTarget(TargetType::Ground, 0);
+    TargetBase* coin = d.createTarget(TargetType::Coin, 0);
+    Seconds(0.3f);
+    c->Miss(true);
+    EXPECT_EQ(d.Progress()->Combo(), 0);
+    EXPECT_TRUE(d.Wave()->Members().empty());
+    Seconds(0.4f);
+    EXPECT_FALSE(e->Owner().ActiveSelf()) << "the rest of the wave vanished";
+    EXPECT_FALSE(coin->Owner().ActiveSelf()) << "and so did the coin";
+    EXPECT_TRUE(c->Owner().ActiveSelf()) << "the missed target plays its miss";
+    AllowLogs();
+}
+
+TEST_F(Range, AnOffCentreHitEndsTheStarComboAndAShotWaitsForTheRelease) {
+    engine::Random::InitState(6);
+    TrainingRange& d = Run();
+    d.Score(true, {}, 1);
+    d.Score(true, {}, 1);
+    EXPECT_EQ(d.Progress()->ComboStar(), 2);
+    d.Score(false, {}, 1);
+    EXPECT_EQ(d.Progress()->ComboStar(), 0);
+    EXPECT_GT(d.Progress()->Combo(), 0) << "the hit still counts";
+    // Held through the whole draw, the bow keeps its arrow until the release.
+    Hero::HeroBow& bow = *d.Bow();
+    PointAt({2, 1, 0});
+    Step();
+    H().PressMouse(0);
+    Seconds(1.5f);
+    EXPECT_TRUE(bow.CanShoot());
+    Arrow* before = bow.LastArrow();
+    EXPECT_EQ(before, nullptr);
+    H().ReleaseMouse(0);
+    Step(2);
+    ASSERT_NE(bow.LastArrow(), nullptr);
+    EXPECT_NEAR(bow.LastArrow()->CrosshairPosition().x, 2, 0.05f);
+    EXPECT_NEAR(bow.LastArrow()->CrosshairPosition().y, 1, 0.05f);
+    AllowLogs();
+}
+
 TEST_F(Range, ASeededRunFromTheCardToTheResultAndLeavingWithArrowsInFlight) {
     engine::Random::InitState(3);
     TrainingRange& d = Run();
@@ -77,11 +141,19 @@ TEST_F(Range, ASeededRunFromTheCardToTheResultAndLeavingWithArrowsInFlight) {
         best = std::max(best, d.Progress()->Combo());
     }
     EXPECT_GT(best, 3);
+    const float range = Hero().GetStats(MainStats::Range);
+    const int gained = d.StatsGained;
+    // Leave with an arrow in flight and targets fading: their tweens die with them.
     Shoot({0, 0, 0});
+    ASSERT_NE(d.Bow()->LastArrow(), nullptr);
+    EXPECT_FALSE(d.Bow()->LastArrow()->Collided());
     ui->ButtonBack()->OnPointerDown();
     Step(3);
     EXPECT_FALSE(MainTraining::Running());
+    EXPECT_EQ(d.Bow()->LastArrow(), nullptr);
+    EXPECT_TRUE(d.AllTargets().empty());
     ASSERT_TRUE(FinishResult());
+    EXPECT_EQ(Hero().GetStats(MainStats::Range), range + static_cast<float>(gained));
     AllowLogs();
 }
 
