@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "library/GameStats.h"
 #include "training/Arrow.h"
 #include "training/TargetCoin.h"
@@ -174,6 +175,29 @@ TEST_F(RangeTargets, ACoinIsJuggledByEveryHitAndFallsOutBelowWithoutAMiss) {
     EXPECT_FALSE(coin->Owner().ActiveSelf()) << "it fell out and sleeps";
     EXPECT_EQ(misses, 0);
     AllowLogs();
+}
+
+TEST_F(RangeTargets, AMissedTemplateTargetFadesWholeAndShowsWholeWhenReused) {
+    engine::Random::InitState(5);
+    auto* t = Make<Training::TargetRotate>();
+    ASSERT_NE(t, nullptr);
+    const auto sprites = t->Owner().GetComponentsInChildren<engine::SpriteRenderer>();
+    ASSERT_GE(sprites.size(), 3u);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        t->Spawn(TargetType::Rotate, 0.5f);
+        Step();
+        for (auto* s : sprites) EXPECT_FLOAT_EQ(s->GetColor().a, 0) << s->Owner().Name() << " waits unseen";
+        Seconds(1);
+        for (auto* s : sprites) EXPECT_FLOAT_EQ(s->GetColor().a, 1) << s->Owner().Name() << " shows";
+        t->Miss(true);
+        Seconds(1.6f);
+        for (auto* s : sprites) EXPECT_LT(s->GetColor().a, 0.05f) << s->Owner().Name() << " faded";
+        Seconds(0.5f);
+        EXPECT_FALSE(t->Owner().ActiveSelf());
+        t->Owner().SetActive(true);
+        t->Reset();
+    }
 }
 
 class Arrows : public RangeTargets {
