@@ -11,6 +11,7 @@
 #include "library/GlobalManager.h"
 #include "presentation/ParalaxManager.h"
 #include "training/HeroBow.h"
+#include "training/MainTraining.h"
 
 ENGINE_REGISTER(Training::TrainingRange)
 ENGINE_INJECT(Training::TrainingRange)
@@ -81,6 +82,13 @@ void TrainingRange::Start() {
         wave_ = std::make_unique<WaveSystemWait<WaveType, TargetBase>>(*progress, WaveWaitingTime);
         addWaveData();
     }
+    if (MainTraining::Current() != MainStats::Range) setShown(false);  // the lobby shows none of the range
+}
+
+void TrainingRange::setShown(bool shown) {
+    if (Hero::HeroBow* bow = heroBow_.Get()) bow->Owner().SetActive(shown);
+    if (RUzevivur::FollowMouse* c = crosshair_.Get()) c->Owner().SetActive(shown);
+    if (engine::SceneObject* backdrop = Owner().FindChild("Backdrop")) backdrop->SetActive(shown);
 }
 
 void TrainingRange::addWaveData() {
@@ -220,8 +228,7 @@ void TrainingRange::Miss() {
 void TrainingRange::start() {
     TrainingManager::start();
     setCursor(false);
-    if (Hero::HeroBow* bow = heroBow_.Get()) bow->Owner().SetActive(true);
-    if (RUzevivur::FollowMouse* c = crosshair_.Get()) c->Owner().SetActive(true);
+    setShown(true);
     if (wave_) {
         wave_->Pool().SetRank(Rank());
         wave_->Start();
@@ -231,11 +238,8 @@ void TrainingRange::start() {
 void TrainingRange::stop() {
     TrainingManager::stop();
     setCursor(true);
-    if (Hero::HeroBow* bow = heroBow_.Get()) {
-        bow->stop();
-        bow->Owner().SetActive(false);
-    }
-    if (RUzevivur::FollowMouse* c = crosshair_.Get()) c->Owner().SetActive(false);
+    if (Hero::HeroBow* bow = heroBow_.Get()) bow->stop();
+    setShown(false);
     forgetAllTarget();
     if (coinPool) coinPool->Clear();
     if (dummyPool) dummyPool->Clear();
@@ -253,7 +257,7 @@ void TrainingRange::setCursor(bool visible) {
 void TrainingRange::Update() {
     TrainingManager::Update();
     if (RUzevivur::FollowMouse* c = crosshair_.Get()) {
-        const bool show = !RUzevivur::GlobalManager::GamePaused();
+        const bool show = MainTraining::Current() == MainStats::Range && !RUzevivur::GlobalManager::GamePaused();
         if (c->Owner().ActiveSelf() != show) c->Owner().SetActive(show);
     }
 }

@@ -79,6 +79,8 @@ protected:
 private:
     void addWaveData();
     void setCursor(bool visible);
+    /// The bow, the crosshair and the field's backdrop, shown only during a run.
+    void setShown(bool shown);
     template <typename F>
     void forEachTarget(F&& f) const;
 

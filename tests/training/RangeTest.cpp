@@ -123,6 +123,19 @@ TEST_F(Range, AnOffCentreHitEndsTheStarComboAndAShotWaitsForTheRelease) {
     AllowLogs();
 }
 
+TEST_F(Range, TheFieldsCornersAndDepthCurveGoWithTheDrill) {
+    TrainingRange& d = Run();
+    ASSERT_NE(TargetBase::TopL, nullptr);
+    EXPECT_EQ(TargetBase::ScaleByDepth, &d.sizeByDepth);
+    Shoot({1, 1, 0});
+    ASSERT_TRUE(W().LoadSceneNow("Empty"));
+    Step(2);
+    EXPECT_EQ(TargetBase::ScaleByDepth, nullptr);
+    EXPECT_EQ(TargetBase::TopL, nullptr);
+    EXPECT_EQ(TargetBase::BotR, nullptr);
+    AllowLogs();
+}
+
 TEST_F(Range, ASeededRunFromTheCardToTheResultAndLeavingWithArrowsInFlight) {
     engine::Random::InitState(3);
     TrainingRange& d = Run();
