@@ -4,6 +4,7 @@
 // allocations per steady frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "AllocationCounter.h"
@@ -17,6 +18,7 @@
 #include "library/UserSettings.h"
 #include "library/ZBGlobalInstaller.h"
 #include "state/TrainingState.h"
+#include "training/HeroBow.h"
 #include "training/MainTraining.h"
 #include "training/ProgressManager.h"
 #include "training/TrainingRange.h"
