@@ -6,7 +6,10 @@
 
 #include "SceneFixture.h"
 #include "engine/core/Random.h"
+#include "engine/core/Input.h"
 #include "engine/render/Camera.h"
+#include "library/FollowMouse.h"
+#include "library/GlobalManager.h"
 #include "engine/tween/Tweens.h"
 #include "library/GameStats.h"
 #include "library/ZBAnimation.h"
@@ -120,6 +123,29 @@ TEST_F(Range, AnOffCentreHitEndsTheStarComboAndAShotWaitsForTheRelease) {
     ASSERT_NE(bow.LastArrow(), nullptr);
     EXPECT_NEAR(bow.LastArrow()->CrosshairPosition().x, 2, 0.05f);
     EXPECT_NEAR(bow.LastArrow()->CrosshairPosition().y, 1, 0.05f);
+    AllowLogs();
+}
+
+TEST_F(Range, WhilePausedTheCursorShowsTheCrosshairHidesAndTheBowStandsStill) {
+    TrainingRange& d = Run();
+    PointAt({0, 0, 0});
+    Seconds(1);
+    EXPECT_TRUE(d.Crosshair()->Owner().ActiveSelf());
+    EXPECT_FALSE(engine::Input::State().CursorVisible());
+    RUzevivur::GlobalManager::SetGamePaused(true);
+    const Vector3 at = d.Bow()->GetTransform().Position();
+    PointAt({4, 3, 0});
+    H().PressMouse(0);
+    Seconds(1);
+    EXPECT_FALSE(d.Crosshair()->Owner().ActiveSelf());
+    EXPECT_TRUE(engine::Input::State().CursorVisible());
+    EXPECT_EQ(d.Bow()->GetTransform().Position(), at);
+    EXPECT_FALSE(d.Bow()->CanShoot()) << "no draw while paused";
+    H().ReleaseMouse(0);
+    RUzevivur::GlobalManager::SetGamePaused(false);
+    Seconds(0.5f);
+    EXPECT_TRUE(d.Crosshair()->Owner().ActiveSelf());
+    EXPECT_NE(d.Bow()->GetTransform().Position(), at) << "it follows the pointer again";
     AllowLogs();
 }
 
