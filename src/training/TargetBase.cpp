@@ -1,5 +1,6 @@
 #include "training/TargetBase.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -17,6 +18,8 @@ namespace Training {
 
 using RUzevivur::ZBColors;
 
+void TargetBase::Reflect(engine::TypeBuilder<TargetBase>& t) { t.Field("targetSprite", &TargetBase::targetSprite_); }
+
 void TargetBase::Awake() {
     ZBBehaviour::Awake();
     rigid_ = Owner().GetComponent<engine::Rigidbody2D>();
@@ -24,8 +27,15 @@ void TargetBase::Awake() {
     anim_ = Owner().GetComponentInChildren<RUzevivur::ZBAnimation>(true);
     if (engine::SceneObject* pivot = Owner().FindChild("SpritePivot")) spritePivot_ = &pivot->GetTransform();
     if (RUzevivur::ZBAnimation* a = anim_.Get()) a->SetFromComponent("", "", &a->Owner());
-    for (engine::SpriteRenderer* s : Owner().GetComponentsInChildren<engine::SpriteRenderer>(false))
-        sprites_.emplace(s, RUzevivur::SpriteData(s->GetColor(), s->SortingOrder()));
+    // Children of a template are woken after their root, so "active" is read from each object's
+    // own switch up to the target rather than from the hierarchy's state.
+    auto switchedOn = [this](const engine::SceneObject* o) {
+        for (; o && o != &Owner(); o = o->Parent())
+            if (!o->ActiveSelf()) return false;
+        return true;
+    };
+    for (engine::SpriteRenderer* s : Owner().GetComponentsInChildren<engine::SpriteRenderer>(true))
+        if (switchedOn(&s->Owner())) sprites_.emplace(s, RUzevivur::SpriteData(s->GetColor(), s->SortingOrder()));
     if (engine::SpriteRenderer* s = targetSprite_.Get()) targetSpriteOrigin_ = s->GetTransform().LocalPosition();
     Display().SetPos(GetTransform().LocalPosition(), true);
 }

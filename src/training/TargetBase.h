@@ -35,6 +35,7 @@ class TargetBase : public RUzevivur::ZBBehaviour, public RUzevivur::IPoolable {
     ENGINE_TYPE(TargetBase, RUzevivur::ZBBehaviour)
 public:
     static constexpr const char* TweenDelayedCallSpawn = "TweenDelayedCallSpawn";
+    static void Reflect(engine::TypeBuilder<TargetBase>& t);
 
     /// Set by the range drill: the curve shaping the random depth, and its spawn area's corners.
     static inline const engine::AnimationCurve* ScaleByDepth = nullptr;

@@ -3,6 +3,7 @@
 // from nothing and bursts out in fire when the ball hits it. TargetStar: a magic target whose hit
 // is always a star.
 
+#include "engine/di/DiContainer.h"
 #include "training/TargetBase.h"
 
 namespace Training {
@@ -10,6 +11,7 @@ namespace Training {
 class TargetMagic : public TargetBase {
     ENGINE_TYPE(TargetMagic, TargetBase)
 public:
+    class Factory : public engine::Factory<TargetMagic> {};
     static constexpr const char* Template = "Training/Elements/TargetMagic";
 
 protected:
@@ -21,6 +23,7 @@ protected:
 class TargetStar : public TargetMagic {
     ENGINE_TYPE(TargetStar, TargetMagic)
 public:
+    class FactoryStar : public engine::Factory<TargetStar> {};
     static constexpr const char* Template = "Training/Elements/TargetStar";
 
 protected:

@@ -10,6 +10,8 @@
 ENGINE_REGISTER(Training::TargetRange)
 ENGINE_REGISTER(Training::TargetGround)
 ENGINE_REGISTER(Training::TargetExtent)
+ENGINE_REGISTER(Training::TargetRoll)
+ENGINE_REGISTER(Training::TargetRotate)
 
 namespace Training {
 
@@ -141,12 +143,89 @@ TargetExtent* TargetExtent::SetMove(TargetType type, float /*randAngleValue*/, f
 
 void TargetExtent::killMoveTween() { engine::Tweens::Kill(moveId()); }
 
-void TargetExtent::displaySpawn() {
+void TargetGround::growInWithPivot() {
     growIn();
     if (spritePivot_) {
         spritePivot_->SetLocalScale({0.5f, 0.5f, 0.5f});
         engine::Tweens::Scale(*spritePivot_, 1, 0.7f).SetEase(engine::Ease::OutBounce).SetLink(this);
     }
 }
+
+void TargetExtent::displaySpawn() { growInWithPivot(); }
+
+namespace {
+engine::Transform* childTransform(engine::SceneObject& owner, const char* name) {
+    engine::SceneObject* o = owner.FindChild(name);
+    return o ? &o->GetTransform() : nullptr;
+}
+float randomSign() { return engine::Random::Value() < 0.5f ? -1.f : 1.f; }
+}  // namespace
+
+// ---- TargetRoll ----
+
+void TargetRoll::Awake() {
+    TargetGround::Awake();
+    wheel1_ = childTransform(Owner(), "Wheel1");
+    wheel2_ = childTransform(Owner(), "Wheel2");
+}
+
+void TargetRoll::setPosition() {
+    TargetRange::setPosition();
+    direction_ = static_cast<int>(randomSign());
+    engine::Transform& t = GetTransform();
+    const engine::Vector3 p = t.Position();
+    t.SetPosition({direction_ > 0 ? xSpawnArea_.min : xSpawnArea_.max, p.y, p.z});
+    const float crossing = currData_.Duration + TargetData::WarningDuration;
+    engine::Tweens::MoveX(t, direction_ > 0 ? xSpawnArea_.max : xSpawnArea_.min, crossing)
+        .SetEase(engine::Ease::Linear)
+        .SetId(moveId())
+        .SetLink(this);
+    for (engine::Transform* w : {wheel1_, wheel2_})
+        if (w)
+            engine::Tweens::Rotate(*w, {0, 0, direction_ * WheelTurn}, crossing, engine::RotateMode::WorldAxisAdd)
+                .SetEase(engine::Ease::Linear)
+                .SetLink(this);
+}
+
+void TargetRoll::killMoveTween() { engine::Tweens::Kill(moveId()); }
+
+// ---- TargetRotate ----
+
+void TargetRotate::Awake() {
+    TargetGround::Awake();
+    axis1_ = childTransform(Owner(), "Axis1");
+    axis2_ = childTransform(Owner(), "Axis2");
+}
+
+RUzevivur::IPoolable* TargetRotate::Reset() {
+    TargetGround::Reset();
+    if (axis1_) axis1_->SetLocalRotation(engine::Quaternion::Identity());
+    if (axis2_) axis2_->SetLocalRotation(engine::Quaternion::Identity());
+    return this;
+}
+
+TargetRotate* TargetRotate::SetMove(TargetType type, float difficulty) {
+    killMoveTween();
+    const bool swings = type == TargetType::RotateOscilate;
+    turnDuration_ = RotateDuration.ByRatio(difficulty, true) * (swings ? 1.3f : 1.f);
+    if (axis2_) {
+        axis2_->SetLocalEulerAngles({0, 0, engine::Random::Range(0.f, 360.f)});
+        engine::Tweens::LocalRotate(*axis2_, {0, 0, randomSign() * 359}, turnDuration_, engine::RotateMode::LocalAxisAdd)
+            .SetEase(engine::Ease::Linear)
+            .SetLoops(-1, engine::LoopType::Restart)
+            .SetId(moveId())
+            .SetLink(this);
+    }
+    if (swings && axis1_) {
+        axis1_->SetLocalEulerAngles({0, 0, 45});
+        engine::Tween swing = engine::Tweens::LocalRotate(*axis1_, {0, 0, -45}, turnDuration_);
+        if (easeOscilate) swing.SetEase(*easeOscilate);
+        else swing.SetEase(engine::Ease::Linear);
+        swing.SetLoops(-1, engine::LoopType::Yoyo).SetId(moveId()).SetLink(this);
+    }
+    return this;
+}
+
+void TargetRotate::killMoveTween() { engine::Tweens::Kill(moveId()); }
 
 }  // namespace Training

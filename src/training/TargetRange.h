@@ -5,6 +5,7 @@
 // its centre is a star.
 
 #include "engine/core/ShortId.h"
+#include "engine/di/DiContainer.h"
 #include "library/Couple.h"
 #include "training/TargetBase.h"
 
@@ -27,6 +28,8 @@ protected:
 class TargetGround : public TargetRange {
     ENGINE_TYPE(TargetGround, TargetRange)
 public:
+    class Factory : public engine::Factory<TargetGround> {};
+public:
     static constexpr const char* Template = "Training/Elements/TargetGround";
     /// The world position of the target's sprite (its own position without one).
     engine::Vector3 Center() const;
@@ -40,11 +43,15 @@ protected:
     bool getStarHit(engine::Vector3 pos, engine::Collider2D* coll) override;
     /// Grows from a quarter of its scale to its scale (out-back).
     void growIn();
+    /// growIn, while the child "SpritePivot" grows from half its size (out-bounce).
+    void growInWithPivot();
 };
 
 /// A disc on a pole: it rises and sinks on its pole (Extent) or swings about its axis (Oscilate).
 class TargetExtent : public TargetGround {
     ENGINE_TYPE(TargetExtent, TargetGround)
+public:
+    class Factory : public engine::Factory<TargetExtent> {};
 public:
     static constexpr const char* Template = "Training/Elements/TargetExtent";
     static constexpr float ExtentDuration = 1;
@@ -72,6 +79,58 @@ private:
     engine::Transform* bar_ = nullptr;  // children: live as long as the target
     engine::Transform* disc_ = nullptr;
     engine::Transform* axis_ = nullptr;
+};
+
+/// A target on wheels that crosses its lane, reaching the far end as its warning runs out.
+class TargetRoll : public TargetGround {
+    ENGINE_TYPE(TargetRoll, TargetGround)
+public:
+    class Factory : public engine::Factory<TargetRoll> {};
+public:
+    static constexpr const char* Template = "Training/Elements/TargetRoll";
+    static constexpr float WheelTurn = -1200;
+
+    int Direction() const { return direction_; }
+
+protected:
+    void Awake() override;
+    void displaySpawn() override { growIn(); }
+    void killMoveTween() override;
+    void setPosition() override;
+
+private:
+    engine::ShortId moveId() const { return {"TargetRollMove", InstanceId()}; }
+    engine::Transform* wheel1_ = nullptr;  // children "Wheel1" and "Wheel2"
+    engine::Transform* wheel2_ = nullptr;
+    int direction_ = 1;
+};
+
+/// A disc turning on an arm (Rotate), the arm swinging as well (RotateOscilate).
+class TargetRotate : public TargetGround {
+    ENGINE_TYPE(TargetRotate, TargetGround)
+public:
+    class Factory : public engine::Factory<TargetRotate> {};
+public:
+    static constexpr const char* Template = "Training/Elements/TargetRotate";
+
+    RUzevivur::Couple RotateDuration{3.4f, 2};
+    engine::AnimationCurve* easeOscilate = nullptr;  // the template's; linear without one
+
+    TargetRotate* SetMove(TargetType type, float difficulty);
+    IPoolable* Reset() override;
+    /// Seconds per turn of the last SetMove.
+    float TurnDuration() const { return turnDuration_; }
+
+protected:
+    void Awake() override;
+    void displaySpawn() override { growInWithPivot(); }
+    void killMoveTween() override;
+
+private:
+    engine::ShortId moveId() const { return {"TargetRotateMove", InstanceId()}; }
+    engine::Transform* axis1_ = nullptr;  // children "Axis1" (swing) and "Axis2" (turn)
+    engine::Transform* axis2_ = nullptr;
+    float turnDuration_ = 0;
 };
 
 }  // namespace Training

@@ -12,6 +12,14 @@
 #include "training/TrainingMelee.h"
 #include "training/HeroDefense.h"
 #include "training/TrainingDefense.h"
+#include "library/FollowMouse.h"
+#include "training/Arrow.h"
+#include "training/HeroBow.h"
+#include "training/TargetCoin.h"
+#include "training/TargetDummy.h"
+#include "training/TargetMagic.h"
+#include "training/TargetRange.h"
+#include "training/TrainingRange.h"
 
 ENGINE_REGISTER(Training::TrainingInstaller)
 
@@ -27,13 +35,23 @@ void TrainingInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<TrainerMelee>().FromNewComponentOnNewObject().AsTransient();
     c.BindFactory<RUzevivur::Projectile>().WithId(ProjectileId).FromTemplate(ProjectilePath);
     c.Bind<RUzevivur::Pool<RUzevivur::Projectile>>().AsTransient();
-    // Rows whose kinds come with the other four drills and their elements:
-    //   TrainingRange, TrainingAgility, TrainingMagic (BindDrill, "Training/" + name)
+    BindDrill<TrainingRange>(c, MainStats::Range, RangePath);
+    c.Bind<Hero::HeroBow>().FromTemplate(Hero::HeroBow::Template).AsSingle();
+    c.Bind<RUzevivur::FollowMouse>().WithId(CrosshairId).FromTemplate(CrosshairPath).AsSingle();
+    BindPooled<Arrow>(c);
+    // The targets, one row per kind.
+    BindPooled<TargetGround>(c);
+    BindPooled<TargetExtent>(c);
+    BindPooled<TargetRoll>(c);
+    BindPooled<TargetRotate>(c);
+    BindPooled<TargetDummy>(c);
+    BindPooled<TargetCoin>(c);
+    BindPooled<TargetMagic>(c);
+    BindPooled<TargetStar, TargetStar::FactoryStar>(c);
+    // Rows whose kinds come with the other drills and their elements:
+    //   TrainingAgility, TrainingMagic (BindDrill, "Training/" + name)
     //   HeroAgility, HeroMagic, TrainerAgility, TrainerMagic (single, new component on a new object)
-    //   FollowMouse "crosshair" ("Training/Elements/Crosshair"), HeroBow, WispcraftBall
-    //   the factories of Arrow, TargetCoin, TargetDummy, TargetGround, TargetExtent, TargetRotate,
-    //   TargetRoll, TargetMagic, TargetRing, TargetStar, TargetGravity, TargetMagicFill, TargetChaser,
-    //   Bumper, and their transient pools.
+    //   WispcraftBall, Bumper, and the magic drill's remaining targets (BindPooled).
 }
 
 }  // namespace Training

@@ -6,6 +6,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/di/Contexts.h"
+#include "library/Pool.h"
 #include "ids/MainStats.h"
 #include "training/TrainingManager.h"
 
@@ -18,6 +19,9 @@ public:
     static constexpr const char* MeleePath = "Training/TrainingMelee";
     static constexpr const char* DefensePath = "Training/TrainingDefense";
     static constexpr const char* ProjectilePath = "Training/Elements/ProjectileTraining";
+    static constexpr const char* RangePath = "Training/TrainingRange";
+    static constexpr const char* CrosshairId = "crosshair";
+    static constexpr const char* CrosshairPath = "Training/Elements/Crosshair";
 
     void InstallBindings(engine::DiContainer& c) override;
 
@@ -26,6 +30,14 @@ public:
     template <typename Drill>
     static void BindDrill(engine::DiContainer& c, MainStats stat, std::string path) {
         c.Bind<TrainingManager>().WithId(std::string(engine::Str(stat))).To<Drill>().FromTemplate(std::move(path)).AsSingle();
+    }
+
+    /// A pooled element joins by this row: its factory, made from the class's template, and a new
+    /// pool of it for every drill that asks.
+    template <typename T, typename F = typename T::Factory>
+    static void BindPooled(engine::DiContainer& c) {
+        c.BindFactory<T, F>().FromTemplate(T::Template);
+        c.Bind<RUzevivur::Pool<T>>().AsTransient();
     }
 };
 

@@ -162,7 +162,7 @@ TEST_F(Scene, LockedCardsShowTheNextPriceAndDefenseGivesTheShield) {
     Buy(MainStats::Melee);  // its price is gone: nothing more is taken
     EXPECT_EQ(saves, 1);
     EXPECT_FLOAT_EQ(before - money->Value(), prices[0]);
-    Buy(MainStats::Range);
+    Buy(MainStats::Agility);
     ASSERT_EQ(State().GetNbUnlocked(), 2);
     for (ButtonTraining* c : ui->ButtonsTraining())
         if (!c->Unlocked()) {
@@ -175,11 +175,11 @@ TEST_F(Scene, LockedCardsShowTheNextPriceAndDefenseGivesTheShield) {
     EXPECT_TRUE(C().Resolve<EquipmentState*>()->Get(EquipmentIds("Shield", SetId::Basic).Full)->owned);
     EXPECT_EQ(skin.GetAttachment("Shield"), EquipmentIds("Shield", SetId::Basic).Attachment);
     // A discipline without its drill says it is coming and opens nothing.
-    EXPECT_TRUE(Card(MainStats::Range)->Coming());
-    EXPECT_TRUE(Card(MainStats::Range)->Owner().FindChild("Coming", true)->ActiveSelf());
+    EXPECT_TRUE(Card(MainStats::Agility)->Coming());
+    EXPECT_TRUE(Card(MainStats::Agility)->Owner().FindChild("Coming", true)->ActiveSelf());
     EXPECT_FALSE(Card(MainStats::Melee)->Owner().FindChild("Coming", true)->ActiveSelf());
     EXPECT_FALSE(Card(MainStats::Magic)->Owner().FindChild("Coming", true)->ActiveSelf()) << "locked: its price shows";
-    Click(Card(MainStats::Range));
+    Click(Card(MainStats::Agility));
     EXPECT_FALSE(MainTraining::Running());
 }
 
@@ -198,7 +198,7 @@ TEST_F(Scene, EachCardsStateComesFromTheSavedDisciplinesAndThePurse) {
         MainStats stat;
         bool unlocked, coming, canBuy;  // coming: its drill is not in the game
     };
-    for (Case c : {Case{MainStats::Melee, true, false, false}, Case{MainStats::Range, true, true, false},
+    for (Case c : {Case{MainStats::Melee, true, false, false}, Case{MainStats::Range, true, false, false},
                    Case{MainStats::Agility, false, true, false}, Case{MainStats::Magic, false, true, false}}) {
         SCOPED_TRACE(std::string(engine::Str(c.stat)));
         ButtonTraining* card = Card(c.stat);

@@ -44,6 +44,7 @@ def rigs():
         out.append(("Animation/Fish/%s/%s_SkeletonData" % (name, name), rig))
     out.append(("Animation/Chest/Chest_SkeletonData", props.chest()))
     out.append(("Animation/Bow/Bow_SkeletonData", props.bow()))
+    out.append(("Animation/TargetDummy/TargetDummy_SkeletonData", props.target_dummy()))
     out.append(("Animation/Flag/Flag_SkeletonData", props.flag()))
     out.append(("Animation/Mushy/Mushy_SkeletonData", props.mushy()))
     return out

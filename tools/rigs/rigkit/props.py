@@ -396,3 +396,39 @@ def mushy():
     for a in anims:
         rig.animation(compile_animation(poses, a))
     return rig
+
+
+def target_dummy():
+    """The range drill's straw dummy on its post: slots Post, Body, Arm1, Arm2 and Head (the head is
+    what a star hit pulses). Animations "idle", "spawn" (it springs up), "getHitHead" and
+    "getHitBody" (it rocks back)."""
+    rig = Rig("TargetDummy")
+    rig.bone("root").bone("post", "root").bone("body", "post", 0, 2.2).bone("head", "body", 0, 1.55) \
+        .bone("arm1", "body", -0.7, 0.9).bone("arm2", "body", 0.7, 0.9).bone("BonePoint", "head", 0, 0.6)
+    for slot, bone, att in (("Post", "post", "Post"), ("Arm2", "arm2", "Arm"), ("Body", "body", "Body"),
+                            ("Arm1", "arm1", "Arm"), ("Head", "head", "Head")):
+        rig.slot(slot, bone, att)
+    folder = "Animation/TargetDummy/Parts/"
+    post = Canvas(30, 120).rect(6, 4, 18, 112, "#7a4a26", r=4)
+    put = _placer(rig, folder)
+    put("Post", "Post", post, 0, 1.25, 0.3, "Post")
+    put("Body", "Body", face.dummy("DummyBody"), 0, 2.75, 1.7, "Body")
+    put("Head", "Head", face.dummy("DummyHead"), 0, 4.35, 1.5, "Head")
+    arm = face.dummy("DummyArm")
+    put("Arm1", "Arm", arm, -1.1, 3.1, 1.4, "Arm")
+    put("Arm2", "Arm", arm, 1.1, 3.1, 1.4, "Arm")
+    poses = {
+        "rest": {}, "breathe": {"body": {"r": 2}, "head": {"r": -2}},
+        "low": {"post": {"sy": 0.7}, "body": {"r": -6}}, "high": {"post": {"sy": 1.08}, "body": {"r": 4}},
+        "hitHead": {"head": {"r": 22, "x": 0.12}, "body": {"r": 6}},
+        "hitBody": {"body": {"r": 14}, "head": {"r": 8}, "arm1": {"r": 20}, "arm2": {"r": -20}},
+    }
+    anims = [
+        {"name": "idle", "duration": 2.0, "loop": True, "keys": [[0, "rest"], [1.0, "breathe"], [2.0, "rest"]]},
+        {"name": "spawn", "duration": 0.5, "keys": [[0, "low"], [0.2, "high", "out"], [0.5, "rest"]]},
+        {"name": "getHitHead", "duration": 0.45, "keys": [[0, "rest"], [0.08, "hitHead", "out"], [0.45, "rest"]]},
+        {"name": "getHitBody", "duration": 0.45, "keys": [[0, "rest"], [0.08, "hitBody", "out"], [0.45, "rest"]]},
+    ]
+    for a in anims:
+        rig.animation(compile_animation(poses, a))
+    return rig
