@@ -3,6 +3,8 @@
 // and a confirmed release that removes exactly that pet and is saved.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GameScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +19,7 @@
 #include "state/XpPet.h"
 #include "town/ButtonBuilding.h"
 #include "town/MainPetGarden.h"
+#include "presentation/TargetSelect.h"
 #include "town/PetDisplayer.h"
 #include "town/PetInfoDisplayer.h"
 #include "ui/PopupConfirmation.h"
@@ -129,6 +132,28 @@ TEST_F(PetGarden, AClickEquipsThePetAndAClickOnTheEquippedOneUnequipsIt) {
     EXPECT_EQ(pets->Equipped(), NpcId::None);
     ClickPet(NpcId::Mushroom);
     EXPECT_EQ(pets->Equipped(), NpcId::Mushroom);
+}
+
+TEST_F(PetGarden, TheTargetMarkerRingsTheEquippedPetAndLeavesWithIt) {
+    Own(NpcId::CrabRed);
+    Own(NpcId::Mushroom);
+    pets->SetEquipped(NpcId::CrabRed);
+    Visit();
+    Combat::TargetSelect* marker = main->Marker();
+    ASSERT_NE(marker, nullptr);
+    auto at = [&](NpcId id) {
+        const engine::Vector3 m = marker->GetTransform().Position(), p = main->PetOf(id)->GetTransform().Position();
+        return std::abs(m.x - p.x) < 1e-4f && std::abs(m.y - p.y) < 1e-4f;
+    };
+    EXPECT_TRUE(marker->Owner().ActiveSelf());
+    EXPECT_TRUE(at(NpcId::CrabRed));
+    ClickPet(NpcId::Mushroom);
+    EXPECT_TRUE(marker->Owner().ActiveSelf());
+    EXPECT_TRUE(at(NpcId::Mushroom));
+    ClickPet(NpcId::Mushroom);  // unequipped: the marker goes
+    EXPECT_FALSE(marker->Owner().ActiveSelf());
+    ClickPet(NpcId::Mushroom);
+    EXPECT_TRUE(marker->Owner().ActiveSelf());
 }
 
 TEST_F(PetGarden, FoodAddsExperienceUpToTheStrongestEnemyKilled) {
