@@ -19,7 +19,9 @@
 #include "state/XpPet.h"
 #include "town/ButtonBuilding.h"
 #include "town/MainPetGarden.h"
+#include "engine/render/GoldenImage.h"
 #include "presentation/TargetSelect.h"
+#include "state/PetData.h"
 #include "town/PetDisplayer.h"
 #include "town/PetInfoDisplayer.h"
 #include "ui/PopupConfirmation.h"
@@ -36,7 +38,7 @@ using Town::MainPetGarden;
 
 class PetGarden : public GameScene {
 protected:
-    PetGarden() {
+    explicit PetGarden(GameTestOptions options = GameTestOptions{"", false}) : GameScene(options) {
         pets = State<PetState>();
         items = State<ItemState>();
     }
@@ -278,6 +280,22 @@ TEST_F(PetGarden, FromASavedSlotWithTwoPetsTheTownLeadsInAndClicksFeedOneAndEqui
     ClickPet(NpcId::Turtle);
     EXPECT_EQ(pets->Equipped(), NpcId::Turtle);
     EXPECT_EQ(main->panel->CurrId(), NpcId::Turtle);
+}
+
+class PetGardenPicture : public PetGarden {
+protected:
+    PetGardenPicture() : PetGarden(GameTestOptions{"", false, 640, 360}) {}
+};
+
+TEST_F(PetGardenPicture, EveryKindOnItsSpotAndTheEquippedOneRinged) {
+    pets->DebugUnlockAll();
+    for (NpcId id : Pet::PetData::PetList)
+        if (id != NpcId::None) pets->Get(id).SetIsNew(id == NpcId::Turtle);
+    pets->SetEquipped(NpcId::FoxHill);
+    Visit();
+    Seconds(2);  // the figures idle, the marker pulses
+    engine::testing::golden::Comparison c = MatchGolden("town/PetGarden.png");
+    EXPECT_TRUE(c.matches) << c.message;
 }
 
 }  // namespace
