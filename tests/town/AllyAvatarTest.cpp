@@ -1,8 +1,13 @@
-// The allies' portraits in the town and in a fight: the equipped pet's stands while a pet is
-// equipped and shows that pet, the hired mercenary's while a contract runs, beside the pet's.
+// The allies' portraits in the town: the equipped pet's stands while a pet is equipped and shows
+// that pet, the hired mercenary's while a contract runs, beside the pet's.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
 #include "GameScene.h"
+#include "engine/render/GoldenImage.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "library/ZBAnimation.h"
@@ -17,7 +22,7 @@ namespace {
 
 class AllyAvatars : public GameScene {
 protected:
-    AllyAvatars() {
+    explicit AllyAvatars(GameTestOptions options = GameTestOptions{"", false}) : GameScene(options) {
         pets = State<Pet::PetState>();
         mercs = State<Merc::MercState>();
     }
@@ -65,20 +70,31 @@ TEST_F(AllyAvatars, ThePetsPortraitFollowsTheEquippedPetAndTheMercenarysStandsBe
     AllowLogs();
 }
 
-TEST_F(AllyAvatars, AFightShowsBothPortraits) {
-    pets->Catch(NpcId::Mushroom, 0);
-    pets->SetEquipped(NpcId::Mushroom);
-    mercs->Hire(NpcId::VizeMerc1, 99);
-    Enter("Combat");
-    Seconds(0.5f);
-    auto* pet = Find<Pet::PetAvatar>();
-    auto* merc = Find<Merc::MercAvatar>();
-    ASSERT_NE(pet, nullptr);
-    ASSERT_NE(merc, nullptr);
-    EXPECT_TRUE(pet->Owner().ActiveInHierarchy());
-    EXPECT_TRUE(merc->Owner().ActiveInHierarchy());
-    EXPECT_EQ(At(*merc).x, RUzevivur::UI::AllyAvatar::PosX2);
-    AllowLogs();
+// With VIZE_SHOTS set to a folder: the town with both portraits, at two sizes.
+TEST(AllyAvatarShots, Town) {
+    const char* folder = std::getenv("VIZE_SHOTS");
+    if (!folder) GTEST_SKIP() << "set VIZE_SHOTS to a folder to draw the screens";
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}})
+        for (const char* scene : {"Town"}) {
+            struct S : AllyAvatars {
+                S(int w, int h) : AllyAvatars(GameTestOptions{"", false, w, h}) {}
+                void TestBody() override {}
+                using GameTest::Picture;
+                using GameScene::Enter;
+                using GameTest::Seconds;
+                using GameTest::AllowLogs;
+                using AllyAvatars::pets;
+                using AllyAvatars::mercs;
+            } s(w, h);
+            s.pets->Catch(NpcId::FoxHill, 0);
+            s.pets->SetEquipped(NpcId::FoxHill);
+            s.mercs->Hire(NpcId::VizeMerc1, 99);
+            s.Enter(scene);
+            s.Seconds(3);
+            engine::testing::golden::SavePng(s.Picture().Capture(), std::filesystem::path(folder) /
+                ("allies-" + std::string(scene) + "-" + std::to_string(w) + "x" + std::to_string(h) + ".png"));
+            s.AllowLogs();
+        }
 }
 
 }  // namespace

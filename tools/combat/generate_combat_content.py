@@ -608,11 +608,7 @@ def scene():
         result(),
         # Under the purse of the top right corner.
         nav_button("ButtonBack", "Combat/UI/Back", (-140, -170), (220, 76), "Map", anchor=(1, 1)),
-        # The allies' portraits stand in the bottom left corner, the pet's first (the mercenary's
-        # moves aside for it).
-        node("Avatars", [stretch()], [{"name": "HeroAvatar", "template": "UI/HeroAvatar"},
-                                      {"name": "PetAvatar", "template": "UI/PetAvatar"},
-                                      {"name": "MercAvatar", "template": "UI/MercAvatar"}]),
+        node("Avatars", [stretch()], [{"name": "HeroAvatar", "template": "UI/HeroAvatar"}]),
         node("Common", [stretch()])])
     ui = node("CombatUI", [{"type": "CombatUI",
                             "victoryScreen": ref(SCREEN + "/Result/VictoryScreen", "ZBUIElement"),
