@@ -2,7 +2,12 @@
 // medal banner and hands the fifteen medal grades to the Kartridge statistics, once per grade; the
 // camp menu's alert follows whether the camp's next part is affordable.
 
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
 #include "SceneFixture.h"
+#include "engine/render/GoldenImage.h"
 #include "engine/core/SceneObject.h"
 #include "library/GameStats.h"
 #include "services/KartridgeAPI.h"
@@ -74,6 +79,30 @@ TEST_F(Scene, TheCampMenusAlertShowsWhileTheNextPartIsAffordable) {
     Step();
     EXPECT_FALSE(menu->alert->ActiveSelf()) << "nothing left to build";
     AllowLogs();
+}
+
+// With VIZE_SHOTS set to a folder: the medal banner over a run, at two sizes.
+TEST(MedalBannerShots, ARun) {
+    const char* folder = std::getenv("VIZE_SHOTS");
+    if (!folder) GTEST_SKIP() << "set VIZE_SHOTS to a folder to draw the screens";
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        struct S : Scene {
+            S(int w, int h) : Scene(gametest::GameTestOptions{"", false, w, h}) {}
+            void TestBody() override {}
+            using GameTest::Picture;
+            using GameTest::W;
+        } s(w, h);
+        s.Open();
+        s.Buy(MainStats::Melee);
+        s.Click(s.Card(MainStats::Melee));
+        s.CloseInstruction();
+        RUzevivur::GameStats::Set("MeleeCombo", 100);
+        s.W().FindObjectOfType<Training::ObjectiveUI>()->CheckCombos();
+        s.Seconds(0.8f);
+        engine::testing::golden::SavePng(s.Picture().Capture(), std::filesystem::path(folder) /
+            ("medal-banner-" + std::to_string(w) + "x" + std::to_string(h) + ".png"));
+        s.AllowLogs();
+    }
 }
 
 }  // namespace
