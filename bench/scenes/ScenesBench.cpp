@@ -31,6 +31,7 @@
 #include "engine/render/RenderSystem.h"
 #include "state/HomeState.h"
 #include "state/MercState.h"
+#include "state/PetState.h"
 #include "state/StagesState.h"
 #include "state/TownState.h"
 
@@ -86,6 +87,30 @@ struct RoomRun {
     }
     void Frame() { game.h.Step(); }
 };
+
+/// The pet garden with every pet kind owned (eleven pets on their spots) and one equipped, its
+/// marker ringing it.
+struct GardenRun {
+    std::unique_ptr<engine::testing::golden::Canvas> picture;  // outlives the world
+    bench::GameWorld game;
+
+    explicit GardenRun(bool draw) {
+        if (draw) {
+            picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
+            picture->Attach(game.h.Platform());
+        }
+        Pet::PetState* pets = game.Resolve<Pet::PetState>();
+        pets->DebugUnlockAll();
+        pets->SetEquipped(NpcId::Turtle);
+        game.Load("PetsGarden");
+    }
+    void Frame() { game.h.Step(); }
+};
+
+void BM_PetGardenHeadless(benchmark::State& s) { bench::MeasureScene<GardenRun>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
+void BM_PetGardenSoftware1080p(benchmark::State& s) { bench::MeasureScene<GardenRun>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
+BENCHMARK(BM_PetGardenHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PetGardenSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 void BM_HomeHeadless(benchmark::State& s) { bench::MeasureScene<RoomRun<true>>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
 void BM_HomeSoftware1080p(benchmark::State& s) { bench::MeasureScene<RoomRun<true>>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }

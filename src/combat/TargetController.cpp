@@ -15,38 +15,12 @@
 #include "ui/ButtonType.h"
 #include "ui/ZBButton.h"
 
-ENGINE_REGISTER(Combat::TargetSelect)
 ENGINE_REGISTER(Combat::TargetController)
 ENGINE_INJECT(Combat::TargetController)
 
 namespace Combat {
 
 using RUzevivur::UI::ZBButton;
-
-// ---- the marker ----
-
-void TargetSelect::Reflect(engine::TypeBuilder<TargetSelect>& t) {
-    t.Field("pulse", &TargetSelect::pulse).Field("select", &TargetSelect::select);
-}
-
-void TargetSelect::Awake() {
-    ZBBehaviour::Awake();
-    Hide(false);
-}
-
-void TargetSelect::Show() {
-    Owner().SetActive(true);
-    if (engine::ParticleSystem* p = pulse.Get()) p->Play();
-    if (engine::ParticleSystem* s = select.Get()) s->Play();
-}
-
-void TargetSelect::Hide(bool hard) {
-    if (hard) Owner().SetActive(false);
-    if (engine::ParticleSystem* p = pulse.Get()) p->Stop();
-    if (engine::ParticleSystem* s = select.Get()) s->Stop();
-}
-
-// ---- the controller ----
 
 TargetController::TargetController() = default;
 TargetController::~TargetController() = default;

@@ -3,9 +3,6 @@
 // by clicking an enemy's panel or pressing "SwitchTarget"; it moves on by itself when the target
 // dies. A TargetSelect marker follows it on the field and the panel's frame shows it on the screen;
 // OnSwitchTarget tells listeners (pet taming) of every change, the change to none at stop included.
-//
-// TargetSelect: the marker itself (two particle systems, either may be missing); the pet garden
-// shows the chosen pet with it too.
 
 #include <memory>
 #include <vector>
@@ -13,10 +10,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "library/ZBBehaviour.h"
+#include "presentation/TargetSelect.h"
 
-namespace engine {
-class ParticleSystem;
-}
 namespace RUzevivur::UI {
 class ZBButton;
 }
@@ -25,24 +20,6 @@ namespace Combat {
 
 class Fighter;
 class FighterEnemy;
-
-class TargetSelect : public RUzevivur::ZBBehaviour {
-    ENGINE_TYPE(TargetSelect, RUzevivur::ZBBehaviour)
-public:
-    static constexpr const char* TemplatePath = "UI/TargetSelect";
-    static void Reflect(engine::TypeBuilder<TargetSelect>& t);
-
-    /// Activates the marker and plays both systems.
-    void Show();
-    /// Stops both systems; deactivates the marker only when hard.
-    void Hide(bool hard);
-
-    engine::Ref<engine::ParticleSystem> pulse;
-    engine::Ref<engine::ParticleSystem> select;
-
-protected:
-    void Awake() override;
-};
 
 class TargetController : public RUzevivur::ZBBehaviour {
     ENGINE_TYPE(TargetController, RUzevivur::ZBBehaviour)

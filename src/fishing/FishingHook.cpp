@@ -14,6 +14,7 @@
 #include "fishing/FishingFx.h"
 #include "library/GameStats.h"
 #include "library/ZBTime.h"
+#include "services/KartridgeAPI.h"
 #include "state/Trophy.h"
 #include "ui/MuseumNotif.h"
 #include "library/ZBAnimation.h"
@@ -168,6 +169,7 @@ void FishingHook::ExitWater(bool withCatch, bool catchLost, Catch* currCatch) {
             if (RUzevivur::GameStats::Get(FishingHelper::CaughtKey(*caught)) <= FishingData::GetCatch(*caught).AquariumSlot)
                 if (MuseumNotif* notif = MuseumNotif::Instance()) notif->Pop(*caught);
             Trophy::SubmitFish();
+            if (KartridgeAPI* kartridge = KartridgeAPI::Instance()) kartridge->SubmitFish();
         }
         if (auto f = weakFx.lock()) f->ExhibFish(landed.Get());
     });

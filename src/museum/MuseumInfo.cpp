@@ -6,7 +6,9 @@
 #include "engine/ui/Localize.h"
 #include "library/GameStats.h"
 #include "library/ZBExtWorldObject.h"
+#include "library/TextFormat.h"
 #include "state/EquipmentHelper.h"
+#include "state/MedalHelper.h"
 #include "state/NpcHelper.h"
 #include "state/Trophy.h"
 
@@ -49,8 +51,11 @@ void MuseumInfo::pop() {
 }
 
 void MuseumInfo::showTerms(const std::string& titleTerm, const std::string& descTerm) {
-    if (engine::Localize* l = titleLoc_.Get()) l->SetTerm(titleTerm);
-    if (engine::Localize* l = descLoc_.Get()) l->SetTerm(descTerm);
+    for (auto [loc, term] : {std::pair{titleLoc_.Get(), &titleTerm}, std::pair{descLoc_.Get(), &descTerm}}) {
+        if (!loc) continue;
+        loc->SetEnabled(true);  // a medal's plain texts switched it off
+        loc->SetTerm(*term);
+    }
 }
 
 void MuseumInfo::hideValue() {
@@ -72,6 +77,18 @@ void MuseumInfo::ShowInfo(NpcId id) {
 void MuseumInfo::ShowInfo(SetId setId, const std::string& attachmentId) {
     pop();
     showTerms(EquipmentHelper::GetNameTerm(attachmentId), EquipmentHelper::GetDescTerm(setId));
+    hideValue();
+}
+
+void MuseumInfo::ShowInfo(MedalId medalId, MainStats stats) {
+    pop();
+    // The terms' translators stay off, or a language change would write their old terms back.
+    for (engine::Localize* l : {titleLoc_.Get(), descLoc_.Get()})
+        if (l) l->SetEnabled(false);
+    const std::string medal = Loc::Get("Training/" + std::string(engine::Str(medalId)));
+    if (engine::Text* t = title_.Get()) t->SetText(Loc::Get("HeroStats/Name/" + std::string(engine::Str(stats))) + " " + medal);
+    if (engine::Text* d = desc_.Get())
+        d->SetText(Loc::Get("Town/Museum/MedalDesc") + " " + medal + " " + std::to_string(MedalHelper::Requirement(medalId, stats)));
     hideValue();
 }
 

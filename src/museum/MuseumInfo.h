@@ -7,6 +7,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/RunState.h"
+#include "ids/MainStats.h"
+#include "ids/MedalId.h"
 #include "ids/NpcId.h"
 #include "ids/SetId.h"
 #include "ids/TrophyId.h"
@@ -30,6 +32,9 @@ public:
     void ShowInfo(SetId setId, const std::string& attachmentId);
     /// A trophy: its name and description.
     void ShowInfo(TrophyId id);
+    /// A training medal: the discipline and medal, and what its grade took. Plain texts, written
+    /// in the current language.
+    void ShowInfo(MedalId medalId, MainStats stats);
 
     engine::Text* TitleText() const { return title_.Get(); }
     engine::Text* ValueText() const { return value_.Get(); }

@@ -25,6 +25,9 @@ class MissionState;
 namespace resources {
 class XpHero;
 }
+namespace Museum {
+class MuseumCompletion;
+}
 
 class KartridgeAPI : public engine::Component {
     ENGINE_TYPE(KartridgeAPI, engine::Component)
@@ -34,24 +37,24 @@ public:
     static KartridgeAPI* Instance() { return instance_.Value().Get(); }
 
     void Init(Pet::PetState& petState, Merc::MercState& mercState, Training::MissionState& missionState,
-              resources::XpHero& xpHero);
+              Museum::MuseumCompletion& museumCompletion, resources::XpHero& xpHero);
 
     /// Every statistic but while the tutorial runs: bosses, relationship, fish, medals, pets,
     /// level, museum.
     void SubmitAllStat();
     /// Whether each boss was killed ("Killed" + boss, 0 or 1); nothing while the tutorial runs.
     void SubmitBoss();
-    /// The aquarium's completion: waits for the museum's completion.
+    /// The aquarium's completion, in per cent ("AquariumCompletion").
     void SubmitFish();
     /// The mercenaries' best relationship ("BestRelationship").
     void SubmitBestRelationship();
-    /// The fifteen medal grades: wait for the training medals; nothing while the tutorial runs.
+    /// The fifteen medal grades ("Medal" + discipline + medal); nothing while the tutorial runs.
     void SubmitMedal();
     /// Pets owned ("NbPet").
     void SubmitPet();
     /// The hero's level ("PlayerLevel").
     void SubmitPlayerLevel();
-    /// The museum's average completion: waits for the museum's completion.
+    /// The museum's average completion, in per cent ("MuseumCompletion").
     void SubmitMuseum();
 
     static bool kill(NpcId npc);
@@ -74,6 +77,7 @@ private:
     Pet::PetState* petState_ = nullptr;
     Merc::MercState* mercState_ = nullptr;
     Training::MissionState* missionState_ = nullptr;
+    Museum::MuseumCompletion* museumCompletion_ = nullptr;
     resources::XpHero* xpHero_ = nullptr;
     std::vector<Stat> submitted_;
     static inline engine::RunVar<engine::Ref<KartridgeAPI>> instance_;

@@ -10,8 +10,10 @@
 #include "services/SteamManager.h"
 #include "state/EndlessState.h"
 #include "state/GameStatsHelper.h"
+#include "state/MedalHelper.h"
 #include "state/MissionState.h"
 #include "state/StatsRankHelper.h"
+#include "state/StorefrontHook.h"
 #include "state/Trophy.h"
 #include "state/Tutorial.h"
 
@@ -24,6 +26,8 @@ const bool kTrophyHandOver = (Trophy::ProvideAchievementHandOver([](TrophyId id)
                                       SteamAPI::UnlockAchievement(*a);
                               }),
                               true);
+// The states' own achievements (the complete museum) come through the storefront hook.
+const bool kStateHandOver = (StorefrontHook::ProvideAchievementUnlock(&SteamAPI::UnlockAchievement), true);
 
 constexpr MedalId Medals[] = {MedalId::Combo, MedalId::ComboStar, MedalId::Mission};
 }  // namespace
@@ -79,11 +83,7 @@ std::vector<AchievementId> SteamAPI::MedalAchievements(const std::function<int(M
 
 void SteamAPI::SubmitMedal() {
     if (Tutorial::Running()) return;
-    if (!medalCount_) {
-        ServicesLog::Debug("Storefront: the medal achievements wait for the training medals");
-        return;
-    }
-    unlockAll(MedalAchievements(medalCount_));
+    unlockAll(MedalAchievements(medalCount_ ? medalCount_ : MedalCount(&MedalHelper::NbMedalOfRank)));
 }
 
 std::vector<AchievementId> SteamAPI::MiscAchievements() {

@@ -64,8 +64,8 @@ public:
     /// Endless1..Endless6 from the endless stage index (20, 40 ... 120).
     static void SubmitEndless();
     static void SubmitEndless(int stageIndex);
-    /// The training-medal achievements; nothing while the tutorial runs or while no reader of the
-    /// medal grades is provided.
+    /// The training-medal achievements, from the training's medals (MedalHelper); nothing while
+    /// the tutorial runs.
     static void SubmitMedal();
     /// BeatZazeNaked, OofRing, FishingPerfectSerie, BeatMamaMole and BeatSkullTrio.
     static void SubmitMisc();
@@ -84,7 +84,7 @@ public:
     /// The achievement named like the trophy, if any.
     static std::optional<AchievementId> NamesakeOf(TrophyId id);
 
-    /// The reader of the medal grades, provided by the training camp's medals (none until then).
+    /// Another reader of the medal grades than the training's medals (empty: back to them).
     using MedalCount = std::function<int(MedalId, int)>;
     static void ProvideMedalCount(MedalCount count) { medalCount_ = std::move(count); }
 

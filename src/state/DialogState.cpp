@@ -8,6 +8,7 @@
 #include "ids/NpcId.h"
 #include "engine/core/Log.h"
 #include "state/StatsRankHelper.h"
+#include "state/StorefrontHook.h"
 #include "library/GameStats.h"
 #include "state/StageDataStru.h"
 #include "state/DialogData.h"
@@ -76,8 +77,11 @@ bool DialogState::HasGivenQuest(int chapterNum) const {
 }
 
 void DialogState::CheckNewInTown(int totalCombatCompleted, float museumCompletion) {
-    // The storefront's museum achievement belongs here too, once the storefront exists.
-    if (museumCompletion >= 1) AddLine(NpcTownId::Historian, DialogId::Complete);
+    // Asked again at every town start, like the Historian's line.
+    if (museumCompletion >= 1) {
+        AddLine(NpcTownId::Historian, DialogId::Complete);
+        StorefrontHook::UnlockAchievement(AchievementId::Museum100);
+    }
     if (totalCombatCompleted >= TownData::BuildingUnlockStep().At(ScenesId::Tavern))
         AddLine(NpcTownId::Barman, std::string(DialogId::Chapter) + "1");
     for (NpcTownId npc : engine::EnumValues<NpcTownId>()) {

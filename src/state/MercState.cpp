@@ -4,6 +4,7 @@
 
 #include "state/Days.h"
 #include "state/MercData.h"
+#include "state/StorefrontHook.h"
 #include "state/Trophy.h"
 #include "engine/core/Enum.h"
 #include "persistence/SaveId.h"
@@ -112,7 +113,7 @@ NpcId MercState::CheckContractEnding() {
     merc.restCnt = MercData::RestDuration;
     MercChanged.Invoke(merc);
     Trophy::SubmitFriend(NbFriend());
-    // The storefront's best relationship is handed over here once the storefront exists.
+    StorefrontHook::SubmitStat(StorefrontStat::BestRelationship);
     return id;
 }
 

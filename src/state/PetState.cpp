@@ -2,6 +2,7 @@
 
 #include "state/PetData.h"
 
+#include "state/StorefrontHook.h"
 #include "state/Trophy.h"
 #include "state/XpPet.h"
 #include "library/ZBExtCollection.h"
@@ -50,7 +51,7 @@ void PetState::Catch(NpcId id, float totalXp) {
     pet->isNew = true;
     SetTotalXp(id, totalXp);
     Trophy::SubmitPet(NbOwned());
-    // The storefront's pet count takes NbOwned here once the storefront exists.
+    StorefrontHook::SubmitStat(StorefrontStat::Pet);
 }
 
 void PetState::Remove(NpcId id) {

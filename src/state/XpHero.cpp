@@ -2,6 +2,7 @@
 
 #include "state/XPSettings.h"
 #include "state/SkillState.h"
+#include "state/StorefrontHook.h"
 #include "engine/core/Enum.h"
 #include "persistence/SaveId.h"
 #include "persistence/SaveSection.h"
@@ -22,6 +23,7 @@ float XpHero::increaseCoef() const {
 void XpHero::levelUp() {
     LevelUp.Invoke();
     if (skillState_) skillState_->CheckNewPointsFromLevelUp(Level());
+    StorefrontHook::SubmitStat(StorefrontStat::PlayerLevel);
 }
 
 }  // namespace resources

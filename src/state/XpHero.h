@@ -30,8 +30,7 @@ public:
 
 protected:
     float increaseCoef() const override;
-    /// LevelUp, then the skill point of the new level. (The storefront's level submission has
-    /// no facade yet.)
+    /// LevelUp, the skill point of the new level, then the storefront's level statistic.
     void levelUp() override;
 
 private:

@@ -13,6 +13,7 @@
 #include "presentation/Ambient.h"
 #include "presentation/Music.h"
 #include "presentation/Sfx.h"
+#include "presentation/TargetSelect.h"
 #include "state/PetData.h"
 #include "state/PetState.h"
 #include "town/PetDisplayer.h"
@@ -37,8 +38,10 @@ void MainPetGarden::Reflect(engine::TypeBuilder<MainPetGarden>& t) {
         .Field("petContainer", &MainPetGarden::petContainer);
 }
 
-void MainPetGarden::Init(Pet::PetState& petState, engine::Ref<RUzevivur::UI::PopupConfirmation> popupConfirmation) {
+void MainPetGarden::Init(Pet::PetState& petState, engine::Ref<Combat::TargetSelect> targetSelect,
+                         engine::Ref<RUzevivur::UI::PopupConfirmation> popupConfirmation) {
     petState_ = &petState;
+    targetSelect_ = targetSelect;
     popupConfirmation_ = popupConfirmation;
 }
 
@@ -58,6 +61,7 @@ void MainPetGarden::Awake() {
     MainRoom::Awake();
     if (engine::SceneObject* ui = Ui()) ui->SetActive(true);
     levelUpSfxPitch_ = 1;
+    if (Combat::TargetSelect* marker = targetSelect_.Get()) marker->Hide(false);
     if (ItemView* food = petFood.Get()) {
         food->SetId(ItemId::PetFood);
         food->UpdateView();
@@ -78,7 +82,15 @@ void MainPetGarden::Awake() {
         petSelected_ = equipped;
         if (Pet::PetInfoDisplayer* p = panel.Get()) p->ShowInfo(equipped->Id);
         refreshFeedButton();
+        mark(*equipped);
     }
+}
+
+void MainPetGarden::mark(const PetDisplayer& pet) {
+    Combat::TargetSelect* marker = targetSelect_.Get();
+    if (!marker) return;
+    marker->GetTransform().SetPosition(pet.GetTransform().Position());
+    marker->Show();
 }
 
 void MainPetGarden::Start() {
@@ -175,11 +187,13 @@ void MainPetGarden::onClick(ZBButton* button) {
     if (petState_->Equipped() == pet->Id) {
         petState_->SetEquipped(NpcId::None);
         if (p) p->HideInfo();
+        if (Combat::TargetSelect* marker = targetSelect_.Get()) marker->Hide(true);
         Sfx::Play("ButtonSmallDown");
     } else {
         petState_->SetEquipped(pet->Id);
         if (p) p->ShowInfo(pet->Id);
         refreshFeedButton();
+        mark(*pet);
         Sfx::Play("ButtonSmallUp");
     }
 }
@@ -207,7 +221,10 @@ void MainPetGarden::onRelease(ZBButton*) {
 void MainPetGarden::release(NpcId id) {
     if (!petState_ || id == NpcId::None) return;
     petState_->Remove(id);
-    if (petState_->Equipped() == id) petState_->SetEquipped(NpcId::None);
+    if (petState_->Equipped() == id) {
+        petState_->SetEquipped(NpcId::None);
+        if (Combat::TargetSelect* marker = targetSelect_.Get()) marker->Hide(false);
+    }
     for (auto it = pets_.begin(); it != pets_.end(); ++it)
         if (PetDisplayer* pet = it->Get(); pet && pet->Id == id) {
             if (ZBButton* b = pet->Button()) {

@@ -20,6 +20,9 @@ namespace RUzevivur::UI {
 class PopupConfirmation;
 class ZBButton;
 }  // namespace RUzevivur::UI
+namespace Combat {
+class TargetSelect;
+}
 namespace Pet {
 class PetDisplayer;
 class PetInfoDisplayer;
@@ -41,11 +44,13 @@ public:
 
     static void Reflect(engine::TypeBuilder<MainPetGarden>& t);
 
-    void Init(Pet::PetState& petState, engine::Ref<RUzevivur::UI::PopupConfirmation> popupConfirmation);
+    void Init(Pet::PetState& petState, engine::Ref<Combat::TargetSelect> targetSelect,
+              engine::Ref<RUzevivur::UI::PopupConfirmation> popupConfirmation);
 
     const std::vector<engine::Ref<Pet::PetDisplayer>>& Pets() const { return pets_; }
     Pet::PetDisplayer* PetOf(NpcId id) const;
     Pet::PetDisplayer* PetSelected() const { return petSelected_.Get(); }
+    Combat::TargetSelect* Marker() const { return targetSelect_.Get(); }
     size_t NbSpots() const { return spots_; }
     float LevelUpSfxPitch() const { return levelUpSfxPitch_; }
 
@@ -63,9 +68,12 @@ private:
     void onFeed(RUzevivur::UI::ZBButton* button);
     void onRelease(RUzevivur::UI::ZBButton* button);
     void release(NpcId id);
+    /// The marker on the pet, shown.
+    void mark(const Pet::PetDisplayer& pet);
     Pet::PetDisplayer* displayerOf(RUzevivur::UI::ZBButton* button) const;
 
     engine::ServiceRef<Pet::PetState> petState_;
+    engine::Ref<Combat::TargetSelect> targetSelect_;
     engine::Ref<RUzevivur::UI::PopupConfirmation> popupConfirmation_;
     std::vector<engine::Ref<Pet::PetDisplayer>> pets_;
     engine::Ref<Pet::PetDisplayer> petSelected_;

@@ -1,7 +1,7 @@
 #pragma once
 // TownInstaller: the installer of the town's scenes (the town, the tavern and the museum's hall).
-// It binds Mushy's chance tables; the pet displayer and the target marker join it with the pet
-// garden and the combat marker's template.
+// It binds Mushy's chance tables and the target marker the pet garden rings its equipped pet with
+// (a new one for each user).
 
 #include "engine/di/Contexts.h"
 

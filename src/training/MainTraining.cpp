@@ -24,6 +24,8 @@
 #include "training/TrainingMelee.h"
 #include "scenes/TutorialExtra.h"
 #include "persistence/SaveManager.h"
+#include "services/GalaxyAPI.h"
+#include "services/SteamAPI.h"
 #include "engine/core/Reflect.h"
 #include "engine/di/Contexts.h"
 #include "training/TrainingResult.h"
@@ -176,6 +178,9 @@ void MainTraining::startDrill() {
 }
 
 void MainTraining::stop() {
+    SteamAPI::UploadTrainingScore(current_);
+    GalaxyAPI::UploadTrainingScore(current_);
+    SteamAPI::SubmitMedal();
     running_ = false;
     TrainingManager* m = Manager(current_);
     if (m) m->stop();

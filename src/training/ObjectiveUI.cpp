@@ -4,11 +4,13 @@
 #include "engine/ui/Text.h"
 #include "library/ProjectService.h"
 #include "library/TextFormat.h"
+#include "services/KartridgeAPI.h"
 #include "state/MedalHelper.h"
 #include "state/MissionState.h"
 #include "state/TrainingMedalData.h"
 #include "state/Tutorial.h"
 #include "training/MainTraining.h"
+#include "ui/MuseumNotif.h"
 
 ENGINE_REGISTER(Training::ObjectiveUI)
 
@@ -67,11 +69,11 @@ void ObjectiveUI::CheckMission() {
     announce(MedalId::Mission, missionGrade(stat), medalGradeInitMission);
 }
 
-void ObjectiveUI::announce(MedalId, int grade, int& announced) {
+void ObjectiveUI::announce(MedalId id, int grade, int& announced) {
     if (grade <= announced) return;
     announced = grade;
-    // The museum's banner (MuseumNotif.Pop with the medal and grade) and the storefront's medal
-    // submission (KartridgeAPI.SubmitMedal) join here once they are in the game.
+    if (MuseumNotif* notif = MuseumNotif::Instance()) notif->Pop(id, grade);
+    if (KartridgeAPI* kartridge = KartridgeAPI::Instance()) kartridge->SubmitMedal();
 }
 
 }  // namespace Training

@@ -1,5 +1,6 @@
 #include "training/TrainingTopMenu.h"
 
+#include "state/AlertTownState.h"
 #include "state/MoneySettings.h"
 #include "engine/core/Reflect.h"
 #include "engine/di/Injection.h"
@@ -26,11 +27,12 @@ void TrainingTopMenu::Reflect(engine::TypeBuilder<TrainingTopMenu>& t) {
 }
 
 void TrainingTopMenu::Init(TrainingState& state_, StatsGain& statsGain_, engine::Ref<resources::MoneySettings> prices_,
-                           Tutorial& tutorial_) {
+                           Tutorial& tutorial_, Town::AlertTownState& alertState_) {
     state = &state_;
     statsGain = &statsGain_;
     prices = prices_;
     tutorial = &tutorial_;
+    alertState = &alertState_;
 }
 
 void TrainingTopMenu::Start() {
@@ -83,8 +85,10 @@ void TrainingTopMenu::updateValue() {
 
 void TrainingTopMenu::Update() {
     TopMenu::Update();
-    // The camp alert of the town's alerts comes with the town.
-    if (engine::SceneObject* a = alert.Get()) a->SetActive(false);
+    if (engine::SceneObject* a = alert.Get()) {
+        const bool show = alertState && alertState->TrainingUpgradeCamp();
+        if (a->ActiveSelf() != show) a->SetActive(show);
+    }
     if (RUzevivur::ButtonBuy* b = ButtonUpgrade(); b && state)
         if (b->SoldOut() != (state->CampLevel() >= TrainingData::CampLevelMax())) b->SetSoldOut(state->CampLevel() >= TrainingData::CampLevelMax());
 }

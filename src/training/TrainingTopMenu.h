@@ -13,6 +13,10 @@ namespace resources {
 class MoneySettings;
 }
 
+namespace Town {
+class AlertTownState;
+}
+
 namespace Training {
 
 class TrainingCampView;
@@ -29,7 +33,8 @@ public:
     engine::Ref<engine::SceneObject> alert;
     static void Reflect(engine::TypeBuilder<TrainingTopMenu>& t);
 
-    void Init(TrainingState& state, StatsGain& statsGain, engine::Ref<resources::MoneySettings> prices, Tutorial& tutorial);
+    void Init(TrainingState& state, StatsGain& statsGain, engine::Ref<resources::MoneySettings> prices, Tutorial& tutorial,
+              Town::AlertTownState& alertState);
 
     void Close() override;
     void updatePrice();
@@ -46,6 +51,7 @@ private:
     engine::ServiceRef<StatsGain> statsGain;
     engine::Ref<resources::MoneySettings> prices;
     engine::ServiceRef<Tutorial> tutorial;
+    engine::ServiceRef<Town::AlertTownState> alertState;
 };
 
 }  // namespace Training

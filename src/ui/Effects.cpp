@@ -74,11 +74,21 @@ void Effects::PlayTween(EffectData::TweenType type) {
             .SetEase(preset->ease)
             .SetRealtime()
             .SetId(tweenId);
-    if (preset->doMove)
-        engine::Tweens::LocalMove(t, targetPos, preset->duration)
-            .SetEase(preset->ease)
-            .SetRealtime()
-            .SetId(tweenId);
+    if (preset->doMove) {
+        engine::Tween move = engine::Tweens::LocalMove(t, targetPos, preset->duration);
+        move.SetEase(preset->ease).SetRealtime().SetId(tweenId);
+        // The move aims at the origin it was made for. An effect's tween lives on while its button
+        // is hidden, so a button placed anew meanwhile (a row laid out again, its origin with it)
+        // would be dragged back to where it stood before: the new placement wins instead.
+        std::weak_ptr<ZBDisplay> weak = display;
+        const engine::Vector3 origin = display->PosOrigin();
+        move.OnUpdate([weak, origin, move] {
+            std::shared_ptr<ZBDisplay> d = weak.lock();
+            if (!d || d->PosOrigin() == origin) return;
+            move.Kill();
+            d->ResetPos(false);
+        });
+    }
 }
 
 void Effects::PlayFlash(EffectData::FlashType type) {

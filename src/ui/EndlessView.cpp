@@ -11,6 +11,8 @@
 #include "library/ZBDebug.h"
 #include "presentation/Particles.h"
 #include "presentation/Sfx.h"
+#include "services/GalaxyAPI.h"
+#include "services/SteamAPI.h"
 #include "state/EndlessState.h"
 #include "state/SkillData.h"
 #include "state/SkillState.h"
@@ -100,6 +102,12 @@ void EndlessView::OnEnable() {
     if (Awaken()) {
         updateView();
         shownSinceEnabled_ = true;
+    }
+    // The storefronts hear of the farthest stage each time the popup opens.
+    if (EndlessState* state = state_.Get()) {
+        SteamAPI::SubmitEndless(state->StageIndex());
+        SteamAPI::UploadEndless(state->StageIndex());
+        GalaxyAPI::UploadEndless(state->StageIndex());
     }
 }
 

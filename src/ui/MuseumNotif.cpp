@@ -15,6 +15,7 @@
 #include "presentation/Sfx.h"
 #include "state/FishingData.h"
 #include "state/Trophy.h"
+#include "ui/MedalView.h"
 #include "ui/UIAnimation.h"
 
 ENGINE_REGISTER(MuseumNotif)
@@ -89,7 +90,10 @@ void MuseumNotif::Pop(MedalId id, int rank) {
         }))
         return;
     pop(Kind::Medal);
-    if (engine::Image* m = medalView.Get()) m->SetSprite(Icons::GetMedal("Medal" + std::to_string(rank)));
+    if (Training::MedalView* m = medalView.Get()) {
+        m->SetId(id);
+        m->UpdateView(rank);
+    }
     if (engine::Text* t = title.Get())
         t->SetText(Loc::Get(std::string(NotifTerm) + std::string(engine::Str(Kind::Medal)) + std::string(engine::Str(id))));
 }
@@ -120,7 +124,7 @@ void MuseumNotif::pop(Kind type) {
     Enable();
 
     if (engine::Image* i = icon.Get()) i->SetEnabled(type != Kind::Medal);
-    if (engine::Image* m = medalView.Get()) m->Owner().SetActive(type == Kind::Medal);
+    if (Training::MedalView* m = medalView.Get()) m->Owner().SetActive(type == Kind::Medal);
     if (engine::Localize* room = titleRoom.Get())
         room->SetTerm(std::string("Town/Museum/") + (isTrophy(type) ? std::string("Trophies") : std::string(engine::Str(type))));
     if (engine::Text* t = title.Get()) t->SetText(Loc::Get(std::string(NotifTerm) + std::string(engine::Str(type))));

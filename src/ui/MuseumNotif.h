@@ -16,6 +16,9 @@
 #include "ids/TrophyId.h"
 #include "ui/ZBUIElement.h"
 
+namespace Training {
+class MedalView;
+}
 namespace engine {
 class Localize;
 class ParticleSystem;
@@ -36,7 +39,7 @@ public:
     static constexpr const char* TweenDelayedCall = "TweenMuseumNotifDelayedCall";
 
     std::string spriteGallery = "Sprites/Museum/IconGallery";
-    engine::Ref<engine::Image> medalView;
+    engine::Ref<Training::MedalView> medalView;
     engine::Ref<engine::CanvasGroup> group;
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Image> iconFrame;

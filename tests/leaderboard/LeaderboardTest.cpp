@@ -86,12 +86,24 @@ TEST_F(LeaderboardOverlay, TheSortBarStandsInARowAndGogHidesItsSecondButton) {
     for (const auto& [store, xs] : cases) {
         BuildSettings::SetGameStore(store);
         board->Open();
-        std::vector<float> got;
-        for (const char* name : {"ButtonTop", "ButtonPlayer", "ButtonFriends"}) {
-            RUzevivur::UI::ZBButton* b = Button("SortTab", name);
-            if (b->Owner().ActiveSelf()) got.push_back(b->Owner().GetComponent<engine::RectTransform>()->AnchoredPosition().x);
-        }
-        EXPECT_EQ(got, xs) << engine::Str(store);
+        auto row = [&] {
+            std::vector<float> got;
+            for (const char* name : {"ButtonTop", "ButtonPlayer", "ButtonFriends"}) {
+                RUzevivur::UI::ZBButton* b = Button("SortTab", name);
+                if (b->Owner().ActiveSelf()) got.push_back(b->Owner().GetComponent<engine::RectTransform>()->AnchoredPosition().x);
+            }
+            return got;
+        };
+        EXPECT_EQ(row(), xs) << engine::Str(store);
+        // The buttons' own effects put them back where the row placed them, not where the scene had them.
+        Seconds(1);
+        EXPECT_EQ(row(), xs) << engine::Str(store) << " a second later";
+        RUzevivur::UI::ZBButton* first = Button("SortTab", "ButtonTop");
+        MoveTo(PixelOf(*first->Owner().GetComponent<engine::RectTransform>()));
+        Seconds(1);
+        MoveTo({1, 1});
+        Seconds(1);
+        EXPECT_EQ(row(), xs) << engine::Str(store) << " after a hover";
         board->Close();
         Seconds(0.4f);
     }

@@ -254,6 +254,26 @@ TEST_F(MuseumHall, TheInfoPanelReadsATrophyAndAnEnemy) {
     EXPECT_FALSE(info->ValueText()->Owner().ActiveSelf()) << "a trophy has no number";
 }
 
+TEST_F(MuseumHall, TheInfoPanelReadsAMedalInPlainTextsThenATrophyByItsTermsAgain) {
+    RUzevivur::GameStats::Set("MeleeCombo", 120);  // the second grade, won at 100
+    Enter("Museum");
+    auto* info = Museum::MuseumInfo::Instance();
+    ASSERT_NE(info, nullptr);
+    info->ShowInfo(MedalId::Combo, MainStats::Melee);
+    Step();
+    EXPECT_EQ(info->TitleText()->GetText(), "Melee combo");
+    EXPECT_EQ(info->DescText()->GetText(), "Won by reaching combo 100");
+    EXPECT_FALSE(info->ValueText()->Owner().ActiveSelf());
+    info->ShowInfo(MedalId::Mission, MainStats::Agility);
+    Step();
+    EXPECT_EQ(info->TitleText()->GetText(), "Agility missions");
+    EXPECT_EQ(info->DescText()->GetText(), "Won by reaching missions 0");
+    info->ShowInfo(TrophyId::Boss1);
+    Step();
+    EXPECT_EQ(info->TitleText()->GetText(), Loc::Get("Trophy/Name/Boss1"));
+    EXPECT_EQ(info->DescText()->GetText(), Loc::Get("Trophy/Description/Boss1"));
+}
+
 TEST_F(MuseumHall, BannersQueuedWhenTheSceneChangesShowInTheNextScene) {
     Enter("Museum");
     MuseumNotif* notif = MuseumNotif::Instance();

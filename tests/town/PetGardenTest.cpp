@@ -3,6 +3,8 @@
 // and a confirmed release that removes exactly that pet and is saved.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GameScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +19,9 @@
 #include "state/XpPet.h"
 #include "town/ButtonBuilding.h"
 #include "town/MainPetGarden.h"
+#include "engine/render/GoldenImage.h"
+#include "presentation/TargetSelect.h"
+#include "state/PetData.h"
 #include "town/PetDisplayer.h"
 #include "town/PetInfoDisplayer.h"
 #include "ui/PopupConfirmation.h"
@@ -33,7 +38,7 @@ using Town::MainPetGarden;
 
 class PetGarden : public GameScene {
 protected:
-    PetGarden() {
+    explicit PetGarden(GameTestOptions options = GameTestOptions{"", false}) : GameScene(options) {
         pets = State<PetState>();
         items = State<ItemState>();
     }
@@ -129,6 +134,28 @@ TEST_F(PetGarden, AClickEquipsThePetAndAClickOnTheEquippedOneUnequipsIt) {
     EXPECT_EQ(pets->Equipped(), NpcId::None);
     ClickPet(NpcId::Mushroom);
     EXPECT_EQ(pets->Equipped(), NpcId::Mushroom);
+}
+
+TEST_F(PetGarden, TheTargetMarkerRingsTheEquippedPetAndLeavesWithIt) {
+    Own(NpcId::CrabRed);
+    Own(NpcId::Mushroom);
+    pets->SetEquipped(NpcId::CrabRed);
+    Visit();
+    Combat::TargetSelect* marker = main->Marker();
+    ASSERT_NE(marker, nullptr);
+    auto at = [&](NpcId id) {
+        const engine::Vector3 m = marker->GetTransform().Position(), p = main->PetOf(id)->GetTransform().Position();
+        return std::abs(m.x - p.x) < 1e-4f && std::abs(m.y - p.y) < 1e-4f;
+    };
+    EXPECT_TRUE(marker->Owner().ActiveSelf());
+    EXPECT_TRUE(at(NpcId::CrabRed));
+    ClickPet(NpcId::Mushroom);
+    EXPECT_TRUE(marker->Owner().ActiveSelf());
+    EXPECT_TRUE(at(NpcId::Mushroom));
+    ClickPet(NpcId::Mushroom);  // unequipped: the marker goes
+    EXPECT_FALSE(marker->Owner().ActiveSelf());
+    ClickPet(NpcId::Mushroom);
+    EXPECT_TRUE(marker->Owner().ActiveSelf());
 }
 
 TEST_F(PetGarden, FoodAddsExperienceUpToTheStrongestEnemyKilled) {
@@ -253,6 +280,22 @@ TEST_F(PetGarden, FromASavedSlotWithTwoPetsTheTownLeadsInAndClicksFeedOneAndEqui
     ClickPet(NpcId::Turtle);
     EXPECT_EQ(pets->Equipped(), NpcId::Turtle);
     EXPECT_EQ(main->panel->CurrId(), NpcId::Turtle);
+}
+
+class PetGardenPicture : public PetGarden {
+protected:
+    PetGardenPicture() : PetGarden(GameTestOptions{"", false, 640, 360}) {}
+};
+
+TEST_F(PetGardenPicture, EveryKindOnItsSpotAndTheEquippedOneRinged) {
+    pets->DebugUnlockAll();
+    for (NpcId id : Pet::PetData::PetList)
+        if (id != NpcId::None) pets->Get(id).SetIsNew(id == NpcId::Turtle);
+    pets->SetEquipped(NpcId::FoxHill);
+    Visit();
+    Seconds(2);  // the figures idle, the marker pulses
+    engine::testing::golden::Comparison c = MatchGolden("town/PetGarden.png");
+    EXPECT_TRUE(c.matches) << c.message;
 }
 
 }  // namespace

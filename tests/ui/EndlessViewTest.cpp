@@ -9,6 +9,7 @@
 #include "GameFixture.h"
 #include "engine/loc/Localization.h"
 #include "presentation/Icons.h"
+#include "services/SteamAPI.h"
 #include "state/EndlessState.h"
 #include "state/SkillData.h"
 #include "state/SkillState.h"
@@ -154,6 +155,14 @@ TEST_F(EndlessViewTest, FightStartsTheCombatSceneAndClosesThePopup) {
     EXPECT_EQ(navigator.calls.back().scene, ScenesId::Combat);
     EXPECT_TRUE(navigator.calls.back().transition);
     EXPECT_TRUE(popup->IsClosing());
+}
+
+TEST_F(EndlessViewTest, EachOpeningHandsTheFarthestStageToTheStorefront) {
+    Open(39, 39);
+    EXPECT_EQ(SteamAPI::Decided(), (std::set<AchievementId>{AchievementId::Endless1}));
+    popup->Owner().SetActive(false);
+    Open(40, 40);
+    EXPECT_EQ(SteamAPI::Decided(), (std::set<AchievementId>{AchievementId::Endless1, AchievementId::Endless2}));
 }
 
 }  // namespace

@@ -308,7 +308,10 @@ def museum_notif():
         obj("Title", [rect((30, -10), (172, 26), (0.5, 0.5), (0.5, 0.5)), text(16, bestFit=True)]),
         obj("IconFrame", [rect((-92, 0), (58, 58)), image("Sprites/Museum/NotifIconFrame")], [
             obj("Icon", [rect((0, 0), (40, 40)), image(preserveAspect=True)]),
-            obj("Medal", [rect((0, 0), (44, 44)), image("Sprites/Medals/Medal1", preserveAspect=True)], active=False),
+            obj("MedalView", [rect((0, 0), (44, 44)), {"type": "MedalView", "id": "Combo"}], [
+                obj("Medal", [rect((0, 0), (44, 44)), image("Sprites/Medals/Medal1", preserveAspect=True)]),
+                obj("Icon", [rect((0, 0), (40, 40)), image(preserveAspect=True)], transform={"scale": [0.225, 0.225, 1]}),
+            ], active=False),
             obj("Shine", [particles("Particles/Sprites/Dot", loop=True, rate=5, lifetime=0.9, speed=(0, 0.2), size=(0.5, 0.9),
                                     color="#FFF4B8", radius=0.35)]),
             obj("Burst", [particles("Particles/Sprites/Star", burst=12, lifetime=0.6, speed=(2.5, 4), size=(0.18, 0.32),
@@ -321,7 +324,7 @@ def museum_notif():
         {"type": "Canvas", "sortingLayerName": "UI overlay", "sortingOrder": 60},
         {"type": "CanvasGroup"},
         {"type": "MuseumNotif", "spriteGallery": "Sprites/Museum/IconGallery",
-         "medalView": {"ref": "Body/MainFrame/IconFrame/Medal", "type": "Image"},
+         "medalView": {"ref": "Body/MainFrame/IconFrame/MedalView", "type": "MedalView"},
          "icon": {"ref": "Body/MainFrame/IconFrame/Icon", "type": "Image"},
          "iconFrame": {"ref": "Body/MainFrame/IconFrame", "type": "Image"},
          "mainFrame": {"ref": "Body/MainFrame", "type": "ZBUIElement"},

@@ -1,6 +1,7 @@
 #pragma once
 // MedalView: one medal widget: the medal's picture for its grade and the icon of its kind. Hidden
-// at grade 0. Its button shows the medal's tooltip on the lobby card.
+// at grade 0. Its button shows the medal's tooltip on the lobby card. The training's cards and
+// result, the museum's banner and trophy room all show medals through it.
 
 #include "engine/core/Ref.h"
 #include "ids/MainStats.h"
