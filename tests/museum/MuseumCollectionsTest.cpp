@@ -8,6 +8,8 @@
 #include <set>
 
 #include "TownFixture.h"
+#include "engine/core/Input.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -25,6 +27,8 @@
 #include "museum/MainArmory.h"
 #include "museum/MainGallery.h"
 #include "museum/MuseumInfo.h"
+#include "museum/RoomScroll.h"
+#include "ui/ZBButton.h"
 #include "state/EquipmentState.h"
 #include "state/FishingData.h"
 #include "state/NpcHelper.h"
@@ -89,6 +93,14 @@ TEST_F(MuseumCollections, TheGalleryShowsOnlyTheKindsKilledAtTheirPedestalsAndTe
     EXPECT_TRUE(ChildOf(*other, "Unknown")->ActiveSelf());
     EXPECT_FALSE(ChildOf(*ChildOf(*gallery->container, "PedestalGoblinSword"), "Unknown")->ActiveSelf());
 
+    // Walk along the room with its arrow until the figure is in view, then point at it.
+    Museum::RoomScroll* walk = gallery->scroll.Get();
+    ASSERT_NE(walk, nullptr);
+    for (int i = 0; i < 8 && PixelOf(*figure->Rect()).x > static_cast<float>(engine::Input::ScreenWidth()) - 200; ++i) {
+        ClickOn(*walk->buttonRight->Rect());
+        Seconds(0.6f);
+    }
+    ASSERT_LT(PixelOf(*figure->Rect()).x, static_cast<float>(engine::Input::ScreenWidth()) - 200) << "brought into view";
     MoveTo(PixelOf(*figure->Rect()));
     Seconds(0.5f);
     Museum::MuseumInfo* info = Museum::MuseumInfo::Instance();
@@ -172,14 +184,16 @@ TEST_F(MuseumCollections, AFishPickedUpAndLetGoIsThrownAndWrapsAtTheEdges) {
     ASSERT_NE(body, nullptr);
     engine::Camera* cam = engine::Camera::Main();
     ASSERT_NE(cam, nullptr);
+    // The pointer's pixel of a world point, from the camera's own mapping of pixels to the world.
+    const engine::Vector3 w0 = cam->ScreenToWorldPoint({0, 0, 0}), w1 = cam->ScreenToWorldPoint({1000, 1000, 0});
     auto pixelOf = [&](engine::Vector2 w) {
-        const engine::Vector3 s = cam->WorldToScreenPoint({w.x, w.y, 0});
-        return engine::Vector2{s.x, s.y};
+        return engine::Vector2{(w.x - w0.x) / (w1.x - w0.x) * 1000, (w.y - w0.y) / (w1.y - w0.y) * 1000};
     };
     // Held at the middle of the tank, dragged to the right and let go.
     fish->GetTransform().SetPosition({0, 0, 0});
-    Step();
-    MoveTo(pixelOf(body->Position()));
+    engine::Physics2D::SyncTransforms();
+    body->SetVelocity({0, 0});
+    MoveTo(pixelOf({0, 0}));
     H().PressMouse(0);
     Step();
     ASSERT_TRUE(fish->Held());
