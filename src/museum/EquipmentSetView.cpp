@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Localize.h"
 #include "museum/MuseumInfo.h"
 #include "state/EquipmentHelper.h"
 #include "state/EquipmentPieceState.h"
@@ -52,6 +53,9 @@ void EquipmentSetView::Set(SetId set, const EquipmentState& state) {
         // Local places: the room slides along under the pointer.
         origin.push_back(part->Owner().GetTransform().LocalPosition());
     }
+    // The plaque under the display names its set.
+    if (engine::SceneObject* plate = Owner().FindChild("Name", true))
+        if (auto* loc = plate->GetComponentInChildren<engine::Localize>(true)) loc->SetTerm(EquipmentHelper::GetSetNameTerm(set));
     if (!button_) button_ = Owner().GetComponent<ZBButtonLite>();
     ZBButtonLite* b = button_.Get();
     if (!b) return;

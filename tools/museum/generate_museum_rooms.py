@@ -20,8 +20,8 @@ WOOD, WOOD_DARK, WATER_TOP, WATER_DEEP, SAND = "#A8703F", "#6F4528", "#5FB7D6", 
 FISH = ["Ball", "Blue", "Brown", "Cyan", "Dolphin", "Fire", "Golden", "Green", "Purple", "Red", "Yellow"]
 
 # Room layout (canvas units for the gallery, world units for the armory).
-GALLERY_STEP, GALLERY_BEAM, GALLERY_ROW = 230, 330, -400
-GALLERY_LEFT, GALLERY_TOP = -760, 20
+GALLERY_STEP, GALLERY_BEAM, GALLERY_ROW = 240, 340, -400
+GALLERY_LEFT, GALLERY_TOP = -760, 90
 ARMORY_RACK_X, ARMORY_STAND_X, ARMORY_Y = -1.75, 1.75, -0.6
 
 
@@ -97,7 +97,8 @@ def unknown_sprite():
     """A kind not met yet: a dark shape with a question mark."""
     return svg(120, 160, f'<path d="M60 6 C100 6 112 40 104 70 C98 92 84 104 84 118 L84 156 L36 156 L36 118 C36 104 22 92 16 70 C8 40 20 6 60 6 Z" '
                          f'fill="#3B3444" {S}/>'
-                         f'<text x="60" y="96" font-family="DejaVu Sans" font-weight="bold" font-size="70" text-anchor="middle" fill="#8E84A0">?</text>')
+                         f'<path d="M44 58 Q44 36 60 36 Q78 36 78 54 Q78 66 66 72 Q60 76 60 88 V94" fill="none" stroke="#8E84A0" stroke-width="12" stroke-linecap="round"/>'
+                         f'<circle cx="60" cy="114" r="8" fill="#8E84A0"/>')
 
 
 def gallery_backdrop():
@@ -186,7 +187,7 @@ def enemy_view_template():
                               "effects": {"flashEnter": "Discreet", "tweenEnter": "NormalPopXs", "tweenExit": "NormalPopOut"}}], [
         obj("Anim", [rect((0, 0), (100, 100), anchor=(0.5, 0)),
                      {"type": "ScreenSkeleton", "skeletonData": "Animation/Character/Vize/Vize_SkeletonData", "animation": "",
-                      "loop": False, "pixelsPerUnit": 62, "raycastTarget": False}, {"type": "ZBAnimation"}]),
+                      "loop": False, "pixelsPerUnit": 56, "raycastTarget": False}, {"type": "ZBAnimation"}]),
     ])
 
 
@@ -220,7 +221,11 @@ def set_view(armor):
                                transform={"position": [x + 0.07, y - 0.07, 0], "scale": [sc, sc, 1]}))
     frame = obj("Stand" if armor else "Rack", [sprite("Sprites/Museum/ArmorStand" if armor else "Sprites/Museum/WeaponRack", 0)],
                 transform={"position": [0, -0.05 if armor else 0.1, 0]})
-    plaque = obj("Plaque", [sprite("Sprites/Museum/Plaque", 1)], transform={"position": [0, -2.72, 0], "scale": [0.8, 0.8, 1]})
+    plaque = obj("Plaque", [sprite("Sprites/Museum/Plaque", 1)], [
+        obj("Name", [rect((0, 0), (330, 60)), {"type": "Canvas", "renderMode": "WorldSpace", "sortingLayerName": "fighters", "sortingOrder": 2}], [
+            obj("Text", [rect((0, 0), (330, 60)), text(30, "#3A2614", bestFit=True), {"type": "Localize", "term": ""}]),
+        ], transform={"scale": [0.01, 0.01, 0.01]}),
+    ], transform={"position": [0, -2.72, 0], "scale": [0.8, 0.8, 1]})
     return obj(name, [{"type": "BoxCollider2D", "size": [3.4, 4.8], "isTrigger": True},
                       {"type": "ZBButtonLite", "effects": {"flashEnter": "Discreet"}},
                       {"type": "EquipmentSetView", "isArmorSet": armor,
@@ -233,7 +238,7 @@ def fish_template():
     def bubbles(name, loop, rate, burst):
         return obj(name, [{"type": "ParticleSystem", "sprite": "Sprites/Museum/Bubble", "sortingLayerName": "agent top", "sortingOrder": 2,
                            "main": {"duration": 1.5 if loop else 0.5, "loop": loop, "playOnAwake": False, "startLifetime": 1.6,
-                                    "startSpeed": [0.6, 1.2], "startSize": [0.12, 0.3], "startColor": "#FFFFFF",
+                                    "startSpeed": [0.4, 0.9], "startSize": [0.04, 0.09], "startColor": "#FFFFFF",
                                     "simulationSpace": "World", "maxParticles": 30, "gravityModifier": -0.15},
                            "emission": {"rateOverTime": rate, "bursts": [{"time": 0, "count": burst}] if burst else []},
                            "shape": {"shape": "Circle", "radius": 0.2, "radiusThickness": 1},
@@ -243,8 +248,8 @@ def fish_template():
                                  {"type": "CircleCollider2D", "radius": 0.55, "isTrigger": True},
                                  {"type": "FishDisplayer"}], [
         obj("Anim", [{"type": "ZBAnimation"}]),
-        bubbles("BubbleStream", True, 8, 0),
-        bubbles("BubbleBurst", False, 0, 6),
+        bubbles("BubbleStream", True, 5, 0),
+        bubbles("BubbleBurst", False, 0, 4),
     ])
 
 
