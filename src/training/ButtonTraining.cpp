@@ -14,7 +14,7 @@
 #include "state/MedalHelper.h"
 #include "state/Tutorial.h"
 #include "training/MedalStateView.h"
-#include "training/MedalView.h"
+#include "ui/MedalView.h"
 #include "ui/ButtonBuy.h"
 #include "ui/MoneyBox.h"
 #include "ui/StatsMainView.h"

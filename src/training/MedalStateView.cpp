@@ -15,7 +15,7 @@
 #include "state/MissionState.h"
 #include "state/TrainingMedalData.h"
 #include "training/ButtonTraining.h"
-#include "training/MedalView.h"
+#include "ui/MedalView.h"
 #include "training/TrainingManager.h"
 
 ENGINE_REGISTER(MedalStateView)

@@ -11,7 +11,7 @@
 #include "state/MedalHelper.h"
 #include "state/XpHero.h"
 #include "training/MedalStateView.h"
-#include "training/MedalView.h"
+#include "ui/MedalView.h"
 #include "training/MissionUI.h"
 #include "ui/StatsMainView.h"
 

@@ -350,6 +350,7 @@ def aquarium_scene():
 
 def terms():
     t = {"Town/Museum/FishBook": "Fish book",
+         "Town/Museum/GameStats/Medals": "Training medals",
          "Town/Museum/AquariumHint": "Pick a fish up and let it go!"}
     return t
 

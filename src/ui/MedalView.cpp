@@ -1,4 +1,4 @@
-#include "training/MedalView.h"
+#include "ui/MedalView.h"
 
 #include <string>
 
