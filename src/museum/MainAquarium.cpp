@@ -118,6 +118,10 @@ void AquariumUI::Awake() {
 
 void AquariumUI::Start() {
     ZBUIElement::Start();
+    fillCards();
+}
+
+void AquariumUI::fillCards() {
     for (CatchId id : engine::EnumValues<CatchId>()) {
         if (!FishingHelper::IsFish(id)) continue;
         const std::string name(engine::Str(id));
@@ -144,6 +148,8 @@ void AquariumUI::open(ZBButton* button) {
     BookOpenFish* b = book.Get();
     if (!b || !button || b->Opened()) return;
     b->Open(button->Owner().GetTransform());
+    // Showing the book turns its pictures back on: the cards take their own look again.
+    fillCards();
     if (RUzevivur::ZBBlur* bl = blur.Get()) bl->FadeIn();
     updateButtonPosition();
 }

@@ -67,6 +67,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void fillCards();
     void updateButtonPosition();
 
     float buttonOriginY_ = 0;

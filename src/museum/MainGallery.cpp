@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "library/GameStats.h"
+#include "library/ZBAnimation.h"
 #include "library/ZBDebug.h"
 #include "museum/EnemyView.h"
 #include "museum/RoomScroll.h"
@@ -68,10 +69,12 @@ void MainGallery::build() {
     for (const Pedestal& p : Layout(intervalX, intervalY, beamInterval)) {
         width = std::max(width, p.position.x);
         const bool killed = RUzevivur::GameStats::Get(std::string(engine::Str(p.id)) + "Killed") > 0;
+        engine::SceneObject* unknown = nullptr;
         if (engine::SceneObject* plinth = engine::Instantiate(pedestalView, parent)) {
             plinth->SetName("Pedestal" + std::string(engine::Str(p.id)));
             if (auto* r = plinth->GetComponent<engine::RectTransform>()) r->SetAnchoredPosition(p.position);
-            if (engine::SceneObject* unknown = plinth->FindChild("Unknown", true)) unknown->SetActive(!killed);
+            unknown = plinth->FindChild("Unknown", true);
+            if (unknown) unknown->SetActive(!killed);
         }
         if (!killed) continue;
         engine::SceneObject* figure = engine::Instantiate(enemyView, parent);
@@ -84,6 +87,8 @@ void MainGallery::build() {
         }
         figure->SetName(std::string(engine::Str(p.id)));
         view->Set(p.id);
+        // A kind whose skeleton is missing (logged by the loader) keeps the dark shape in its place.
+        if (unknown && (!view->Anim() || !view->Anim()->Skeleton())) unknown->SetActive(true);
         figures_.emplace_back(view);
     }
     if (RoomScroll* s = scroll.Get()) s->FitContent(width, 1920, 160);

@@ -15,10 +15,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GoldenImage.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "library/GameStats.h"
 #include "library/ZBAnimation.h"
 #include "library/ZBExtCameraOrtho.h"
+#include "museum/BookOpen.h"
 #include "museum/ButtonMuseumRoom.h"
 #include "museum/EnemyView.h"
 #include "museum/EquipmentSetView.h"
@@ -170,6 +172,19 @@ TEST_F(MuseumCollections, TheTankHoldsNoMoreFishOfAKindThanItsPlaces) {
         ASSERT_NE(card, nullptr) << engine::Str(id);
         EXPECT_EQ(card->Owner().FindChild("Objective")->GetComponent<engine::Text>()->GetText(), text);
     }
+    // The fish book opens from its button; a card of a kind not caught shows no check there.
+    auto* panel = Find<Museum::AquariumUI>();
+    ASSERT_NE(panel, nullptr);
+    ClickOn(*panel->buttonOpenBook->Rect());
+    Seconds(1);
+    ASSERT_TRUE(panel->book->Opened());
+    for (auto* c : W().FindObjectsOfType<FishCollectionDisplayer>(false)) {
+        const bool full = c->Owner().Name() == "Red";
+        EXPECT_EQ(c->Owner().FindChild("Done")->GetComponent<engine::Image>()->Enabled(), full) << c->Owner().Name();
+    }
+    ClickOn(*panel->book->Rect());
+    Seconds(1);
+    EXPECT_FALSE(panel->book->Opened());
 }
 
 TEST_F(MuseumCollections, AFishPickedUpAndLetGoIsThrownAndWrapsAtTheEdges) {
@@ -242,14 +257,13 @@ TEST_F(MuseumCollections, EveryRoomIsVisitedFromTheHallByItsDoorAndBack) {
 namespace gametest {
 namespace {
 
-/// Pictures of the rooms for a person to look at (VIZE_SHOTS=<folder>): a mid-game collection.
+/// The rooms with a mid-game collection: a golden picture of each at 1280x720 and, with VIZE_SHOTS
+/// set to a folder, both sizes for a person to look at.
 template <int Width, int Height>
 class CollectionShots : public TownScene {
 protected:
-    CollectionShots() : TownScene(GameTestOptions{"", false, Width, Height}) { AllowLogs(); }
-    void Shoot(const std::string& scene) {
-        const char* folder = std::getenv("VIZE_SHOTS");
-        if (!folder) GTEST_SKIP() << "set VIZE_SHOTS to a folder to draw the screens";
+    CollectionShots() : TownScene(GameTestOptions{"", false, Width, Height}) {}
+    void Visit(const std::string& scene) {
         int n = 0;
         for (NpcId id : NpcOrder::List())
             if (n++ % 3 != 1) GameStats::Set(std::string(engine::Str(id)) + "Killed", 2);
@@ -261,12 +275,25 @@ protected:
             if (id != CatchId::Dolphin) GameStats::Set(Fishing::FishingHelper::CaughtKey(id), 3);
         Enter(scene);
         Seconds(2);
+    }
+    void Shoot(const std::string& scene) {
+        const char* folder = std::getenv("VIZE_SHOTS");
+        if (!folder) GTEST_SKIP() << "set VIZE_SHOTS to a folder to draw the screens";
+        Visit(scene);
         const std::string size = std::to_string(Width) + "x" + std::to_string(Height);
         engine::testing::golden::SaveFrame(Picture(), folder, scene + "-" + size);
+    }
+    void Golden(const std::string& scene) {
+        Visit(scene);
+        engine::testing::golden::Comparison c = MatchGolden("museum/" + scene + ".png");
+        EXPECT_TRUE(c.matches) << c.message;
     }
 };
 using CollectionShots720 = CollectionShots<1280, 720>;
 using CollectionShots1080 = CollectionShots<1920, 1080>;
+TEST_F(CollectionShots720, GalleryGolden) { Golden("MuseumGallery"); }
+TEST_F(CollectionShots720, ArmoryGolden) { Golden("MuseumArmory"); }
+TEST_F(CollectionShots720, AquariumGolden) { Golden("MuseumAquarium"); }
 TEST_F(CollectionShots720, Gallery) { Shoot("MuseumGallery"); }
 TEST_F(CollectionShots1080, Gallery) { Shoot("MuseumGallery"); }
 TEST_F(CollectionShots720, Armory) { Shoot("MuseumArmory"); }

@@ -275,7 +275,7 @@ def gallery_scene():
         room_title("Town/Museum/Gallery"),
         arrow("ArrowLeft", -890, False, room),
         arrow("ArrowRight", 890, True, room),
-        room_info((560, 455), (640, 150)),
+        room_info((650, 455), (560, 150)),
         back_button(room),
     ], active=False)
     main = obj(room, [{"type": "MainGallery", "intervalX": GALLERY_STEP, "intervalY": GALLERY_ROW, "beamInterval": GALLERY_BEAM,
@@ -295,7 +295,7 @@ def armory_scene():
         room_title("Town/Museum/Armory"),
         arrow("ArrowLeft", -890, False, room),
         arrow("ArrowRight", 890, True, room),
-        room_info((560, 455), (640, 150)),
+        room_info((650, 455), (560, 150)),
         back_button(room),
     ], active=False)
     first = -19.2 / 2 + 4.0
