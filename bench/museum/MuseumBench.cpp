@@ -1,11 +1,16 @@
-// The museum's hall with Mushy risen and idling and the banner showing, its CPU time and heap
-// allocations per frame against an empty scene's frame, headless in the same run.
+// The museum's hall with Mushy risen and idling and the banner showing, the full aquarium (every
+// fish at its places, each a physics body) and the full gallery (every fighter's skeleton): their
+// CPU time and heap allocations per frame against an empty scene's frame, headless in the same run.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
 #include "GameBench.h"
+#include "ids/CatchId.h"
+#include "library/GameStats.h"
 #include "museum/MushyManager.h"
 #include "museum/MushyView.h"
+#include "state/FishingData.h"
+#include "state/NpcOrder.h"
 #include "ui/MuseumNotif.h"
 
 namespace {
@@ -39,10 +44,36 @@ void Frames(benchmark::State& state, bool hall) {
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
 }
+/// A collection room filled to the top, stepped as Frames steps the hall.
+void RoomFrames(benchmark::State& state, const char* scene) {
+    bench::GameWorld g;
+    for (NpcId id : NpcOrder::List()) RUzevivur::GameStats::Set(std::string(engine::Str(id)) + "Killed", 1);
+    for (Fishing::CatchId id : engine::EnumValues<Fishing::CatchId>())
+        RUzevivur::GameStats::Set(Fishing::FishingHelper::CaughtKey(id), 99);
+    if (!g.Load(scene)) return state.SkipWithError("no room");
+    g.h.StepSeconds(2);
+    long frames = 0;
+    long allocs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const long allocs0 = bench::AllocationCount();
+        state.ResumeTiming();
+        g.h.Step();
+        state.PauseTiming();
+        allocs += bench::AllocationCount() - allocs0;
+        ++frames;
+        state.ResumeTiming();
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+}
 void BM_EmptyFrame(benchmark::State& state) { Frames(state, false); }
+void BM_AquariumFullFrame(benchmark::State& state) { RoomFrames(state, "MuseumAquarium"); }
+void BM_GalleryFullFrame(benchmark::State& state) { RoomFrames(state, "MuseumGallery"); }
 void BM_HallFrame(benchmark::State& state) { Frames(state, true); }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 BENCHMARK(BM_HallFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_AquariumFullFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_GalleryFullFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "ui/LootFactory.h"
 #include "ui/LootManager.h"
 #include "state/NpcSkinData.h"
+#include "state/FishAIData.h"
 #include "state/MissionData.h"
 #include "state/Money.h"
 #include "state/XpHero.h"
@@ -105,7 +106,7 @@ ENGINE_INJECT(MainBase)
 
 // Rows of the root installer whose kinds the game does not have yet; the work that brings a kind
 // adds its row at its place below and takes it off this list:
-//   FishAIData (after NpcSkinData), ForceClick from "UI/ForceClick" and Focus from "UI/Focus"
+//   ForceClick from "UI/ForceClick" and Focus from "UI/Focus"
 //   (after EscapeMenu), the click indicator's transform from "UI/ClickIndicator" under
 //   InjectId::ClickIndicator (after ZBTooltip).
 namespace {
@@ -140,6 +141,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Combat::ActionDataHero>().AsSingle();
     c.Bind<Combat::ActionViewData>().AsSingle();
     c.Bind<NpcSkinData>().AsSingle();
+    c.Bind<Museum::FishAIData>().AsSingle();
     c.Bind<Training::MissionData>().AsSingle();
     c.Bind<Pet::PetData>().AsSingle();
     c.Bind<Map::StageData>().AsSingle();

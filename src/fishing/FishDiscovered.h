@@ -1,8 +1,6 @@
 #pragma once
-// The fishing scene's strip of discovery cards (FishDiscovered) and one fish card
-// (FishCollectionDisplayer, also the aquarium's): the fish, blurred until one is caught, its
-// name and how many of its aquarium places are filled. FishingTutoPanel marks the panel of
-// instructions that a lake background carries.
+// The fishing scene's strip of discovery cards (FishDiscovered, each a FishCollectionDisplayer).
+// FishingTutoPanel marks the panel of instructions that a lake background carries.
 
 #include <vector>
 
@@ -10,15 +8,8 @@
 #include "engine/ui/Image.h"
 #include "ids/CatchId.h"
 #include "library/ZBBehaviour.h"
+#include "ui/FishCollectionDisplayer.h"
 #include "ui/ZBUIElement.h"
-
-class FishCollectionDisplayer : public RUzevivur::ZBBehaviour {
-    ENGINE_TYPE(FishCollectionDisplayer, RUzevivur::ZBBehaviour)
-public:
-    /// Fills the card of one catch. "Sprite" and "SpriteBlur" must exist; "Title", "Objective"
-    /// and "Done" are optional.
-    void Set(Fishing::CatchId id);
-};
 
 class FishingTutoPanel : public engine::Component {
     ENGINE_TYPE(FishingTutoPanel, engine::Component)

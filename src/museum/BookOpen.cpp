@@ -129,45 +129,57 @@ void BookOpen::Open(engine::Transform& from, const std::string& bookName) {
     animateOpen();
 }
 
-void BookOpen::animateOpen() {
+void BookOpen::animateOpen() { AnimateOpen(*this, page_.Get(), top_.Get(), topOriginX_, popFrom_); }
+
+void BookOpen::AnimateOpen(RUzevivur::UI::ZBButton& book, engine::RectTransform* page, engine::RectTransform* top,
+                           float topOriginX, engine::Vector3 from) {
     using engine::Tweens;
-    if (engine::RectTransform* p = page_.Get()) {
-        engine::Transform& t = p->Owner().GetTransform();
+    engine::SceneObject* link = &book.Owner();
+    if (page) {
+        engine::Transform& t = page->Owner().GetTransform();
         t.SetLocalScale({0.15f, 1, 1});
-        Tweens::Scale(t, 1.f, 0.6f).SetEase(UIAnimation::EaseInDiscreet()).SetLink(&Owner());
+        Tweens::Scale(t, 1.f, 0.6f).SetEase(UIAnimation::EaseInDiscreet()).SetLink(link);
     }
-    if (engine::RectTransform* p = top_.Get()) {
-        engine::Transform& t = p->Owner().GetTransform();
+    if (top) {
+        engine::Transform& t = top->Owner().GetTransform();
         t.SetLocalScale({5, 1, 1});
-        Tweens::Scale(t, 1.f, 0.6f).SetEase(UIAnimation::EaseInDiscreet()).SetLink(&Owner());
+        Tweens::Scale(t, 1.f, 0.6f).SetEase(UIAnimation::EaseInDiscreet()).SetLink(link);
         engine::Vector3 lp = t.LocalPosition();
-        t.SetLocalPosition({topOriginX_ - TopOffset, lp.y, lp.z});
-        Tweens::LocalMoveX(t, topOriginX_, 0.55f).SetEase(engine::Ease::InOutBack).SetLink(&Owner());
+        t.SetLocalPosition({topOriginX - TopOffset, lp.y, lp.z});
+        Tweens::LocalMoveX(t, topOriginX, 0.55f).SetEase(engine::Ease::InOutBack).SetLink(link);
     }
-    engine::Transform& self = Owner().GetTransform();
+    engine::Transform& self = book.Owner().GetTransform();
     Tweens::KillTarget(self);
-    self.SetPosition(popFrom_);
+    self.SetPosition(from);
     self.SetLocalEulerAngles({0, 0, 50});
     self.SetLocalScale(0.1f);
-    Tweens::Scale(self, 1.f, PopDuration).SetLink(&Owner());
-    Tweens::Move(self, {0, 0, 0}, PopDuration).SetEase(UIAnimation::EaseDiscreet()).SetLink(&Owner());
-    Tweens::LocalRotate(self, {0, 0, 0}, 0.45f).SetEase(engine::Ease::OutCubic).SetLink(&Owner());
+    Tweens::Scale(self, 1.f, PopDuration).SetLink(link);
+    Tweens::Move(self, {0, 0, 0}, PopDuration).SetEase(UIAnimation::EaseDiscreet()).SetLink(link);
+    Tweens::LocalRotate(self, {0, 0, 0}, 0.45f).SetEase(engine::Ease::OutCubic).SetLink(link);
+}
+
+void BookOpen::AnimateClose(RUzevivur::UI::ZBButton& book, engine::RectTransform* top, float topOriginX,
+                            engine::Vector3 to, std::function<void()> closed) {
+    using engine::Tweens;
+    engine::SceneObject* link = &book.Owner();
+    engine::Transform& self = book.Owner().GetTransform();
+    Tweens::KillTarget(self);
+    Tweens::Move(self, to, CloseDuration).SetLink(link);
+    Tweens::Scale(self, 0.1f, CloseDuration).SetLink(link).OnComplete(std::move(closed));
+    if (top)
+        Tweens::LocalMoveX(top->Owner().GetTransform(), topOriginX - TopOffset, 0.55f)
+            .SetEase(UIAnimation::EaseDiscreet())
+            .SetLink(link);
 }
 
 void BookOpen::Close() {
-    using engine::Tweens;
     Sfx::Play(Sfx::Town::BookClose, 1);
     if (RUzevivur::ZBBlur* b = blur.Get()) b->FadeOut();
     isOpen_ = false;
     SetInteractable([] { return false; });
-    engine::Transform& self = Owner().GetTransform();
-    Tweens::KillTarget(self);
-    Tweens::Move(self, popFrom_, CloseDuration).SetLink(&Owner());
-    Tweens::Scale(self, 0.1f, CloseDuration).SetLink(&Owner()).OnComplete([who = engine::Ref<BookOpen>(this)] {
+    AnimateClose(*this, top_.Get(), topOriginX_, popFrom_, [who = engine::Ref<BookOpen>(this)] {
         if (BookOpen* b = who.Get(); b && !isOpen_) b->Disable();
     });
-    if (engine::RectTransform* p = top_.Get())
-        Tweens::LocalMoveX(p->Owner().GetTransform(), topOriginX_ - TopOffset, 0.55f).SetEase(UIAnimation::EaseDiscreet()).SetLink(&Owner());
 }
 
 std::vector<std::string> BookOpen::NoteTexts() const {
@@ -207,6 +219,39 @@ void BookOpen::createMusicSheet(const std::string& bookName) {
         const float x = n > 1 ? -180 + static_cast<float>(i) * 360 / static_cast<float>(n - 1) : 0;
         if (auto* rt = note->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({x, lines[v - 1]->AnchoredPosition().y});
     }
+}
+
+}  // namespace Museum
+
+ENGINE_REGISTER(Museum::BookOpenFish)
+
+namespace Museum {
+
+void BookOpenFish::Awake() {
+    ZBButton::Awake();
+    page_ = ZBExtWorldObject::GetComponentNamed<engine::RectTransform>(Owner(), "Page", true);
+    top_ = ZBExtWorldObject::GetComponentNamed<engine::RectTransform>(Owner(), "Top", true);
+    if (engine::RectTransform* t = top_.Get()) topOriginX_ = t->Owner().GetTransform().LocalPosition().x;
+    SetActiveSfx(false);
+}
+
+void BookOpenFish::Open(engine::Transform& from) {
+    Sfx::Play(Sfx::Town::BookOpen, 1);
+    popFrom_ = from.Position();
+    opened_ = true;
+    SetInteractable({});
+    Enable();
+    Show();
+    BookOpen::AnimateOpen(*this, page_.Get(), top_.Get(), topOriginX_, popFrom_);
+}
+
+void BookOpenFish::Close() {
+    Sfx::Play(Sfx::Town::BookClose, 1);
+    opened_ = false;
+    SetInteractable([] { return false; });
+    BookOpen::AnimateClose(*this, top_.Get(), topOriginX_, popFrom_, [who = engine::Ref<BookOpenFish>(this)] {
+        if (BookOpenFish* b = who.Get(); b && !b->Opened()) b->Disable();
+    });
 }
 
 }  // namespace Museum

@@ -3,6 +3,7 @@
 // book the melody that charms its pet as notes on a staff, and the museum register the
 // completion of the four rooms. It opens from the book clicked and closes back into it.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,14 @@ public:
 
     static bool IsOpen() { return isOpen_; }
 
+    /// The opening of an open book: from the closed book's place to the middle of the screen,
+    /// the page unfolding and the band sliding in. The aquarium's fish book opens the same way.
+    static void AnimateOpen(RUzevivur::UI::ZBButton& book, engine::RectTransform* page, engine::RectTransform* top,
+                            float topOriginX, engine::Vector3 from);
+    /// The closing back into the closed book's place; `closed` runs at its end.
+    static void AnimateClose(RUzevivur::UI::ZBButton& book, engine::RectTransform* top, float topOriginX,
+                             engine::Vector3 to, std::function<void()> closed);
+
     // What the open book shows (read by the hall's tests).
     engine::RectTransform* Page() const { return page_.Get(); }
     engine::RectTransform* MusicSheet() const { return musicSheet_.Get(); }
@@ -89,6 +98,28 @@ private:
     float topOriginX_ = 0;
     engine::Vector3 popFrom_{};
     static inline bool isOpen_ = false;
+};
+
+/// BookOpenFish: the aquarium's fish book, a plain open book without contents of its own (the
+/// fish cards lie on it). The aquarium's panel opens and closes it.
+class BookOpenFish : public RUzevivur::UI::ZBButton {
+    ENGINE_TYPE(BookOpenFish, RUzevivur::UI::ZBButton)
+public:
+    static constexpr float TopOffset = 150;
+
+    void Open(engine::Transform& from);
+    void Close();
+    bool Opened() const { return opened_; }
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Ref<engine::RectTransform> page_;
+    engine::Ref<engine::RectTransform> top_;
+    float topOriginX_ = 0;
+    engine::Vector3 popFrom_{};
+    bool opened_ = false;
 };
 
 }  // namespace Museum

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reflect.h"
@@ -18,6 +19,7 @@
 #include "museum/TrophyView.h"
 #include "state/EndlessState.h"
 #include "state/HomeState.h"
+#include "state/MedalHelper.h"
 #include "state/MercState.h"
 #include "state/MissionState.h"
 #include "state/MuseumCompletion.h"
@@ -28,12 +30,15 @@
 #include "state/StatsRankHelper.h"
 #include "state/TrainingState.h"
 #include "ui/Bar.h"
+#include "ui/MedalView.h"
 
 ENGINE_REGISTER(Museum::MainTrophies)
 ENGINE_INJECT(Museum::MainTrophies)
 
 void Museum::MainTrophies::Reflect(engine::TypeBuilder<Museum::MainTrophies>& t) {
-    t.Field("bestBlueprint", &MainTrophies::bestBlueprint)
+    t.Field("medalBlueprint", &MainTrophies::medalBlueprint)
+        .Field("medalContainer", &MainTrophies::medalContainer)
+        .Field("bestBlueprint", &MainTrophies::bestBlueprint)
         .Field("bestContainer", &MainTrophies::bestContainer)
         .Field("crownBlueprint", &MainTrophies::crownBlueprint)
         .Field("crownContainer", &MainTrophies::crownContainer)
@@ -64,6 +69,7 @@ void MainTrophies::Init(EndlessState& endless, Map::StagesState& stages, Map::St
 void MainTrophies::Start() {
     MainRoom::Start();
     if (bootedFrom() != ScenesId::None) return;
+    buildMedals();
     buildBest();
     buildBars();
     buildStats();
@@ -90,6 +96,34 @@ std::string MainTrophies::StatText(GameStatsId id) {
         }
         default:
             return engine::format::Shortest(RUzevivur::Maths::RoundDecimals(3, value));
+    }
+}
+
+void MainTrophies::buildMedals() {
+    engine::SceneObject* container = medalContainer.Get();
+    if (!container) return;
+    int column = 0;
+    for (MainStats stat : engine::EnumValues<MainStats>()) {
+        if (stat == MainStats::None) continue;
+        int row = 0;
+        for (MedalId medal : engine::EnumValues<MedalId>()) {
+            engine::SceneObject* o = engine::Instantiate(medalBlueprint, container);
+            if (!o) return;
+            auto* view = o->GetComponent<Training::MedalView>();
+            if (!view) {
+                engine::Log::Error("The trophy hall's medal template has no MedalView", &Owner());
+                return;
+            }
+            if (auto* rt = o->GetComponent<engine::RectTransform>())
+                rt->SetAnchoredPosition({GridX0 + GridDx * static_cast<float>(column), GridY0 + GridDy * static_cast<float>(row)});
+            view->SetId(medal);
+            view->SetStats(stat);
+            medals.emplace_back(view);
+            // The grade from the stored best or the missions done, as the training shows it.
+            view->UpdateView(MedalHelper::Rank(medal, stat));
+            ++row;
+        }
+        ++column;
     }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// MainTrophies: the museum's trophy hall: the trophies won, the best results of each discipline,
-// eight completion bars, nine lifetime statistics and a heap of crowns, one per combat won (400 at
-// most). It is built once when the room opens. (The wall of training medals joins it with the
-// medals' views.)
+// MainTrophies: the museum's trophy hall: the wall of training medals, the trophies won, the best
+// results of each discipline, eight completion bars, nine lifetime statistics and a heap of
+// crowns, one per combat won (400 at most). It is built once when the room opens.
 
 #include <array>
 #include <string>
@@ -32,6 +31,7 @@ namespace RUzevivur::UI {
 class Bar;
 }
 namespace Training {
+class MedalView;
 class MissionState;
 class TrainingState;
 }  // namespace Training
@@ -47,6 +47,10 @@ public:
     static constexpr int MaxCrowns = 400;
     static constexpr float GridX0 = -117, GridDx = 77.2f, GridY0 = 30, GridDy = -71.4f;
 
+    std::string medalBlueprint = "UI/Museum/Medal";
+    engine::Ref<engine::SceneObject> medalContainer;
+    /// The medal widgets, discipline by discipline, each discipline's medals in order.
+    std::vector<engine::Ref<Training::MedalView>> medals;
     std::string bestBlueprint = "UI/Museum/BestCell";
     engine::Ref<engine::SceneObject> bestContainer;
     std::string crownBlueprint = "Museum/Crown";
@@ -77,6 +81,7 @@ protected:
     void Start() override;
 
 private:
+    void buildMedals();
     void buildBest();
     void buildBars();
     void buildStats();

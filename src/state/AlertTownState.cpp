@@ -12,6 +12,7 @@
 #include "state/DialogState.h"
 #include "state/EquipmentState.h"
 #include "state/HomeState.h"
+#include "state/ItemHelper.h"
 #include "state/ItemState.h"
 #include "state/MercState.h"
 #include "state/Money.h"
@@ -56,6 +57,14 @@ bool AlertTownState::MarketDialog() const {
     return HasLine(dialogState_.Get(), NpcTownId::Merchant1) || HasLine(dialogState_.Get(), NpcTownId::Merchant2);
 }
 bool AlertTownState::MuseumDialog() const { return HasLine(dialogState_.Get(), NpcTownId::Historian); }
+bool AlertTownState::MuseumBook() const {
+    if (!itemState_) return false;
+    const std::vector<ItemId>& books = ItemHelper::Books();
+    for (ItemId id : itemState_->New())
+        if (std::find(books.begin(), books.end(), id) != books.end()) return true;
+    return false;
+}
+bool AlertTownState::MuseumClover() const { return itemState_ && itemState_->Get(ItemId::Clover) > 5; }
 bool AlertTownState::MuseumPurse() const { return stash_ && stash_->DayStocked() >= 5; }
 bool AlertTownState::MuseumVizeon() const {
     const resources::MoneySettings* prices = prices_.Get();
@@ -152,6 +161,8 @@ const RUzevivur::NamedMembers<AlertTownState>& AlertTownState::Members() {
                                   .Method("BlacksmithDialog", [](A& a) { return a.BlacksmithDialog(); })
                                   .Method("MarketDialog", [](A& a) { return a.MarketDialog(); })
                                   .Method("MuseumDialog", [](A& a) { return a.MuseumDialog(); })
+                                  .Method("MuseumBook", [](A& a) { return a.MuseumBook(); })
+                                  .Method("MuseumClover", [](A& a) { return a.MuseumClover(); })
                                   .Method("MuseumPurse", [](A& a) { return a.MuseumPurse(); })
                                   .Method("MuseumVizeon", [](A& a) { return a.MuseumVizeon(); })
                                   .Method("MuseumMushy", [](A& a) { return a.MuseumMushy(); })

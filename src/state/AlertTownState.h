@@ -52,6 +52,10 @@ public:
     bool BlacksmithDialog() const;
     bool MarketDialog() const;
     bool MuseumDialog() const;
+    /// Some book among the items is new (not read yet).
+    bool MuseumBook() const;
+    /// The player holds more than five clovers.
+    bool MuseumClover() const;
     /// The purse has stocked 5 days or more.
     bool MuseumPurse() const;
     /// A share step can be bought: the share is not 100 and the money covers its price.

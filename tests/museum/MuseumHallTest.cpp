@@ -94,14 +94,16 @@ TEST_F(MuseumHall, AClickOnTheMuseumLeadsIntoTheHallWhereTheHistorianGreets) {
     EXPECT_EQ(hall->npc()->Anim()->CurrAnimID(), Museum::MainMuseum::Greet);
     Seconds(2);
     EXPECT_NE(hall->npc()->Anim()->CurrAnimID(), Museum::MainMuseum::Greet) << "back to idling";
-    // The rooms not built yet keep their doors shut and say so; a click on one goes nowhere.
+    // Every room has its scene; the library's door leads nowhere (its shelf is in the hall), is shut
+    // and says so, and a click on it goes nowhere.
     for (Town::ButtonMuseumRoom* door : W().FindObjectsOfType<Town::ButtonMuseumRoom>(true)) {
-        const bool built = door->TargetScene() == ScenesId::MuseumTrophies;
+        const bool built = door->TargetScene() != ScenesId::None;
         EXPECT_EQ(door->IsOpen(), built) << door->Owner().Name();
         ASSERT_NE(door->closed.Get(), nullptr);
         EXPECT_EQ(door->closed->ActiveSelf(), !built) << door->Owner().Name();
     }
-    ClickOn(*W().FindObjectsOfType<Town::ButtonMuseumRoom>(true).front()->Rect());
+    for (Town::ButtonMuseumRoom* door : W().FindObjectsOfType<Town::ButtonMuseumRoom>(true))
+        if (door->TargetScene() == ScenesId::None) ClickOn(*door->Rect());
     Seconds(0.5f);
     EXPECT_EQ(W().ActiveSceneName(), "Museum");
 }

@@ -6,13 +6,20 @@
 
 #include "TownFixture.h"
 #include "engine/render/GoldenImage.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ids/MainStats.h"
+#include "ids/MedalId.h"
 #include "library/GameStats.h"
+#include "presentation/Icons.h"
+#include "state/TrainingMedalData.h"
 #include "museum/ButtonMuseumRoom.h"
 #include "museum/MainTrophies.h"
 #include "museum/TrophyView.h"
 #include "state/Trophy.h"
 #include "ui/Bar.h"
 #include "ui/ButtonNavigate.h"
+#include "ui/MedalView.h"
 
 namespace gametest {
 namespace {
@@ -82,6 +89,30 @@ TEST_F(MuseumRooms, TheTrophyHallIsVisitedFromTheHallAndShowsOnlyWhatIsWon) {
     ASSERT_TRUE(H().RunUntil([&] { return W().ActiveSceneName() == "Museum"; }, 600));
 }
 
+TEST_F(MuseumRooms, TheMedalWallShowsEachMedalWonAtItsGradeOnTheGrid) {
+    // A stored best reaching the second grade of the range combo; nothing else won.
+    const std::string key = Training::TrainingMedalData::Key(MainStats::Range, MedalId::Combo);
+    GameStats::Set(key, static_cast<float>(Training::TrainingMedalData::GetRequirementCombos(key, 2)));
+    Enter("MuseumTrophies");
+    Seconds(1);
+    auto* hall = Find<MainTrophies>();
+    ASSERT_NE(hall, nullptr);
+    ASSERT_EQ(hall->medals.size(), 15u) << "five disciplines, three medals each";
+    for (const auto& ref : hall->medals) {
+        ASSERT_TRUE(ref);
+        const Training::MedalView& m = *ref;
+        const bool won = m.Stats() == MainStats::Range && m.Id() == MedalId::Combo;
+        EXPECT_EQ(m.Owner().ActiveSelf(), won) << engine::Str(m.Stats()) << engine::Str(m.Id());
+        if (!won) continue;
+        // Column 1 (Range), row 0 (Combo) of the shared grid.
+        const engine::Vector2 at = m.Owner().GetComponent<engine::RectTransform>()->AnchoredPosition();
+        EXPECT_FLOAT_EQ(at.x, MainTrophies::GridX0 + MainTrophies::GridDx);
+        EXPECT_FLOAT_EQ(at.y, MainTrophies::GridY0);
+        ASSERT_NE(m.Medal(), nullptr);
+        EXPECT_EQ(m.Medal()->GetSprite(), Icons::GetMedal("Medal2"));
+    }
+}
+
 }  // namespace
 }  // namespace gametest
 
@@ -102,6 +133,10 @@ protected:
         GameStats::Set(GameStatsId::TotalGameTime, 5 * 3600 + 17 * 60);
         GameStats::Set(GameStatsId::TotalEnemyKilled, 214);
         GameStats::Set(GameStatsId::FastestFishingBiteReaction, 0.412f);
+        for (auto [stat, grade] : {std::pair{MainStats::Melee, 3}, std::pair{MainStats::Range, 1}}) {
+            const std::string key = Training::TrainingMedalData::Key(stat, MedalId::Combo);
+            GameStats::Set(key, static_cast<float>(Training::TrainingMedalData::GetRequirementCombos(key, grade)));
+        }
         CompleteFights(0, 24);
         Enter("MuseumTrophies");
         Seconds(2);

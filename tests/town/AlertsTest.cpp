@@ -66,6 +66,9 @@ TEST_F(Alerts, EachPredicateFollowsTheChangeThatFlipsIt) {
          [this] { this->State<EquipmentState>()->DebugUnlockAll(); }},
         {"MarketVizeon", [this] { money->Increase(1e9f); }, [this] { money->SetValue(0); }},
         {"MarketCoupon", [this] { Items(ItemId::Coupon, 1); }, [this] { Items(ItemId::Coupon, 0); }},
+        {"MuseumClover", [this] { Items(ItemId::Clover, 6); }, [this] { Items(ItemId::Clover, 5); }},
+        {"MuseumBook", [this] { items->SetNew({ItemId::Coupon, ItemId::BookPet1}); },
+         [this] { items->SetNew({ItemId::Coupon}); }},
         {"PetsGardenPet", [this] { pets->Catch(NpcId::Turtle, 0); },
          [this] {
              for (auto& [id, pet] : pets->State()) pet.SetIsNew(false);

@@ -565,24 +565,22 @@ def trophies_scene():
         obj("Records", [rect((620, -40), (560, 960)), image("Sprites/Museum/PanelTall")], [
             obj("Title", [rect((0, 425), (500, 50)), text(34, "#7A4A26"), {"type": "Localize", "term": "Town/Museum/GameStats/Title"}]),
         ]),
+        medal_panel(),
         obj("Best", [rect((-520, -290), (520, 230)), image("Sprites/Museum/Panel")], [
             obj("Title", [rect((0, 96), (400, 28)), text(22), {"type": "Localize", "term": "Town/Museum/GameStats/Best"}]),
-            *[obj(f"Head{s}", [rect((round(-120 + 63.3 * i, 1), 64), (30, 30)), image(f"Sprites/StatsIcons/{s}", preserveAspect=True)])
-              for i, s in enumerate(["Melee", "Range", "Magic", "Defense", "Agility"])],
-            *[obj(f"Row{m}", [rect((-198, 38 - 58.5 * i), (96, 40)), text(20, align="MiddleLeft", bestFit=True),
-                              {"type": "Localize", "term": f"Town/Museum/GameStats/Best{m}"}])
-              for i, m in enumerate(["Combo", "ComboStar", "Mission"])],
+            *grid_heads(),
         ]),
         *bars, *lines,
         info_panel(),
     ], active=False)
     # The best results sit in their panel; the info panel tells of the exhibit under the pointer.
     cells = obj("Cells", [rect((-24, 13), (400, 200))], transform={"scale": [0.82, 0.82, 1]})
-    ui["children"][3]["children"].append(cells)
+    next(c for c in ui["children"] if c["name"] == "Best")["children"].append(cells)
     ui["children"][-1]["components"][0] = rect((60, -300), (560, 190))
     statsBar = [{"ref": f"MainTrophies/UI/Bar{k}", "type": "Bar"} for k in BAR_KEYS]
     statsLines = [{"ref": f"MainTrophies/UI/Stat{k}", "type": "GameStatsView"} for k in STAT_LINES]
-    main = obj("MainTrophies", [{"type": "MainTrophies", "bestBlueprint": "UI/Museum/BestCell",
+    main = obj("MainTrophies", [{"type": "MainTrophies", "medalBlueprint": "UI/Museum/Medal",
+                                 "medalContainer": {"ref": "MainTrophies/UI/Medals/Wall"}, "bestBlueprint": "UI/Museum/BestCell",
                                  "bestContainer": {"ref": "MainTrophies/UI/Best/Cells"},
                                  "crownBlueprint": "Museum/Crown", "crownContainer": {"ref": "MainTrophies/Crowns"},
                                  "crownSpawnX": {"min": -1.4, "max": 1.4}, "crownSpawnY": {"min": -0.25, "max": 0.3},
@@ -593,6 +591,35 @@ def trophies_scene():
         ui,
     ])
     return {"objects": [camera, context, main]}
+
+
+def grid_heads():
+    """The five disciplines over the columns and the three medals along the rows, shared by the
+    medal wall and the best results."""
+    return [*[obj(f"Head{s}", [rect((round(-120 + 63.3 * i, 1), 64), (30, 30)), image(f"Sprites/StatsIcons/{s}", preserveAspect=True)])
+              for i, s in enumerate(["Melee", "Range", "Magic", "Defense", "Agility"])],
+            *[obj(f"Row{m}", [rect((-198, 38 - 58.5 * i), (96, 40)), text(20, align="MiddleLeft", bestFit=True),
+                              {"type": "Localize", "term": f"Town/Museum/GameStats/Best{m}"}])
+              for i, m in enumerate(["Combo", "ComboStar", "Mission"])]]
+
+
+def medal_panel():
+    """The wall of the fifteen training medals, on the best results' grid, beside them."""
+    return obj("Medals", [rect((20, -290), (520, 230)), image("Sprites/Museum/Panel")], [
+        obj("Title", [rect((0, 96), (400, 28)), text(22), {"type": "Localize", "term": "Town/Museum/GameStats/Medals"}]),
+        *grid_heads(),
+        obj("Wall", [rect((-24, 13), (400, 200))], transform={"scale": [0.82, 0.82, 1]}),
+    ])
+
+
+def medal_template():
+    return obj("MedalView", [rect((0, 0), (64, 64)), {"type": "MedalView", "id": "Combo", "button": {"ref": "Medal", "type": "ZBButton"}}], [
+        obj("Medal", [rect((0, 0), (64, 64)), image("Sprites/Medals/Medal1", raycast=True, preserveAspect=True, material="UI/Materials/Flash"),
+                      {"type": "ZBButton", "buttonType": "Base", "activeSfx": False,
+                       "effects": {"flashEnter": "Discreet", "tweenEnter": "NormalPopXs", "tweenExit": "NormalPopOut"}}]),
+        obj("Icon", [rect((19, -19), (38, 38)), image("Sprites/Medals/MedalIconCombo", preserveAspect=True)],
+            transform={"scale": [0.34, 0.34, 1]}),
+    ])
 
 
 def best_cell():
@@ -636,6 +663,7 @@ def main():
     write("Resources/UI/Museum/ButtonBook.json", json.dumps(button_book(), indent=1) + "\n")
     write("Resources/UI/Museum/Note.json", json.dumps(note_template(), indent=1) + "\n")
     write("Resources/UI/Museum/BestCell.json", json.dumps(best_cell(), indent=1) + "\n")
+    write("Resources/UI/Museum/Medal.json", json.dumps(medal_template(), indent=1) + "\n")
     write("Resources/Museum/Crown.json", json.dumps(crown_template(), indent=1) + "\n")
     write("Resources/UI/Popup/MuseumNotif.json", json.dumps(museum_notif(), indent=1) + "\n")
     write("Scenes/Museum.json", json.dumps(museum_scene(), indent=1) + "\n")
