@@ -30,7 +30,9 @@
 #include "state/StatsRankHelper.h"
 #include "state/TrainingState.h"
 #include "ui/Bar.h"
+#include "museum/MuseumInfo.h"
 #include "ui/MedalView.h"
+#include "ui/ZBButton.h"
 
 ENGINE_REGISTER(Museum::MainTrophies)
 ENGINE_INJECT(Museum::MainTrophies)
@@ -118,6 +120,7 @@ void MainTrophies::buildMedals() {
                 rt->SetAnchoredPosition({GridX0 + GridDx * static_cast<float>(column), GridY0 + GridDy * static_cast<float>(row)});
             view->SetId(medal);
             view->SetStats(stat);
+            if (RUzevivur::UI::ZBButton* b = view->Button()) b->Entered.Add(this, &MainTrophies::onEnterMedal);
             medals.emplace_back(view);
             // The grade from the stored best or the missions done, as the training shows it.
             view->UpdateView(MedalHelper::Rank(medal, stat));
@@ -125,6 +128,21 @@ void MainTrophies::buildMedals() {
         }
         ++column;
     }
+}
+
+void MainTrophies::onEnterMedal(RUzevivur::UI::ZBButton* button) {
+    for (const auto& ref : medals)
+        if (Training::MedalView* view = ref.Get(); view && button && view->Button() == button) {
+            if (MuseumInfo* info = MuseumInfo::Instance()) info->ShowInfo(view->Id(), view->Stats());
+            return;
+        }
+}
+
+void MainTrophies::OnDestroy() {
+    for (const auto& ref : medals)
+        if (Training::MedalView* view = ref.Get())
+            if (RUzevivur::UI::ZBButton* b = view->Button()) b->Entered.Remove(this, &MainTrophies::onEnterMedal);
+    MainRoom::OnDestroy();
 }
 
 void MainTrophies::buildBest() {

@@ -29,6 +29,7 @@ class PetState;
 }
 namespace RUzevivur::UI {
 class Bar;
+class ZBButton;
 }
 namespace Training {
 class MedalView;
@@ -79,9 +80,12 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void buildMedals();
+    /// A medal under the pointer: the info panel tells what it is and how it was won.
+    void onEnterMedal(RUzevivur::UI::ZBButton* button);
     void buildBest();
     void buildBars();
     void buildStats();
