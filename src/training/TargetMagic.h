@@ -3,6 +3,7 @@
 // from nothing and bursts out in fire when the ball hits it. TargetStar: a magic target whose hit
 // is always a star.
 
+#include "engine/di/DiContainer.h"
 #include "training/TargetBase.h"
 
 namespace Training {
@@ -11,8 +12,11 @@ class TargetMagic : public TargetBase {
     ENGINE_TYPE(TargetMagic, TargetBase)
 public:
     static constexpr const char* Template = "Training/Elements/TargetMagic";
+    class Factory : public engine::Factory<TargetMagic> {};
 
 protected:
+    /// A template without a chosen sprite uses its child "Sprite".
+    void Awake() override;
     void displayHitFx(engine::Vector3 pos) override;
     void displaySpawn() override;
     bool getStarHit(engine::Vector3, engine::Collider2D*) override { return IsStar(); }
@@ -22,6 +26,7 @@ class TargetStar : public TargetMagic {
     ENGINE_TYPE(TargetStar, TargetMagic)
 public:
     static constexpr const char* Template = "Training/Elements/TargetStar";
+    class FactoryStar : public engine::Factory<TargetStar> {};
 
 protected:
     void displayMiss() override;
