@@ -96,15 +96,10 @@ void WispcraftBall::Die(bool triggerEvent) {
     if (triggerEvent) OnDie.Invoke();
 }
 
-Vector3 WispcraftBall::pointer() const {
-    if (pointerOverride_) return *pointerOverride_;
-    return ZBExtCameraOrtho::MousePos2D();
-}
-
 void WispcraftBall::FixedUpdate() {
     engine::Rigidbody2D* r = rigid_.Get();
     if (!r) return;
-    const Vector3 p = pointer(), b = GetTransform().Position();
+    const Vector3 p = ZBExtCameraOrtho::MousePos2D(), b = GetTransform().Position();
     const Vector2 to = Vector2{p.x - b.x, p.y - b.y}.Normalized();
     r->AddForce(to * updateForceCoef, engine::ForceMode2D::Impulse);
 }
@@ -114,7 +109,7 @@ void WispcraftBall::Update() {
     if (!visible)
         if (TrainingUI* ui = MainTraining::UI())
             if (RUzevivur::UI::ZBButton* back = ui->ButtonBack()) {
-                const Vector3 m = pointer(), k = back->GetTransform().Position();
+                const Vector3 m = ZBExtCameraOrtho::MousePos2D(), k = back->GetTransform().Position();
                 visible = (Vector2{m.x, m.y} - Vector2{k.x, k.y}).Magnitude() < BackButtonReach;
             }
     setCursor(visible);
@@ -158,8 +153,8 @@ void WispcraftBall::OnTriggerStay2D(engine::Collider2D& other) {
     if (Alive()) ringTest(other);
 }
 
-bool WispcraftBall::PassesRing(Vector2 velocity, float ringAngle) {
-    float a = RUzevivur::Maths::GetAngleFromVector(velocity);
+bool WispcraftBall::PassesRing(float travelAngle, float ringAngle) {
+    float a = std::fmod(travelAngle, 360.f);
     if (a < 0) a += 360;
     float d = a - ringAngle;
     while (d < 0) d += 360;
@@ -173,7 +168,7 @@ void WispcraftBall::ringTest(engine::Collider2D& other) {
     TargetRing* ring = other.Owner().GetComponentInParent<TargetRing>();
     engine::Rigidbody2D* r = rigid_.Get();
     if (!ring || !r || ring->Scored() || ring->Missed()) return;
-    if (!PassesRing(r->Velocity(), ring->GetTransform().EulerAngles().z)) return;
+    if (!PassesRing(RUzevivur::Maths::GetAngleFromVector(r->Velocity()), ring->GetTransform().EulerAngles().z)) return;
     ring->GetHit(GetTransform().Position(), &other);
     ring->GetScored(false);
 }

@@ -4,7 +4,6 @@
 // touches it hits, a ring only when crossed, a chaser kills it. A cleared wave renews its life.
 // Bumper: a pooled obstacle of the magic drill that pops in and out.
 
-#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -56,10 +55,8 @@ public:
     float TimeAlive() const { return timeAlive; }
     engine::Rigidbody2D* Rigid() const { return rigid_.Get(); }
     engine::ParticleSystem* Particles() const { return particles_.Get(); }
-    /// Whether a ball moving at `velocity` crosses a ring turned by `ringAngle` degrees.
-    static bool PassesRing(engine::Vector2 velocity, float ringAngle);
-    /// The pointer the ball is pulled toward; the mouse through the main camera unless set.
-    void SetPointerOverride(const engine::Vector3* p) { pointerOverride_ = p ? std::optional(*p) : std::nullopt; }
+    /// Whether a ball travelling at `travelAngle` degrees crosses a ring turned by `ringAngle`.
+    static bool PassesRing(float travelAngle, float ringAngle);
 
     engine::Event<> OnDie;
 
@@ -76,7 +73,6 @@ private:
     void ringTest(engine::Collider2D& other);
     void setColliders(bool enable);
     void setCursor(bool visible);
-    engine::Vector3 pointer() const;
 
     static inline engine::Ref<WispcraftBall> instance_;
     float timeAlive = 0;
@@ -84,7 +80,6 @@ private:
     engine::Ref<engine::ParticleSystem> particles_;
     std::vector<engine::Ref<engine::CircleCollider2D>> colliders_;
     engine::Ref<engine::Rigidbody2D> rigid_;
-    std::optional<engine::Vector3> pointerOverride_;
 };
 
 class Bumper : public RUzevivur::ZBBehaviour, public RUzevivur::IPoolable {
