@@ -26,9 +26,9 @@ void bindPooled(engine::DiContainer& c, const char* path) {
     c.BindFactory<T, F>().FromTemplate(path);
     c.Bind<RUzevivur::Pool<T>>().AsTransient();
 }
-}  // namespace
 
-void TrainingInstaller::bindMagicPools(engine::DiContainer& c) {
+/// The magic drill's target kinds and bumpers.
+void bindMagicPools(engine::DiContainer& c) {
     bindPooled<TargetMagic, TargetMagic::Factory>(c, TargetMagic::Template);
     bindPooled<TargetStar, TargetStar::FactoryStar>(c, TargetStar::Template);
     bindPooled<TargetRing, TargetRing::FactoryRing>(c, TargetRing::Template);
@@ -37,6 +37,7 @@ void TrainingInstaller::bindMagicPools(engine::DiContainer& c) {
     bindPooled<TargetMagicFill, TargetMagicFill::FactoryMagicFill>(c, TargetMagicFill::Template);
     bindPooled<Bumper, Bumper::Factory>(c, Bumper::Template);
 }
+}  // namespace
 
 void TrainingInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<ProgressManager>().AsSingle();
@@ -53,11 +54,12 @@ void TrainingInstaller::InstallBindings(engine::DiContainer& c) {
     c.BindFactory<RUzevivur::Projectile>().WithId(ProjectileId).FromTemplate(ProjectilePath);
     c.Bind<RUzevivur::Pool<RUzevivur::Projectile>>().AsTransient();
     // Rows whose kinds come with the other four drills and their elements:
-    //   TrainingRange, TrainingAgility (BindDrill, "Training/" + name)
-    //   HeroAgility, TrainerAgility (single, new component on a new object)
-    //   FollowMouse "crosshair" ("Training/Elements/Crosshair"), HeroBow
+    //   TrainingRange, TrainingAgility, TrainingMagic (BindDrill, "Training/" + name)
+    //   HeroAgility, HeroMagic, TrainerAgility, TrainerMagic (single, new component on a new object)
+    //   FollowMouse "crosshair" ("Training/Elements/Crosshair"), HeroBow, WispcraftBall
     //   the factories of Arrow, TargetCoin, TargetDummy, TargetGround, TargetExtent, TargetRotate,
-    //   TargetRoll, and their transient pools.
+    //   TargetRoll, TargetMagic, TargetRing, TargetStar, TargetGravity, TargetMagicFill, TargetChaser,
+    //   Bumper, and their transient pools.
 }
 
 }  // namespace Training

@@ -21,8 +21,6 @@ public:
     static constexpr const char* ProjectilePath = "Training/Elements/ProjectileTraining";
 
     void InstallBindings(engine::DiContainer& c) override;
-    /// The magic drill's target kinds and bumpers: a factory from each template and a pool.
-    static void bindMagicPools(engine::DiContainer& c);
 
     /// A drill joins the camp by this row: its manager, made from its template, bound under its
     /// stat's name (the scene's controller looks the five names up).
