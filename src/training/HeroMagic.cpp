@@ -47,6 +47,8 @@ const char* HeroMagic::CastFor(float axis) {
 }
 
 void HeroMagic::Update() {
+    // The figure flourishes only while its drill runs.
+    if (!activated) return;
     RUzevivur::ZBAnimation* a = Anim();
     if (!a || !a->Skeleton() || !a->CanBeCut()) return;
     if (const char* cast = CastFor(engine::Input::GetAxis(RUzevivur::ZBInput::MouseY))) {

@@ -386,6 +386,7 @@ TEST_F(Magic, ASeededRunFromTheCardToTheResultWithAMissAndLeavingMidWave) {
     int best = 0;
     std::set<int> kinds;
     float noMistakeBest = 0;
+    bool missed = false;
     for (int f = 0; f < 60 * 50; ++f) {
         // Steer at the nearest live target; through a ring, across its direction.
         const Vector3 b = d.Ball()->GetTransform().Position();
@@ -410,12 +411,15 @@ TEST_F(Magic, ASeededRunFromTheCardToTheResultWithAMissAndLeavingMidWave) {
         Step();
         best = std::max(best, d.Progress()->Combo());
         noMistakeBest = std::max(noMistakeBest, bar->Curr());
+        if (!missed && bar->Curr() > 3) {
+            missed = true;
+            d.Miss();
+            EXPECT_EQ(bar->Curr(), 0) << "one miss fails the no-mistake mission";
+            EXPECT_EQ(d.Progress()->Combo(), 0);
+        }
     }
     EXPECT_GT(best, 15) << "the pointer steered the ball through the targets";
-    EXPECT_GT(noMistakeBest, 3) << "the no-mistake clock ran while the ball lived";
-    d.Miss();
-    EXPECT_EQ(bar->Curr(), 0) << "one miss fails the no-mistake mission";
-    EXPECT_EQ(d.Progress()->Combo(), 0);
+    EXPECT_TRUE(missed) << "the no-mistake clock ran while the ball lived";
     for (int i = 0; i < 60 * 5 && Members(d).empty(); ++i) Step();
     ASSERT_FALSE(Members(d).empty()) << "the waves came again";
     const float magic = Hero().GetStats(MainStats::Magic);
