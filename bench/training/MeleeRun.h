@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "DrillRun.h"
 #include "app/GlobalInstaller.h"
 #include "engine/di/Contexts.h"
 #include "engine/render/GoldenImage.h"
@@ -24,37 +25,10 @@ namespace bench {
 using Training::TrainingMelee;
 
 /// The drill running in the real scene with a player that cuts everything in the star window.
-struct MeleeRun {
-    std::unique_ptr<engine::testing::golden::Canvas> picture;
-    std::unique_ptr<engine::testing::Harness> harness;
+struct MeleeRun : DrillRun {
     TrainingMelee* drill = nullptr;
 
-    explicit MeleeRun(bool draw) {
-        if (draw) picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
-        harness = std::make_unique<engine::testing::Harness>();
-        if (picture) picture->Attach(harness->Platform());
-        auto& project = engine::ProjectContext::Get();
-        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-        project.AddInstaller<GlobalInstaller>();
-        project.Install();
-        RUzevivur::UserSettings::ApplyKeyboardLayout();
-        harness->GetWorld().LoadSceneNow("Training");
-        harness->Step(60);
-        RUzevivur::GameStats::Set("MeleeInstructionDone", 1);
-        project.Container().Resolve<Training::TrainingState*>()->Unlocked().Set("Melee", true);
-        harness->GetWorld().LoadSceneNow("Training");
-        harness->Step(5);
-        auto* main = harness->GetWorld().FindObjectOfType<Training::MainTraining>();
-        drill = static_cast<TrainingMelee*>(main->Manager(MainStats::Melee));
-        Training::MainTraining::SetRunning(true);
-        Training::MainTraining::SetCurrent(MainStats::Melee);
-        drill->start();
-        drill->Progress()->SetCombo(450);
-    }
-    ~MeleeRun() {
-        harness.reset();
-        picture.reset();
-    }
+    explicit MeleeRun(bool draw) { drill = Start<TrainingMelee>(MainStats::Melee, draw, [](engine::DiContainer&) {}); }
     void Frame() {
         Hero::HeroMelee* h = drill->HeroFigure();
         const engine::Vector3 c = h->Center();

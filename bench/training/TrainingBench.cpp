@@ -1,3 +1,6 @@
+// The magic drill at its busiest waves (every row eligible, a combo of 400 and more, the ball
+// steered at the nearest target), headless, against the same empty frame, with the share of one
+// physics step of that scene in the median frame.
 // The melee drill at its fastest waves (a combo of 400 and more, every projectile cut by a
 // scripted player): processor time per frame, median and 99th percentile, headless and drawn by
 // the software renderer at 1920x1080, against the empty frame measured in the same run; and heap
@@ -11,7 +14,9 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "MagicRun.h"
 #include "MeleeRun.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "BenchScene.h"
 #include "CpuTime.h"
 #include "app/GlobalInstaller.h"
@@ -50,6 +55,25 @@ void BM_MeleeFastestWavesHeadless(benchmark::State& state) { Measure(state, fals
 BENCHMARK(BM_MeleeFastestWavesHeadless)->Iterations(3000)->Unit(benchmark::kMillisecond);
 void BM_MeleeFastestWavesSoftware1080p(benchmark::State& state) { Measure(state, true); }
 BENCHMARK(BM_MeleeFastestWavesSoftware1080p)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+void BM_MagicBusiestWavesHeadless(benchmark::State& state) {
+    const double empty = bench::EmptyFrameSeconds({0, 0, -10}, 6.5f);
+    bench::MagicRun run(false);
+    for (int i = 0; i < 600; ++i) run.Frame();  // into steady play: several waves
+    bench::MeasureFrames(state, empty, [&] {
+        run.Frame();
+        return true;
+    });
+    // One physics step of the same scene, timed alone.
+    engine::PhysicsSystem& physics = run.harness->GetWorld().GetSystem<engine::PhysicsSystem>();
+    const double t0 = bench::ProcessCpuSeconds();
+    for (int i = 0; i < 600; ++i) physics.Simulate(1.f / 60.f);
+    const double step = (bench::ProcessCpuSeconds() - t0) / 600;
+    state.counters["physics_step_ms"] = step * 1e3;
+    state.counters["physics_share_of_p50"] = state.counters["cpu_p50_ms"] > 0 ? step * 1e3 / state.counters["cpu_p50_ms"] : 0;
+    state.counters["combo"] = run.drill->Progress()->Combo();
+}
+BENCHMARK(BM_MagicBusiestWavesHeadless)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
 /// The lobby after a run: the cards in, the trainer standing, nothing pressed.
 void BM_TrainingLobbyHeadless(benchmark::State& state) {

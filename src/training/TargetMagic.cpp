@@ -13,6 +13,13 @@ ENGINE_REGISTER(Training::TargetStar)
 
 namespace Training {
 
+void TargetMagic::Awake() {
+    if (!targetSprite_)
+        if (engine::SceneObject* o = Owner().FindChild("Sprite"))
+            if (auto* s = o->GetComponent<engine::SpriteRenderer>()) SetTargetSprite(s);
+    TargetBase::Awake();
+}
+
 void TargetMagic::displaySpawn() {
     GetTransform().SetLocalScale({0.02f, 0.02f, 0.02f});
     engine::Tweens::Scale(GetTransform(), scale_, 0.75f)

@@ -15,6 +15,8 @@ public:
     static constexpr const char* Template = "Training/Elements/TargetMagic";
 
 protected:
+    /// A template without a chosen sprite uses its child "Sprite".
+    void Awake() override;
     void displayHitFx(engine::Vector3 pos) override;
     void displaySpawn() override;
     bool getStarHit(engine::Vector3, engine::Collider2D*) override { return IsStar(); }

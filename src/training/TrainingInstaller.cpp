@@ -20,6 +20,8 @@
 #include "training/TargetMagic.h"
 #include "training/TargetRange.h"
 #include "training/TrainingRange.h"
+#include "training/HeroMagic.h"
+#include "training/TrainingMagic.h"
 
 ENGINE_REGISTER(Training::TrainingInstaller)
 
@@ -32,6 +34,9 @@ void TrainingInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Hero::HeroMelee>().FromNewComponentOnNewObject().AsSingle();
     BindDrill<TrainingDefense>(c, MainStats::Defense, DefensePath);
     c.Bind<Hero::HeroDefense>().FromNewComponentOnNewObject().AsSingle();
+    BindDrill<TrainingMagic>(c, MainStats::Magic, MagicPath);
+    c.Bind<Hero::HeroMagic>().FromNewComponentOnNewObject().AsSingle();
+    c.Bind<WispcraftBall>().FromTemplate(WispcraftBall::Template).AsSingle();
     c.Bind<TrainerMelee>().FromNewComponentOnNewObject().AsTransient();
     c.BindFactory<RUzevivur::Projectile>().WithId(ProjectileId).FromTemplate(ProjectilePath);
     c.Bind<RUzevivur::Pool<RUzevivur::Projectile>>().AsTransient();
@@ -48,10 +53,11 @@ void TrainingInstaller::InstallBindings(engine::DiContainer& c) {
     BindPooled<TargetCoin>(c);
     BindPooled<TargetMagic>(c);
     BindPooled<TargetStar, TargetStar::FactoryStar>(c);
-    // Rows whose kinds come with the other drills and their elements:
-    //   TrainingAgility, TrainingMagic (BindDrill, "Training/" + name)
-    //   HeroAgility, HeroMagic, TrainerAgility, TrainerMagic (single, new component on a new object)
-    //   WispcraftBall, Bumper, and the magic drill's remaining targets (BindPooled).
+    BindPooled<TargetRing, TargetRing::FactoryRing>(c);
+    BindPooled<TargetGravity, TargetGravity::FactoryGravity>(c);
+    BindPooled<TargetChaser, TargetChaser::FactoryChaser>(c);
+    BindPooled<TargetMagicFill, TargetMagicFill::FactoryMagicFill>(c);
+    BindPooled<Bumper>(c);
 }
 
 }  // namespace Training
