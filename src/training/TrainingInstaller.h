@@ -17,6 +17,7 @@ public:
     static constexpr const char* ProjectileId = "ProjectileTraining";
     static constexpr const char* MeleePath = "Training/TrainingMelee";
     static constexpr const char* DefensePath = "Training/TrainingDefense";
+    static constexpr const char* AgilityPath = "Training/TrainingAgility";
     static constexpr const char* ProjectilePath = "Training/Elements/ProjectileTraining";
 
     void InstallBindings(engine::DiContainer& c) override;
