@@ -5,55 +5,23 @@
 
 #include <memory>
 
-#include "app/GlobalInstaller.h"
-#include "engine/di/Contexts.h"
-#include "engine/render/GoldenImage.h"
-#include "engine/testing/Harness.h"
-#include "library/GameStats.h"
+#include "DrillRun.h"
 #include "library/Projectile.h"
-#include "library/ZBGlobalInstaller.h"
-#include "library/UserSettings.h"
 #include "training/HeroMelee.h"
-#include "training/MainTraining.h"
 #include "training/ProgressManager.h"
 #include "training/TrainingMelee.h"
-#include "state/TrainingState.h"
 
 namespace bench {
 
 using Training::TrainingMelee;
 
 /// The drill running in the real scene with a player that cuts everything in the star window.
-struct MeleeRun {
-    std::unique_ptr<engine::testing::golden::Canvas> picture;
-    std::unique_ptr<engine::testing::Harness> harness;
+struct MeleeRun : DrillRun {
     TrainingMelee* drill = nullptr;
 
-    explicit MeleeRun(bool draw) {
-        if (draw) picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
-        harness = std::make_unique<engine::testing::Harness>();
-        if (picture) picture->Attach(harness->Platform());
-        auto& project = engine::ProjectContext::Get();
-        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-        project.AddInstaller<GlobalInstaller>();
-        project.Install();
-        RUzevivur::UserSettings::ApplyKeyboardLayout();
-        harness->GetWorld().LoadSceneNow("Training");
-        harness->Step(60);
-        RUzevivur::GameStats::Set("MeleeInstructionDone", 1);
-        project.Container().Resolve<Training::TrainingState*>()->Unlocked().Set("Melee", true);
-        harness->GetWorld().LoadSceneNow("Training");
-        harness->Step(5);
-        auto* main = harness->GetWorld().FindObjectOfType<Training::MainTraining>();
-        drill = static_cast<TrainingMelee*>(main->Manager(MainStats::Melee));
-        Training::MainTraining::SetRunning(true);
-        Training::MainTraining::SetCurrent(MainStats::Melee);
-        drill->start();
+    explicit MeleeRun(bool draw) : DrillRun(MainStats::Melee, draw) {
+        drill = static_cast<TrainingMelee*>(manager);
         drill->Progress()->SetCombo(450);
-    }
-    ~MeleeRun() {
-        harness.reset();
-        picture.reset();
     }
     void Frame() {
         Hero::HeroMelee* h = drill->HeroFigure();

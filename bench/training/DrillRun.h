@@ -1,0 +1,56 @@
+#pragma once
+// A drill running in the real training scene: the scene loaded as the game loads it, the drill's
+// discipline bought and its instruction read, the drill started; headless, or drawn by the
+// software renderer at 1920x1080.
+
+#include <memory>
+#include <string>
+
+#include "app/GlobalInstaller.h"
+#include "engine/core/Enum.h"
+#include "engine/di/Contexts.h"
+#include "engine/render/GoldenImage.h"
+#include "engine/testing/Harness.h"
+#include "library/GameStats.h"
+#include "library/UserSettings.h"
+#include "library/ZBGlobalInstaller.h"
+#include "state/TrainingState.h"
+#include "training/MainTraining.h"
+#include "training/TrainingManager.h"
+
+namespace bench {
+
+struct DrillRun {
+    std::unique_ptr<engine::testing::golden::Canvas> picture;
+    std::unique_ptr<engine::testing::Harness> harness;
+    Training::TrainingManager* manager = nullptr;
+
+    DrillRun(MainStats stat, bool draw) {
+        if (draw) picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
+        harness = std::make_unique<engine::testing::Harness>();
+        if (picture) picture->Attach(harness->Platform());
+        auto& project = engine::ProjectContext::Get();
+        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
+        project.AddInstaller<GlobalInstaller>();
+        project.Install();
+        RUzevivur::UserSettings::ApplyKeyboardLayout();
+        harness->GetWorld().LoadSceneNow("Training");
+        harness->Step(60);
+        const std::string name(engine::Str(stat));
+        RUzevivur::GameStats::Set(name + "InstructionDone", 1);
+        project.Container().Resolve<Training::TrainingState*>()->Unlocked().Set(name, true);
+        harness->GetWorld().LoadSceneNow("Training");
+        harness->Step(5);
+        auto* main = harness->GetWorld().FindObjectOfType<Training::MainTraining>();
+        manager = main->Manager(stat);
+        Training::MainTraining::SetRunning(true);
+        Training::MainTraining::SetCurrent(stat);
+        manager->start();
+    }
+    ~DrillRun() {
+        harness.reset();
+        picture.reset();
+    }
+};
+
+}  // namespace bench
