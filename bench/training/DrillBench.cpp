@@ -5,7 +5,6 @@
 // same run, and heap allocations per steady frame.
 #include <benchmark/benchmark.h>
 
-#include "BenchScene.h"
 #include "DrillRun.h"
 #include "library/Maths.h"
 #include "library/Projectile.h"
@@ -72,25 +71,13 @@ struct DefenseRun : bench::DrillRun {
     }
 };
 
-template <typename Run>
-void Measure(benchmark::State& state, bool draw, Vector3 camera, float size) {
-    const double empty = bench::EmptyFrameSeconds(camera, size);
-    Run run(draw);
-    for (int i = 0; i < 240; ++i) run.Frame();  // into steady play
-    bench::MeasureFrames(state, empty, [&] {
-        run.Frame();
-        return true;
-    });
-    state.counters["combo"] = run.drill->Progress()->Combo();
-}
-
-void BM_AgilityFastestHeadless(benchmark::State& state) { Measure<AgilityRun>(state, false, {0, -2, -10}, 6.75f); }
+void BM_AgilityFastestHeadless(benchmark::State& state) { bench::MeasureDrill<AgilityRun>(state, false, {0, -2, -10}, 6.75f); }
 BENCHMARK(BM_AgilityFastestHeadless)->Iterations(3000)->Unit(benchmark::kMillisecond);
-void BM_AgilityFastestSoftware1080p(benchmark::State& state) { Measure<AgilityRun>(state, true, {0, -2, -10}, 6.75f); }
+void BM_AgilityFastestSoftware1080p(benchmark::State& state) { bench::MeasureDrill<AgilityRun>(state, true, {0, -2, -10}, 6.75f); }
 BENCHMARK(BM_AgilityFastestSoftware1080p)->Iterations(600)->Unit(benchmark::kMillisecond);
-void BM_DefenseFastestHeadless(benchmark::State& state) { Measure<DefenseRun>(state, false, {0, 1, -10}, 7.f); }
+void BM_DefenseFastestHeadless(benchmark::State& state) { bench::MeasureDrill<DefenseRun>(state, false, {0, 1, -10}, 7.f); }
 BENCHMARK(BM_DefenseFastestHeadless)->Iterations(3000)->Unit(benchmark::kMillisecond);
-void BM_DefenseFastestSoftware1080p(benchmark::State& state) { Measure<DefenseRun>(state, true, {0, 1, -10}, 7.f); }
+void BM_DefenseFastestSoftware1080p(benchmark::State& state) { bench::MeasureDrill<DefenseRun>(state, true, {0, 1, -10}, 7.f); }
 BENCHMARK(BM_DefenseFastestSoftware1080p)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,9 +3,12 @@
 // discipline bought and its instruction read, the drill started; headless, or drawn by the
 // software renderer at 1920x1080.
 
+#include <benchmark/benchmark.h>
+
 #include <memory>
 #include <string>
 
+#include "BenchScene.h"
 #include "app/GlobalInstaller.h"
 #include "engine/core/Enum.h"
 #include "engine/di/Contexts.h"
@@ -52,5 +55,18 @@ struct DrillRun {
         picture.reset();
     }
 };
+
+/// A run's frames after it reached steady play, against the empty frame measured in the same run.
+template <typename Run>
+void MeasureDrill(benchmark::State& state, bool draw, engine::Vector3 camera, float size) {
+    const double empty = EmptyFrameSeconds(camera, size);
+    Run run(draw);
+    for (int i = 0; i < 240; ++i) run.Frame();  // into steady play
+    MeasureFrames(state, empty, [&] {
+        run.Frame();
+        return true;
+    });
+    state.counters["combo"] = run.drill->Progress()->Combo();
+}
 
 }  // namespace bench
