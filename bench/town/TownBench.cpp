@@ -1,6 +1,7 @@
 // The town's arrival (its load to the first interactive frame: unlocks, dialog checks, the save)
 // against the load of an empty scene, and the idle town's time and allocations per frame against
-// an empty frame, all headless in the same run.
+// an empty frame, all headless in the same run; and the idle town with every ambient helper
+// switched off, against the same town with them running.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include "AllocationCounter.h"
 #include "GameBench.h"
 #include "presentation/AmbientMotion.h"
+#include "presentation/WindPattern.h"
 #include "state/StagesState.h"
 #include "state/TownState.h"
 
@@ -46,9 +48,15 @@ void Frames(benchmark::State& state, bool town, bool ambient = true) {
     Game g;
     if (town) g.Arrive();
     else g.h.GetWorld().LoadSceneNow("Empty");
-    // The same town with its ambient motion switched off: what the drifting clouds cost.
-    if (!ambient)
-        for (RUzevivur::SpriteLooper* c : g.h.GetWorld().FindObjectsOfType<RUzevivur::SpriteLooper>(true)) c->SetEnabled(false);
+    // The same town with its ambient motion switched off: what the drifting clouds, the turning
+    // windmill, the fluttering banners and grass and the gusts of wind cost together.
+    if (!ambient) {
+        engine::World& w = g.h.GetWorld();
+        for (auto* c : w.FindObjectsOfType<RUzevivur::SpriteLooper>(true)) c->SetEnabled(false);
+        for (auto* c : w.FindObjectsOfType<WindmillRotate>(true)) c->SetEnabled(false);
+        for (auto* c : w.FindObjectsOfType<PerlinMove>(true)) c->SetEnabled(false);
+        for (auto* c : w.FindObjectsOfType<WindPattern>(true)) c->Owner().SetActive(false);
+    }
     g.h.StepSeconds(6);  // the camera, the layers and the unlocks settle
     const long allocs0 = bench::AllocationCount();
     long frames = 0;

@@ -1,10 +1,14 @@
 #pragma once
-// A drill running in the real training scene, started as the lobby starts it, its instruction
-// already read and a combo of 450: headless, or drawn by the software renderer at 1920x1080.
+// A drill running in the real training scene: the scene loaded as the game loads it, the drill's
+// discipline bought and its instruction read, the drill started with a combo of 450; headless, or
+// drawn by the software renderer at 1920x1080.
+
+#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "BenchScene.h"
 #include "app/GlobalInstaller.h"
 #include "engine/core/Enum.h"
 #include "engine/di/Contexts.h"
@@ -13,16 +17,20 @@
 #include "library/GameStats.h"
 #include "library/UserSettings.h"
 #include "library/ZBGlobalInstaller.h"
+#include "state/TrainingState.h"
 #include "training/MainTraining.h"
 #include "training/ProgressManager.h"
 #include "training/TrainingManager.h"
-#include "state/TrainingState.h"
 
 namespace bench {
 
 struct DrillRun {
     std::unique_ptr<engine::testing::golden::Canvas> picture;
     std::unique_ptr<engine::testing::Harness> harness;
+    Training::TrainingManager* manager = nullptr;
+
+    DrillRun() = default;
+    DrillRun(MainStats stat, bool draw) { Start<Training::TrainingManager>(stat, draw, [](engine::DiContainer&) {}); }
 
     /// The drill of `stat`, running; `beforeReload` prepares the project (stats, state) before
     /// the scene is loaded for the run.
@@ -45,7 +53,8 @@ struct DrillRun {
         harness->GetWorld().LoadSceneNow("Training");
         harness->Step(5);
         auto* main = harness->GetWorld().FindObjectOfType<Training::MainTraining>();
-        auto* drill = static_cast<Drill*>(main->Manager(stat));
+        manager = main->Manager(stat);
+        auto* drill = static_cast<Drill*>(manager);
         Training::MainTraining::SetRunning(true);
         Training::MainTraining::SetCurrent(stat);
         drill->start();
@@ -57,5 +66,18 @@ struct DrillRun {
         picture.reset();
     }
 };
+
+/// A run's frames after it reached steady play, against the empty frame measured in the same run.
+template <typename Run>
+void MeasureDrill(benchmark::State& state, bool draw, engine::Vector3 camera, float size) {
+    const double empty = EmptyFrameSeconds(camera, size);
+    Run run(draw);
+    for (int i = 0; i < 240; ++i) run.Frame();  // into steady play
+    MeasureFrames(state, empty, [&] {
+        run.Frame();
+        return true;
+    });
+    state.counters["combo"] = run.drill->Progress()->Combo();
+}
 
 }  // namespace bench

@@ -12,13 +12,9 @@
 #include "engine/testing/Harness.h"
 #include "library/GameStats.h"
 #include "library/Projectile.h"
-#include "library/ZBGlobalInstaller.h"
-#include "library/UserSettings.h"
 #include "training/HeroMelee.h"
-#include "training/MainTraining.h"
 #include "training/ProgressManager.h"
 #include "training/TrainingMelee.h"
-#include "state/TrainingState.h"
 
 namespace bench {
 

@@ -40,16 +40,7 @@ namespace {
 using bench::MeleeRun;
 
 
-void Measure(benchmark::State& state, bool draw) {
-    const double empty = bench::EmptyFrameSeconds({0, 1, -10}, 8.32f);
-    MeleeRun run(draw);
-    for (int i = 0; i < 240; ++i) run.Frame();  // into steady play
-    bench::MeasureFrames(state, empty, [&] {
-        run.Frame();
-        return true;
-    });
-    state.counters["combo"] = run.drill->Progress()->Combo();
-}
+void Measure(benchmark::State& state, bool draw) { bench::MeasureDrill<MeleeRun>(state, draw, {0, 1, -10}, 8.32f); }
 
 void BM_MeleeFastestWavesHeadless(benchmark::State& state) { Measure(state, false); }
 BENCHMARK(BM_MeleeFastestWavesHeadless)->Iterations(3000)->Unit(benchmark::kMillisecond);

@@ -7,12 +7,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/di/Contexts.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "ids/ParticleId.h"
 #include "library/GlobalManager.h"
 #include "library/Maths.h"
 #include "library/Projectile.h"
 #include "library/ZBAnimation.h"
 #include "library/ZBInput.h"
+#include "presentation/BoneToTween.h"
 #include "presentation/Particles.h"
 #include "presentation/Sfx.h"
 #include "state/VizeSkin.h"
@@ -44,6 +46,9 @@ bool ShieldDefense::Covers(Vector3 center, float shieldAngle, Vector3 pos, float
     return diff <= HalfArc;
 }
 
+HeroDefense::HeroDefense() = default;
+HeroDefense::~HeroDefense() = default;
+
 void HeroDefense::Start() {
     HeroTraining::Start();
     if (RUzevivur::ZBAnimation* a = Anim(); a && !a->Skeleton())
@@ -59,6 +64,41 @@ void HeroDefense::Start() {
         if (parent.x > 0 && parent.y > 0) o->GetTransform().SetLocalScale({own.x / parent.x, own.y / parent.y, own.z});
         o->GetTransform().SetPosition(Center() + Vector3{DistanceMax, 0, 0});
     }
+    if (RUzevivur::ZBAnimation* a = Anim(); a && a->Skeleton()) {
+        offhand = std::make_unique<RUzevivur::BoneToTween>(a, "Hand2Content");
+        if (engine::Bone* b = offhand->Bone()) offhand->XOrigin = b->x;
+    }
+}
+
+void HeroDefense::OnDestroy() {
+    stopRecoil();
+    HeroTraining::OnDestroy();
+}
+
+void HeroDefense::stopRecoil() {
+    engine::Tweens::Kill(engine::ShortId("HeroDefenseRecoil", Owner().InstanceId()));
+    if (recoilToken_)
+        if (RUzevivur::ZBAnimation* a = offhand ? offhand->Anim() : nullptr) a->RemoveBoneDelegate(*recoilToken_);
+    recoilToken_.reset();
+}
+
+void HeroDefense::recoil() {
+    RUzevivur::BoneToTween* h = offhand.get();
+    RUzevivur::ZBAnimation* a = h ? h->Anim() : nullptr;
+    if (!a) return;
+    stopRecoil();
+    h->X = h->XOrigin - RecoilDistance;
+    engine::Ref<HeroDefense> self(this);
+    engine::Tweens::To([h] { return h->X; }, [h](float v) { h->X = v; }, h->XOrigin, RecoilDuration)
+        .SetEase(engine::Ease::InQuad)
+        .SetId(engine::ShortId("HeroDefenseRecoil", Owner().InstanceId()))
+        .SetLink(this)
+        .OnComplete([self] {
+            if (self) self->stopRecoil();
+        });
+    recoilToken_ = a->AddBoneDelegate([h](engine::Skeleton&) {
+        if (engine::Bone* b = h->Bone()) b->x = h->X;
+    });
 }
 
 void HeroDefense::idle() {
@@ -121,6 +161,7 @@ void HeroDefense::Block(RUzevivur::Projectile& p) {
     } else if (engine::ParticleSystem* ps = RUzevivur::Particles::Play(ParticleId::Hit5Directional, pos)) {
         ps->GetTransform().SetLocalEulerAngles(p.Angle() + Vector3{0, 0, 179});
     }
+    recoil();
 }
 
 void HeroDefense::setSkin() {

@@ -4,12 +4,17 @@
 // the pointer's angle. ShieldDefense is the shield's reach: a projectile that comes within it on
 // the shield's side is blocked. DefensePointer is the pointer the player steers.
 
+#include <memory>
+#include <optional>
+
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "library/ZBBehaviour.h"
 #include "training/HeroTraining.h"
 
 namespace RUzevivur {
 class Projectile;
+class BoneToTween;
 }
 namespace engine {
 class SpriteRenderer;
@@ -42,6 +47,12 @@ public:
     static constexpr float DistanceMax = 3.5f;
     static constexpr const char* PointerPath = "Training/Elements/DefensePointer";
     static constexpr const char* SkeletonPath = "Animation/Character/Vize/Vize_SkeletonData";
+    /// How far a block knocks the off-hand back, and how long it takes to come back.
+    static constexpr float RecoilDistance = 0.23f;
+    static constexpr float RecoilDuration = 0.2f;
+
+    HeroDefense();
+    ~HeroDefense() override;
 
     void Block(RUzevivur::Projectile& p);
     void idle() override;
@@ -56,13 +67,22 @@ public:
     static float TimeOfAngle(float a, float d);
     /// Blocks what the shield covers this frame; the drill calls it every frame.
     void CheckShield(RUzevivur::Projectile& p);
+    /// The off-hand's bone ("Hand2Content") as the shield's recoil moves it.
+    RUzevivur::BoneToTween* Offhand() const { return offhand.get(); }
+    bool Recoiling() const { return recoilToken_.has_value(); }
 
 protected:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    void recoil();
+    void stopRecoil();
+
     engine::Ref<DefensePointer> pointer;
+    std::unique_ptr<RUzevivur::BoneToTween> offhand;
+    std::optional<engine::EventToken> recoilToken_;
     float shieldAngle_ = 0;
 };
 

@@ -107,23 +107,10 @@ void HeroMelee::Parry() {
 
 void HeroMelee::setSkin() {
     if (Tutorial::Running()) return;
-    HeroBase* h = GetHero();
-    AnimationArmature::VizeSkin* skin = Skin();
-    if (!h || !skin || !h->EquipState()) return;
-    const EquipmentIds best = h->EquipState()->GetBest("Sword");
-    // A hero without a sword keeps the weapon in hand.
-    if (!best.Attachment.empty()) skin->SetAttachment("Weapon", best.Attachment);
-    weaponSet_ = !best.Attachment.empty();
-    if (RUzevivur::ZBAnimation* a = Anim(); a && a->Skeleton()) skin->Apply(a, false);
+    holdBestSword();
 }
 
-void HeroMelee::setSkinBackToNormal() {
-    AnimationArmature::VizeSkin* skin = Skin();
-    if (!skin) return;
-    if (weaponSet_) skin->RevertAttachment("Weapon");
-    weaponSet_ = false;
-    if (RUzevivur::ZBAnimation* a = Anim(); a && a->Skeleton()) skin->Apply(a, false);
-}
+void HeroMelee::setSkinBackToNormal() { releaseSword(); }
 
 }  // namespace Hero
 

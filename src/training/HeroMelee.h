@@ -51,7 +51,6 @@ private:
     void handleAttackY(const std::string& key);
 
     std::string keyBuffered;
-    bool weaponSet_ = false;
 };
 
 }  // namespace Hero

@@ -11,6 +11,8 @@
 #include "presentation/Particles.h"
 #include "presentation/ResourcePath.h"
 #include "presentation/Sfx.h"
+#include "state/EquipmentIds.h"
+#include "state/EquipmentState.h"
 #include "state/VizeSkin.h"
 #include "library/ZBAnimation.h"
 #include "training/TrainingSettings.h"
@@ -70,6 +72,24 @@ void HeroTraining::GetHit(bool rotate, bool readAnimation) {
     }
     RUzevivur::Particles::Play(ParticleId::RaceVizeParticle, Center());
     RUzevivur::Particles::Play(ParticleId::Hit2, Center());
+}
+
+void HeroTraining::holdBestSword() {
+    HeroBase* h = GetHero();
+    AnimationArmature::VizeSkin* skin = Skin();
+    if (!h || !skin || !h->EquipState()) return;
+    const EquipmentIds best = h->EquipState()->GetBest("Sword");
+    if (!best.Attachment.empty()) skin->SetAttachment("Weapon", best.Attachment);
+    swordSet_ = !best.Attachment.empty();
+    if (RUzevivur::ZBAnimation* a = Anim(); a && a->Skeleton()) skin->Apply(a, false);
+}
+
+void HeroTraining::releaseSword() {
+    AnimationArmature::VizeSkin* skin = Skin();
+    if (!skin) return;
+    if (swordSet_) skin->RevertAttachment("Weapon");
+    swordSet_ = false;
+    if (RUzevivur::ZBAnimation* a = Anim(); a && a->Skeleton()) skin->Apply(a, false);
 }
 
 void HeroTraining::SetActive(bool active, bool onlyHideFix) {

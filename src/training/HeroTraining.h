@@ -46,9 +46,17 @@ public:
     bool Activated() const { return activated; }
 
 protected:
+    /// Puts the hero's best owned sword in hand (a hero without one keeps the weapon it holds);
+    /// releaseSword gives the usual weapon back.
+    void holdBestSword();
+    void releaseSword();
+
     engine::Ref<HeroBase> hero;
     engine::Ref<TrainingSettings> settings;
     bool activated = false;
+
+private:
+    bool swordSet_ = false;
 };
 
 }  // namespace Hero

@@ -22,6 +22,10 @@
 #include "training/TrainingRange.h"
 #include "training/HeroMagic.h"
 #include "training/TrainingMagic.h"
+#include "training/HeroAgility.h"
+#include "training/TrainerAgility.h"
+#include "training/TrainingAgility.h"
+#include "ui/Prompt.h"
 
 ENGINE_REGISTER(Training::TrainingInstaller)
 
@@ -38,6 +42,11 @@ void TrainingInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Hero::HeroMagic>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<WispcraftBall>().FromTemplate(WispcraftBall::Template).AsSingle();
     c.Bind<TrainerMelee>().FromNewComponentOnNewObject().AsTransient();
+    BindDrill<TrainingAgility>(c, MainStats::Agility, AgilityPath);
+    c.Bind<Hero::HeroAgility>().FromNewComponentOnNewObject().AsSingle();
+    c.Bind<TrainerAgility>().FromNewComponentOnNewObject().AsSingle();
+    // The agility drill keeps the counter prompt under itself: the scene's own, made again with it.
+    c.Bind<RUzevivur::Prompt>().FromTemplate(RUzevivur::Prompt::TemplatePath).AsSingle();
     c.BindFactory<RUzevivur::Projectile>().WithId(ProjectileId).FromTemplate(ProjectilePath);
     c.Bind<RUzevivur::Pool<RUzevivur::Projectile>>().AsTransient();
     BindDrill<TrainingRange>(c, MainStats::Range, RangePath);

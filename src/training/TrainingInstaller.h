@@ -19,6 +19,7 @@ public:
     static constexpr const char* MeleePath = "Training/TrainingMelee";
     static constexpr const char* DefensePath = "Training/TrainingDefense";
     static constexpr const char* MagicPath = "Training/TrainingMagic";
+    static constexpr const char* AgilityPath = "Training/TrainingAgility";
     static constexpr const char* ProjectilePath = "Training/Elements/ProjectileTraining";
     static constexpr const char* RangePath = "Training/TrainingRange";
     static constexpr const char* CrosshairId = "crosshair";

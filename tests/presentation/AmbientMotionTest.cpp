@@ -11,7 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "library/GlobalManager.h"
 #include "library/ZBExtCameraOrtho.h"
+#include "engine/ui/Image.h"
 #include "presentation/AmbientMotion.h"
+#include "presentation/ImageColor.h"
 #include "presentation/LineDrawer.h"
 #include "presentation/WindPattern.h"
 
@@ -258,4 +260,22 @@ TEST_F(FigureTest, TheLineHidesWhileThePauseIsOnOnlyWhenItIsAskedTo) {
         EXPECT_EQ(line->Drawn(), r.drawn) << r.activated << r.hideWhenPaused << r.paused;
         if (r.paused) RUzevivur::GlobalManager::Resume();
     }
+}
+
+TEST_F(FigureTest, AnImageColorKeepsTheColourTheImageHadWhenTakenEvenOnceTheImageIsGone) {
+    EXPECT_EQ(RUzevivur::ImageColor(nullptr).colorBase, engine::Color::White()) << "no image: white";
+    EXPECT_EQ(RUzevivur::ImageColor().Image(), nullptr);
+    engine::SceneObject* o = engine::SceneObject::Create("Picture");
+    o->AddComponent<engine::RectTransform>();
+    auto* img = o->AddComponent<engine::Image>();
+    const engine::Color own{0.2f, 0.4f, 0.6f, 0.8f};
+    img->SetColor(own);
+    RUzevivur::ImageColor kept(img);
+    img->SetColor(engine::Color::White());  // a flash over it
+    EXPECT_EQ(kept.colorBase, own);
+    EXPECT_EQ(kept.Image(), img);
+    engine::World::Current().Destroy(o);
+    h.Step();
+    EXPECT_EQ(kept.Image(), nullptr) << "held weakly";
+    EXPECT_EQ(kept.colorBase, own);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "library/GameStats.h"
 #include "library/Maths.h"
+#include "presentation/BoneToTween.h"
 #include "training/HeroDefense.h"
 #include "training/TrainingDefense.h"
 
@@ -219,6 +220,35 @@ TEST_F(Defense, ABlockScoresAHitMissesAndAStarMustBeLetThrough) {
         Clear(d);
     }
     EXPECT_EQ(RUzevivur::GameStats::Get(GameStatsId::TotalApple), apples + 6) << "two apples and four next launches";
+    AllowLogs();
+}
+
+TEST_F(Defense, ABlockKnocksTheOffHandBackAndASecondBlockRestartsTheRecoil) {
+    TrainingDefense& d = Run();
+    HeroDefense& h = *d.HeroFigure();
+    ASSERT_NE(h.Offhand(), nullptr);
+    ASSERT_NE(h.Offhand()->Bone(), nullptr);
+    const float rest = h.Offhand()->XOrigin;
+    Training::ProjectileDefenseSpawner spawner;
+    spawner.Set(&d, d.ProjPool(), TrainingDefense::ProjRadius);
+    auto block = [&] {
+        RUzevivur::Projectile* p = spawner.Spawn(Training::ProjectileData::Get(ProjId::Apple), h.Center(), 0, false);
+        ASSERT_NE(p, nullptr);
+        h.Block(*p);
+        p->Owner().SetActive(false);
+    };
+    block();
+    Step();
+    const float knocked = h.Offhand()->Bone()->x;
+    EXPECT_NEAR(knocked, rest - HeroDefense::RecoilDistance, 0.02f);
+    Seconds(0.1f);
+    EXPECT_GT(h.Offhand()->Bone()->x, knocked);
+    block();  // before the first is over: back to the start
+    Step();
+    EXPECT_NEAR(h.Offhand()->Bone()->x, rest - HeroDefense::RecoilDistance, 0.02f);
+    Seconds(HeroDefense::RecoilDuration + 0.05f);
+    EXPECT_FALSE(h.Recoiling());
+    EXPECT_NEAR(h.Offhand()->X, rest, 1e-4f);
     AllowLogs();
 }
 

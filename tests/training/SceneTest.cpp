@@ -199,7 +199,7 @@ TEST_F(Scene, EachCardsStateComesFromTheSavedDisciplinesAndThePurse) {
         bool unlocked, coming, canBuy;  // coming: its drill is not in the game
     };
     for (Case c : {Case{MainStats::Melee, true, false, false}, Case{MainStats::Range, true, false, false},
-                   Case{MainStats::Agility, false, true, false}, Case{MainStats::Magic, false, false, false}}) {
+                   Case{MainStats::Agility, false, false, false}, Case{MainStats::Magic, false, false, false}}) {
         SCOPED_TRACE(std::string(engine::Str(c.stat)));
         ButtonTraining* card = Card(c.stat);
         EXPECT_EQ(card->Unlocked(), c.unlocked);

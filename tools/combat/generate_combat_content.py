@@ -530,7 +530,9 @@ def instant_button(name, icon, x):
                  node("OutlineUse", [rect((0.5, 0.5), (0, 0), (92, 92)), image("Sprites/Combat/UI/Outline", color="#FFFFFF00")]),
                  bar("Stack", (0, -50), (70, 14)),
                  node("StackValue", [rect((0.5, 0.5), (28, 26), (36, 30)), text("", 24), outline(2)]),
-                 key_text((0, 58))])
+                 # The key's name ("L.Click", "Space") spans the button, centred above the count.
+                 node("Key", [rect((0.5, 0.5), (0, 60), (78, 26)),
+                              dict(text("", 20, "#FFFFFF", "MiddleCenter"), bestFit=True, bestFitMinSize=12), outline(2)])])
 
 
 def item_button(name, x):

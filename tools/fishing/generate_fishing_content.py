@@ -110,6 +110,16 @@ def tuto_panel():
                     {"type": "Localize", "term": "Interface/Fishing/Tuto"}]}]}
 
 
+def sky_clouds():
+    """Two clouds drifting slowly over the lake, high above the far hills, wrapping around the view."""
+    clouds = []
+    for k, (y, scale, speed) in enumerate([(2.9, 0.5, (-0.3, -0.2)), (1.8, 0.36, (-0.2, -0.12))]):
+        cloud = sprite(f"Cloud{k}", "Sprites/Map/ChapterCloud", "Background", 1, (0, y, 0), (scale, scale, 1), [1, 1, 1, 0.85])
+        cloud["components"].append({"type": "SpriteLooper", "speed": list(speed)})
+        clouds.append(cloud)
+    return clouds
+
+
 def lake_template(env):
     base = f"Sprites/Fishing/Lake/{env}"
     tpl = {
@@ -121,7 +131,7 @@ def lake_template(env):
         "children": [
             dict(sprite("Sky", base + "Sky", "Background", 0, (0, 0.6, 0)), components=[
                 {"type": "SpriteRenderer", "sprite": base + "Sky", "sortingLayerName": "Background", "sortingOrder": 0},
-                {"type": "ZBBehaviour"}]),
+                {"type": "ZBBehaviour"}], children=sky_clouds()),
             dict(sprite("Far", base + "Far", "Background", 1, (0, -0.2, 0)), components=[
                 {"type": "SpriteRenderer", "sprite": base + "Far", "sortingLayerName": "Background", "sortingOrder": 1},
                 {"type": "ZBBehaviour"}]),

@@ -274,6 +274,10 @@ def button_pos(data):
     return data[0] + data[7][0], data[1] + data[7][1]
 
 
+# The tower's sails turn in the wind, their speed drifting between gentle targets.
+WINDMILL_TURN = {"type": "WindmillRotate", "speedLimit": [-40, -20], "intervalLimit": [3, 6], "speedPitch": 6}
+
+
 def part_object(name, data):
     cx, cy, w, h, order, req, _, offset = data
     button = {
@@ -284,12 +288,15 @@ def part_object(name, data):
             image("Sprites/Home/BuildButton", True, "UI/Materials/Flash"),
             {"type": "ButtonBuild", "buttonType": "Base", "effects": EFFECTS},
         ]}
+    sprite = {"type": "SpriteRenderer", "sprite": f"Sprites/Home/Parts/{name}", "sortingLayerName": "Default",
+              "sortingOrder": order, "enabled": False}
+    if name == "TowerWindmill":
+        # The sails turn on a child of their own, so the build button above them stays level.
+        return {"name": name, "transform": {"position": [cx, cy, 0]},
+                "components": [{"type": "HomePart", "requiredParts": req}],
+                "children": [{"name": "Sails", "components": [sprite, WINDMILL_TURN]}, button]}
     return {"name": name, "transform": {"position": [cx, cy, 0]},
-            "components": [
-                {"type": "SpriteRenderer", "sprite": f"Sprites/Home/Parts/{name}", "sortingLayerName": "Default",
-                 "sortingOrder": order, "enabled": False},
-                {"type": "HomePart", "requiredParts": req},
-            ], "children": [button]}
+            "components": [sprite, {"type": "HomePart", "requiredParts": req}], "children": [button]}
 
 
 def top_menu():

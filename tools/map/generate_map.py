@@ -411,6 +411,18 @@ def spell(name, pos, colour, loop, size, rate, burst=0, order=5):
     }
 
 
+def sky_clouds():
+    """High clouds drifting over the map: they ride with the camera and wrap around its view."""
+    clouds = []
+    for k, (y, scale, alpha, speed) in enumerate([(3.3, 0.75, 0.5, (-0.38, -0.28)), (0.6, 0.6, 0.4, (-0.26, -0.18)),
+                                                  (-2.8, 0.85, 0.45, (-0.32, -0.22))]):
+        clouds.append({"name": f"SkyCloud{k}", "transform": {"position": [0, y, 10], "scale": [scale, scale, 1]},
+                       "components": [{"type": "SpriteRenderer", "sprite": "Sprites/Map/ChapterCloud",
+                                       "color": [1, 1, 1, alpha], "sortingLayerName": "particles3", "sortingOrder": 20},
+                                      {"type": "SpriteLooper", "speed": list(speed)}]})
+    return {"name": "SkyClouds", "children": clouds}
+
+
 def scene(chapters, pos, chapter_of):
     bosses = {}
     for ci, ch in enumerate(chapters):
@@ -427,7 +439,8 @@ def scene(chapters, pos, chapter_of):
                                  "minZoom": 3, "maxZoom": 8, "zoomFactor": 5, "dragPowerFactor": 1, "dragInertia": 1,
                                  "dragDecelerationFactor": 0.85,
                                  "keyMove": {"transformToMove": ref("Main Camera"), "speedMax": 0.2,
-                                             "acceleration": 0.02, "decelarationFactor": 0.85}}]})
+                                             "acceleration": 0.02, "decelarationFactor": 0.85}}],
+                 "children": [sky_clouds()]})
     objs.append({"name": "SceneContext", "components": [{"type": "SceneContext"}, {"type": "MapInstaller"}]})
     objs.append({"name": "Sea", "transform": {"scale": [10, 10, 1]},
                  "components": [{"type": "SpriteRenderer", "sprite": "Sprites/Map/Sea", "sortingLayerName": "Background"}]})

@@ -479,7 +479,7 @@ def museum_scene():
     main["children"] = [
         keep["Backdrop"],
         kit.lost_child("MainMuseum", "LostChild10", (-4.85, -3.9), 0.7, "Background", 1, (0.25, 0.15, 0.08)),
-        historian, mushy(),
+        dust(), historian, mushy(),
         obj("IncomeSpawner", [{"type": "ObjectSpawner", "forceX": {"min": -3.0, "max": 1.0}, "forceY": {"min": 4, "max": 7},
                                "spawnAreaX": {"min": -0.3, "max": 0.3}, "spawnAreaY": {"min": -0.2, "max": 0.2},
                                "groundOffsetY": {"min": -6.5, "max": -5.5}}], template="Resources/LootSpawner"),
@@ -487,6 +487,22 @@ def museum_scene():
         ui,
     ]
     return scene
+
+
+def dust_mote():
+    """A mote of dust catching the light: a soft warm dot."""
+    return svg(40, 40, '<circle cx="20" cy="20" r="16" fill="#FFF4D6" opacity="0.35"/><circle cx="20" cy="20" r="7" fill="#FFF8E6" opacity="0.8"/>')
+
+
+def dust():
+    """Motes of dust floating in the hall's light, each wobbling on its own smooth noise."""
+    motes = [obj(f"Mote{k}", [{"type": "SpriteRenderer", "sprite": "Sprites/Museum/Dust", "sortingLayerName": "Background",
+                                "sortingOrder": 1},
+                               {"type": "PerlinMove", "speed": speed, "magnitude": 0.9}],
+                 transform={"position": [x, y, 0], "scale": [scale, scale, 1]})
+             for k, (x, y, scale, speed) in enumerate([(-4.2, 2.4, 0.7, 0.11), (-1.6, 3.1, 0.5, 0.09), (1.1, 1.9, 0.8, 0.13),
+                                                        (3.6, 2.7, 0.55, 0.1), (5.2, 0.9, 0.65, 0.12), (-2.8, 0.6, 0.45, 0.08)])]
+    return obj("Dust", [], motes)
 
 
 def close_icon():
@@ -648,6 +664,7 @@ def main():
     write("Resources/Sprites/Museum/Panel.svg", panel())
     write("Resources/Sprites/Museum/PanelTall.svg", panel_tall())
     write("Resources/Sprites/Museum/Close.svg", close_icon())
+    write("Resources/Sprites/Museum/Dust.svg", dust_mote())
     write("Resources/Sprites/Museum/Register.svg", register_icon())
     write("Resources/Sprites/Rooms/Museum.svg", backdrop())
     write("Resources/Sprites/Rooms/MuseumTrophies.svg", trophies_backdrop())
