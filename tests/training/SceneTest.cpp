@@ -174,13 +174,11 @@ TEST_F(Scene, LockedCardsShowTheNextPriceAndDefenseGivesTheShield) {
     ASSERT_NE(C().Resolve<EquipmentState*>()->Get(EquipmentIds("Shield", SetId::Basic).Full), nullptr);
     EXPECT_TRUE(C().Resolve<EquipmentState*>()->Get(EquipmentIds("Shield", SetId::Basic).Full)->owned);
     EXPECT_EQ(skin.GetAttachment("Shield"), EquipmentIds("Shield", SetId::Basic).Attachment);
-    // A discipline without its drill says it is coming and opens nothing.
-    EXPECT_TRUE(Card(MainStats::Agility)->Coming());
-    EXPECT_TRUE(Card(MainStats::Agility)->Owner().FindChild("Coming", true)->ActiveSelf());
-    EXPECT_FALSE(Card(MainStats::Melee)->Owner().FindChild("Coming", true)->ActiveSelf());
-    EXPECT_FALSE(Card(MainStats::Magic)->Owner().FindChild("Coming", true)->ActiveSelf()) << "locked: its price shows";
-    Click(Card(MainStats::Agility));
-    EXPECT_FALSE(MainTraining::Running());
+    // Every discipline has its drill: no card says it is coming.
+    for (ButtonTraining* c : ui->ButtonsTraining()) {
+        EXPECT_FALSE(c->Coming()) << engine::Str(c->Stats());
+        EXPECT_FALSE(c->Owner().FindChild("Coming", true)->ActiveSelf()) << engine::Str(c->Stats());
+    }
 }
 
 TEST_F(Scene, EachCardsStateComesFromTheSavedDisciplinesAndThePurse) {
