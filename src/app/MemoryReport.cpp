@@ -6,9 +6,14 @@
 #include <fstream>
 #include <sstream>
 
+#include <SDL.h>
+
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Text.h"
 
 namespace System {
 
@@ -21,6 +26,12 @@ size_t StatusBytes(const std::string& name) {
     while (std::getline(in, line))
         if (line.rfind(name + ":", 0) == 0) return static_cast<size_t>(std::stoull(line.substr(name.size() + 1))) * 1024;
     return 0;
+}
+
+size_t TexelBytes(void* sdlTexture) {
+    int w = 0, h = 0;
+    if (!sdlTexture || SDL_QueryTexture(static_cast<SDL_Texture*>(sdlTexture), nullptr, nullptr, &w, &h) != 0) return 0;
+    return static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
 }
 
 std::string Mb(size_t bytes) {
@@ -54,6 +65,14 @@ MemoryReport MemoryReport::Take() {
     r.reloads = render.Reloads();
     r.scaledCopyBytes = render.ScaledCopyBytes();
     r.soundBytes = engine::AudioSystem::Current().Library().RenderedBytes();
+    for (engine::Text* text : engine::World::Current().FindObjectsOfType<engine::Text>(true)) {
+        const engine::Texture* t = text->GlyphTexture();
+        if (!t || !t->Native()) continue;
+        ++r.texts;
+        r.textBytes += TexelBytes(t->Native());
+        if (t->Silhouette() != t->Native()) r.textBytes += TexelBytes(t->Silhouette());
+    }
+    r.liveObjects = engine::ObjectTable::LiveCount();
     return r;
 }
 
@@ -66,7 +85,9 @@ std::string MemoryReport::Text() const {
         << Mb(largerThanDrawnBytes) << ")\n";
     for (const auto& [scene, s] : texturesByScene)
         out << "    " << scene << ": " << s.textures << " pictures, " << Mb(s.bytes) << "\n";
-    out << "  scaled copies " << Mb(scaledCopyBytes) << ", sound samples " << Mb(soundBytes);
+    out << "  texts " << texts << ": " << Mb(textBytes) << " on the device\n";
+    out << "  scaled copies " << Mb(scaledCopyBytes) << ", sound samples " << Mb(soundBytes) << ", " << liveObjects
+        << " objects and components alive";
     return out.str();
 }
 

@@ -2,7 +2,7 @@
 // MemoryReport: where the process's memory goes, by owner: the resident set and the heap, the
 // pictures on the device by the scene that asked for them last (idle ones, released ones, and
 // SVGs rasterised larger than they are drawn), the software renderer's scaled copies and the
-// rendered sound samples. A developer option prints it after each scene load (--dev-memory);
+// rendered sound samples, the texts' pictures and the objects alive. A developer option prints it after each scene load (--dev-memory);
 // bench/scenes prints it for every scene it measures.
 
 #include <cstddef>
@@ -25,6 +25,9 @@ struct MemoryReport {
     size_t largerThanDrawnBytes = 0;  // what those take
     size_t scaledCopyBytes = 0;
     size_t soundBytes = 0;
+    int texts = 0;          // text pictures (each text its own, with its silhouette)
+    size_t textBytes = 0;   // what they take on the device
+    size_t liveObjects = 0;  // scene objects and components alive (pooled ones included)
 
     /// Reads everything now (the current world's render system and audio).
     static MemoryReport Take();
