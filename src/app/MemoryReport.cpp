@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -62,6 +63,12 @@ MemoryReport MemoryReport::Take() {
             r.largerThanDrawnBytes += use.bytes;
         }
     }
+    for (const auto& use : render.TextureUses())
+        if (use.bytes > 0)
+            r.largest.push_back({use.path, use.scene, use.texelsWide, use.texelsHigh, use.scale, use.drawn, use.bytes});
+    constexpr size_t kLargest = 12;
+    std::sort(r.largest.begin(), r.largest.end(), [](const Picture& a, const Picture& b) { return a.bytes > b.bytes; });
+    if (r.largest.size() > kLargest) r.largest.resize(kLargest);
     r.reloads = render.Reloads();
     r.scaledCopyBytes = render.ScaledCopyBytes();
     r.soundBytes = engine::AudioSystem::Current().Library().RenderedBytes();
@@ -85,6 +92,12 @@ std::string MemoryReport::Text() const {
         << Mb(largerThanDrawnBytes) << ")\n";
     for (const auto& [scene, s] : texturesByScene)
         out << "    " << scene << ": " << s.textures << " pictures, " << Mb(s.bytes) << "\n";
+    out << "  the largest:\n";
+    for (const Picture& p : largest) {
+        char line[96];
+        std::snprintf(line, sizeof line, " %dx%d at %.2f (drawn at %.2f), ", p.texelsWide, p.texelsHigh, p.scale, p.drawn);
+        out << "    " << p.path << line << Mb(p.bytes) << " (" << (p.scene.empty() ? "(none)" : p.scene) << ")\n";
+    }
     out << "  texts " << texts << ": " << Mb(textBytes) << " on the device\n";
     out << "  scaled copies " << Mb(scaledCopyBytes) << ", sound samples " << Mb(soundBytes) << ", " << liveObjects
         << " objects and components alive";

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace System {
 
@@ -19,6 +20,13 @@ struct MemoryReport {
         size_t bytes = 0;
     };
     std::map<std::string, Scene> texturesByScene;  // on the device now
+    struct Picture {
+        std::string path, scene;
+        int texelsWide = 0, texelsHigh = 0;
+        float scale = 1, drawn = 0;
+        size_t bytes = 0;
+    };
+    std::vector<Picture> largest;  // the largest on the device, largest first
     size_t textureBytes = 0, idleBytes = 0;
     int released = 0, reloads = 0;
     int largerThanDrawn = 0;          // SVGs rasterised at least 1.5 times the size they are drawn at
