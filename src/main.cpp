@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     long quitAfter = -1;
     float devMoney = 0;
     std::string inputFile;
+    bool everyFrame = false;  // draw still frames too (to measure what leaving them out saves)
     std::optional<int> devSpot, devRod;
     std::string devStage;
     if (argc > 1 && std::strcmp(argv[1], "--battle") == 0) {
@@ -97,12 +98,13 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--dev-town-open") == 0) devTownOpen = true;
         else if (std::strcmp(argv[i], "--dev-money") == 0 && i + 1 < argc) devMoney = std::strtof(argv[++i], nullptr);
         else if (std::strcmp(argv[i], "--dev-memory") == 0) devMemory = true;
+        else if (std::strcmp(argv[i], "--dev-every-frame") == 0) everyFrame = true;
         else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) quitAfter = std::strtol(argv[++i], nullptr, 10);
         else if (std::strcmp(argv[i], "--input") == 0 && i + 1 < argc) inputFile = argv[++i];
         else {
             engine::Log::Error(std::string("Unknown argument '") + argv[i] +
                                "' (expected --dev-scene Name, --stage Id|File, --dev-spot N, --dev-rod N, --dev-dialog Speaker DialogId, "
-                               "--dev-town-open, --dev-money N, --dev-memory, --frames N or --input File)");
+                               "--dev-town-open, --dev-money N, --dev-memory, --dev-every-frame, --frames N or --input File)");
             return 2;
         }
     }
@@ -129,6 +131,7 @@ int main(int argc, char** argv) {
     // The persistent scenes' pictures stay on the device for the whole run.
     engine::RenderSystem::Get().SetPersistentScenes({engine::Str(ScenesId::BootAudio), engine::Str(ScenesId::HeroMenu),
                                                      engine::Str(ScenesId::Leaderboard), engine::Str(ScenesId::Map)});
+    if (everyFrame) engine::RenderSystem::Get().SetSkipUnchangedFrames(false);
     auto& project = engine::ProjectContext::Get();
     project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
     project.AddInstaller<GlobalInstaller>();
@@ -187,6 +190,7 @@ int main(int argc, char** argv) {
     }
     if (devMemory) engine::Log::Info("At the end: " + System::MemoryReport::Take().Text());
     if (auto* saveManager = project.Container().TryResolve<System::SaveManager*>()) SaveOnQuit(*saveManager);
-    engine::Log::Info("Vize closed after " + std::to_string(app.GetWorld().GetClock().frameCount) + " frames");
+    engine::Log::Info("Vize closed after " + std::to_string(app.GetWorld().GetClock().frameCount) + " frames (" +
+                      std::to_string(app.FramesPresented()) + " presented)");
     return 0;
 }

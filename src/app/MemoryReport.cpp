@@ -2,13 +2,19 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include <SDL.h>
+
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Text.h"
 
 namespace System {
 
@@ -21,6 +27,12 @@ size_t StatusBytes(const std::string& name) {
     while (std::getline(in, line))
         if (line.rfind(name + ":", 0) == 0) return static_cast<size_t>(std::stoull(line.substr(name.size() + 1))) * 1024;
     return 0;
+}
+
+size_t TexelBytes(void* sdlTexture) {
+    int w = 0, h = 0;
+    if (!sdlTexture || SDL_QueryTexture(static_cast<SDL_Texture*>(sdlTexture), nullptr, nullptr, &w, &h) != 0) return 0;
+    return static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
 }
 
 std::string Mb(size_t bytes) {
@@ -51,9 +63,23 @@ MemoryReport MemoryReport::Take() {
             r.largerThanDrawnBytes += use.bytes;
         }
     }
+    for (const auto& use : render.TextureUses())
+        if (use.bytes > 0)
+            r.largest.push_back({use.path, use.scene, use.texelsWide, use.texelsHigh, use.scale, use.drawn, use.bytes});
+    constexpr size_t kLargest = 12;
+    std::sort(r.largest.begin(), r.largest.end(), [](const Picture& a, const Picture& b) { return a.bytes > b.bytes; });
+    if (r.largest.size() > kLargest) r.largest.resize(kLargest);
     r.reloads = render.Reloads();
     r.scaledCopyBytes = render.ScaledCopyBytes();
     r.soundBytes = engine::AudioSystem::Current().Library().RenderedBytes();
+    for (engine::Text* text : engine::World::Current().FindObjectsOfType<engine::Text>(true)) {
+        const engine::Texture* t = text->GlyphTexture();
+        if (!t || !t->Native()) continue;
+        ++r.texts;
+        r.textBytes += TexelBytes(t->Native());
+        if (t->Silhouette() != t->Native()) r.textBytes += TexelBytes(t->Silhouette());
+    }
+    r.liveObjects = engine::ObjectTable::LiveCount();
     return r;
 }
 
@@ -66,7 +92,15 @@ std::string MemoryReport::Text() const {
         << Mb(largerThanDrawnBytes) << ")\n";
     for (const auto& [scene, s] : texturesByScene)
         out << "    " << scene << ": " << s.textures << " pictures, " << Mb(s.bytes) << "\n";
-    out << "  scaled copies " << Mb(scaledCopyBytes) << ", sound samples " << Mb(soundBytes);
+    out << "  the largest:\n";
+    for (const Picture& p : largest) {
+        char line[96];
+        std::snprintf(line, sizeof line, " %dx%d at %.2f (drawn at %.2f), ", p.texelsWide, p.texelsHigh, p.scale, p.drawn);
+        out << "    " << p.path << line << Mb(p.bytes) << " (" << (p.scene.empty() ? "(none)" : p.scene) << ")\n";
+    }
+    out << "  texts " << texts << ": " << Mb(textBytes) << " on the device\n";
+    out << "  scaled copies " << Mb(scaledCopyBytes) << ", sound samples " << Mb(soundBytes) << ", " << liveObjects
+        << " objects and components alive";
     return out.str();
 }
 

@@ -39,12 +39,23 @@ bool App::Step() {
     // A window that cannot be seen gets no pictures (the render system asks the platform too):
     // the frame runs the game only.
     const bool drawing = platform_->Drawing();
-    if (drawing) platform_->BeginFrame();
+    begun_ = kept_ = false;
     // The last guard: whatever a frame lets through is logged, and the next frame runs.
     Guarded({}, "A frame", [&] { world_->Tick(dt); }, "the game goes on with the next frame");
-    if (drawing) platform_->Present();
-    platform_->WaitForNextFrame(start, world_->GetClock().targetFrameRate);
+    const bool present = drawing && !kept_;
+    if (present) {
+        BeginDrawing();
+        platform_->Present();
+        ++presented_;
+    }
+    platform_->WaitForNextFrame(start, world_->GetClock().targetFrameRate, present);
     return !quit_;
+}
+
+void App::BeginDrawing() {
+    if (begun_) return;
+    begun_ = true;
+    platform_->BeginFrame();
 }
 
 int App::Run(const std::string& firstScene, long maxFrames) {

@@ -34,7 +34,17 @@ double FramePacer::AfterPresent(double now, int targetFrameRate) {
         }
     }
     last_ = now;
-    const double rate = PaceRate(targetFrameRate);
+    return SleepToSlot(now, PaceRate(targetFrameRate));
+}
+
+double FramePacer::AfterKeptFrame(double now, int targetFrameRate) {
+    last_ = -1;
+    const double target = targetFrameRate > 0 ? targetFrameRate : 0;
+    const double rate = !display_ ? target : target > 0 ? std::min<double>(target, refresh_) : refresh_;
+    return SleepToSlot(now, rate);
+}
+
+double FramePacer::SleepToSlot(double now, double rate) {
     if (rate <= 0) {
         slot_ = -1;
         return 0;

@@ -28,6 +28,10 @@ public:
     void Reset(bool vsyncAsked, bool vsyncClaimed, int refreshRate, bool display = true);
     /// Called after each present at `now`: the seconds to sleep before the next frame (0: none).
     double AfterPresent(double now, int targetFrameRate);
+    /// Called after a frame that was drawn but not presented, since it showed nothing new: there
+    /// is no present to wait on, so it sleeps to its slot at the display's rate (or the target,
+    /// when lower or with no display). The next present's gap spans it and is not judged.
+    double AfterKeptFrame(double now, int targetFrameRate);
     /// A frame that was not presented (the window hidden): the next present starts a new slot
     /// and is not judged against the last one.
     void Skipped() { last_ = -1; slot_ = -1; }
@@ -40,6 +44,7 @@ public:
     double PaceRate(int targetFrameRate) const;
 
 private:
+    double SleepToSlot(double now, double rate);
     bool asked_ = true, claimed_ = false, display_ = true;
     int refresh_ = kAssumedRefreshRate;
     double last_ = -1;  // the previous present

@@ -32,9 +32,13 @@ public:
     virtual void BeginFrame() {}
     virtual void Present() {}
     /// Ends the frame: waits for the next one's turn (a sleep, an event while hidden, or nothing).
-    virtual void WaitForNextFrame(double frameStart, int targetFrameRate) {}
+    /// `presented`: the frame was presented (a frame that showed nothing new was not).
+    virtual void WaitForNextFrame(double frameStart, int targetFrameRate, bool presented) {}
     /// Whether anything drawn can be seen now (not while the window is minimised or hidden).
     virtual bool Drawing() const { return true; }
+    /// Whether the window lost the picture it showed since the last frame (exposed anew,
+    /// restored, resized): the next frame must be drawn even when nothing in it changed.
+    virtual bool PictureLost() const { return false; }
     /// Turns vsync on or off for the renderer in use.
     virtual void SetVsync(bool on) {}
     virtual bool IsHeadless() const = 0;

@@ -132,6 +132,7 @@ void SdlPlatform::PollEvents(InputState& input) {
     int winW = 0, winH = 0;
     SDL_GetWindowSize(window_, &winW, &winH);
     float sx = winW > 0 ? static_cast<float>(w) / winW : 1.f, sy = winH > 0 ? static_cast<float>(h) / winH : 1.f;
+    pictureLost_ = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -176,12 +177,19 @@ void SdlPlatform::PollEvents(InputState& input) {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.OnFocus(false);
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.OnFocus(true);
                 else if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) ResetPacer(pacer_.VsyncAsked());
+                // The window system no longer holds the picture last presented.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                    pictureLost_ = true;
                 break;
             default: break;
         }
     }
     ApplyRequests(input);
+    const bool wasHidden = hidden_;
     hidden_ = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    if (wasHidden && !hidden_) pictureLost_ = true;
 }
 
 void SdlPlatform::ResetPacer(bool vsyncAsked) {
@@ -267,14 +275,15 @@ void SdlPlatform::BeginFrame() {
 
 void SdlPlatform::Present() { SDL_RenderPresent(renderer_); }
 
-void SdlPlatform::WaitForNextFrame(double, int targetFrameRate) {
+void SdlPlatform::WaitForNextFrame(double, int targetFrameRate, bool presented) {
     if (hidden_) {
         // Nothing to show: sleep until something happens (a restore is an event), or a while.
         pacer_.Skipped();
         SDL_WaitEventTimeout(nullptr, kHiddenFrameMs);
         return;
     }
-    const double sleep = pacer_.AfterPresent(Now(), targetFrameRate);
+    // A frame that showed nothing new has no present to wait on: it sleeps to its slot.
+    const double sleep = presented ? pacer_.AfterPresent(Now(), targetFrameRate) : pacer_.AfterKeptFrame(Now(), targetFrameRate);
     if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
 }
 

@@ -28,8 +28,9 @@ public:
     float FrameTime(double lastFrameStart) override;
     void BeginFrame() override;
     void Present() override;
-    void WaitForNextFrame(double frameStart, int targetFrameRate) override;
+    void WaitForNextFrame(double frameStart, int targetFrameRate, bool presented) override;
     bool Drawing() const override { return !hidden_; }
+    bool PictureLost() const override { return pictureLost_; }
     void SetVsync(bool on) override;
     const FramePacer& Pacer() const { return pacer_; }
     bool IsHeadless() const override { return false; }
@@ -53,6 +54,7 @@ private:
 
     FramePacer pacer_;
     bool hidden_ = false;
+    bool pictureLost_ = false;  // since the last frame's events
     std::unordered_map<std::string, SDL_Cursor*> cursors_;  // by path and hotspot
     std::string cursorKey_;
     bool cursorVisible_ = true;

@@ -84,6 +84,7 @@ struct DrawItem {
     /// Index + 1 of its clip, flash and effect in DrawList::Rare(), or 0 when it has none.
     uint32_t rare = 0;
     DrawSpace space = DrawSpace::World;
+    bool operator==(const DrawItem&) const = default;
 };
 
 /// A world-space quad ready to append, with its sorting key and silhouette pass: what a sprite
@@ -109,6 +110,7 @@ struct DrawRare {
     DrawEffect effect = DrawEffect::None;
     int blurSteps = 3;
     float blurOpacity = 1;
+    bool operator==(const DrawRare&) const = default;
 };
 
 /// A growing array of trivially copyable elements whose new room is not filled when it grows
@@ -212,6 +214,7 @@ public:
     /// What the submission reads of each command, in submission order.
     std::span<const DrawItem> Items() const { return items_; }
     const DrawRare& Rare(const DrawItem& item) const { return rare_[item.rare - 1]; }
+    std::span<const DrawRare> Rares() const { return rare_; }
     /// Whether any command has an effect (a blurred backdrop).
     bool HasEffects() const { return effects_ > 0; }
 

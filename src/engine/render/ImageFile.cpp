@@ -204,6 +204,28 @@ bool Opaque(void* rgbaSurface) {
     return alpha == 255;
 }
 
+bool WhiteOnly(void* rgbaSurface, bool& opaque) {
+    opaque = false;
+    auto* s = static_cast<SDL_Surface*>(rgbaSurface);
+    if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    SDL_LockSurface(s);
+    bool white = true;
+    Uint8 alpha = 255;
+    for (int y = 0; y < s->h && white; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            const Uint8* p = row + x * 4;
+            // Clear pixels too: their colour bleeds into their neighbours' when filtered.
+            white &= p[0] == 255 && p[1] == 255 && p[2] == 255;
+            alpha &= p[3];
+        }
+    }
+    SDL_UnlockSurface(s);
+    Uint32 key = 0;
+    opaque = white && alpha == 255 && SDL_GetColorKey(s, &key) != 0;
+    return white;
+}
+
 void FreeSurface(void* surface) { SDL_FreeSurface(static_cast<SDL_Surface*>(surface)); }
 
 std::vector<Color> ReadPixels(const std::filesystem::path& file, int& width, int& height) {

@@ -34,6 +34,9 @@ SDL_Color ToBytes(Color c) {
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
+// A 64th of a device pixel: what a frame may move by and still show nothing new.
+constexpr float kStillPixels = 1.f / 64;
+
 SDL_Rect ToDeviceRect(Rect r) {
     int x0 = static_cast<int>(std::floor(r.x + 0.5f)), y0 = static_cast<int>(std::floor(r.y + 0.5f));
     int x1 = static_cast<int>(std::floor(r.x + r.width + 0.5f)), y1 = static_cast<int>(std::floor(r.y + r.height + 0.5f));
@@ -51,7 +54,15 @@ size_t DeviceBytes(const Texture& t, int& texelsWide, int& texelsHigh) {
     texelsWide = texelsHigh = 0;
     if (!t.Native()) return 0;
     SDL_QueryTexture(static_cast<SDL_Texture*>(t.Native()), nullptr, nullptr, &texelsWide, &texelsHigh);
-    return static_cast<size_t>(texelsWide) * static_cast<size_t>(texelsHigh) * 4 * (t.Silhouette() ? 2 : 1);
+    const bool ownSilhouette = t.Silhouette() && t.Silhouette() != t.Native();
+    return static_cast<size_t>(texelsWide) * static_cast<size_t>(texelsHigh) * 4 * (ownSilhouette ? 2 : 1);
+}
+
+// Gives back a texture's device copies (a silhouette may be the picture itself).
+void DestroyDevice(Texture& t) {
+    if (t.Silhouette() && t.Silhouette() != t.Native()) SDL_DestroyTexture(static_cast<SDL_Texture*>(t.Silhouette()));
+    if (t.Native()) SDL_DestroyTexture(static_cast<SDL_Texture*>(t.Native()));
+    t.SetNative(nullptr, nullptr);
 }
 
 SDL_Texture* MakeDeviceTexture(SDL_Renderer* r, SDL_Surface* s) {
@@ -753,10 +764,16 @@ Vector2 RenderSystem::ScreenToCanvas(Vector2 p) const {
 // ---- frame ----
 
 void RenderSystem::Render() {
-    // Nothing is drawn for a window that cannot be seen (minimised, hidden).
-    if (App* app = App::Current(); app && renderer_ && &app->GetWorld() == World::TryCurrent() &&
-                                   !app->GetPlatform().Drawing())
+    // The app whose window this world draws in, if any.
+    App* app = App::Current();
+    if (app && &app->GetWorld() != World::TryCurrent()) app = nullptr;
+    // Nothing is drawn for a window that cannot be seen (minimised, hidden); what it showed is
+    // drawn again when it is back.
+    if (app && renderer_ && !app->GetPlatform().Drawing()) {
+        Redraw();
         return;
+    }
+    if (app && app->GetPlatform().PictureLost()) Redraw();
     stats_ = {};
     list_.Clear();
     drawing_ = true;
@@ -796,10 +813,116 @@ void RenderSystem::Render() {
     stats_.vertices = static_cast<int>(list_.Vertices().size());
     if (Renderer()) {
         TakeRasterised();
-        Submit();
+        // Right after a scene change frames are drawn until its idle pictures are settled: what
+        // is drawn is what stays theirs.
+        if (skipUnchanged_ && !releaseAt_ && SameAsShown()) {
+            stats_.unchanged = true;
+            if (app) app->KeepShownFrame();
+        } else {
+            if (app) app->BeginDrawing();
+            Submit();
+        }
         if (releaseAt_ && serial_ >= releaseAt_) ReleaseIdle();
     }
     ++serial_;
+}
+
+bool RenderSystem::SameAsShown() {
+    // The view: everything Submit maps the list through besides the list itself. Positions that
+    // moved by less than kStillPixels of a device pixel since the frame drawn (the float noise of
+    // layouts, easings coming to rest) are no change: a slow move is drawn once it has added up.
+    const Vector2 screen = Camera::ScreenSize();
+    const Rect canvas = CanvasPixelRect();
+    view_.clear();
+    view_.insert(view_.end(), {screen.x, screen.y, canvas.x, canvas.y, canvas.width, canvas.height, clear_ ? 1.f : 0.f});
+    float worldEps = 0;  // world units in kStillPixels
+    const size_t exactView = view_.size() + 4;  // the camera's pixel rect is compared in pixels
+    if (Camera* cam = MainCamera()) {
+        const Rect px = cam->PixelRect();
+        const Vector2 e = cam->HalfExtents();
+        const Transform& t = cam->GetTransform();
+        const Vector3 pos = t.Position(), right = t.Right(), up = t.Up();
+        const SDL_Color bg = ToBytes(cam->BackgroundColor());
+        if (e.y > 0 && px.height > 0) worldEps = kStillPixels * 2 * e.y / px.height;
+        view_.insert(view_.end(), {px.x, px.y, px.width, px.height, e.x, e.y, pos.x, pos.y, right.x, right.y, up.x, up.y,
+                                   static_cast<float>(bg.r), static_cast<float>(bg.g), static_cast<float>(bg.b)});
+    }
+    const float screenEps = kStillPixels * Camera::kReferenceWidth / std::max(1.f, canvas.width);
+    auto near = [](float a, float b, float eps) { return std::fabs(a - b) <= eps; };
+    auto sameView = [&] {
+        if (shown_.view.size() != view_.size()) return false;
+        for (size_t i = 0; i < view_.size(); ++i) {
+            float eps = 0;
+            if (i >= exactView - 4 && i < exactView) eps = kStillPixels;  // the camera's pixel rect
+            else if (i >= exactView && i < exactView + 4) eps = worldEps;  // its extents (at the screen's edge) and position
+            else if (i >= exactView + 4 && i < exactView + 8) eps = 1e-6f;  // its turn
+            if (!near(view_[i], shown_.view[i], eps)) return false;
+        }
+        return true;
+    };
+
+    const std::span<const DrawItem> items = list_.Items();
+    const std::span<const DrawVertex> vertices = list_.Vertices();
+    const std::span<const int> indices = list_.Indices();
+    const std::span<const uint32_t> order = list_.Order();
+    const std::span<const DrawRare> rare = list_.Rares();
+    auto sameBytes = [](const auto& kept, const auto& now) {
+        return kept.size() == now.size() && (now.empty() || std::memcmp(kept.data(), now.data(), now.size_bytes()) == 0);
+    };
+    auto sameRare = [&](const DrawRare& a, const DrawRare& b) {
+        return a.flashColor == b.flashColor && a.flashAmount == b.flashAmount && a.hasClip == b.hasClip &&
+               a.effect == b.effect && a.blurSteps == b.blurSteps && a.blurOpacity == b.blurOpacity &&
+               (!a.hasClip || (near(a.clip.x, b.clip.x, screenEps) && near(a.clip.y, b.clip.y, screenEps) &&
+                               near(a.clip.width, b.clip.width, screenEps) && near(a.clip.height, b.clip.height, screenEps)));
+    };
+    auto sameVertices = [&](const DrawItem& item) {
+        const float eps = item.space == DrawSpace::World ? worldEps : screenEps;
+        const DrawVertex* now = vertices.data() + item.firstVertex;
+        const DrawVertex* kept = shown_.vertices.data() + item.firstVertex;
+        // A command all of whose vertices are clear (and stay so) draws nothing wherever it is.
+        bool clear = item.rare == 0;
+        for (uint32_t v = 0; v < item.vertexCount; ++v) {
+            const SDL_Color a = ToBytes(now[v].color), b = ToBytes(kept[v].color);
+            if (std::memcmp(&a, &b, sizeof a) != 0) return false;
+            clear &= a.a == 0;
+        }
+        if (clear) return true;
+        for (uint32_t v = 0; v < item.vertexCount; ++v)
+            if (!near(now[v].position.x, kept[v].position.x, eps) || !near(now[v].position.y, kept[v].position.y, eps) ||
+                now[v].uv.x != kept[v].uv.x || now[v].uv.y != kept[v].uv.y)
+                return false;
+        return true;
+    };
+    bool same = shown_.valid && sameView() && shown_.items.size() == items.size() &&
+                std::equal(items.begin(), items.end(), shown_.items.begin()) &&
+                shown_.vertices.size() == vertices.size() && sameBytes(shown_.indices, indices) &&
+                sameBytes(shown_.order, order) && std::ranges::equal(shown_.rare, rare, sameRare);
+    // The same texture address may hold other pixels: a picture replaced, or another made there.
+    for (size_t i = 0; same && i < items.size(); ++i)
+        same = shown_.serials[i] == (items[i].texture ? items[i].texture->Serial() : 0) && sameVertices(items[i]);
+    if (same) return true;
+
+    shown_.valid = true;
+    shown_.view.assign(view_.begin(), view_.end());
+    auto keep = [](auto& kept, const auto& now) {
+        kept.clear();
+        if (!now.empty()) std::memcpy(kept.Grow(now.size()), now.data(), now.size_bytes());
+    };
+    keep(shown_.items, items);
+    keep(shown_.vertices, vertices);
+    keep(shown_.indices, indices);
+    keep(shown_.order, order);
+    shown_.rare.assign(rare.begin(), rare.end());
+    shown_.serials.clear();
+    uint64_t* serials = shown_.serials.Grow(items.size());
+    for (size_t i = 0; i < items.size(); ++i) serials[i] = items[i].texture ? items[i].texture->Serial() : 0;
+    return false;
+}
+
+void RenderSystem::SetSkipUnchangedFrames(bool on) {
+    skipChosen_ = true;
+    skipUnchanged_ = on;
+    Redraw();
 }
 
 void RenderSystem::Use(const Texture& texture, Source& source) {
@@ -817,6 +940,7 @@ void RenderSystem::OnSceneLoaded(Scene& scene) {
     const bool persistent =
         std::find(persistentScenes_.begin(), persistentScenes_.end(), scene.Name()) != persistentScenes_.end();
     sceneSerial_ = serial_;
+    Redraw();
     for (auto& [tex, source] : sources_) {
         if (source.used < sceneSerial_) continue;
         source.scene = scene.Name();
@@ -849,9 +973,7 @@ void RenderSystem::ReleaseIdle() {
             jobs_.erase(i.source->job);  // what lands for it is dropped
             i.source->job = 0;
         }
-        if (i.texture->Native()) SDL_DestroyTexture(static_cast<SDL_Texture*>(i.texture->Native()));
-        if (i.texture->Silhouette()) SDL_DestroyTexture(static_cast<SDL_Texture*>(i.texture->Silhouette()));
-        i.texture->SetNative(nullptr, nullptr);
+        DestroyDevice(*i.texture);
         i.source->released = true;
         idleBytes -= i.bytes;
     }
@@ -905,8 +1027,10 @@ void* RenderSystem::Renderer() {
             rendererChosen_ = true;  // no device here
         } else if (void* r = app->GetPlatform().NativeRenderer()) {
             SetRenderer(r);
-            // The game's own window: pictures at new sizes never hold a frame up.
+            // The game's own window: pictures at new sizes never hold a frame up, and a still
+            // screen is not drawn again.
             if (!asyncChosen_) async_ = true;
+            if (!skipChosen_) skipUnchanged_ = true;
         }
         // A window not open yet: asked again later; pictures loaded meanwhile are remade then.
     }
@@ -921,6 +1045,8 @@ void RenderSystem::SetRenderer(void* sdlRenderer) {
     jobs_.clear();
     for (auto& [tex, source] : sources_) source.job = 0;
     if (!asyncChosen_) async_ = false;
+    if (!skipChosen_) skipUnchanged_ = false;
+    Redraw();
     // Device copies belong to the previous device.
     for (auto& [path, tex] : textures_)
         if (tex) tex->SetNative(nullptr, nullptr);
@@ -1333,6 +1459,13 @@ void RenderSystem::AttachDevice(Texture& texture, void* surface, bool silhouette
         return;
     }
     bool opaque = false;
+    if (image::WhiteOnly(surface, opaque)) {
+        // White already (a text's glyphs): one device copy serves as picture and silhouette.
+        SDL_Texture* native = MakeDeviceTexture(static_cast<SDL_Renderer*>(renderer_), static_cast<SDL_Surface*>(surface));
+        DestroyDevice(texture);
+        texture.SetNative(native, native, opaque);
+        return;
+    }
     void* white = image::MakeSilhouette(surface, opaque);
     AttachDevice(texture, surface, white, opaque);
     image::FreeSurface(white);
@@ -1343,8 +1476,7 @@ void RenderSystem::AttachDevice(Texture& texture, void* surface, void* silhouett
     if (!r || !surface) return;
     SDL_Texture* native = MakeDeviceTexture(r, static_cast<SDL_Surface*>(surface));
     SDL_Texture* white = silhouette ? MakeDeviceTexture(r, static_cast<SDL_Surface*>(silhouette)) : nullptr;
-    if (texture.Native()) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.Native()));
-    if (texture.Silhouette()) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.Silhouette()));
+    DestroyDevice(texture);
     texture.SetNative(native, white, opaque);
 }
 

@@ -46,6 +46,8 @@ struct RenderStats {
     /// share of its bounding box inside its clip. Against the screen's area it tells how many
     /// times over a frame paints the screen.
     double pixelsFilled = 0;
+    /// The frame showed what the last one drawn showed: nothing was drawn or presented.
+    bool unchanged = false;
 };
 
 class RenderSystem final : public System {
@@ -98,6 +100,15 @@ public:
     /// a batch of triangles in one call (on opengl, copies made a frame of small sprites dearer
     /// to queue by more than they saved the device).
     void SetQuadCopies(std::optional<bool> copies);
+    /// Whether a frame that would show exactly what the last frame drawn shows (the same draw
+    /// list, the same pictures behind it, the same view of it) is neither drawn nor presented:
+    /// a still screen then costs only the game's own update. On for the game's own window; off
+    /// for a device set by SetRenderer (golden images draw every frame) unless turned on.
+    void SetSkipUnchangedFrames(bool on);
+    bool SkipsUnchangedFrames() const { return skipUnchanged_; }
+    /// The next frame is drawn whatever it shows (the window lost its picture: exposed anew,
+    /// restored, resized).
+    void Redraw() { shown_.valid = false; }
 
     // ---- textures and sprites ----
     /// The texture of a resource path (".svg" or ".png"), cached; nullptr (logged) when missing.
@@ -179,6 +190,9 @@ private:
     struct Backend;
 
     void Submit();
+    /// Whether this frame shows what the last frame drawn showed; when it does not, what it
+    /// shows is kept to compare the next one with.
+    bool SameAsShown();
     void DrawSprite(Entry& e, bool layersMoved);
     void CompactDrawables();
     Texture* LoadTextureFile(const std::string& path);
@@ -203,6 +217,21 @@ private:
     RenderStats stats_;
     bool clear_ = true;
     std::optional<bool> quadCopies_;
+    // What the last frame drawn showed: its sorted list, the pictures' serials, and the view.
+    struct Shown {
+        bool valid = false;
+        AppendBuffer<DrawItem> items;
+        AppendBuffer<DrawVertex> vertices;
+        AppendBuffer<int> indices;
+        AppendBuffer<uint32_t> order;
+        AppendBuffer<uint64_t> serials;  // each item's picture
+        std::vector<DrawRare> rare;
+        std::vector<float> view;
+    };
+    Shown shown_;
+    std::vector<float> view_;  // this frame's view, in the same form
+    bool skipUnchanged_ = false;
+    bool skipChosen_ = false;  // set by SetSkipUnchangedFrames: kept across devices
 
     void* renderer_ = nullptr;
     bool rendererChosen_ = false;

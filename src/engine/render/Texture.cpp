@@ -12,7 +12,7 @@ uint64_t Texture::NextSerial() {
 }
 
 Texture::~Texture() {
-    if (silhouette_) SDL_DestroyTexture(static_cast<SDL_Texture*>(silhouette_));
+    if (silhouette_ && silhouette_ != native_) SDL_DestroyTexture(static_cast<SDL_Texture*>(silhouette_));
     if (native_) SDL_DestroyTexture(static_cast<SDL_Texture*>(native_));
 }
 

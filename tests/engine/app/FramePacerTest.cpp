@@ -48,27 +48,38 @@ TEST(FramePacer, RealVsyncIsTrustedEvenWhenFramesAreSlowAtTimes) {
 }
 
 TEST(FramePacer, SleepsPaceToTheRightRateInEveryCase) {
+    // `kept`: the rate of frames that show nothing new and are not presented, with no present
+    // to wait on: never faster than the display.
     struct Case {
         const char* what;
         bool asked, claimed, display;
         int refresh, target;
-        double rate;
+        double rate, kept;
     } cases[] = {
-        {"vsync off: the game's own target", false, false, true, 60, 120, 120},
-        {"vsync asked, not given: the refresh rate", true, false, true, 75, 120, 75},
-        {"vsync asked, not given, a lower target", true, false, true, 60, 30, 30},
-        {"an unknown refresh rate is taken as 60", true, false, true, 0, 120, 60},
-        {"no display: the target", true, true, false, 60, 120, 120},
-        {"real vsync and a lower target: sleeps on top", true, true, true, 60, 30, 30},
+        {"vsync off: the game's own target", false, false, true, 60, 120, 120, 60},
+        {"vsync asked, not given: the refresh rate", true, false, true, 75, 120, 75, 75},
+        {"vsync asked, not given, a lower target", true, false, true, 60, 30, 30, 30},
+        {"an unknown refresh rate is taken as 60", true, false, true, 0, 120, 60, 60},
+        {"no display: the target", true, true, false, 60, 120, 120, 120},
+        {"real vsync and a lower target: sleeps on top", true, true, true, 60, 30, 30, 30},
+        {"real vsync: the display paces what is presented", true, true, true, 60, 120, 0, 60},
     };
     for (const Case& c : cases) {
         FramePacer p;
         p.Reset(c.asked, c.claimed, c.refresh, c.display);
         EXPECT_EQ(p.PaceRate(c.target), c.rate) << c.what;
-        double now = Present(p, 5, 1, 0.001, c.target);
+        if (c.rate > 0) {
+            double now = Present(p, 5, 1, 0.001, c.target);
+            const double start = now;
+            now = Present(p, now, 100, 0.001, c.target);
+            EXPECT_NEAR((now - start) * c.rate, 100, 1) << c.what;
+        }
+        double now = 20.001;
+        EXPECT_EQ(p.AfterKeptFrame(now, c.target), 0) << c.what;  // the first opens the slots
         const double start = now;
-        now = Present(p, now, 100, 0.001, c.target);
-        EXPECT_NEAR((now - start) * c.rate, 100, 1) << c.what;
+        for (int i = 0; i < 100; ++i) now += 0.001 + p.AfterKeptFrame(now + 0.001, c.target);
+        EXPECT_NEAR((now - start) * c.kept, 100, 1) << c.what;
+        EXPECT_EQ(p.VsyncTrusted(), c.asked && c.claimed && c.display) << c.what << ": frames not presented are not judged";
     }
 }
 

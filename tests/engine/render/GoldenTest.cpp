@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -278,6 +279,84 @@ TEST_F(Golden, APictureGivenBackAtASceneChangeIsMadeAgainWhenALaterSceneAsksForI
         EXPECT_NE(again.rgba, empty.rgba);
     }
     rs.SetIdleBudget(RenderSystem::kDefaultIdleBudget);
+}
+
+TEST_F(Golden, AStillFrameIsNotDrawnAgainAndEveryChangeOnScreenIs) {
+    RenderSystem& rs = RenderSystem::Get();
+    rs.SetSkipUnchangedFrames(true);
+    auto solid = [](Uint8 r, Uint8 g, Uint8 b) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+        return s;
+    };
+    SDL_Surface* red = solid(220, 30, 30);
+    std::unique_ptr<Texture> texture = rs.MakeTexture("Swatch", red);
+    SDL_FreeSurface(red);
+    Sprite swatch("Swatch", texture.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);
+    auto* sprite = SceneObject::Create("Swatch")->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(&swatch);
+    auto* disc = Add("Shapes/Disc", "Default", 1, {3, 0});
+    h.Step();
+    EXPECT_FALSE(rs.Stats().unchanged);  // the first frame is drawn
+    // So are those right after a scene change, until its pictures have settled.
+    h.Step(RenderSystem::kSettleFrames);
+    h.Step();
+    EXPECT_TRUE(rs.Stats().unchanged);
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    } changes[] = {
+        {"a colour", [&] { sprite->SetColor({1, 1, 1, 0.5f}); }},
+        {"a move", [&] { disc->Owner().GetTransform().SetPosition({2, 1, 0}); }},
+        {"a picture replaced in place",
+         [&] {
+             SDL_Surface* blue = solid(30, 30, 220);
+             rs.UpdateTexture(*texture, blue);
+             SDL_FreeSurface(blue);
+         }},
+        {"the camera moved", [&] { camera->GetTransform().SetPosition({0.5f, 0, -10}); }},
+        {"the camera zoomed", [&] { camera->SetOrthographicSize(6); }},
+        {"the background", [&] { camera->SetBackgroundColor(Color::Bytes(90, 20, 20)); }},
+        {"a renderer hidden", [&] { disc->SetEnabled(false); }},
+        {"the window lost its picture", [&] { rs.Redraw(); }},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        h.Step();
+        EXPECT_FALSE(rs.Stats().unchanged) << c.what;
+        h.Step();
+        EXPECT_TRUE(rs.Stats().unchanged) << c.what;
+    }
+    // Float noise is no change, and a slow move is drawn once it has added up to a 64th of a
+    // pixel since the frame drawn.
+    const float sixtyFourth = 2 * camera->OrthographicSize() / 270 / 64;
+    Transform& at = sprite->Owner().GetTransform();
+    for (bool drawn : {false, false, true}) {
+        at.SetPosition(at.Position() + Vector3{0.4f * sixtyFourth, 0, 0});
+        h.Step();
+        EXPECT_EQ(rs.Stats().unchanged, !drawn);
+    }
+    // What moves unseen (all clear) changes nothing on the screen.
+    sprite->SetColor({1, 1, 1, 0});
+    h.Step();
+    EXPECT_FALSE(rs.Stats().unchanged);
+    at.SetPosition(at.Position() + Vector3{1, 1, 0});
+    h.Step();
+    EXPECT_TRUE(rs.Stats().unchanged);
+    at.SetPosition(at.Position() - Vector3{1, 1, 0});
+    sprite->SetColor({1, 1, 1, 0.5f});
+    h.Step();
+    EXPECT_FALSE(rs.Stats().unchanged);
+
+    // What stays on the canvas through the frames not drawn is the last change's picture.
+    const golden::Image kept = canvas.Capture();
+    rs.SetSkipUnchangedFrames(false);
+    h.Step();
+    EXPECT_FALSE(rs.Stats().unchanged);
+    EXPECT_EQ(canvas.Capture().rgba, kept.rgba);
+    // The half-clear blue swatch over the red background (the camera moved half a unit).
+    EXPECT_GT(kept.At(228, 135, 2), kept.At(228, 135, 0) + 40);
 }
 
 TEST_F(Golden, OverlappingSpritesOnLayersAndOrdersWithFlashAndFill) {
