@@ -107,8 +107,14 @@ AlertIcon* ButtonBuilding::Alert(AlertId id) const {
 
 bool ButtonBuilding::canInteract() const {
     if (!RUzevivur::UI::UISettings::UIClearAndUnpaused()) return false;
-    // The tutorial's own clicks on the map, the camp and the blacksmith come with its script.
-    return !Tutorial::Running();
+    if (!Tutorial::Running()) return true;
+    // While the tutorial runs only its building of the step takes the click.
+    switch (targetScene) {
+        case ScenesId::Map: return Tutorial::IsInSteps(Tutorial::StepClickMap, false);
+        case ScenesId::Training: return Tutorial::IsInSteps(Tutorial::StepClickTraining, false);
+        case ScenesId::Blacksmith: return Tutorial::IsInSteps(Tutorial::StepClickBlacksmith, false);
+        default: return false;
+    }
 }
 
 bool ButtonBuilding::SceneInBuild(ScenesId target) {
