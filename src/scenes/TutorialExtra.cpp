@@ -5,6 +5,7 @@
 #include "scenes/Dialog.h"
 #include "state/DialogData.h"
 #include "state/TrainingState.h"
+#include "state/Tutorial.h"
 
 using RUzevivur::GameStats;
 
@@ -14,6 +15,9 @@ void TutorialExtra::Init(engine::Ref<::Dialog> dialog, std::shared_ptr<Training:
 }
 
 bool TutorialExtra::Check(GameStatsId id, float delay, NpcId npc) {
+    // No hint while the tutorial speaks: its own dialogs carry the lesson (and its flag stays
+    // unset, so the hint comes at the next chance after it).
+    if (::Tutorial::Running()) return false;
     if (!GameStats::TryFlag(id)) return false;
     if (::Dialog* d = dialog_.Get()) d->Begin(engine::Str(npc), engine::Str(id), ::Dialog::Running() ? 0 : delay, nullptr, 0.5f, true, true);
     return true;

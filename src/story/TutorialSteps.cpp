@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
@@ -75,8 +76,16 @@ void TutorialSteps::Init(Tutorial& tutorial, engine::Ref<::Dialog> dialog, engin
 
 engine::SceneObject* TutorialSteps::Target(const std::string& name) {
     engine::World* w = engine::World::TryCurrent();
-    engine::SceneObject* o = w ? w->Find(name) : nullptr;
-    return o;
+    if (!w) return nullptr;
+    // The loaded scene first: the persistent ones (the map, the hero menu) hold names of their own.
+    engine::Scene& scene = w->ActiveScene();
+    for (size_t i = 0; i < scene.RootCount(); ++i) {
+        engine::SceneObject* root = scene.Root(i);
+        if (!root->ActiveInHierarchy()) continue;
+        if (root->Name() == name) return root;
+        if (engine::SceneObject* o = root->FindChild(name, false)) return o;
+    }
+    return w->Find(name);
 }
 
 engine::Vector3 TutorialSteps::screenCentre() const {
@@ -97,15 +106,14 @@ void TutorialSteps::forceClickAt(engine::SceneObject* target, const std::string&
                                  engine::Vector2 scale, float delay) {
     ForceClick* fc = forceClick_.Get();
     if (!fc) return;
-    engine::Vector3 pos;
-    if (target && offset == engine::Vector3{} && target->GetComponent<engine::RectTransform>()) {
-        // A widget may still be laid out or sliding in: the window meets it where it stops.
-        fc->Show(*target, scale, delay);
+    if (target) {
+        // The window stays on its target: a widget still laid out or sliding in, a building on
+        // a scrolling layer.
+        fc->Show(*target, scale, delay, offset);
         return;
     }
-    if (target) {
-        pos = target->GetTransform().Position() + offset;
-    } else {
+    engine::Vector3 pos;
+    {
         // Never a stuck screen: the window opens at the centre, where the player can go on.
         engine::Log::Error("Tutorial: step " + std::to_string(Tutorial::Step()) + " points at " + what +
                            ", which is not in the scene");
@@ -175,7 +183,8 @@ void TutorialSteps::Build(Tutorial& t) {
         if (scenes_) scenes_->NavigateTo(ScenesId::Town, false, -1, -1);
     });
     // 2: the wreck seen from the shore.
-    t.Append([this] { shipwreckArrival(); });
+    // The town's own camera is the main one from its first frame on.
+    t.Append([this] { delayed(0, [this] { shipwreckArrival(); }); });
     // 3: to the map.
     Tutorial::StepClickMap.push_back(t.Append([this] { unlockAndForceClickBuilding(ScenesId::Map, 0.5f, 0.3f); }));
     // 4: the first fight.
@@ -290,6 +299,7 @@ void TutorialSteps::Subscribe() {
 }
 
 void TutorialSteps::unsubscribe() {
+    shownTutorial_.clear();
     if (completed_) Dialog::Completed.Remove(*completed_);
     if (write_) Dialog::Write.Remove(*write_);
     if (sceneLoaded_)
@@ -333,7 +343,10 @@ void TutorialSteps::Skipped() {
 void TutorialSteps::onDialogCompleted() {
     if (!Tutorial::Running()) return;
     Dialog* d = dialog_.Get();
-    const std::string id = d ? d->DialogId() : "";
+    // The box completes once for everything it showed in a row: a tutorial dialog shown with a
+    // stage's own dialog before or after it still ends its step.
+    const std::string id = !shownTutorial_.empty() ? shownTutorial_ : d ? d->DialogId() : "";
+    shownTutorial_.clear();
     if (!id.starts_with("Tutorial")) return;
     if (id.starts_with("TutorialHeroDeath")) {
         Tutorial::SetStep(Tutorial::StepBossRevive);
@@ -349,6 +362,7 @@ void TutorialSteps::onDialogWrite(int index) {
     Dialog* d = dialog_.Get();
     if (!d) return;
     const std::string& id = d->DialogId();
+    if (id.starts_with("Tutorial")) shownTutorial_ = id;
     if (id.starts_with("Intro") && index == 3) delayed(1.5f, [this] { shipwreckOpen(); });
     if (id.starts_with("Tutorial") && index == 1 && Tutorial::Step() == Tutorial::StepMoneyTraining && lootFactory_)
         d->Loot(lootFactory_->TutoriallMoney(), 1, RUzevivur::RotationMode::Initial);

@@ -77,4 +77,5 @@ private:
     std::optional<engine::EventToken> completed_;
     std::optional<engine::EventToken> write_;
     std::optional<engine::EventToken> sceneLoaded_;
+    std::string shownTutorial_;  // the last "Tutorial" dialog shown since the box last completed
 };

@@ -136,7 +136,10 @@ void ButtonBuilding::onClick(engine::SceneObject&) {
         return;
     }
     RUzevivur::GameStats::Increase(std::string(engine::Str(targetScene)) + "Visited", 1);
-    if (targetScene == ScenesId::Training && dialogState_ && dialogState_->HasAnyLineToSay(NpcTownId::Barman)) {
+    // The tutorial leads into the camp whatever the Barman has to say (a first fight won queues
+    // his first line, and the lock would leave the tutorial without a way on).
+    if (targetScene == ScenesId::Training && !Tutorial::Running() && dialogState_ &&
+        dialogState_->HasAnyLineToSay(NpcTownId::Barman)) {
         if (Dialog* d = dialog_.Get()) d->Begin("Trainer", "TrainingLock", 0, nullptr, 0.5f, true, true);
         outlineOff();
         return;

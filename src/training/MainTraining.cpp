@@ -277,6 +277,7 @@ void MainTraining::checkTutorialGain() {
     const bool done = (current_ == MainStats::Melee && m->StatsGained > Tutorial::MeleeStatsRequired - 1) ||
                       (current_ == MainStats::Defense && m->StatsGained > Tutorial::DefenseStatsRequired - 1);
     if (!done) return;
+    if (UIMeleeCtrl* pad = UIMeleeCtrl::Instance()) pad->OnActiveCtrl(false);
     m->pauseForTuto();
     if (Tutorial* t = tutorial.Get()) t->NextStep();
 }

@@ -84,9 +84,10 @@ void ForceClick::Show(engine::Vector3 pos, engine::Vector2 scale, float delay, b
     }
 }
 
-void ForceClick::Show(engine::SceneObject& target, engine::Vector2 scale, float delay) {
+void ForceClick::Show(engine::SceneObject& target, engine::Vector2 scale, float delay, engine::Vector3 offset) {
     transformToPoint_ = &target;
-    open(target.GetTransform().Position(), scale);
+    offset_ = offset;
+    open(target.GetTransform().Position() + offset, scale);
     if (Pointer* hand = pointer_.Get()) hand->PopIn(false, delay);
     engine::Tweens::DelayedCall(
         this, delay,
@@ -95,11 +96,21 @@ void ForceClick::Show(engine::SceneObject& target, engine::Vector2 scale, float 
             engine::SceneObject* target = me ? me->transformToPoint_.Get() : nullptr;
             engine::SceneObject* w = me ? me->window_.Get() : nullptr;
             if (!target || !w || !me->IsShown()) return;
-            const engine::Vector3 p = target->GetTransform().Position();
+            const engine::Vector3 p = target->GetTransform().Position() + me->offset_;
             w->GetTransform().SetPosition({p.x, p.y, w->GetTransform().Position().z});
         },
         true)
         .SetId(TweenReplace);
+}
+
+void ForceClick::LateUpdate() {
+    // A target that moves (a building on a scrolling layer, a stage while the map travels) keeps
+    // its window on it.
+    engine::SceneObject* target = transformToPoint_.Get();
+    engine::SceneObject* w = window_.Get();
+    if (!target || !w) return;
+    const engine::Vector3 p = target->GetTransform().Position() + offset_;
+    w->GetTransform().SetPosition({p.x, p.y, w->GetTransform().Position().z});
 }
 
 void ForceClick::Close() {

@@ -48,7 +48,7 @@ public:
     /// Shows the window at the current place of `target` and, after `delay` seconds of real time,
     /// places it once more where the target is then (a button still sliding in is met where it
     /// stops); the hand pops in after `delay`.
-    void Show(engine::SceneObject& target, engine::Vector2 scale, float delay);
+    void Show(engine::SceneObject& target, engine::Vector2 scale, float delay, engine::Vector3 offset = {});
     /// The hand pops out and the overlay is disabled.
     void Close();
 
@@ -63,6 +63,7 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -71,6 +72,7 @@ private:
     engine::Ref<engine::SceneObject> window_;
     engine::Ref<engine::SceneObject> blockers;
     engine::Ref<engine::SceneObject> transformToPoint_;
+    engine::Vector3 offset_{};
     engine::Ref<Pointer> pointer_;
     std::optional<engine::EventToken> sceneLoaded_;
     static inline engine::Ref<ForceClick> instance_;
