@@ -16,6 +16,7 @@
 #include "presentation/Music.h"
 #include "presentation/ParalaxManager.h"
 #include "presentation/Sfx.h"
+#include "scenes/HeroAvatar.h"
 #include "scenes/IHeroMenu.h"
 #include "scenes/MainBase.h"
 #include "services/Analytics.h"
@@ -155,7 +156,13 @@ void TutorialSteps::Build(Tutorial& t) {
         return [this, size, window, delay] { forceClickAt(trainingBack(), "the training back button", {}, size(window), delay); };
     };
     auto heroAvatarClick = [this, size](float delay) {
-        return [this, size, delay] { forceClickAt(Target("HeroAvatar"), "\"HeroAvatar\"", {}, size(&ForceClick::HeroAvatar), delay); };
+        return [this, size, delay] {
+            // The portrait's own button: the avatar's rectangle also holds its level bar.
+            engine::SceneObject* avatar = Target("HeroAvatar");
+            auto* view = avatar ? avatar->GetComponent<Hero::HeroAvatar>() : nullptr;
+            if (view && view->Button()) avatar = &view->Button()->Owner();
+            forceClickAt(avatar, "\"HeroAvatar\"", {}, size(&ForceClick::HeroAvatar), delay);
+        };
     };
     auto heroMenuBack = [this, size](float delay) {
         return [this, size, delay] {

@@ -18,6 +18,16 @@ namespace {
 /// Where the hand waits, from the window's centre, and its size (reference pixels).
 constexpr engine::Vector2 PointerPos{54, -57};
 constexpr engine::Vector2 PointerSize{110, 128};
+/// Where a target is pointed at: the centre of a widget's rectangle (its pivot may sit at an
+/// edge), else the object's position.
+engine::Vector3 pointOf(engine::SceneObject& target) {
+    if (auto* rect = target.GetComponent<engine::RectTransform>()) {
+        engine::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        return (corners[0] + corners[2]) * 0.5f;
+    }
+    return target.GetTransform().Position();
+}
 }  // namespace
 
 void ForceClick::Reflect(engine::TypeBuilder<ForceClick>& t) {
@@ -87,7 +97,7 @@ void ForceClick::Show(engine::Vector3 pos, engine::Vector2 scale, float delay, b
 void ForceClick::Show(engine::SceneObject& target, engine::Vector2 scale, float delay, engine::Vector3 offset) {
     transformToPoint_ = &target;
     offset_ = offset;
-    open(target.GetTransform().Position() + offset, scale);
+    open(pointOf(target) + offset, scale);
     if (Pointer* hand = pointer_.Get()) hand->PopIn(false, delay);
     engine::Tweens::DelayedCall(
         this, delay,
@@ -96,7 +106,7 @@ void ForceClick::Show(engine::SceneObject& target, engine::Vector2 scale, float 
             engine::SceneObject* target = me ? me->transformToPoint_.Get() : nullptr;
             engine::SceneObject* w = me ? me->window_.Get() : nullptr;
             if (!target || !w || !me->IsShown()) return;
-            const engine::Vector3 p = target->GetTransform().Position() + me->offset_;
+            const engine::Vector3 p = pointOf(*target) + me->offset_;
             w->GetTransform().SetPosition({p.x, p.y, w->GetTransform().Position().z});
         },
         true)
@@ -109,7 +119,7 @@ void ForceClick::LateUpdate() {
     engine::SceneObject* target = transformToPoint_.Get();
     engine::SceneObject* w = window_.Get();
     if (!target || !w) return;
-    const engine::Vector3 p = target->GetTransform().Position() + offset_;
+    const engine::Vector3 p = pointOf(*target) + offset_;
     w->GetTransform().SetPosition({p.x, p.y, w->GetTransform().Position().z});
 }
 

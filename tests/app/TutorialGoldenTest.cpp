@@ -11,7 +11,9 @@
 #include "engine/render/GoldenImage.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSystem.h"
+#include "scenes/HeroAvatar.h"
 #include "scenes/MainBase.h"
+#include "ui/ZBButton.h"
 #include "scenes/ScenesManager.h"
 #include "ui/ForceClick.h"
 
@@ -35,6 +37,9 @@ void ForcedClickOver(const std::string& path, engine::Vector2 ForceClick::*windo
     harness.StepSeconds(1.5f);
     engine::SceneObject* target = world.ActiveScene().FindRoot("MainTraining")->FindPath(path);
     ASSERT_NE(target, nullptr) << path;
+    // The portrait is pointed at through its button, as the tutorial does.
+    if (auto* avatar = target->GetComponent<Hero::HeroAvatar>(); avatar && avatar->Button())
+        target = &avatar->Button()->Owner();
     ForceClick* fc = engine::ProjectContext::Get().Container().Resolve<engine::Ref<ForceClick>>().Get();
     ASSERT_NE(fc, nullptr);
     fc->Show(*target, fc->*window, 0);
