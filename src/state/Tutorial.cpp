@@ -50,7 +50,8 @@ void Tutorial::NextStep() {
     forceCritic_ = false;
     step_ = step_ + 1;
     if (step_ < 0 || step_ >= static_cast<int>(steps_.size())) {
-        engine::Log::Error("Tutorial: no step " + std::to_string(step_));
+        // Without its script (a feature's test) the machine only counts its steps.
+        if (!steps_.empty()) engine::Log::Error("Tutorial: no step " + std::to_string(step_));
         return;
     }
     // The action may advance again (the last step completes): a copy keeps it alive meanwhile.
