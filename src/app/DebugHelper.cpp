@@ -102,7 +102,8 @@ void DebugHelper::Update() {
     if (Input::GetKeyDown(KeyCode::L)) RUzevivur::UI::UISettings::UILockLog();
     if (Input::GetKey(KeyCode::D)) days_->Increase(0.25f);
     if (Input::GetKey(KeyCode::H)) days_->Increase(0.04f);
-    // C held with T pressed skips the tutorial: that comes with the tutorial's scripted steps.
+    // C held with T pressed skips the tutorial.
+    if (Input::GetKey(KeyCode::C) && Input::GetKeyDown(KeyCode::T)) tutorial_->Skip();
 
     sceneShortcuts();
 }

@@ -65,7 +65,9 @@
 #include "state/DialogState.h"
 #include "state/Tutorial.h"
 #include "scenes/TutorialExtra.h"
-#include "state/TutorialGate.h"
+#include "story/TutorialSteps.h"
+#include "ui/Focus.h"
+#include "ui/ForceClick.h"
 #include "state/AlertTownState.h"
 #include "state/HomeState.h"
 #include "state/MercState.h"
@@ -104,11 +106,6 @@ ENGINE_REGISTER(GlobalInstaller)
 // so its injection is registered here, where all of them are known.
 ENGINE_INJECT(MainBase)
 
-// Rows of the root installer whose kinds the game does not have yet; the work that brings a kind
-// adds its row at its place below and takes it off this list:
-//   ForceClick from "UI/ForceClick" and Focus from "UI/Focus"
-//   (after EscapeMenu), the click indicator's transform from "UI/ClickIndicator" under
-//   InjectId::ClickIndicator (after ZBTooltip).
 namespace {
 
 /// Every saved state's section, made (each with its state) and joined to the run's sections when
@@ -217,8 +214,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<DebugHelper>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<Days>().AsSingle();
     c.Bind<Tutorial>().AsSingle();
-    // The hints and the lost children hide while the tutorial runs.
-    TutorialGate::Provide(&Tutorial::Running);
+    c.Bind<TutorialScript>().To<TutorialSteps>().AsSingle();
     c.Bind<TutorialExtra>().AsSingle();
     c.Bind<RUzevivur::Particles>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<TimeSpentCounter>().FromNewComponentOnNewObject().AsSingle();
@@ -232,8 +228,11 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Dialog>().FromTemplate(Dialog::TemplatePath).AsSingle();
     c.Bind<EquipmentDisplay>().FromTemplate(EquipmentDisplay::TemplatePath).AsTransient();
     c.Bind<EscapeMenu>().FromTemplate(EscapeMenu::TemplatePath).AsSingle();
+    c.Bind<RUzevivur::UI::ForceClick>().FromTemplate(RUzevivur::UI::ForceClick::TemplatePath).AsSingle();
+    c.Bind<RUzevivur::UI::Focus>().FromTemplate(RUzevivur::UI::Focus::TemplatePath).AsSingle();
     c.Bind<Pointer>().FromTemplate(Pointer::TemplatePath).AsTransient();
     c.Bind<ZBTooltip>().FromTemplate("UI/Tooltip").AsSingle();
+    c.Bind<engine::RectTransform>().WithId(InjectId::ClickIndicator).FromTemplate("UI/ClickIndicator").AsSingle();
     c.Bind<LogoAnim>().FromTemplate(LogoAnim::TemplatePath).AsSingle();
     c.Bind<PopupConfirmation>().FromTemplate(PopupConfirmation::TemplatePath).AsSingle();
     c.Bind<PopupEndless>().FromTemplate(PopupEndless::TemplatePath).AsSingle();

@@ -43,8 +43,7 @@ void CombatManager::endCombat(bool victory) {
     CombatUI* ui = ui_.Get();
     if (ui) ui->DisplayResult(victory, newlyWon);
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterAds();
-    if (tutorial_ && tutorial_->HandleCombatEnd(victory))
-        if (Dialog* dialog = dialog_.Get()) dialog->Begin("Trainer", "TutorialHeroDeath", 0.5f);
+    if (tutorial_) tutorial_->HandleCombatEnd(victory);
     if (mercState_) mercState_->CountCombat();
     Ended.Invoke(victory);
     if (!victory) {

@@ -184,8 +184,8 @@ void MainHeroCreation::startIntro(ZBButton*) {
         if (RUzevivur::ButtonShowHide* pause = menu->BtnEscapeMenu()) pause->Disable();
     if (RUzevivur::ZBBlur* b = blur.Get()) b->FadeOut(-1);
     if (tutorial && hero) {
-        HeroDisplay& figure = *hero.Get();
-        tutorial->Start(figure.Base() ? figure.Base()->State() : nullptr, figure.EquipState(), figure.Skin());
+        tutorial->SetHeroSkin(hero->Skin());
+        tutorial->Start(hero.Get());
     }
 }
 

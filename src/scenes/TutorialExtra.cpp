@@ -5,7 +5,7 @@
 #include "scenes/Dialog.h"
 #include "state/DialogData.h"
 #include "state/TrainingState.h"
-#include "state/TutorialGate.h"
+#include "state/Tutorial.h"
 #include "engine/core/Log.h"
 
 using RUzevivur::GameStats;
@@ -16,7 +16,9 @@ void TutorialExtra::Init(engine::Ref<::Dialog> dialog, std::shared_ptr<Training:
 }
 
 bool TutorialExtra::Check(GameStatsId id, float delay, NpcId npc) {
-    if (TutorialGate::Running() || GameStats::Get(id) != 0) return false;
+    // No hint while the tutorial speaks: its own dialogs carry the lesson (and its flag stays
+    // unset, so the hint comes at the next chance after it).
+    if (::Tutorial::Running() || GameStats::Get(id) != 0) return false;
     ::Dialog* d = dialog_.Get();
     if (!d) return false;
     const std::string speaker(engine::Str(npc));

@@ -2,59 +2,61 @@
 #include "state/TutorialSaveHold.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/RunState.h"
-#include "engine/di/Contexts.h"
+#include "library/ProjectService.h"
+#include "ids/InjectId.h"
+#include "ids/MainStatsId.h"
+#include "ids/VizeArmature.h"
+#include "library/GameStats.h"
+#include "state/EquipmentHelper.h"
 #include "state/EquipmentState.h"
 #include "state/HeroState.h"
-#include "ids/MainStatsId.h"
-#include "library/GameStats.h"
-#include "persistence/SaveManager.h"
-#include "ids/VizeArmature.h"
-#include "library/IScenesManager.h"
-#include "state/VizeSkin.h"
 #include "state/TownState.h"
 #include "state/TrainingState.h"
+#include "state/VizeSkin.h"
 
-bool Tutorial::HandleCombatEnd(bool victory) {
-    if (!running_) return false;
-    if (!victory && step_ != StepBoss) return true;
-    NextStep();
-    return false;
+namespace {
+
+template <typename T>
+T* projectService() {
+    return RUzevivur::ProjectService<T>();
 }
 
-void Tutorial::Start(HeroState* state, EquipmentState* equipment, AnimationArmature::VizeSkin* skin) {
-    engine::DiContainer& c = engine::ProjectContext::Get().Container();
-    auto* trainingState_ = c.TryResolve<Training::TrainingState*>();
-    auto* townState_ = c.TryResolve<Town::TownState*>();
-    auto* saveManager_ = c.TryResolve<System::SaveManager*>();
-    auto* navigator = c.TryResolve<RUzevivur::IScenesManager<ScenesId>*>();
+/// The hero's whole-run skin (bound under its id).
+AnimationArmature::VizeSkin* heroSkinOfRun() {
+    engine::World* world = engine::World::TryCurrent();
+    engine::ProjectContext* project = world ? world->FindSystem<engine::ProjectContext>() : nullptr;
+    return project ? project->Container().TryResolve<AnimationArmature::VizeSkin*>(InjectId::HeroSkin) : nullptr;
+}
+
+}  // namespace
+
+void Tutorial::Start(Hero::HeroDisplay* hero) {
+    if (!script_) script_ = projectService<TutorialScript>();
+    if (script_) script_->Starting(hero);
+    if (steps_.empty()) {
+        if (script_) script_->Build(*this);
+        while (steps_.size() < StepCount) Append({});
+    }
     running_ = true;
-    step_ = 0;
-    // The state the whole tutorial leaves behind.
-    if (state) {
-        state->Stats().Set(MainStatsId::Melee, 20.f);
-        state->Stats().Set(MainStatsId::Defense, 12.f);
+    forceCritic_ = false;
+    step_ = -1;
+    NextStep();
+    if (running_ && script_) script_->Subscribe();
+}
+
+void Tutorial::NextStep() {
+    if (!running_) return;
+    if (script_) script_->Leaving(step_);
+    forceCritic_ = false;
+    step_ = step_ + 1;
+    if (step_ < 0 || step_ >= static_cast<int>(steps_.size())) {
+        // Without its script (a feature's test) the machine only counts its steps.
+        if (!steps_.empty()) engine::Log::Error("Tutorial: no step " + std::to_string(step_));
+        return;
     }
-    if (equipment) {
-        equipment->UnlockSet(SetId::Basic, EquipmentCategory::Melee);
-        equipment->Unlock("ShieldBasic", true);
-    }
-    if (skin) {
-        skin->SetAttachment(AnimationArmature::VizeArmature::Weapon, "SwordBasic");
-        skin->SetAttachment(AnimationArmature::VizeArmature::Shield, "Basic");
-    }
-    if (trainingState_) {
-        trainingState_->Unlocked().Set(engine::Str(MainStats::Melee), true);
-        trainingState_->Unlocked().Set(engine::Str(MainStats::Defense), true);
-    }
-    if (townState_)
-        for (ScenesId building : {ScenesId::Map, ScenesId::Training, ScenesId::Blacksmith})
-            townState_->State().Set(engine::Str(building), true);
-    step_ = 51;
-    RUzevivur::GameStats::Set("TutorialDone", 1);
-    Stop();
-    if (saveManager_) saveManager_->Save();
-    if (navigator) navigator->NavigateTo(ScenesId::Town, true, -1, -1);
+    // The action may advance again (the last step completes): a copy keeps it alive meanwhile.
+    const std::function<void()> action = steps_[static_cast<size_t>(step_)];
+    if (action) action();
 }
 
 void Tutorial::CheckProgress(const std::vector<int>& steps, const std::string& log) {
@@ -69,11 +71,81 @@ void Tutorial::CheckProgress(const std::vector<int>& steps, const std::string& l
     }
 }
 
+void Tutorial::HandleCombatEnd(bool victory) {
+    if (!running_) return;
+    if (!victory && step_ != StepLoseFight) {
+        if (script_) script_->HeroDeath();
+        return;
+    }
+    NextStep();
+}
+
+void Tutorial::HidePointer() {
+    if (running_ && script_) script_->ClosePointer();
+}
+
+void Tutorial::Stop() {
+    if (running_ && script_) script_->ClosePointer();
+    running_ = false;
+    forceCritic_ = false;
+    if (script_) script_->Stopped();
+}
+
+void Tutorial::Complete() {
+    if (script_) script_->Completing();
+    RUzevivur::GameStats::Set("TutorialDone", 1);
+    Stop();
+}
+
+void Tutorial::Skip() {
+    if (!running_) return;
+    engine::Log::Info("Skipped Tutorial");
+    if (script_) script_->Skipping();
+    Complete();
+    if (auto* hero = projectService<HeroState>()) {
+        hero->Stats().Set(MainStatsId::Melee, static_cast<float>(MeleeStatsFinal));
+        hero->Stats().Set(MainStatsId::Defense, static_cast<float>(DefenseStatsRequired));
+    }
+    if (auto* equipment = projectService<EquipmentState>()) {
+        equipment->UnlockSet(SetId::Basic, EquipmentCategory::Melee);
+        equipment->Unlock("Shield" + std::string(engine::Str(SetId::Basic)), true);
+    }
+    AnimationArmature::VizeSkin* skin = heroSkin_ ? heroSkin_.Get() : heroSkinOfRun();
+    if (skin) {
+        skin->SetAttachment(AnimationArmature::VizeArmature::Weapon, "Sword" + std::string(engine::Str(SetId::Basic)));
+        skin->SetAttachment(AnimationArmature::VizeArmature::Shield, engine::Str(SetId::Basic));
+    }
+    if (auto* training = projectService<Training::TrainingState>()) {
+        training->Unlocked().Set(engine::Str(MainStats::Melee), true);
+        training->Unlocked().Set(engine::Str(MainStats::Defense), true);
+    }
+    if (auto* town = projectService<Town::TownState>())
+        for (ScenesId building : {ScenesId::Map, ScenesId::Training, ScenesId::Blacksmith})
+            town->State().Set(engine::Str(building), true);
+    Stop();
+    if (script_) script_->Skipped();
+}
+
 void Tutorial::SetHeroSkin(AnimationArmature::VizeSkin* skin) { heroSkin_ = skin; }
 
-float Tutorial::BossHpCoef() const {
-    const bool staff = heroSkin_ && heroSkin_->CurrMeleePart() == "Staff";
-    return running_ && staff ? 0.9f : 1.f;
+std::string Tutorial::HeroWeaponType() const {
+    AnimationArmature::VizeSkin* skin = heroSkin_ ? heroSkin_.Get() : heroSkinOfRun();
+    if (!skin) return "";
+    return EquipmentHelper::GetWeaponPart(skin->GetAttachment(AnimationArmature::VizeArmature::Weapon));
+}
+
+float Tutorial::BossHpCoef() const { return running_ && HeroWeaponType() == "Staff" ? 0.9f : 1.f; }
+
+int Tutorial::Append(std::function<void()> action) {
+    steps_.push_back(std::move(action));
+    return static_cast<int>(steps_.size()) - 1;
+}
+
+void Tutorial::ClearSteps() {
+    steps_.clear();
+    for (std::vector<int>* list : {&StepClickMap, &StepClickTraining, &StepClickBlacksmith, &StepUnlockTraining,
+                                   &StepTrainingBack, &StepUpgradeCamp, &StepClickHeroMenu, &StepCloseHeroMenu})
+        list->clear();
 }
 
 bool TutorialSaveHold::HoldsSaves() const { return Tutorial::Running(); }

@@ -12,7 +12,7 @@
 #include "presentation/Sfx.h"
 #include "services/SteamAPI.h"
 #include "state/Trophy.h"
-#include "state/TutorialGate.h"
+#include "state/Tutorial.h"
 #include "ui/ZBButton.h"
 
 ENGINE_REGISTER(LostChild)
@@ -68,7 +68,7 @@ void LostChild::Start() {
             c->SetSortingOrder(order + 1);
         }
     }
-    if (Trophy::IsUnlocked(*id_) || TutorialGate::Running()) Owner().SetActive(false);
+    if (Trophy::IsUnlocked(*id_) || ::Tutorial::Running()) Owner().SetActive(false);
 }
 
 void LostChild::onClick(RUzevivur::UI::ZBButton*) {

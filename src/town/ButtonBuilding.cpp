@@ -107,8 +107,14 @@ AlertIcon* ButtonBuilding::Alert(AlertId id) const {
 
 bool ButtonBuilding::canInteract() const {
     if (!RUzevivur::UI::UISettings::UIClearAndUnpaused()) return false;
-    // The tutorial's own clicks on the map, the camp and the blacksmith come with its script.
-    return !Tutorial::Running();
+    if (!Tutorial::Running()) return true;
+    // While the tutorial runs only its building of the step takes the click.
+    switch (targetScene) {
+        case ScenesId::Map: return Tutorial::IsInSteps(Tutorial::StepClickMap, false);
+        case ScenesId::Training: return Tutorial::IsInSteps(Tutorial::StepClickTraining, false);
+        case ScenesId::Blacksmith: return Tutorial::IsInSteps(Tutorial::StepClickBlacksmith, false);
+        default: return false;
+    }
 }
 
 bool ButtonBuilding::SceneInBuild(ScenesId target) {
@@ -130,7 +136,10 @@ void ButtonBuilding::onClick(engine::SceneObject&) {
         return;
     }
     RUzevivur::GameStats::Increase(std::string(engine::Str(targetScene)) + "Visited", 1);
-    if (targetScene == ScenesId::Training && dialogState_ && dialogState_->HasAnyLineToSay(NpcTownId::Barman)) {
+    // The tutorial leads into the camp whatever the Barman has to say (a first fight won queues
+    // his first line, and the lock would leave the tutorial without a way on).
+    if (targetScene == ScenesId::Training && !Tutorial::Running() && dialogState_ &&
+        dialogState_->HasAnyLineToSay(NpcTownId::Barman)) {
         if (Dialog* d = dialog_.Get()) d->Begin("Trainer", "TrainingLock", 0, nullptr, 0.5f, true, true);
         outlineOff();
         return;

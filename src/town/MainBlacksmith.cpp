@@ -14,6 +14,7 @@
 #include "state/DialogState.h"
 #include "ids/NpcTownId.h"
 #include "town/ButtonBuyEquipment.h"
+#include "ui/ForceClick.h"
 #include "scenes/NpcTown.h"
 #include "ui/ButtonNavigate.h"
 #include "ui/PopupEquipment.h"
@@ -118,7 +119,7 @@ void MainBlacksmith::playOnce(const char* animId) {
 }
 
 void MainBlacksmith::onBuy(RUzevivur::ButtonBuy*) {
-    // The tutorial's pointer closes here once the tutorial's pointers exist.
+    if (RUzevivur::UI::ForceClick* pointer = RUzevivur::UI::ForceClick::Instance()) pointer->Close();
     playOnce(AnimForge);
 }
 

@@ -7,7 +7,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/di/Injection.h"
 #include "engine/render/Camera.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "ui/ScreenWhite.h"
+#include "ui/UIAnimation.h"
 #include "library/ZBExtCameraOrtho.h"
 #include "state/StagesState.h"
 #include "persistence/SaveManager.h"
@@ -57,6 +61,24 @@ void MainTown::Init(engine::Ref<Dialog> dialog, Town::TownState& townState, Map:
     popupEndless_ = popupEndless;
 }
 
+void MainTown::shipwreckArrival() {
+    engine::SceneObject* wreck = boatBroken.Get();
+    engine::Ref<engine::ParticleSystem> particles =
+        wreck ? wreck->GetComponentInChildren<engine::ParticleSystem>(true) : nullptr;
+    engine::Tweens::DelayedCall(this, 0.25f, [particles] {
+        if (engine::ParticleSystem* p = particles.Get()) p->Play();
+    }).SetId(Tutorial::TweenDelayed);
+    if (engine::SpriteRenderer* sprite = wreck ? wreck->GetComponentInChildren<engine::SpriteRenderer>(true) : nullptr) {
+        engine::Transform& t = sprite->GetTransform();
+        const engine::Vector3 rest = t.LocalEulerAngles();
+        t.SetLocalEulerAngles({0, 0, -20});
+        engine::Tweens::LocalRotate(t, rest, 1.3f).SetDelay(0.2f).SetEase(RUzevivur::UI::UIAnimation::EaseStrong());
+        engine::Tweens::ShakePosition(t, 1, 0.25f, 20, 90, false, true);
+    }
+    if (RUzevivur::ScreenWhite* white = RUzevivur::ScreenWhite::Instance())
+        white->Fill(1, 0, 0.2f, engine::Ease::Linear);
+}
+
 void MainTown::OnDestroy() {
     subscribeAlerts(false);
     if (subscribed_ && townState_) townState_->BuildingUnlocked.Remove(this, &MainTown::onBuildingUnlocked);
@@ -94,11 +116,15 @@ void MainTown::Start() {
     // The Historian's "Complete" line waits for a complete museum (asked again at every arrival).
     if (dialogState_) dialogState_->CheckNewInTown(completed, completion_ ? completion_->OveralAverage() : 0);
 
-    // The camera settles on the town while the layers scroll back from one screen down.
-    ZBExtCameraOrtho::Focus(engine::Camera::Main(),
-                                    {RUzevivur::CameraSetup::Default.x, RUzevivur::CameraSetup::Default.y}, 5.4f, 5,
-                                    5.1f, engine::Ease::InOutCubic);
-    if (RUzevivur::ParalaxManager* p = paralax_.Get()) p->ScrollAllToOrigin({0, -1}, 5, engine::Ease::InOutQuad);
+    if (Tutorial::Running() && RUzevivur::ScreenWhite::IsOn()) {
+        shipwreckArrival();
+    } else {
+        // The camera settles on the town while the layers scroll back from one screen down.
+        ZBExtCameraOrtho::Focus(engine::Camera::Main(),
+                                {RUzevivur::CameraSetup::Default.x, RUzevivur::CameraSetup::Default.y}, 5.4f, 5, 5.1f,
+                                engine::Ease::InOutCubic);
+        if (RUzevivur::ParalaxManager* p = paralax_.Get()) p->ScrollAllToOrigin({0, -1}, 5, engine::Ease::InOutQuad);
+    }
 
     if (EscapeMenu* menu = escapeMenu.Get())
         if (RUzevivur::ButtonShowHide* b = menu->BtnEscapeMenu()) b->Enable();

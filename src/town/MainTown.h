@@ -47,6 +47,8 @@ class TownState;
 class MainTown : public MainBase {
     ENGINE_TYPE(MainTown, MainBase)
 public:
+    /// The tutorial's arrival: the wreck's particles, the wreck tilting back, the white lifting.
+    void shipwreckArrival();
     engine::Ref<engine::SceneObject> boat;
     engine::Ref<engine::SceneObject> boatBroken;
     static void Reflect(engine::TypeBuilder<MainTown>& t);

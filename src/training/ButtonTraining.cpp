@@ -30,11 +30,6 @@ namespace {
 constexpr float MedalInfoBelow = 110;
 }  // namespace
 
-const std::vector<int>& TrainingTutorialSteps::UnlockTraining() {
-    static const std::vector<int> steps;
-    return steps;
-}
-
 void ButtonTraining::Reflect(engine::TypeBuilder<ButtonTraining>& t) { t.Field("medalInfo", &ButtonTraining::medalInfo); }
 
 void ButtonTraining::Awake() {
@@ -117,9 +112,7 @@ void ButtonTraining::refreshComing() {
 }
 
 bool ButtonTraining::canInteract() const {
-    if (!Tutorial::Running()) return true;
-    const auto& steps = TrainingTutorialSteps::UnlockTraining();
-    return std::find(steps.begin(), steps.end(), Tutorial::Step()) != steps.end();
+    return !Tutorial::Running() || Tutorial::IsInSteps(Tutorial::StepUnlockTraining, false);
 }
 
 std::string ButtonTraining::MedalInfoText(MedalId id, MainStats stats) {

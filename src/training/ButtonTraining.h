@@ -28,12 +28,6 @@ namespace Training {
 
 class MedalView;
 
-/// The tutorial steps at which the training's cards take the pointer. The tutorial's scripted
-/// training steps fill this list; until they exist no step is one of them.
-struct TrainingTutorialSteps {
-    static const std::vector<int>& UnlockTraining();
-};
-
 class ButtonTraining : public RUzevivur::UI::ZBButton {
     ENGINE_TYPE(ButtonTraining, RUzevivur::UI::ZBButton)
 public:

@@ -146,6 +146,7 @@ void MainTraining::start(RUzevivur::UI::ZBButton* b) {
     }
     running_ = true;
     current_ = card->Stats();
+    if (Tutorial* t = tutorial.Get()) t->HidePointer();
     RUzevivur::UI::PopupInstruction* popup = instructions.Get();
     if (popup && popup->Check(current_)) {
         if (closedToken_) popup->Closed.Remove(*closedToken_);
@@ -207,6 +208,7 @@ void MainTraining::goBackToLobby() {
 }
 
 void MainTraining::onClickBack(RUzevivur::UI::ZBButton*) {
+    if (Tutorial* t = tutorial.Get()) t->HidePointer();
     TrainingUI* ui = UI();
     TrainingTopMenu* menu = ui ? ui->TopMenu() : nullptr;
     if (running_) {
@@ -260,14 +262,29 @@ void MainTraining::Update() {
     if (!ui) return;
     const bool result = TrainingResult::Running();
     if (Town::NpcTown* npc = ui->Npc(); npc && Tutorial::Running() && npc->Owner().ActiveSelf()) npc->Owner().SetActive(false);
+    const bool tutorial = Tutorial::Running();
     if (TrainingTopMenu* menu = ui->TopMenu()) {
-        const bool show = !result && !running_ && !Tutorial::Running();
+        // The tutorial shows the camp's menu from its first upgrade step on.
+        const bool show = !result && !running_ && (!tutorial || Tutorial::IsInSteps(Tutorial::StepUpgradeCamp, true));
         if (menu->Owner().ActiveSelf() != show) menu->Owner().SetActive(show);
     }
     if (RUzevivur::UI::ZBButton* back = ui->ButtonBack()) {
-        const bool show = !result && !Tutorial::Running();
+        const bool show = !result && (!tutorial || Tutorial::IsInSteps(Tutorial::StepTrainingBack, false));
         if (back->Owner().ActiveSelf() != show) back->Owner().SetActive(show);
     }
+    checkTutorialGain();
+}
+
+void MainTraining::checkTutorialGain() {
+    if (!running_ || !Tutorial::Running() || !Tutorial::IsInSteps(Tutorial::StepUnlockTraining, false)) return;
+    TrainingManager* m = Manager(current_);
+    if (!m) return;
+    const bool done = (current_ == MainStats::Melee && m->StatsGained > Tutorial::MeleeStatsRequired - 1) ||
+                      (current_ == MainStats::Defense && m->StatsGained > Tutorial::DefenseStatsRequired - 1);
+    if (!done) return;
+    if (UIMeleeCtrl* pad = UIMeleeCtrl::Instance()) pad->OnActiveCtrl(false);
+    m->pauseForTuto();
+    if (Tutorial* t = tutorial.Get()) t->NextStep();
 }
 
 void MainTraining::OnDestroy() {

@@ -88,6 +88,8 @@ public:
     void onBuyTraining(RUzevivur::ButtonBuy* b);
     void onClickBack(RUzevivur::UI::ZBButton* b);
     void stop();
+    /// The tutorial's training steps end once the drill has given what they ask.
+    void checkTutorialGain();
     void goBackToLobby();
     void updatePrices();
     /// The watch-an-ad reward: stat points for the drill that runs; ignored (logged) in the lobby.

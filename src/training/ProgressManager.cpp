@@ -37,7 +37,7 @@ void ProgressManager::Increase(bool star) {
 
     const float inc = star ? s->ProgressIncStar() : s->ProgressIncBase();
     const int c = std::clamp(combo_, 0, std::max(0, s->ComboLimit()));
-    const float tutorialCoef = Tutorial::Running() ? 1.5f : 1.f;
+    const float tutorialCoef = Tutorial::TrainingCoef();
     progress_ += (inc + s->ComboProgressCoef() * static_cast<float>(c)) *
                  s->getSpecificProgressCoef(MainTraining::Current()) * tutorialCoef;
     checkComplete();

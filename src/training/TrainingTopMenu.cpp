@@ -53,12 +53,13 @@ void TrainingTopMenu::open(RUzevivur::UI::ZBButton* b) {
         if (Hero::HeroAvatar* a = u->AvatarHero()) a->Disable();
     }
     ZBExtCameraOrtho::Focus(engine::Camera::Main(), {0, 0}, 8.8f, 0.6f, -1, engine::Ease::OutCirc);
-    // The tutorial's camp-upgrade steps come with the tutorial's scripted steps.
+    if (Tutorial* t = tutorial.Get()) t->CheckProgress(Tutorial::StepUpgradeCamp);
 }
 
 void TrainingTopMenu::buy(RUzevivur::ButtonBuy* b) {
     TopMenu::buy(b);
     if (state) state->SetCampLevel(state->CampLevel() + 1);
+    if (Tutorial* t = tutorial.Get()) t->CheckProgress(Tutorial::StepUpgradeCamp, "Step upgrade camp");
     updatePrice();
     engine::Tweens::Kill(TweenBuildNext);
     engine::Tweens::DelayedCall(
@@ -77,6 +78,7 @@ void TrainingTopMenu::Close() {
         if (Hero::HeroAvatar* a = u->AvatarHero()) a->Enable();
         u->OpenLobby(false);
     }
+    if (Tutorial* t = tutorial.Get()) t->CheckProgress(Tutorial::StepUpgradeCampBack);
 }
 
 void TrainingTopMenu::updateValue() {

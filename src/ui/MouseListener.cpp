@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "library/ZBExtCameraOrtho.h"
+#include "ui/ForceClick.h"
 
 ENGINE_REGISTER(RUzevivur::UI::MouseListener)
 
@@ -31,6 +32,8 @@ void MouseListener::Update() {
     if (collider) {
         engine::Vector3 p = ZBExtCameraOrtho::MousePos();
         inside = collider->OverlapPoint({p.x, p.y});
+        // The tutorial's forced click lets through only what lies in its window.
+        if (inside && ForceClick::BlocksPointer()) inside = false;
     }
     if (inside) Over.Invoke(Owner());
     if (gated) return;

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "ShellFixture.h"
+#include "state/Tutorial.h"
 #include "app/MainTitle.h"
 #include "scenes/ScenesManager.h"
 #include "state/XpHero.h"
@@ -59,6 +60,9 @@ TEST(Shots, CreationAndTownTopBar) {
                 ->GetComponent<RUzevivur::UI::ZBButton>()->OnPointerDown();
             harness.StepSeconds(0.15f);
             engine::testing::golden::SaveFrame(picture, folder, "creation-proceed");
+            // The tutorial that Proceed begins is skipped to its end state in the town.
+            ASSERT_TRUE(harness.RunUntil([] { return Tutorial::Running(); }, 120));
+            engine::ProjectContext::Get().Container().Resolve<Tutorial*>()->Skip();
             ASSERT_TRUE(harness.RunUntil([&] { return world.ActiveSceneName() == "Town"; }, 400));
             ASSERT_TRUE(harness.RunUntil([] { return !ScenesManager::Transitioning(); }, 400));
             auto& xp = *engine::ProjectContext::Get().Container().Resolve<resources::XpHero*>();

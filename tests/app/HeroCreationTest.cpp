@@ -1,5 +1,5 @@
 // Hero creation on the game's own scenes: from an empty slot of the title through the sliders,
-// palettes and name to the town in the tutorial's finished state, and back to the same hero from
+// palettes and name to the tutorial, skipped to the town in its finished state, and back to the same hero from
 // the saved slot; the name clamp, the gender read from the face, the name pools and the selectors.
 
 #include <gtest/gtest.h>
@@ -71,6 +71,14 @@ public:
         return *W().ActiveScene().FindRoot("MainHeroCreation")->GetComponent<MainHeroCreation>();
     }
     AnimationArmature::VizeSkin& Skin() { return *C().Resolve<AnimationArmature::VizeSkin*>("SkinHero"); }
+    /// Proceed has handed the hero to the tutorial, which is skipped here (its play is the
+    /// tutorial's own test): the town with the tutorial's end state.
+    void SkipToTown() {
+        ASSERT_TRUE(H().RunUntil([] { return Tutorial::Running(); }, 120)) << Errors();
+        EXPECT_EQ(ActiveScene(), "HeroCreation") << "the tutorial starts in hero creation";
+        Plain<Tutorial>().Skip();
+        ASSERT_TRUE(H().RunUntil([&] { return ActiveScene() == "Town"; }, 400)) << Errors();
+    }
     /// The hero's skin as the slot saves it.
     std::string SkinDump() {
         std::string out;
@@ -100,7 +108,7 @@ TEST_F(Creation, ANewHeroReachesTheTownAndComesBackFromItsSlot) {
     EXPECT_TRUE(pause.ActiveSelf());
     proceed->GetComponent<RUzevivur::UI::ZBButton>()->OnPointerDown();
     EXPECT_FALSE(pause.ActiveSelf()) << "no pause menu while the hero is handed over";
-    ASSERT_TRUE(H().RunUntil([&] { return ActiveScene() == "Town"; }, 400)) << Errors();
+    ASSERT_NO_FATAL_FAILURE(SkipToTown());
     Step(2);
     EXPECT_TRUE(pause.ActiveSelf()) << "the town shows the pause button again";
     EXPECT_EQ(HeroState::Name(), "AB");
@@ -182,7 +190,7 @@ TEST_F(Creation, SelectorsPalettesAndProceed) {
     EXPECT_EQ(ActiveScene(), "HeroCreation");
     scene.NameInput()->SetText("Ivar");
     proceed->GetComponent<RUzevivur::UI::ZBButton>()->OnPointerDown();
-    EXPECT_TRUE(H().RunUntil([&] { return ActiveScene() == "Town"; }, 400));
+    SkipToTown();
 }
 
 TEST_F(Creation, ProceedWaitsForTheFadeIn) {
@@ -209,7 +217,7 @@ TEST_F(Creation, ProceedWaitsForTheFadeIn) {
     Seconds(0.2f);
     EXPECT_GT(scene.Blur()->Amount(), 0.f);
     EXPECT_LT(scene.Blur()->Amount(), 0.9f) << "and clears as the panels go";
-    EXPECT_TRUE(H().RunUntil([&] { return ActiveScene() == "Town"; }, 400));
+    SkipToTown();
 }
 
 TEST(HeroName, ClampAndGender) {

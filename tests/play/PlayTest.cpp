@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -93,7 +94,9 @@
 #include "training/TrainingUI.h"
 #include "ui/ButtonBuy.h"
 #include "ui/ButtonShowHide.h"
+#include "state/Tutorial.h"
 #include "ui/SaveSlot.h"
+#include "ui/ForceClick.h"
 
 namespace play {
 namespace {
@@ -411,6 +414,12 @@ TEST_P(Road, FromAnEmptyTitleAlongTheMainRoadBackToTheSameSave) {
     Step();
     EXPECT_EQ(creation->NameInput()->GetText(), "ROOK");
     Click(*Find<RUzevivur::UI::ZBButton>("MainHeroCreation", "UI/ButtonProceed"));
+    // The tutorial begins; this road takes the developer's way past it (its own play is the
+    // tutorial's test), which leaves the state the whole tutorial gives.
+    ASSERT_TRUE(H().RunUntil([] { return Tutorial::Running(); }, 120));
+    Seconds(1);
+    Chord({KeyCode::Space, KeyCode::C}, KeyCode::T);
+    EXPECT_FALSE(Tutorial::Running());
     ASSERT_TRUE(To("Town"));
     EXPECT_EQ(HeroState::Name(), "ROOK");
     EXPECT_EQ(skin.GetAttachment(V::Eyes), eyes);
@@ -634,6 +643,103 @@ TEST_P(Road, FromAnEmptyTitleAlongTheMainRoadBackToTheSameSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Road, ::testing::Values(12345u, 20261228u));
+
+// The tutorial played as a new player plays it, through the harness's pointer and keys only: the
+// hand's window is clicked when it shows, the Trainer's words are clicked through, and in a fight
+// the hero's first usable action is pressed. Only the clicks inside the window reach the game.
+class TutorialRoad : public Road {
+protected:
+
+    /// The forced click's window on the screen, when it shows.
+    std::optional<Vector2> Window() {
+        RUzevivur::UI::ForceClick* fc = RUzevivur::UI::ForceClick::Instance();
+        if (!fc || !fc->IsShown()) return std::nullopt;
+        engine::SceneObject* w = fc->Owner().FindChild("Window");
+        if (!w) return std::nullopt;
+        return PointOf(w->GetTransform().Position());
+    }
+    /// One move of the player who does what the tutorial asks.
+    void Play() {
+        if (Dialog::Running()) {
+            Click(Vector2{100, 100});
+            Seconds(0.3f);
+        } else if (RUzevivur::UI::Popup::Running()) {
+            Seconds(1.5f);
+            Click(Vector2{100, 100});
+        } else if (auto at = Window(); at && RUzevivur::UI::UISettings::UIClearAndUnpaused()) {
+            Seconds(2);  // the hand shows after its delay, a button slides into place
+            if (auto again = Window()) Click(*again);
+            Seconds(0.5f);
+        } else if (auto* fight = W().FindObjectOfType<Combat::CombatManager>(); fight && !fight->CombatEnded()) {
+            auto* panel = W().FindObjectOfType<Combat::HeroUI>(true);
+            Combat::HeroController* controller = W().FindObjectOfType<Combat::HeroController>();
+            if (panel && controller && controller->Queue().empty())
+                for (const auto& ref : panel->BtnActions)
+                    if (Combat::ButtonAction* b = ref.Get(); b && b->Owner().ActiveInHierarchy()) {
+                        Click(*b);
+                        break;
+                    }
+            Seconds(0.25f);
+        } else {
+            Seconds(0.25f);
+        }
+    }
+    ::testing::AssertionResult PlayUntilStep(int step, float seconds) {
+        for (float t = 0; t < seconds && Tutorial::Step() < step; t += 0.25f) Play();
+        if (Tutorial::Step() >= step) return ::testing::AssertionSuccess();
+        auto failure = ::testing::AssertionFailure() << "stuck at step " << Tutorial::Step() << " in " << Scene();
+        if (auto* fight = W().FindObjectOfType<Combat::CombatManager>()) {
+            Combat::HeroController* controller = W().FindObjectOfType<Combat::HeroController>();
+            failure << ": wave " << fight->WaveNum() << (fight->WaveRunning() ? " running" : " not running")
+                    << (fight->CombatEnded() ? ", ended" : "") << (Dialog::Running() ? ", a dialog open" : "")
+                    << (controller ? (controller->Queue().empty() ? ", queue empty" : ", queue busy") : ", no hero")
+                    << (RUzevivur::UI::UISettings::UIClearAndUnpaused() ? "" : ", the UI gate closed")
+                    << ", last dialog " << C().Resolve<engine::Ref<Dialog>>().Get()->DialogId();
+        }
+        return failure << "\n" << Complaints();
+    }
+};
+
+TEST_P(TutorialRoad, FromANewHeroThroughTheShipwreckTheFirstFightAndTheMapToTheCamp) {
+    ASSERT_TRUE(W().LoadSceneNow("Splash"));
+    ASSERT_TRUE(To("MainTitle"));
+    auto* title = Find<System::MainTitle>("MainTitle", "");
+    ASSERT_NE(title, nullptr);
+    Seconds(1);
+    Click(*title->SaveSlots().at(0).Get());
+    ASSERT_TRUE(To("HeroCreation"));
+    Seconds(1);
+    Click(*Find<RUzevivur::UI::ZBButton>("MainHeroCreation", "UI/ButtonProceed"));
+    ASSERT_TRUE(H().RunUntil([] { return Tutorial::Running(); }, 120));
+    EXPECT_EQ(Tutorial::Step(), 0);
+
+    // The Sailor, the wreck and the town.
+    ASSERT_TRUE(PlayUntilStep(2, 60));
+    EXPECT_EQ(Scene(), "Town");
+    // A click beside the hand's window reaches nothing: the map waits for its own click.
+    ASSERT_TRUE(PlayUntilStep(3, 60));
+    Seconds(1);
+    engine::SceneObject* map = W().ActiveScene().FindRoot("MainTown")->FindPath("Buildings/Map");
+    ASSERT_NE(map, nullptr);
+    const Vector2 beside = PointOf(map->GetTransform().Position() + engine::Vector3{4, 2, 0});
+    Click(beside);
+    Click(Vector2{beside.x, beside.y - 200});
+    Seconds(1);
+    EXPECT_EQ(Scene(), "Town");
+    EXPECT_EQ(Tutorial::Step(), 3);
+
+    // The first fight (either end goes on: the script expects it lost, a strong start may win it),
+    // and back through the map to the town and the camp.
+    ASSERT_TRUE(PlayUntilStep(7, 240));
+    auto* screen = W().FindObjectOfType<Combat::CombatUI>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->Result().has_value());
+    ASSERT_TRUE(PlayUntilStep(12, 120));
+    EXPECT_EQ(Scene(), "Training");
+    EXPECT_TRUE(Tutorial::Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, TutorialRoad, ::testing::Values(12345u));
 
 }  // namespace
 }  // namespace play
