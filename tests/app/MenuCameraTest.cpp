@@ -6,6 +6,7 @@
 #include "ShellFixture.h"
 #include "engine/ui/InputField.h"
 #include "scenes/EscapeMenu.h"
+#include "state/Tutorial.h"
 #include "app/LogoAnim.h"
 #include "engine/core/Resources.h"
 #include "library/CameraShake.h"
@@ -328,7 +329,12 @@ TEST_F(Run, ANewGameInSlotZeroThroughTheMenuBackToTheTitleAndContinued) {
     ASSERT_TRUE(name && proceed);
     name->SetText("Player");
     proceed->OnPointerDown();
+    // The new hero begins the tutorial (its play is the tutorial's own test): skipped to the town
+    // in the tutorial's end state, which saves the slot.
+    ASSERT_TRUE(H().RunUntil([] { return Tutorial::Running(); }, 120));
+    Plain<Tutorial>().Skip();
     To("Town");
+    Step(2);
     EXPECT_TRUE(RUzevivur::SaveSystem::SlotExists(0));
 
     EscapeMenu* menu = Single<EscapeMenu>();
