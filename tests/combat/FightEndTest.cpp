@@ -64,6 +64,7 @@ public:
 }  // namespace
 
 TEST_F(FightEnd, RunsOnceAndAFirstStoryVictoryCompletesTheStageAdvancesADayAndDropsTheChest) {
+    Stage("Combat0").SetWaves(Waves({{"MoleBrown"}}));  // the first story fight, in one wave
     ASSERT_TRUE(Begin("Combat0"));
     ASSERT_TRUE(UntilWaveStarts());
     Watch();
@@ -85,6 +86,7 @@ TEST_F(FightEnd, RunsOnceAndAFirstStoryVictoryCompletesTheStageAdvancesADayAndDr
 #ifdef VIZE_DEBUG_BUILD
 TEST_F(FightEnd, TheDebugKillEndsTheWaveAsBlowsDoWithTheFoesHealthAtNone) {
     RUzevivur::ZBDebug::SetDebugOn(true);
+    Stage("Combat0").SetWaves(Waves({{"MoleBrown"}}));  // the first story fight, in one wave
     ASSERT_TRUE(Begin("Combat0"));
     ASSERT_TRUE(UntilWaveStarts());
     Watch();
@@ -108,6 +110,7 @@ TEST_F(FightEnd, TheDebugKillEndsTheWaveAsBlowsDoWithTheFoesHealthAtNone) {
 TEST_F(FightEnd, AReplayedStageGivesNoDayNoChestAndItsButtonsAtOnce) {
     Stages().CompleteStage("Combat0");
     Stages().SetNewlyCompletetedStage("");
+    Stage("Combat0").SetWaves(Waves({{"MoleBrown"}}));  // the first story fight, in one wave
     ASSERT_TRUE(Begin("Combat0"));
     ASSERT_TRUE(UntilWaveStarts());
     Watch();
@@ -163,6 +166,7 @@ TEST_F(FightEnd, ADefeatCountsItselfAndTheContractButGivesNoDayNorChest) {
     WithMercAndPet(NpcId::VizeMerc1, NpcId::FoxHill);
     auto& mercs = *C().Resolve<Merc::MercState*>();
     const int fightsLeft = mercs.Get(NpcId::VizeMerc1).ContractCnt();
+    Stage("Combat0").SetWaves(Waves({{"MoleBrown"}}));  // the first story fight, in one wave
     ASSERT_TRUE(Begin("Combat0"));
     ASSERT_TRUE(UntilWaveStarts());
     Watch();
@@ -181,6 +185,7 @@ TEST_F(FightEnd, ADefeatCountsItselfAndTheContractButGivesNoDayNorChest) {
 }
 
 TEST_F(FightEnd, TheChestFallsOnceThoughLaterDialogsComplete) {
+    Stage("Combat0").SetWaves(Waves({{"MoleBrown"}}));  // the first story fight, in one wave
     ASSERT_TRUE(Begin("Combat0"));
     ASSERT_TRUE(UntilWaveStarts());
     Watch();
@@ -199,6 +204,7 @@ TEST_F(FightEnd, TheChestFallsOnceThoughLaterDialogsComplete) {
 }
 
 TEST_F(FightEnd, LeavingDuringTheSecondBeforeTheEndLeavesNothingBehind) {
+    Stage("Combat0").SetWaves(Waves({{"MoleBrown"}}));  // the first story fight, in one wave
     ASSERT_TRUE(Begin("Combat0"));
     ASSERT_TRUE(UntilWaveStarts());
     Watch();

@@ -238,7 +238,7 @@ TEST_F(MapScene, FlagsWaveAndStandStillUnderThePointer) {
         return std::make_pair(a ? a->sprite : "", k->FindBone("banner3")->WorldRotation());
     };
     Map::StageButton* boss = Button("Combat13");
-    Map::StageButton* won = Button("Combat0");
+    Map::StageButton* won = Button("Combat1");
     ASSERT_TRUE(boss->Data()->FlagCut());
     ASSERT_EQ(boss->State(), StageState::Unlocked);
     EXPECT_TRUE(boss->unlocked.animCut->Owner().ActiveInHierarchy());

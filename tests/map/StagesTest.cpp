@@ -137,13 +137,17 @@ TEST_F(StagesTest, StageContentHoldsTogether) {
         EXPECT_EQ(counts.second, 1) << engine::Str(set);
     }
 
-    // The first fight: one wave of one or two weak foes.
+    // The first fight is the tutorial's: weak foes, then the boss alone in the third wave, where
+    // the tutorial waits for its boss step.
     Map::StageDataStru& first = Stage("Combat0");
-    ASSERT_EQ(first.NbWaves(), 1);
-    EXPECT_FALSE(first.Boss());
+    ASSERT_EQ(first.NbWaves(), 3);
+    EXPECT_TRUE(first.Boss());
     const std::set<NpcId> weak{NpcId::MoleBrown, NpcId::MoskitoBlue, NpcId::FoxHill, NpcId::Stumpy, NpcId::Mushroom};
-    EXPECT_LE(first.GetEnemies(0).size(), 2u);
-    for (NpcId n : first.GetEnemies(0)) EXPECT_TRUE(weak.count(n)) << engine::Str(n);
+    for (int w = 0; w < 2; ++w) {
+        EXPECT_LE(first.GetEnemies(w).size(), 2u);
+        for (NpcId n : first.GetEnemies(w)) EXPECT_TRUE(weak.count(n)) << engine::Str(n);
+    }
+    EXPECT_EQ(first.GetEnemies(2), std::vector<NpcId>{NpcId::MoleMama});
 }
 
 TEST_F(StagesTest, CountsLocksSkullsAndLevels) {
