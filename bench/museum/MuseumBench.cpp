@@ -15,6 +15,26 @@
 
 namespace {
 
+/// Steps the world a frame an iteration, timing only the step; `beforeFrame` runs untimed first.
+/// Reports the heap allocations per frame.
+template <typename Before>
+void StepFrames(benchmark::State& state, bench::GameWorld& g, Before beforeFrame) {
+    long frames = 0;
+    long allocs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        beforeFrame();
+        const long allocs0 = bench::AllocationCount();
+        state.ResumeTiming();
+        g.h.Step();
+        state.PauseTiming();
+        allocs += bench::AllocationCount() - allocs0;
+        ++frames;
+        state.ResumeTiming();
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+}
+
 void Frames(benchmark::State& state, bool hall) {
     bench::GameWorld g;
     if (hall) {
@@ -27,22 +47,11 @@ void Frames(benchmark::State& state, bool hall) {
         g.h.GetWorld().LoadSceneNow("Empty");
     }
     g.h.StepSeconds(1);
-    long frames = 0;
-    long allocs = 0;
-    for (auto _ : state) {
+    StepFrames(state, g, [hall] {
         // A banner shows all along: a new one each 4 s, as when trophies come one after the other.
-        state.PauseTiming();
         if (hall && !MuseumNotif::Running())
             if (MuseumNotif* n = MuseumNotif::Instance()) n->Pop(MuseumNotifType::Gallery);
-        const long allocs0 = bench::AllocationCount();
-        state.ResumeTiming();
-        g.h.Step();
-        state.PauseTiming();
-        allocs += bench::AllocationCount() - allocs0;
-        ++frames;
-        state.ResumeTiming();
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    });
 }
 /// A collection room filled to the top, stepped as Frames steps the hall.
 void RoomFrames(benchmark::State& state, const char* scene) {
@@ -52,19 +61,7 @@ void RoomFrames(benchmark::State& state, const char* scene) {
         RUzevivur::GameStats::Set(Fishing::FishingHelper::CaughtKey(id), 99);
     if (!g.Load(scene)) return state.SkipWithError("no room");
     g.h.StepSeconds(2);
-    long frames = 0;
-    long allocs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const long allocs0 = bench::AllocationCount();
-        state.ResumeTiming();
-        g.h.Step();
-        state.PauseTiming();
-        allocs += bench::AllocationCount() - allocs0;
-        ++frames;
-        state.ResumeTiming();
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    StepFrames(state, g, [] {});
 }
 void BM_EmptyFrame(benchmark::State& state) { Frames(state, false); }
 void BM_AquariumFullFrame(benchmark::State& state) { RoomFrames(state, "MuseumAquarium"); }

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "TrainingFixture.h"
+#include "TargetField.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
@@ -27,21 +27,8 @@ using Training::TargetBase;
 using Training::TargetData;
 using Training::TargetType;
 
-class RangeTargets : public TrainingTest {
+class RangeTargets : public TargetFieldTest {
 protected:
-    RangeTargets() {
-        engine::SceneObject* field = engine::SceneObject::Create("Field");
-        auto corner = [field](const char* name, float x, float y) {
-            engine::SceneObject* c = engine::SceneObject::Create(name, field);
-            c->GetTransform().SetPosition({x, y, 0});
-            return &c->GetTransform();
-        };
-        TargetBase::TopL = corner("TopL", -4, 2);
-        TargetBase::TopR = corner("TopR", 4, 2);
-        TargetBase::BotL = corner("BotL", -9, -5);
-        TargetBase::BotR = corner("BotR", 9, -5);
-    }
-    ~RangeTargets() override { TargetBase::TopL = TargetBase::TopR = TargetBase::BotL = TargetBase::BotR = nullptr; }
     template <typename T>
     T* Make() {
         engine::SceneObject* o = engine::Instantiate(T::Template);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "TrainingFixture.h"
+#include "TargetField.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
@@ -162,26 +162,15 @@ TEST_F(Targets, APopIsLouderNearThanFar) {
     EXPECT_FLOAT_EQ(target->PopVolume(), 1.3f);
 }
 
-class GroundTargets : public TrainingTest {
+class GroundTargets : public TargetFieldTest {
 protected:
     GroundTargets() {
-        engine::SceneObject* field = engine::SceneObject::Create("Field");
-        auto corner = [field](const char* name, float x, float y) {
-            engine::SceneObject* c = engine::SceneObject::Create(name, field);
-            c->GetTransform().SetPosition({x, y, 0});
-            return &c->GetTransform();
-        };
-        TargetBase::TopL = corner("TopL", -4, 2);
-        TargetBase::TopR = corner("TopR", 4, 2);
-        TargetBase::BotL = corner("BotL", -9, -5);
-        TargetBase::BotR = corner("BotR", 9, -5);
         engine::SceneObject* o = engine::SceneObject::Create("TargetGround");
         sprite = engine::SceneObject::Create("Sprite", o)->AddComponent<engine::SpriteRenderer>();
         target = o->AddComponent<Training::TargetGround>();
         target->SetTargetSprite(sprite);
         target->Reset();
     }
-    ~GroundTargets() override { TargetBase::TopL = TargetBase::TopR = TargetBase::BotL = TargetBase::BotR = nullptr; }
     engine::SpriteRenderer* sprite = nullptr;
     Training::TargetGround* target = nullptr;
 };
