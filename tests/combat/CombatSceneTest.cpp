@@ -16,6 +16,8 @@
 #include "combat/CombatManager.h"
 #include "persistence/SaveManager.h"
 #include "state/CombatSettings.h"
+#include "state/MercState.h"
+#include "state/PetState.h"
 #include "state/Money.h"
 #include "combat/FighterAction.h"
 #include "combat/FighterEnemy.h"
@@ -110,8 +112,9 @@ TEST_F(CombatScene, TheOpeningCameraMoveEndsJustAfterTheFirstWaveHasSpawned) {
     EXPECT_EQ(camera->GetTransform().Position(), (engine::Vector3{0, 0, -10}));
 }
 
-// Pictures of the scene for a person to look at: with VIZE_SHOTS=<folder>, the opening, the fight
-// and the flute panel at 1280x720 and 1920x1080. Skipped without it.
+// Pictures of the scene for a person to look at: with VIZE_SHOTS=<folder>, the opening and the
+// fight, with an equipped pet and a hired mercenary beside the hero, at 1280x720 and 1920x1080.
+// Skipped without it.
 template <int Width, int Height>
 class CombatSceneShots : public CombatScene {
 protected:
@@ -119,6 +122,10 @@ protected:
     void Shoot() {
         const char* folder = std::getenv("VIZE_SHOTS");
         if (!folder) GTEST_SKIP() << "set VIZE_SHOTS to a folder to draw the screens";
+        State<Pet::PetState>()->Catch(NpcId::Turtle, 4000);
+        State<Pet::PetState>()->SetEquipped(NpcId::Turtle);
+        State<Merc::MercState>()->Get(NpcId::VizeMerc1).SetUnlocked(true);
+        State<Merc::MercState>()->Hire(NpcId::VizeMerc1, 5);
         Enter(StageWith(false));
         Seconds(1.0f);
         engine::testing::golden::SaveFrame(Picture(), folder, "combat-opening");

@@ -574,6 +574,24 @@ def hearts():
                  for k in range(3)])
 
 
+# The allies' portraits stand in the left column under the hero's, between his experience and the
+# allies' panels: no button, figure or wave slot is there. A portrait keeps its own places (297 and
+# 438 from the corner it rises from, 105 up), so the column's corner sits left of the screen, its
+# pair centred under the hero's portrait; they rise from a line PORTRAITS_GROUND below the top,
+# and the column's mask hides them below it (8 above, so that nothing of a risen-out one shows).
+PORTRAITS_GROUND = 480
+PORTRAITS_CENTRE_X = 240
+
+
+def ally_portraits():
+    x = PORTRAITS_CENTRE_X - (297 + 438) // 2
+    rise = node("Rise", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 8],
+                          "anchoredPosition": [0, -4]}],
+                [{"name": "PetAvatar", "template": "UI/PetAvatar"}, {"name": "MercAvatar", "template": "UI/MercAvatar"}])
+    return node("AllyPortraits", [rect((0, 1), (x, 8 - PORTRAITS_GROUND), (600, 300), pivot=(0, 0)),
+                                  {"type": "RectMask"}, {"type": "AllyPortraits"}], [rise])
+
+
 # The result's buttons within their group (which the screen slides to y -100): low on the screen,
 # where the hero's panel was, under the fighters' feet and the chest.
 RESULT_BUTTONS_Y = -260
@@ -610,7 +628,7 @@ def scene():
         result(),
         # Under the purse of the top right corner.
         nav_button("ButtonBack", "Combat/UI/Back", (-140, -170), (220, 76), "Map", anchor=(1, 1)),
-        node("Avatars", [stretch()], [{"name": "HeroAvatar", "template": "UI/HeroAvatar"}]),
+        node("Avatars", [stretch()], [{"name": "HeroAvatar", "template": "UI/HeroAvatar"}, ally_portraits()]),
         node("Common", [stretch()])])
     ui = node("CombatUI", [{"type": "CombatUI",
                             "victoryScreen": ref(SCREEN + "/Result/VictoryScreen", "ZBUIElement"),
