@@ -39,6 +39,7 @@
 #include "state/HeroState.h"
 #include "state/ItemState.h"
 #include "state/MercState.h"
+#include "state/PetState.h"
 #include "state/SkillState.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/ItemView.h"
@@ -227,6 +228,10 @@ void BattleRunner::NewGameStates(engine::DiContainer& project) {
     project.Resolve<Town::TownState*>()->SetState(Town::TownState::DefaultState());
     project.Resolve<EquipmentState*>()->SetState(EquipmentState::DefaultState());
     if (auto* mercs = project.Resolve<Merc::MercState*>()) mercs->SetState(mercs->DefaultState);
+    if (auto* pets = project.Resolve<Pet::PetState*>()) {
+        pets->SetState(Pet::PetState::DefaultState());
+        pets->SetEquipped(NpcId::None);
+    }
     if (auto hero = project.Resolve<engine::Ref<Hero::HeroBase>>(); hero && hero->Skin())
         hero->Skin()->SetSlotState(Hero::HeroSkinDefault::Default());
 }

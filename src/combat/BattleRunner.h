@@ -68,7 +68,8 @@ public:
     std::function<void(const BattleInput&)> Player;
 
     /// Puts the states of a new game in `project`, as a loaded save would give them (stages,
-    /// items, skills, the hero's stats and looks, the town, the equipment, the statistics).
+    /// items, skills, the hero's stats and looks, the town, the equipment, the statistics, no
+    /// mercenary hired and no pet owned).
     static void NewGameStates(engine::DiContainer& project);
 
     BattleRunner();

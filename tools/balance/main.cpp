@@ -11,8 +11,10 @@
 //
 // The road file (tools/balance/road.json) holds what one training session gives, how level-up
 // points are spent, and per stage what the player has done in town by then: sessions trained,
-// trainings bought, the set worn and the items carried. Levels are never written there: they
-// come from the experience of the fights before and of the sessions.
+// trainings bought, the set worn and the items carried, and the pet the road tames (the stage where
+// it is tamed; it fights equipped in every later one). Levels are never written there: they come
+// from the experience of the fights before and of the sessions, the pet's from the level of the
+// creature it was and the kills of the fights it took part in.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -51,6 +53,7 @@
 #include "presentation/HeroBase.h"
 #include "state/EquipmentState.h"
 #include "state/MercState.h"
+#include "state/PetState.h"
 #include "state/HeroSkinDefault.h"
 #include "state/HeroState.h"
 #include "state/ItemState.h"
@@ -61,6 +64,7 @@
 #include "state/VizeSkin.h"
 #include "state/XPSettings.h"
 #include "state/XpHero.h"
+#include "state/XpPet.h"
 
 namespace {
 
@@ -75,6 +79,9 @@ struct HeroSetup {
     std::vector<std::string> trainings;
     std::string merc;  // the mercenary hired for the fight, "" for none
     int mercContracts = 0;  // contracts finished with it before: its relation level
+    std::string pet;  // the pet equipped for the fight, "" for none
+    float petXp = 0;  // its total experience
+    int petLevel = 0;  // the level that gives it
 };
 
 /// Game seconds after which a fight counts as lost.
@@ -141,6 +148,12 @@ void Prepare(engine::DiContainer& project, const HeroSetup& hero) {
         mercs->Get(id).SetNbContractDone(hero.mercContracts);
         mercs->Hire(id);
     }
+    if (!hero.pet.empty()) {
+        auto* pets = project.Resolve<Pet::PetState*>();
+        const NpcId id = engine::ToEnum<NpcId>(hero.pet);
+        pets->Catch(id, hero.petXp);
+        pets->SetEquipped(id);
+    }
     Dress(project, hero);
 }
 
@@ -199,6 +212,19 @@ float KillXp(const resources::XPSettings& settings, int level, int totalWaves) {
     return settings.EnemyKilled().Get(static_cast<float>(level), static_cast<float>(totalWaves));
 }
 
+/// Calls `kill` with the level of every enemy of the combat stages `from` to `to` - 1, in order
+/// (an enemy's level is its stage's plus the waves before its own).
+template <typename Kill>
+void EachKill(Map::StageData& table, Map::StagesState& stages, int from, int to, const Kill& kill) {
+    for (int n = from; n < to; ++n) {
+        Map::StageDataStru* stage = table.Get(Map::StageId::Combat + std::to_string(n));
+        if (!stage) break;
+        const int base = stages.GetEnemyLevel(stage->Id());
+        for (int w = 0; w < stage->NbWaves(); ++w)
+            for (size_t e = 0; e < stage->Waves()[static_cast<size_t>(w)].EnemiesString.size(); ++e) kill(base + w);
+    }
+}
+
 /// The town between fights, as the road file sets it out.
 struct Road {
     Json file;
@@ -226,20 +252,44 @@ HeroSetup OnTheRoad(engine::DiContainer& project, Map::StageData& table, const R
         counter.SetValue(counter.Value() + xp);
         if (counter.Level() > before) points += 6.f * static_cast<float>(counter.Level());
     };
-    for (int n = 0; n < combatNum; ++n) {
-        Map::StageDataStru* stage = table.Get(Map::StageId::Combat + std::to_string(n));
-        if (!stage) break;
-        const int base = stages->GetEnemyLevel(stage->Id());
-        for (int w = 0; w < stage->NbWaves(); ++w)
-            for (size_t e = 0; e < stage->Waves()[static_cast<size_t>(w)].EnemiesString.size(); ++e)
-                gain(KillXp(*settings, base + w, totalWaves));
-    }
+    EachKill(table, *stages, 0, combatNum, [&](int level) { gain(KillXp(*settings, level, totalWaves)); });
     for (int s = 0; s < sessions; ++s) gain(road.sessionXp);
     HeroSetup hero;
     hero.level = counter.Level();
     for (const auto& [stat, share] : road.pointSplit) hero.stats.At(stat) += std::floor(points * share);
     for (const auto& [stat, value] : road.sessionStats) hero.stats.At(stat) += value * static_cast<float>(sessions);
     return hero;
+}
+
+/// The road's pet before combat stage `combatNum`, when it has been tamed by then: its total
+/// experience is that of the creature's level at its taming (its wave's level in that stage),
+/// then the experience of every kill of each stage after, won once with the pet equipped (as the
+/// pet's own experience counts a kill).
+void RoadPet(engine::DiContainer& project, Map::StageData& table, const Json& pet, int combatNum, HeroSetup& hero) {
+    const std::string id = pet.value("id", ""), tamed = pet.value("tamed", "");
+    const int tamedNum = tamed.rfind(Map::StageId::Combat, 0) == 0 ? std::atoi(tamed.c_str() + 6) : -1;
+    Map::StageDataStru* tamedAt = table.Get(tamed);
+    if (id.empty() || !tamedAt || tamedNum < 0 || combatNum <= tamedNum) return;
+    auto* stages = project.Resolve<Map::StagesState*>();
+    auto* pets = project.Resolve<Pet::PetState*>();
+    auto* xp = project.Resolve<resources::XpPet*>();
+    const NpcId kind = engine::ToEnum<NpcId>(id);
+    int level = -1;
+    for (int w = 0; w < tamedAt->NbWaves() && level < 0; ++w)
+        for (const std::string& e : tamedAt->Waves()[static_cast<size_t>(w)].EnemiesString)
+            if (e == id) level = stages->GetEnemyLevel(tamed) + w;
+    if (level < 0) {
+        std::fprintf(stderr, "balance_run: no %s to tame in %s\n", id.c_str(), tamed.c_str());
+        return;
+    }
+    Combat::BattleRunner::NewGameStates(project);
+    pets->Catch(kind, xp->GetTotalXpFromLevel(level));
+    pets->SetEquipped(kind);
+    const int totalWaves = table.TotalNbWave();
+    EachKill(table, *stages, tamedNum + 1, combatNum, [&](int killed) { xp->Increase(killed, totalWaves); });
+    hero.pet = id;
+    hero.petXp = pets->Get(kind).TotalXp();
+    hero.petLevel = xp->Level();
 }
 
 /// The expected hero: the road's sessions, trainings, set and items on top of the fights.
@@ -255,6 +305,7 @@ HeroSetup Expected(engine::DiContainer& project, Map::StageData& table, const Ro
         hero.merc = row["merc"].value("id", "");
         hero.mercContracts = row["merc"].value("contracts", 0);
     }
+    if (road.file.contains("pet")) RoadPet(project, table, road.file["pet"], combatNum, hero);
     return hero;
 }
 
@@ -313,7 +364,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::printf("%-9s %-8s %5s %6s %8s %7s %6s\n", "stage", "hero", "level", "enemy", "win %", "med s", "turns");
+    std::printf("%-9s %-8s %5s %6s %8s %7s %6s  %s\n", "stage", "hero", "level", "enemy", "win %", "med s", "turns",
+                "pet");
     for (int n = from; n <= to; ++n) {
         const std::string id = Map::StageId::Combat + std::to_string(n);
         if (!table->Get(id)) break;
@@ -334,8 +386,9 @@ int main(int argc, char** argv) {
                 seconds.push_back(o->seconds);
                 turns.push_back(o->turns);
             }
-            std::printf("%-9s %-8s %5d %6d %7.0f%% %7.1f %6d\n", id.c_str(), who.c_str(), hero.level, enemyLevel,
-                        100.0 * wins / std::max(seeds, 1), Median(seconds), Median(turns));
+            const std::string pet = hero.pet.empty() ? "-" : hero.pet + " " + std::to_string(hero.petLevel);
+            std::printf("%-9s %-8s %5d %6d %7.0f%% %7.1f %6d  %s\n", id.c_str(), who.c_str(), hero.level, enemyLevel,
+                        100.0 * wins / std::max(seeds, 1), Median(seconds), Median(turns), pet.c_str());
             std::fflush(stdout);
         }
     }
