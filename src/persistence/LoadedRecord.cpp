@@ -1,6 +1,8 @@
 #include "persistence/LoadedRecord.h"
 
 #include <charconv>
+#include <cmath>
+#include <system_error>
 #include <limits>
 #include <optional>
 
@@ -220,9 +222,9 @@ private:
 
 std::optional<engine::Json> ReadRecordValue(std::string_view text) {
     // The record JSON with each quote mark written "**" (and every '*' of a text escaped), read
-    // straight into its document: whole numbers, texts, literals, lists and objects of distinct
-    // names. Anything else (fractions, repeated names, surrogates, stray marks, a fault) is left to
-    // the reading that first undoes the marks.
+    // straight into its document: numbers, texts, literals, lists and objects of distinct names.
+    // Anything else (numbers out of a double's range, repeated names, surrogates, stray marks, a
+    // fault) is left to the reading that first undoes the marks.
     struct Reader : Cursor {
         bool Mark() {
             if (end - p < 2 || p[0] != '*' || p[1] != '*') return false;
@@ -252,6 +254,42 @@ std::optional<engine::Json> ReadRecordValue(std::string_view text) {
                     return false;  // a control character or a bare quote
                 }
             }
+        }
+        /// A number with a fraction or an exponent, within a double's range; the JSON reader keeps
+        /// every other number (whole ones too long for Integer, overflow, underflow).
+        bool Fraction(engine::Json& out) {
+            auto digits = [&] {
+                const char* from = p;
+                while (p != end && *p >= '0' && *p <= '9') ++p;
+                return p != from;
+            };
+            const char* start = p;
+            Eat('-');
+            if (p == end || *p < '0' || *p > '9') return false;
+            if (!Eat('0')) digits();
+            bool whole = true;
+            if (Eat('.')) {
+                if (!digits()) return false;
+                whole = false;
+            }
+            if (p != end && (*p == 'e' || *p == 'E')) {
+                ++p;
+                if (!Eat('+')) Eat('-');
+                if (!digits()) return false;
+                whole = false;
+            }
+            if (whole || (p != end && *p >= '0' && *p <= '9')) return false;
+            double v = 0;
+            auto [at, fault] = std::from_chars(start, p, v);
+            if (fault != std::errc() || at != p || !std::isfinite(v) || (v == 0 && !Zero(start, p))) return false;
+            out = v;
+            return true;
+        }
+        /// Whether a number's digits before its exponent are all zeros.
+        static bool Zero(const char* from, const char* to) {
+            for (; from != to && *from != 'e' && *from != 'E'; ++from)
+                if (*from >= '1' && *from <= '9') return false;
+            return true;
         }
         bool Literal(std::string_view word) {
             if (static_cast<size_t>(end - p) < word.size() || std::string_view(p, word.size()) != word) return false;
@@ -292,8 +330,12 @@ std::optional<engine::Json> ReadRecordValue(std::string_view text) {
             if (Literal("false")) return out = false, true;
             // A float field that was not finite was written as null: it reads back as NaN.
             if (Literal("null")) return out = std::numeric_limits<double>::quiet_NaN(), true;
+            const char* start = p;
             std::string_view number;
-            if (!Integer(number)) return false;
+            if (!Integer(number)) {
+                p = start;
+                return Fraction(out);
+            }
             long long n = 0;
             std::from_chars(number.data(), number.data() + number.size(), n);
             if (number[0] == '-') out = n;  // signed, as the JSON reader makes it (-0 too)

@@ -43,8 +43,8 @@ public:
     }
     template <typename V>
     engine::OrderedMap<std::string, V> Dictionary(const char* id, engine::OrderedMap<std::string, V> stateDefault,
-                                                  bool hard) const {
-        return read_ ? RUzevivur::SaveSystem::LoadDictionary<V>(id, stateDefault, hard) : stateDefault;
+                                                  RUzevivur::SaveSystem::Merge merge) const {
+        return read_ ? RUzevivur::SaveSystem::LoadDictionary<V>(id, std::move(stateDefault), merge) : stateDefault;
     }
 
 private:
@@ -211,7 +211,8 @@ public:
         staged_.reset();
         if (read_) staged_.emplace(read_(r, key_));
         else if constexpr (Shape::list) staged_.emplace(r.List(key_, default_()));
-        else if constexpr (Shape::dictionary) staged_.emplace(r.Dictionary(key_, default_(), true));
+        else if constexpr (Shape::dictionary)
+            staged_.emplace(r.Dictionary(key_, default_(), RUzevivur::SaveSystem::Merge::DefaultKeys));
         else staged_.emplace(r.Value(key_, default_()));
     }
     void Check(const SaveChecker& c) override {

@@ -237,35 +237,35 @@ public:
             return out;
         });
     }
-    /// The saved pairs merged with the default: with `hardBaseOnDefault`, exactly the default's
-    /// keys (saved values where saved; a saved key the default lacks, or an empty one, is refused);
-    /// without, every saved pair plus the default's missing ones. The default's keys the record
-    /// lacks are noted.
+    /// How the saved pairs of a dictionary meet its default table. Either way an empty saved key
+    /// is refused, a repeated one rejects the entry, and the default's keys the record lacks are
+    /// noted.
+    enum class Merge {
+        /// Exactly the default's keys, in its order: saved values where saved; a saved key the
+        /// default lacks is refused.
+        DefaultKeys,
+        /// Every saved pair in the saved order, then the default's missing ones.
+        SavedFirst,
+        /// The default's keys in their places (saved values where saved), then the saved keys
+        /// beyond them in the saved order.
+        OverDefault,
+    };
     template <save_detail::Saveable V>
     static engine::OrderedMap<std::string, V> LoadDictionary(const std::string& id,
-                                                           const engine::OrderedMap<std::string, V>& stateDefault,
-                                                           bool hardBaseOnDefault) {
+                                                           engine::OrderedMap<std::string, V> stateDefault,
+                                                           Merge merge) {
         const save_detail::LoadedRecord& root = checkLoadedSlot();
         if (!root.Contains(id)) return Lacking(id), stateDefault;
-        engine::OrderedMap<std::string, V> saved = Guarded([&] { return ReadPairs<V>(id, root); });
-        for (auto& [key, value] : stateDefault)
-            if (!saved.ContainsKey(key)) Lacking(id, key);
-        for (auto& [key, value] : saved)
-            if (key.empty() || (hardBaseOnDefault && !stateDefault.ContainsKey(key)))
-                ReportRepair(id, key.empty() ? "an empty key is refused"
-                                             : "the key '" + key + "' names nothing of its table; refused");
-        engine::OrderedMap<std::string, V> result;
-        if (hardBaseOnDefault) {
-            result = stateDefault;
-            for (auto& [key, value] : stateDefault)
-                if (const V* s = saved.Find(key)) result.Set(key, *s);
-        } else {
-            for (auto& [key, value] : saved)
-                if (!key.empty()) result.Set(key, value);
-            for (auto& [key, value] : stateDefault)
-                if (!saved.ContainsKey(key)) result.Set(key, value);
-        }
-        return result;
+        if (merge == Merge::SavedFirst) return MergeSavedFirst<V>(id, root, std::move(stateDefault));
+        return MergeInto<V>(id, root, std::move(stateDefault), merge == Merge::OverDefault);
+    }
+    /// With `hardBaseOnDefault`: Merge::DefaultKeys, without: Merge::SavedFirst.
+    template <save_detail::Saveable V>
+    static engine::OrderedMap<std::string, V> LoadDictionary(const std::string& id,
+                                                           engine::OrderedMap<std::string, V> stateDefault,
+                                                           bool hardBaseOnDefault) {
+        return LoadDictionary<V>(id, std::move(stateDefault),
+                                 hardBaseOnDefault ? Merge::DefaultKeys : Merge::SavedFirst);
     }
     /// Reads one value straight from a slot's file (previews); the zero value when absent or
     /// when the slot cannot be read (logged).
@@ -367,6 +367,76 @@ private:
     static const save_detail::LoadedRecord& checkLoadedSlot();
     static save_detail::LoadedRecord ReadSlotForPreview(int slot);
     static void ReportPreviewFault(int slot, const std::string& id, const std::string& what);
+    static void RefusedKey(const std::string& id, const std::string& key) {
+        ReportRepair(id, key.empty() ? "an empty key is refused"
+                                     : "the key '" + key + "' names nothing of its table; refused");
+    }
+    /// Whether the record's keys are the table's own, in its order (as a record written from a
+    /// table of the same keys holds them), so that each saved value goes straight to its place.
+    /// False on anything else, a fault included: the general reading reports that.
+    template <typename V>
+    static bool KeysInPlace(const std::string& id, const save_detail::EntryRef& entry,
+                            const engine::OrderedMap<std::string, V>& table) {
+        if (entry.size() > table.size()) return false;
+        try {
+            auto place = table.begin();
+            for (size_t i = 0; i < entry.size(); ++i, ++place) {
+                const save_detail::ValueRef key = entry.Value(id, i, TagKey);
+                const bool same = key.scalar
+                                      ? key.scalar->isString && key.scalar->text == place->first
+                                      : key.json->is_string() && key.json->get_ref<const std::string&>() == place->first;
+                if (!same) return false;
+            }
+        } catch (const SaveRecordError&) {
+            return false;
+        }
+        return true;
+    }
+    /// The saved pairs laid over the default table (Merge::DefaultKeys or Merge::OverDefault).
+    template <save_detail::Saveable V>
+    static engine::OrderedMap<std::string, V> MergeInto(const std::string& id, const save_detail::LoadedRecord& root,
+                                                        engine::OrderedMap<std::string, V> table, bool extend) {
+        const save_detail::EntryRef entry = Guarded([&] { return root.Entry(id); });
+        if (KeysInPlace(id, entry, table)) {
+            Guarded([&] {
+                auto place = table.begin();
+                for (size_t i = 0; i < entry.size(); ++i, ++place) {
+                    Reading(id, i);
+                    ReadingKey(place->first);
+                    place->second = ParseElement<V>(id, entry, i, true);
+                }
+            });
+            for (auto place = table.begin() + static_cast<std::ptrdiff_t>(entry.size()); place != table.end(); ++place)
+                Lacking(id, place->first);
+            return table;
+        }
+        engine::OrderedMap<std::string, V> saved = Guarded([&] { return ReadPairs<V>(id, root); });
+        for (auto& [key, value] : table)
+            if (!saved.ContainsKey(key)) Lacking(id, key);
+        for (auto& [key, value] : saved)
+            if (key.empty() || (!extend && !table.ContainsKey(key))) RefusedKey(id, key);
+        for (auto& [key, value] : saved)
+            if (V* place = table.Find(key)) *place = std::move(value);
+            else if (extend && !key.empty()) table.Set(key, std::move(value));
+        return table;
+    }
+    template <save_detail::Saveable V>
+    static engine::OrderedMap<std::string, V> MergeSavedFirst(const std::string& id,
+                                                              const save_detail::LoadedRecord& root,
+                                                              engine::OrderedMap<std::string, V> stateDefault) {
+        engine::OrderedMap<std::string, V> saved = Guarded([&] { return ReadPairs<V>(id, root); });
+        const bool emptyKey = saved.ContainsKey(std::string());
+        for (auto& [key, value] : stateDefault)
+            if (!saved.ContainsKey(key)) {
+                Lacking(id, key);
+                saved.Set(key, std::move(value));
+            }
+        if (emptyKey) {
+            RefusedKey(id, {});
+            saved.Remove(std::string());
+        }
+        return saved;
+    }
     template <save_detail::Saveable V>
     static engine::OrderedMap<std::string, V> ReadPairs(const std::string& id, const save_detail::LoadedRecord& root) {
         const save_detail::EntryRef entry = root.Entry(id);

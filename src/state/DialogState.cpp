@@ -165,7 +165,9 @@ void DialogState::DeclareSaveEntries(System::EntrySection& section) {
     using Queue = engine::OrderedMap<std::string, std::string>;
     section.Add(SaveEntry<Queue>(SaveId::npcDialogQueued, [this]() -> const Queue& { return Queued(); }, &DefaultQueued,
                                  [this](Queue&& v) { SetQueued(Renumbered(v)); }))
-        .ReadBy([](const System::SaveReader& r, const char* key) { return r.Dictionary(key, DefaultQueued(), false); })
+        .ReadBy([](const System::SaveReader& r, const char* key) {
+            return r.Dictionary(key, DefaultQueued(), RUzevivur::SaveSystem::Merge::SavedFirst);
+        })
         .Checked([](const System::SaveChecker& c, const char* key, Queue& queued) {
             for (const std::string& line : queued.Keys())
                 if (!NamesALine(line)) {

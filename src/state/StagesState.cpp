@@ -162,9 +162,7 @@ void Map::StagesState::DeclareSaveEntries(System::EntrySection& section) {
     // The saved states are laid over the default table: every default key in its place, then the
     // saved ids beyond it (endless stages).
     stages.ReadBy([](const System::SaveReader& r, const char* key) {
-        Table table = DefaultStateClean();
-        for (auto& [id, record] : r.Dictionary(key, table, false)) table.Set(id, record);
-        return table;
+        return r.Dictionary(key, DefaultStateClean(), RUzevivur::SaveSystem::Merge::OverDefault);
     });
     stages.ValuesWhere([](auto&, const StageStateStru& s) { return engine::IsDefined(s.State); });
     section.CheckAfter([&location, &stages](const System::SaveChecker& c) {

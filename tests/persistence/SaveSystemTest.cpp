@@ -168,6 +168,73 @@ TEST_F(SaveSlots, SoftMergeKeepsSavedPairsAndAddsMissingDefaults) {
     EXPECT_EQ(hard.At("default"), 30);
 }
 
+// A record written from the table itself holds its keys in the table's order and is read straight
+// into it; any other order, an extra, empty or repeated key must read as the general merge does.
+TEST_F(SaveSlots, DictionaryMergesReadTheSameWhateverTheOrderOfTheSavedKeys) {
+    using Merge = SaveSystem::Merge;
+    const OrderedMap<std::string, int> def{{"a", 1}, {"b", 2}, {"c", 3}};
+    struct Case {
+        const char* name;
+        const char* pairs;  // the entry's elements as written
+        Merge merge;
+        const char* expected;  // the table, then the notes (-key: lacking, !: a repair), or the fault
+    };
+    const std::vector<Case> cases = {
+        {"in place", R"({"Key":"a", "Value":"10"}, {"Key":"b", "Value":"20"}, {"Key":"c", "Value":"30"})",
+         Merge::DefaultKeys, "a=10 b=20 c=30 |"},
+        {"in place, lacking the last", R"({"Key":"a", "Value":"10"}, {"Key":"b", "Value":"20"})", Merge::DefaultKeys,
+         "a=10 b=20 c=3 | -c"},
+        {"in place, over the default", R"({"Key":"a", "Value":"10"}, {"Key":"b", "Value":"20"})", Merge::OverDefault,
+         "a=10 b=20 c=3 | -c"},
+        {"shuffled", R"({"Key":"c", "Value":"30"}, {"Key":"a", "Value":"10"})", Merge::DefaultKeys,
+         "a=10 b=2 c=30 | -b"},
+        {"shuffled, saved first", R"({"Key":"c", "Value":"30"}, {"Key":"a", "Value":"10"})", Merge::SavedFirst,
+         "c=30 a=10 b=2 | -b"},
+        {"extra key refused", R"({"Key":"a", "Value":"10"}, {"Key":"x", "Value":"40"})", Merge::DefaultKeys,
+         "a=10 b=2 c=3 | -b -c !"},
+        {"extra key after the table", R"({"Key":"a", "Value":"10"}, {"Key":"x", "Value":"40"}, {"Key":"b", "Value":"20"})",
+         Merge::OverDefault, "a=10 b=20 c=3 x=40 | -c"},
+        {"extra key, saved first", R"({"Key":"x", "Value":"40"}, {"Key":"a", "Value":"10"})", Merge::SavedFirst,
+         "x=40 a=10 b=2 c=3 | -b -c"},
+        {"more keys than the table", R"({"Key":"a", "Value":"10"}, {"Key":"b", "Value":"20"}, {"Key":"c", "Value":"30"}, {"Key":"y", "Value":"50"})",
+         Merge::OverDefault, "a=10 b=20 c=30 y=50 |"},
+        {"empty key", R"({"Key":"a", "Value":"10"}, {"Key":"", "Value":"0"})", Merge::OverDefault,
+         "a=10 b=2 c=3 | -b -c !"},
+        {"empty key, saved first", R"({"Key":"", "Value":"0"}, {"Key":"a", "Value":"10"})", Merge::SavedFirst,
+         "a=10 b=2 c=3 | -b -c !"},
+        {"repeated key in place", R"({"Key":"a", "Value":"10"}, {"Key":"a", "Value":"11"})", Merge::DefaultKeys,
+         "fault: entry 'd' repeats the key 'a'"},
+        {"repeated extra key", R"({"Key":"x", "Value":"1"}, {"Key":"x", "Value":"2"})", Merge::OverDefault,
+         "fault: entry 'd' repeats the key 'x'"},
+        {"repeated refused key", R"({"Key":"x", "Value":"1"}, {"Key":"x", "Value":"2"})", Merge::DefaultKeys,
+         "fault: entry 'd' repeats the key 'x'"},
+        {"key that is no text", R"({"Key":"a", "Value":"10"}, {"Key":7, "Value":"20"})", Merge::DefaultKeys,
+         "fault: entry 'd': expected a text, found 7"},
+        {"value that is no number, in place", R"({"Key":"a", "Value":"10"}, {"Key":"b", "Value":"2x"})",
+         Merge::DefaultKeys, "fault: entry 'd': expected an integer text, found \"2x\""},
+        {"element without a value", R"({"Key":"a"})", Merge::OverDefault,
+         "fault: element 0 of entry 'd' has no \"Value\""},
+    };
+    SaveSystem::Setup(1, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PutBytes(0, std::string(R"({"d" : [)") + c.pairs + "]}");
+        SaveSystem::ForgetLoadedRecord();
+        SaveSystem::TakeNotes();
+        std::string read;
+        try {
+            for (const auto& [key, value] : SaveSystem::LoadDictionary("d", def, c.merge))
+                read += key + "=" + std::to_string(value) + " ";
+            read += "|";
+            for (const auto& note : SaveSystem::TakeNotes())
+                read += note.kind == save_detail::LoadNote::Kind::Lacking ? " -" + note.key : std::string(" !");
+        } catch (const SaveRecordError& e) {
+            read = std::string("fault: ") + e.what();
+        }
+        EXPECT_EQ(read, c.expected);
+    }
+}
+
 TEST_F(SaveSlots, FreshFolderGetsFourEncryptedEmptySlots) {
     SaveSystem::Setup(4, true);
     for (int slot = 0; slot < 4; ++slot) {
