@@ -53,7 +53,7 @@ void BM_MagicBusiestWavesHeadless(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) run.Frame();  // into steady play: several waves
     bench::MeasureFrames(state, empty, [&] {
         run.Frame();
-        return true;
+        return run.drill->Enabled();  // still in the drill, not back in the lobby
     });
     // One physics step of the same scene, timed alone.
     engine::PhysicsSystem& physics = run.harness->GetWorld().GetSystem<engine::PhysicsSystem>();
