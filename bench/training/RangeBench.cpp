@@ -91,7 +91,9 @@ struct RangeRun {
 void BM_RangeBusiestWavesHeadless(benchmark::State& state) {
     const double empty = bench::EmptyFrameSeconds({0, 0, -10}, 8.4f);
     RangeRun run;
-    for (int i = 0; i < 600; ++i) run.Frame();  // into steady play
+    // Into steady play: a minute of play, so that every kind of wave has come and the pools hold
+    // the targets the busiest waves need (a pool that still grows is counted in the first run).
+    for (int i = 0; i < 3600; ++i) run.Frame();
     bench::MeasureFrames(state, empty, [&] {
         run.Frame();
         return run.drill->Enabled();  // still in the drill, not back in the lobby
