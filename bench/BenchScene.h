@@ -38,21 +38,23 @@ inline double EmptyFrameSeconds(engine::Vector3 cameraPosition, float orthograph
 }
 
 /// Runs `frame` once per benchmark iteration and sets the frame counters: processor time per
-/// frame (median and 99th percentile), the empty frame's, their ratio and heap allocations per
-/// frame. `frame` returns false to stop the measure early (reported as an error). With
+/// frame (median and 99th percentile), the empty frame's, their ratio, heap allocations per
+/// frame and the number of frames that allocated. `frame` returns false to stop the measure early (reported as an error). With
 /// VIZE_BENCH_TRACE=file, each frame's processor time (ms) is written there, one a line, in
 /// frame order: where the slow frames fall.
 template <typename Frame>
 void MeasureFrames(benchmark::State& state, double emptySeconds, Frame frame) {
     std::vector<double> cpu;
     cpu.reserve(static_cast<size_t>(std::max<benchmark::IterationCount>(state.max_iterations, 1)));
-    long allocs = 0, frames = 0;
+    long allocs = 0, frames = 0, allocating = 0;
     for (auto _ : state) {
         const long a0 = AllocationCount();
         const double t0 = ProcessCpuSeconds();
         const bool going = frame();
         cpu.push_back(ProcessCpuSeconds() - t0);
-        allocs += AllocationCount() - a0;
+        const long made = AllocationCount() - a0;
+        allocs += made;
+        allocating += made > 0 ? 1 : 0;
         ++frames;
         if (!going) {
             state.SkipWithError("the measured run ended early");
@@ -72,6 +74,8 @@ void MeasureFrames(benchmark::State& state, double emptySeconds, Frame frame) {
     state.counters["empty_frame_ms"] = emptySeconds * 1e3;
     state.counters["p50_over_empty"] = emptySeconds > 0 ? at(0.5) / emptySeconds : 0;
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+    // How many frames allocated at all: a few event frames (a medal, a pool growing) or every one.
+    state.counters["allocating_frames"] = static_cast<double>(allocating);
 }
 
 /// A scene run (`Run(bool draw)` with `Frame()`, and `Ready()` when it can fail to start) measured frame by frame after `warmUp` frames, next

@@ -75,7 +75,7 @@ void MeasureDrill(benchmark::State& state, bool draw, engine::Vector3 camera, fl
     for (int i = 0; i < 240; ++i) run.Frame();  // into steady play
     MeasureFrames(state, empty, [&] {
         run.Frame();
-        return true;
+        return run.drill->Enabled();  // still in the drill, not back in the lobby
     });
     state.counters["combo"] = run.drill->Progress()->Combo();
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "BenchScene.h"
@@ -14,6 +15,8 @@
 #include "engine/di/Contexts.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "library/GameStats.h"
 #include "library/UserSettings.h"
 #include "library/ZBGlobalInstaller.h"
@@ -22,6 +25,7 @@
 #include "training/MainTraining.h"
 #include "training/ProgressManager.h"
 #include "training/TrainingRange.h"
+#include "ui/ZBButton.h"
 
 namespace {
 
@@ -30,6 +34,7 @@ struct RangeRun {
     Training::TrainingRange* drill = nullptr;
     int frame = 0;
     int peak = 0;
+    std::vector<Training::TargetBase*> targets;  // kept: the player's own look at the field allocates nothing
 
     RangeRun() {
         harness = std::make_unique<engine::testing::Harness>();
@@ -52,12 +57,21 @@ struct RangeRun {
         drill->Wave()->Pool().SetRank(4);  // every wave kind
         drill->Progress()->SetCombo(450);
     }
+    static bool overButton(engine::Vector2 pixel) {
+        const engine::RaycastHit hit = engine::EventSystem::Current().Raycast(pixel);
+        const engine::Graphic* g = hit.graphic.Get();
+        return g && g->Owner().GetComponentInParent<RUzevivur::UI::ZBButton>() != nullptr;
+    }
     void Frame() {
         ++frame;
         if (frame % 10 == 0) {
-            for (Training::TargetBase* t : drill->AllTargets())
+            drill->AllTargets(targets);
+            for (Training::TargetBase* t : targets)
                 if (t->Owner().ActiveInHierarchy() && t->Enabled()) {
                     const engine::Vector3 s = engine::Camera::Main()->WorldToScreenPoint(t->GetTransform().Position());
+                    // A target behind a button (the back button in its corner) is not shot at: the
+                    // click would leave the drill and the frames measured would be the lobby's.
+                    if (overButton({s.x, s.y})) continue;
                     harness->MovePointer({s.x, s.y});
                     break;
                 }
@@ -68,7 +82,8 @@ struct RangeRun {
         if (drill->Progress()->Combo() < 400) drill->Progress()->SetCombo(450);
         harness->Step();
         int alive = 0;
-        for (Training::TargetBase* t : drill->AllTargets()) alive += t->Owner().ActiveInHierarchy() ? 1 : 0;
+        drill->AllTargets(targets);
+        for (Training::TargetBase* t : targets) alive += t->Owner().ActiveInHierarchy() ? 1 : 0;
         peak = std::max(peak, alive);
     }
 };
@@ -76,10 +91,12 @@ struct RangeRun {
 void BM_RangeBusiestWavesHeadless(benchmark::State& state) {
     const double empty = bench::EmptyFrameSeconds({0, 0, -10}, 8.4f);
     RangeRun run;
-    for (int i = 0; i < 600; ++i) run.Frame();  // into steady play
+    // Into steady play: a minute of play, so that every kind of wave has come and the pools hold
+    // the targets the busiest waves need (a pool that still grows is counted in the first run).
+    for (int i = 0; i < 3600; ++i) run.Frame();
     bench::MeasureFrames(state, empty, [&] {
         run.Frame();
-        return true;
+        return run.drill->Enabled();  // still in the drill, not back in the lobby
     });
     state.counters["targets_peak"] = run.peak;
     state.counters["arrows"] = static_cast<double>(run.drill->Bow()->ArrowPool()->Items().size());

@@ -50,10 +50,12 @@ BENCHMARK(BM_MeleeFastestWavesSoftware1080p)->Iterations(600)->Unit(benchmark::k
 void BM_MagicBusiestWavesHeadless(benchmark::State& state) {
     const double empty = bench::EmptyFrameSeconds({0, 0, -10}, 6.5f);
     bench::MagicRun run(false);
-    for (int i = 0; i < 600; ++i) run.Frame();  // into steady play: several waves
+    // Into steady play: a minute of waves, so that every pattern has come and the pools hold the
+    // targets the busiest waves need.
+    for (int i = 0; i < 3600; ++i) run.Frame();
     bench::MeasureFrames(state, empty, [&] {
         run.Frame();
-        return true;
+        return run.drill->Enabled();  // still in the drill, not back in the lobby
     });
     // One physics step of the same scene, timed alone.
     engine::PhysicsSystem& physics = run.harness->GetWorld().GetSystem<engine::PhysicsSystem>();

@@ -103,6 +103,12 @@ std::string TextHelper::StretchVowels(std::string_view word, int min, int max, b
 
 std::string Loc::Get(std::string_view term) { return engine::Localization::Get(term); }
 
+const std::string& Loc::Text(std::string_view term) {
+    static const std::string none;
+    const std::string* text = engine::Localization::Text(term);
+    return text ? *text : none;
+}
+
 std::string Loc::Get(const std::vector<std::string>& terms) { return engine::Localization::Get(std::span(terms)); }
 
 std::string TimeHelper::HMFromSec(float sec) {

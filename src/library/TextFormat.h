@@ -48,6 +48,9 @@ class Loc {
 public:
     static std::string Get(std::string_view term);
     static std::string Get(const std::vector<std::string>& terms);
+    /// The text without a copy (empty when unknown), valid until the language changes: for texts
+    /// written again every frame or score.
+    static const std::string& Text(std::string_view term);
 };
 
 class TimeHelper {

@@ -28,7 +28,7 @@ std::string MedalHelper::RankName(MedalId id, MainStats stats) {
 bool MedalHelper::Available(MedalId id, MainStats stats) {
     const int r = StatsRankHelper::Rank(stats);
     if (id == MedalId::Mission) return missionsDone(stats) <= TrainingMedalData::GetRequirementMission(r + 1);
-    const std::string key = TrainingMedalData::Key(stats, id);
+    const std::string& key = TrainingMedalData::Key(stats, id);
     const int limit = r == 4 ? r + 2 : r + 1;
     return TrainingMedalData::GetNextRequirementCombos(key) <= TrainingMedalData::GetRequirementCombos(key, limit);
 }

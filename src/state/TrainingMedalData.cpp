@@ -25,8 +25,12 @@ const TrainingMedalData::Grades& TrainingMedalData::requirementMission() {
     return grades;
 }
 
-std::string TrainingMedalData::Key(MainStats stats, MedalId id) {
-    return std::string(engine::Str(stats)) + std::string(engine::Str(id));
+const std::string& TrainingMedalData::Key(MainStats stats, MedalId id) {
+    static std::map<std::pair<MainStats, MedalId>, std::string> keys;
+    auto it = keys.find({stats, id});
+    if (it == keys.end())
+        it = keys.emplace(std::pair{stats, id}, std::string(engine::Str(stats)) + std::string(engine::Str(id))).first;
+    return it->second;
 }
 
 int TrainingMedalData::StoredBest(std::string_view key) {

@@ -22,8 +22,9 @@ public:
     /// Completed missions for grades 0 to 6, the same for every stat.
     static const Grades& requirementMission();
 
-    /// The stat's name followed by the medal's ("MeleeCombo", "RangeComboStar").
-    static std::string Key(MainStats stats, MedalId id);
+    /// The stat's name followed by the medal's ("MeleeCombo", "RangeComboStar"). The keys are
+    /// made once: the drills ask for them at every score.
+    static const std::string& Key(MainStats stats, MedalId id);
     /// The stored best of a combo key, truncated toward zero; 0 when none is stored.
     static int StoredBest(std::string_view key);
 

@@ -93,7 +93,8 @@ void HeroBow::Update() {
             a->Play("load", false, [self] {
                 if (self) self->completeLoading();
             });
-            a->SetAlphaSlots(1, {"Hand1", "Arrow"});
+            static const std::vector<std::string> drawn{"Hand1", "Arrow"};  // shown at every draw
+            a->SetAlphaSlots(1, drawn);
         }
         Sfx::Play(Sfx::Combat::ArrowDraw);
         Sfx::Play(Sfx::Combat::BowDraw);

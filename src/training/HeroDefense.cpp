@@ -89,7 +89,11 @@ void HeroDefense::recoil() {
     stopRecoil();
     h->X = h->XOrigin - RecoilDistance;
     engine::Ref<HeroDefense> self(this);
-    engine::Tweens::To([h] { return h->X; }, [h](float v) { h->X = v; }, h->XOrigin, RecoilDuration)
+    // The offset travels in the tween itself: a block recoils at every parry, with no callable made.
+    engine::TweenPlug plug;
+    plug.read = [](const engine::TweenPlug& p, float* o) { o[0] = static_cast<RUzevivur::BoneToTween*>(p.target)->X; };
+    plug.write = [](const engine::TweenPlug& p, const float* i) { static_cast<RUzevivur::BoneToTween*>(p.target)->X = i[0]; };
+    engine::Tweens::Plugged<float>(h, std::move(plug), h->XOrigin, RecoilDuration)
         .SetEase(engine::Ease::InQuad)
         .SetId(engine::ShortId("HeroDefenseRecoil", Owner().InstanceId()))
         .SetLink(this)

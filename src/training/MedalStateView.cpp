@@ -76,7 +76,7 @@ void MedalStateView::CheckMedal(MainStats type, Training::TrainingManager& manag
     switch (id) {
         case MedalId::Combo:
         case MedalId::ComboStar: {
-            const std::string key = TrainingMedalData::Key(type, id);
+            const std::string& key = TrainingMedalData::Key(type, id);
             rankCurr = TrainingMedalData::GetMedalComboGrade(
                 key, id == MedalId::Combo ? manager.PrevBestCombo : manager.PrevBestComboStar);
             rankTarget = TrainingMedalData::GetMedalComboGrade(key, -1);

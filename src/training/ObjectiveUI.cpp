@@ -1,5 +1,7 @@
 #include "training/ObjectiveUI.h"
 
+#include <charconv>
+
 #include "engine/core/Reflect.h"
 #include "engine/ui/Text.h"
 #include "library/ProjectService.h"
@@ -30,10 +32,23 @@ int missionGrade(MainStats stat) {
 }  // namespace
 
 std::string ObjectiveUI::ObjectiveText(int nextRequirement, bool available, int best) {
-    if (Tutorial::Running()) return "";
-    if (nextRequirement == 0) return Loc::Get("Training/Objective/Best") + " " + std::to_string(best);
-    if (available) return Loc::Get("Training/Objective/NextMedal") + " " + std::to_string(nextRequirement);
-    return Loc::Get("Training/Objective/Completed");
+    std::string out;
+    WriteObjectiveText(out, nextRequirement, available, best);
+    return out;
+}
+
+void ObjectiveUI::WriteObjectiveText(std::string& out, int nextRequirement, bool available, int best) {
+    out.clear();
+    if (Tutorial::Running()) return;
+    const bool counted = nextRequirement == 0 || available;
+    out += Loc::Text(nextRequirement == 0 ? "Training/Objective/Best"
+                     : available          ? "Training/Objective/NextMedal"
+                                          : "Training/Objective/Completed");
+    if (!counted) return;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, nextRequirement == 0 ? best : nextRequirement).ptr;
+    out += ' ';
+    out.append(digits, end);
 }
 
 void ObjectiveUI::Init() {
@@ -51,10 +66,11 @@ void ObjectiveUI::CheckCombos() {
     const std::pair<MedalId, engine::Text*> rows[] = {{MedalId::Combo, objective.Get()},
                                                        {MedalId::ComboStar, objectiveStar.Get()}};
     for (auto [id, text] : rows) {
-        const std::string key = TrainingMedalData::Key(stat, id);
-        if (text)
-            text->SetText(ObjectiveText(TrainingMedalData::GetNextRequirementCombos(key), MedalHelper::Available(id, stat),
-                                        TrainingMedalData::StoredBest(key)));
+        const std::string& key = TrainingMedalData::Key(stat, id);
+        if (!text) continue;
+        WriteObjectiveText(text_, TrainingMedalData::GetNextRequirementCombos(key), MedalHelper::Available(id, stat),
+                           TrainingMedalData::StoredBest(key));
+        text->SetText(text_);
     }
     announce(MedalId::Combo, TrainingMedalData::GetMedalComboGrade(TrainingMedalData::Key(stat, MedalId::Combo), -1),
              medalGradeInitCombo);

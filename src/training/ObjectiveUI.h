@@ -34,6 +34,8 @@ public:
     /// The objective text of a medal: empty in the tutorial, the best once every medal is won,
     /// the next threshold when it is within reach, else "completed".
     static std::string ObjectiveText(int nextRequirement, bool available, int best);
+    /// The same written into `out`, in the room it has.
+    static void WriteObjectiveText(std::string& out, int nextRequirement, bool available, int best);
 
     int medalGradeInitCombo = 0;
     int medalGradeInitComboStar = 0;
@@ -42,6 +44,8 @@ public:
 private:
     /// A grade above the one last announced is announced.
     void announce(MedalId id, int grade, int& announced);
+
+    std::string text_;  // the objective being written, kept for its room: it changes at every best
 };
 
 }  // namespace Training

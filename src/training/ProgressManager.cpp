@@ -46,7 +46,7 @@ void ProgressManager::Increase(bool star) {
 void ProgressManager::storeBest(bool star) {
     const MainStats current = MainTraining::Current();
     if (current == MainStats::None) return;  // no drill: no best to keep
-    const std::string key = std::string(engine::Str(current)) + (star ? "ComboStar" : "Combo");
+    const std::string& key = TrainingMedalData::Key(current, star ? MedalId::ComboStar : MedalId::Combo);
     const int value = star ? ComboStarLimited() : ComboLimited();
     if (!RUzevivur::GameStats::StoreMax(key, static_cast<float>(value))) return;
     bool& fired = star ? bestStarFired_ : bestFired_;

@@ -16,10 +16,17 @@ ENGINE_REGISTER(Training::TargetRotate)
 namespace Training {
 
 void TargetRange::setScale() {
-    if (RUzevivur::ZBAnimation* a = anim_.Get())
+    // A pooled target spawns again and again with the same figure or sprites: its depth is made
+    // once and only takes the new limits.
+    RUzevivur::ZBAnimation* a = anim_.Get();
+    if (depth_ && depth_.get() == madeDepth_ && madeDepthOfFigure_ == (a != nullptr))
+        depth_->SetLimits(currData_.DepthLimits);
+    else if (a)
         depth_ = std::make_unique<RUzevivur::Depth>(currData_.DepthLimits, a);
     else
         depth_ = std::make_unique<RUzevivur::Depth>(currData_.DepthLimits, sprites_);
+    madeDepth_ = depth_.get();
+    madeDepthOfFigure_ = a != nullptr;
     const float r = engine::Random::Value();
     const float shaped = ScaleByDepth ? ScaleByDepth->Evaluate(r) : r;
     depth_->SetLevel(currData_.DepthLimits.ByRatio(1 - shaped, true));

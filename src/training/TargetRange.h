@@ -23,6 +23,10 @@ protected:
 
     RUzevivur::Couple xSpawnArea_;
     RUzevivur::Couple ySpawnArea_;
+
+private:
+    const RUzevivur::Depth* madeDepth_ = nullptr;  // the depth setScale made, reused at the next spawn
+    bool madeDepthOfFigure_ = false;
 };
 
 class TargetGround : public TargetRange {

@@ -12,6 +12,28 @@ ENGINE_REGISTER(Training::TrainerAgility)
 
 namespace Training {
 
+namespace {
+// The blow and the charge of each attack direction ("attackAgilityUp", "attackLoadFront"), named
+// once: the trainer plays one at every attack.
+struct DirectedAnims {
+    std::string direction, attack, load;
+};
+const DirectedAnims& directedAnims(std::string_view direction) {
+    static const std::vector<DirectedAnims> all = [] {
+        std::vector<DirectedAnims> v;
+        for (TrainerAgility::AtkDirection d : engine::EnumValues<TrainerAgility::AtkDirection>()) {
+            const std::string name(engine::Str(d));
+            v.push_back({name, "attackAgility" + name, "attackLoad" + name});
+        }
+        return v;
+    }();
+    static const DirectedAnims none;
+    for (const DirectedAnims& a : all)
+        if (a.direction == direction) return a;
+    return none;
+}
+}  // namespace
+
 void TrainerAgility::Start() {
     Trainer::Start();
     // It faces left, toward the hero.
@@ -37,12 +59,12 @@ void TrainerAgility::Attack(float timeScale, bool allDirection) {
     } else {
         const AtkDirection d = allDirection ? static_cast<AtkDirection>(engine::Random::Range(0, 3))
                                             : (engine::Random::Range(0, 2) == 0 ? AtkDirection::Up : AtkDirection::Down);
-        AttackDirection = std::string(engine::Str(d));
+        AttackDirection = engine::Str(d);
     }
     RUzevivur::ZBAnimation* a = Anim();
     if (!a) return;
     engine::Ref<TrainerAgility> self(this);
-    a->Play("attackAgility" + AttackDirection, false,
+    a->Play(directedAnims(AttackDirection).attack, false,
             [self] {
                 if (self) self->Idle();
             },
@@ -51,10 +73,10 @@ void TrainerAgility::Attack(float timeScale, bool allDirection) {
 
 void TrainerAgility::Load() {
     RUzevivur::ZBAnimation* a = Anim();
-    loadedDirection = std::string(engine::Str(static_cast<AtkDirection>(engine::Random::Range(0, 3))));
+    loadedDirection = engine::Str(static_cast<AtkDirection>(engine::Random::Range(0, 3)));
     if (a) {
         a->PulseAllSlot(engine::Color::White(), 0.5f, 0.38f);
-        a->Play("attackLoad" + loadedDirection, true);
+        a->Play(directedAnims(loadedDirection).load, true);
     }
     Sfx::PlayLoop(Sfx::Training::Spinning, 0.1f);
 }

@@ -332,7 +332,11 @@ void TrainingMagic::mashup() {
 void TrainingMagic::onTargetGetScored(TargetBase* target, bool star, float starScale) {
     if (!target) return;
     Score(star, target->GetTransform().Position(), starScale);
-    forgetTarget(target);
+    // The score handler stays until the target's next life (createTarget forgets it then): a
+    // target scores once a life, and taking the handler off inside the score it runs in would
+    // copy the target's list of handlers at every score.
+    if (wave_) wave_->RemoveMember(target);
+    target->OnMiss.Remove(this, &TrainingMagic::onTargetMiss);
     if (wave_ && wave_->CheckWaveComplete())
         if (WispcraftBall* b = Ball()) b->Renew();
 }

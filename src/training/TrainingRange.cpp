@@ -184,8 +184,13 @@ void TrainingRange::forEachTarget(F&& f) const {
 
 std::vector<TargetBase*> TrainingRange::AllTargets() const {
     std::vector<TargetBase*> out;
-    forEachTarget([&out](TargetBase& t) { out.push_back(&t); });
+    AllTargets(out);
     return out;
+}
+
+void TrainingRange::AllTargets(std::vector<TargetBase*>& out) const {
+    out.clear();
+    forEachTarget([&out](TargetBase& t) { out.push_back(&t); });
 }
 
 void TrainingRange::forgetTarget(TargetBase& target) {

@@ -70,6 +70,8 @@ public:
     RUzevivur::Pool<TargetCoin>* CoinPool() const { return coinPool; }
     /// Every target every pool has made, coins first (tests walk them).
     std::vector<TargetBase*> AllTargets() const;
+    /// The same into `out`, in the room it has (a caller that asks every frame).
+    void AllTargets(std::vector<TargetBase*>& out) const;
 
 protected:
     void Start() override;

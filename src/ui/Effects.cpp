@@ -31,6 +31,8 @@ void Effects::Set(engine::Transform& t, std::shared_ptr<ZBDisplay> d, EffectsMat
     material = std::move(m);
     if (init) {
         id = "effects" + std::to_string(nb);
+        flashId = "TweenFlash" + id;
+        transformId = "TweenTransfrom" + id;
         ++nb;
     }
 }
@@ -58,7 +60,7 @@ void Effects::PlayTween(EffectData::TweenType type) {
     engine::SceneObject* object = trans.Get();
     if (!preset || !object || !display) return;
     engine::Transform& t = object->GetTransform();
-    std::string tweenId = TweenTransformId();
+    const std::string& tweenId = TweenTransformId();
     engine::Tweens::Kill(tweenId);
 
     engine::Vector3 targetScale = display->ScaleOrigin();
@@ -101,7 +103,7 @@ void Effects::PlayFlash(EffectData::FlashType type) {
                              " hasn't a _FlashAmount property");
         return;
     }
-    std::string tweenId = TweenFlashId();
+    const std::string& tweenId = TweenFlashId();
     engine::Tweens::Kill(tweenId);
     m->SetFloat(kFlashAmount, preset->intensity);
     engine::Tweens::MaterialFloat(*m, kFlashAmount, 0.f, preset->duration, material.Owner())

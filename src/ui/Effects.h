@@ -44,8 +44,9 @@ public:
     /// How many effect sets took an id so far in this run (never reset).
     static int Nb() { return nb; }
     const std::string& Id() const { return id; }
-    std::string TweenFlashId() const { return "TweenFlash" + id; }
-    std::string TweenTransformId() const { return "TweenTransfrom" + id; }
+    /// Made with the id, once: a button hovered over and over asks for them at every pass.
+    const std::string& TweenFlashId() const { return flashId; }
+    const std::string& TweenTransformId() const { return transformId; }
 
     /// Binds the set to the transform it moves, the handle whose origins it uses and the material
     /// it flashes. With `init`, takes the next id ("effects" followed by the count). The set shares
@@ -71,6 +72,8 @@ private:
 
     static inline int nb = 0;
     std::string id;
+    std::string flashId = "TweenFlash";
+    std::string transformId = "TweenTransfrom";
     std::shared_ptr<ZBDisplay> display;
     engine::Ref<engine::SceneObject> trans;
     EffectsMaterial material;

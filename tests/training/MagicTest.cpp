@@ -3,6 +3,7 @@
 // left, the weak handles of a closed scene, and a seeded run from the card to the result with the
 // pointer steered at the targets, a miss failing the no-mistake mission, left in the middle of a wave.
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -276,6 +277,32 @@ TEST_F(Magic, EachPatternLaysOutItsTargets) {
     for (TargetBase* t : Members(d)) {
         EXPECT_NEAR(t->GetTransform().Position().y, -e.y, 1e-3f);
         EXPECT_GE(static_cast<Training::TargetGravity*>(t)->force.y, 16.f);
+    }
+    AllowLogs();
+}
+
+TEST_F(Magic, APooledTargetScoresOnceALifeAndAMissAfterItsScoreCountsNothing) {
+    TrainingMagic& d = Run();
+    TargetBase* t = d.createTarget(TargetType::Still, {1, 1, 0}, 0, 0);
+    ASSERT_NE(t, nullptr);
+    int once = 0;  // what one score adds
+    for (int life = 0; life < 3; ++life) {
+        SCOPED_TRACE(life);
+        Seconds(0.6f);
+        d.Progress()->SetCombo(5);
+        t->GetScored(false);
+        const int scored = d.Progress()->Combo();
+        if (life == 0) once = scored - 5;
+        EXPECT_GT(once, 0);
+        EXPECT_EQ(scored, 5 + once) << "heard once, whatever lives it had before";
+        t->GetScored(false);
+        EXPECT_EQ(d.Progress()->Combo(), scored) << "never twice in a life";
+        t->Miss(true);
+        EXPECT_EQ(d.Progress()->Combo(), scored) << "the drill no longer hears the scored target";
+        const std::vector<TargetBase*> members = Members(d);
+        EXPECT_EQ(std::find(members.begin(), members.end(), t), members.end()) << "no longer in its wave";
+        t->Owner().SetActive(false);
+        ASSERT_EQ(d.createTarget(TargetType::Still, {1, 1, 0}, 0, 0), t) << "the pool hands the same target back";
     }
     AllowLogs();
 }

@@ -16,8 +16,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Looked up by any text form of a term, so that asking for one copies nothing.
+struct TermHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view term) const { return std::hash<std::string_view>{}(term); }
+};
+
 struct Table {
-    std::unordered_map<std::string, std::string> texts;
+    std::unordered_map<std::string, std::string, TermHash, std::equal_to<>> texts;
     std::vector<std::string> order;
 };
 
@@ -129,14 +135,21 @@ std::vector<std::string> Localization::Languages() {
     return out;
 }
 
-std::optional<std::string> Localization::Find(std::string_view term) {
+const std::string* Localization::Text(std::string_view term) {
     const Table& t = CurrentTable();
-    auto it = t.texts.find(std::string(term));
-    if (it == t.texts.end()) return std::nullopt;
-    return it->second;
+    auto it = t.texts.find(term);
+    return it == t.texts.end() ? nullptr : &it->second;
 }
 
-std::string Localization::Get(std::string_view term) { return Find(term).value_or(std::string()); }
+std::optional<std::string> Localization::Find(std::string_view term) {
+    if (const std::string* text = Text(term)) return *text;
+    return std::nullopt;
+}
+
+std::string Localization::Get(std::string_view term) {
+    const std::string* text = Text(term);
+    return text ? *text : std::string();
+}
 
 namespace {
 template <typename Terms>

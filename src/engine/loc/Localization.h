@@ -36,7 +36,10 @@ public:
 
     /// The text of a term, or nullopt when the current language has no such term.
     static std::optional<std::string> Find(std::string_view term);
-    static bool Has(std::string_view term) { return Find(term).has_value(); }
+    /// The same without a copy: the table's own text, or nullptr. It stays valid until the
+    /// language changes or the table is read again.
+    static const std::string* Text(std::string_view term);
+    static bool Has(std::string_view term) { return Text(term) != nullptr; }
     /// The text of a term; empty when it is missing.
     static std::string Get(std::string_view term);
     /// The texts of the terms joined with one blank each; a missing term gives an empty text

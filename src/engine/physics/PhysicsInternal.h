@@ -162,6 +162,9 @@ struct PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
 
     std::vector<Pair> pairs;
     std::unordered_map<uint64_t, uint32_t> pairIndex;
+    // Nodes of ended pairs, given to the next pair that begins: contacts come and go all through
+    // play, and a new node for each would allocate at every touch.
+    std::vector<std::unordered_map<uint64_t, uint32_t>::node_type> spareIndexNodes;
     std::vector<uint64_t> limbo;
     std::vector<Event> queue;
     std::vector<Event> delivering;

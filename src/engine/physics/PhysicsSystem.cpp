@@ -710,7 +710,7 @@ void PhysicsSystem::Impl::ErasePair(uint64_t key) {
     auto it = pairIndex.find(key);
     if (it == pairIndex.end()) return;
     uint32_t index = it->second;
-    pairIndex.erase(it);
+    spareIndexNodes.push_back(pairIndex.extract(it));
     if (index + 1 != pairs.size()) {
         pairs[index] = pairs.back();
         pairIndex[pairs[index].key] = index;
@@ -725,7 +725,15 @@ void PhysicsSystem::Impl::OnBegin(b2Fixture* fa, b2Fixture* fb, b2Contact* conta
     uint64_t key = Key(a, b);
     Pair* p = FindPair(key);
     if (!p) {
-        pairIndex[key] = static_cast<uint32_t>(pairs.size());
+        if (spareIndexNodes.empty()) {
+            pairIndex[key] = static_cast<uint32_t>(pairs.size());
+        } else {
+            auto node = std::move(spareIndexNodes.back());
+            spareIndexNodes.pop_back();
+            node.key() = key;
+            node.mapped() = static_cast<uint32_t>(pairs.size());
+            pairIndex.insert(std::move(node));
+        }
         pairs.push_back(Pair{key, a, b, 1, fa->IsSensor() || fb->IsSensor(), false});
         // Nobody listens on either side (as of the sync before this step): nothing to report.
         if (!C(a).hasListeners && !C(b).hasListeners) return;

@@ -112,6 +112,45 @@ TEST_F(Contacts, TriggerEnterFiresOnceAndStayEveryStepWhileOverlapping) {
     }
 }
 
+TEST_F(Contacts, PairsThatEndAndBeginInTurnKeepTheirOwnNotifications) {
+    // Contacts end and begin all through play, and what an ended pair was kept in serves the next
+    // pair that begins: each mover goes in alone, so every pair but the first begins in the room
+    // another one left.
+    SceneObject* zone = Make("Zone", {0, 0});
+    Box(zone, {2, 2}, true);
+    auto* zoneProbe = zone->AddComponent<ContactProbe>();
+    const char* names[] = {"A", "B", "C"};
+    std::vector<SceneObject*> movers;
+    std::vector<ContactProbe*> probes;
+    for (int i = 0; i < 3; ++i) {
+        movers.push_back(Make(names[i], {-6.f - 3.f * static_cast<float>(i), 0}));
+        Body(movers.back(), RigidbodyType2D::Dynamic);
+        Circle(movers.back(), 0.25f);
+        probes.push_back(movers.back()->AddComponent<ContactProbe>());
+    }
+    h.Step(2);
+    const int order[] = {0, 1, 0, 2, 1, 2, 0};
+    int visits[3] = {};
+    for (int i : order) {
+        movers[static_cast<size_t>(i)]->GetTransform().SetPosition({0.3f, 0});
+        h.Step(3);
+        movers[static_cast<size_t>(i)]->GetTransform().SetPosition({-6.f - 3.f * static_cast<float>(i), 0});
+        h.Step(2);
+        ++visits[i];
+    }
+    EXPECT_EQ(zoneProbe->others, (std::vector<std::string>{"A", "B", "A", "C", "B", "C", "A"}));
+    EXPECT_EQ(zoneProbe->triggerExit, 7);
+    EXPECT_EQ(zoneProbe->triggerStay, 21);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(names[i]);
+        const ContactProbe& p = *probes[static_cast<size_t>(i)];
+        EXPECT_EQ(p.triggerEnter, visits[i]);
+        EXPECT_EQ(p.triggerStay, 3 * visits[i]);
+        EXPECT_EQ(p.triggerExit, visits[i]);
+        EXPECT_EQ(p.others, std::vector<std::string>(static_cast<size_t>(visits[i]), "Zone"));
+    }
+}
+
 TEST_F(Contacts, CollisionsReportTheOtherSideNormalsAndAnExitWhenAColliderIsDisabled) {
     physics.SetGravity({0, -9.81f});
     SceneObject* ground = Make("Ground", {0, -1});
