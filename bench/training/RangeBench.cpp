@@ -4,78 +4,13 @@
 // allocations per steady frame.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <memory>
-
-#include "AllocationCounter.h"
-#include "BenchScene.h"
-#include "CpuTime.h"
-#include "app/GlobalInstaller.h"
-#include "engine/di/Contexts.h"
-#include "engine/render/Camera.h"
-#include "engine/testing/Harness.h"
-#include "library/GameStats.h"
-#include "library/UserSettings.h"
-#include "library/ZBGlobalInstaller.h"
-#include "state/TrainingState.h"
-#include "training/HeroBow.h"
-#include "training/MainTraining.h"
-#include "training/ProgressManager.h"
-#include "training/TrainingRange.h"
+#include "RangeRun.h"
 
 namespace {
 
-struct RangeRun {
-    std::unique_ptr<engine::testing::Harness> harness;
-    Training::TrainingRange* drill = nullptr;
-    int frame = 0;
-    int peak = 0;
-
-    RangeRun() {
-        harness = std::make_unique<engine::testing::Harness>();
-        auto& project = engine::ProjectContext::Get();
-        project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
-        project.AddInstaller<GlobalInstaller>();
-        project.Install();
-        RUzevivur::UserSettings::ApplyKeyboardLayout();
-        harness->GetWorld().LoadSceneNow("Training");
-        harness->Step(60);
-        RUzevivur::GameStats::Set("RangeInstructionDone", 1);
-        project.Container().Resolve<Training::TrainingState*>()->Unlocked().Set("Range", true);
-        harness->GetWorld().LoadSceneNow("Training");
-        harness->Step(5);
-        auto* main = harness->GetWorld().FindObjectOfType<Training::MainTraining>();
-        drill = static_cast<Training::TrainingRange*>(main->Manager(MainStats::Range));
-        Training::MainTraining::SetRunning(true);
-        Training::MainTraining::SetCurrent(MainStats::Range);
-        drill->start();
-        drill->Wave()->Pool().SetRank(4);  // every wave kind
-        drill->Progress()->SetCombo(450);
-    }
-    void Frame() {
-        ++frame;
-        if (frame % 10 == 0) {
-            for (Training::TargetBase* t : drill->AllTargets())
-                if (t->Owner().ActiveInHierarchy() && t->Enabled()) {
-                    const engine::Vector3 s = engine::Camera::Main()->WorldToScreenPoint(t->GetTransform().Position());
-                    harness->MovePointer({s.x, s.y});
-                    break;
-                }
-            harness->PressMouse(0);
-        } else if (frame % 10 == 1) {
-            harness->ReleaseMouse(0);
-        }
-        if (drill->Progress()->Combo() < 400) drill->Progress()->SetCombo(450);
-        harness->Step();
-        int alive = 0;
-        for (Training::TargetBase* t : drill->AllTargets()) alive += t->Owner().ActiveInHierarchy() ? 1 : 0;
-        peak = std::max(peak, alive);
-    }
-};
-
 void BM_RangeBusiestWavesHeadless(benchmark::State& state) {
     const double empty = bench::EmptyFrameSeconds({0, 0, -10}, 8.4f);
-    RangeRun run;
+    bench::RangeRun run(false);
     for (int i = 0; i < 600; ++i) run.Frame();  // into steady play
     bench::MeasureFrames(state, empty, [&] {
         run.Frame();
