@@ -56,7 +56,8 @@ namespace {
 
 /// Beside the player's data folder: "<data>/RUzevivur/VizeDeveloper".
 std::filesystem::path DeveloperDataFolder() {
-    const std::filesystem::path player = engine::Paths::DataFolder();
+    std::filesystem::path player = engine::Paths::DataFolder().lexically_normal();
+    if (player.filename().empty()) player = player.parent_path();  // written with a closing separator
     return player.parent_path() / (player.filename().string() + "Developer");
 }
 
@@ -162,7 +163,7 @@ int main(int argc, char** argv) {
             MainTown::SetDevTownOpen(devTownOpen);
             if (!devStage.empty()) Combat::MainCombat::SetDevStage(devStage);
         } else {
-            engine::Log::Error("--dev-scene, --dev-dialog, --dev-town-open and --dev-money need a build with the developer tools on: starting from the splash");
+            engine::Log::Error("--dev-scene, --stage, --dev-dialog, --dev-town-open and --dev-money need a build with the developer tools on: starting from the splash");
             devSpeaker.clear();
             devMoney = 0;
         }
