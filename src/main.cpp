@@ -10,7 +10,8 @@
 // dialog in the dialog box over an empty scene, again each time it closes; --dev-town-open opens
 // the map, the training camp and the blacksmith at each arrival in the town, as the tutorial does;
 // --dev-money N adds N copper to the purse once, after the slot has loaded. Only a build whose
-// settings turn the developer tools on accepts them. --frames N requests a quit after N frames
+// settings turn the developer tools on accepts them, and such a run reads and writes its saves and
+// preferences in a folder of its own beside the player's (DeveloperDataFolder). --frames N requests a quit after N frames
 // (the start-up test).
 // --dev-memory prints where the memory goes (app/MemoryReport.h) a little after each scene load
 // and at the end; any build accepts it, since it changes nothing.
@@ -20,6 +21,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <memory>
 #include <string>
@@ -49,6 +51,17 @@
 #include "library/ZBGlobalInstaller.h"
 #include "scenes/Dialog.h"
 #include "town/MainTown.h"
+
+namespace {
+
+/// Beside the player's data folder: "<data>/RUzevivur/VizeDeveloper".
+std::filesystem::path DeveloperDataFolder() {
+    std::filesystem::path player = engine::Paths::DataFolder().lexically_normal();
+    if (player.filename().empty()) player = player.parent_path();  // written with a closing separator
+    return player.parent_path() / (player.filename().string() + "Developer");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string scene = "Splash";
@@ -140,12 +153,17 @@ int main(int argc, char** argv) {
         // The build settings say whether the developer tools are on.
         project.Container().Resolve<engine::Ref<BuildSettings>>();
         if (RUzevivur::ZBDebug::DebugOn()) {
+            // A run that starts out of the game's order (a scene, a stage, copper from nowhere)
+            // keeps its saves and preferences apart from the player's.
+            engine::Paths::SetDataFolder(DeveloperDataFolder());
+            engine::Files::RemoveStaleTemporaries();
+            engine::Log::Info("Developer run: saves and preferences in " + engine::Paths::DataFolder().string());
             if (!devScene.empty()) scene = devScene;
             Fishing::MainFishing::SetDevOverrides(devSpot, devRod);
             MainTown::SetDevTownOpen(devTownOpen);
             if (!devStage.empty()) Combat::MainCombat::SetDevStage(devStage);
         } else {
-            engine::Log::Error("--dev-scene, --dev-dialog, --dev-town-open and --dev-money need a build with the developer tools on: starting from the splash");
+            engine::Log::Error("--dev-scene, --stage, --dev-dialog, --dev-town-open and --dev-money need a build with the developer tools on: starting from the splash");
             devSpeaker.clear();
             devMoney = 0;
         }

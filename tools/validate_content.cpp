@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     int faults = 0, files = 0;
     Log::SetConsoleEnabled(false);
     int sink = Log::AddSink([&](const LogEntry& e) {
-        if (e.level == LogLevel::Error) {
+        if (e.level == LogLevel::Error || e.level == LogLevel::Warning) {
             std::fprintf(stderr, "%s\n", e.message.c_str());
             ++faults;
         }

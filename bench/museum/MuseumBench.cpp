@@ -5,6 +5,7 @@
 
 #include "AllocationCounter.h"
 #include "GameBench.h"
+#include "MuseumRun.h"
 #include "ids/CatchId.h"
 #include "library/GameStats.h"
 #include "museum/MushyManager.h"
@@ -38,27 +39,19 @@ void StepFrames(benchmark::State& state, bench::GameWorld& g, Before beforeFrame
 void Frames(benchmark::State& state, bool hall) {
     bench::GameWorld g;
     if (hall) {
-        if (!g.Load("Museum")) return state.SkipWithError("no hall");
-        g.h.StepSeconds(1);
-        auto mushies = g.h.GetWorld().FindObjectsOfType<Museum::MushyManager>();
-        if (mushies.empty()) return state.SkipWithError("no Mushy");
-        mushies.front()->View()->Rise();
+        if (!bench::EnterHallWithMushyRisen(g)) return state.SkipWithError("no hall or no Mushy");
     } else {
         g.h.GetWorld().LoadSceneNow("Empty");
     }
     g.h.StepSeconds(1);
     StepFrames(state, g, [hall] {
-        // A banner shows all along: a new one each 4 s, as when trophies come one after the other.
-        if (hall && !MuseumNotif::Running())
-            if (MuseumNotif* n = MuseumNotif::Instance()) n->Pop(MuseumNotifType::Gallery);
+        if (hall) bench::KeepABannerShowing();
     });
 }
 /// A collection room filled to the top, stepped as Frames steps the hall.
 void RoomFrames(benchmark::State& state, const char* scene) {
     bench::GameWorld g;
-    for (NpcId id : NpcOrder::List()) RUzevivur::GameStats::Set(std::string(engine::Str(id)) + "Killed", 1);
-    for (Fishing::CatchId id : engine::EnumValues<Fishing::CatchId>())
-        RUzevivur::GameStats::Set(Fishing::FishingHelper::CaughtKey(id), 99);
+    bench::FillMuseum(g);
     if (!g.Load(scene)) return state.SkipWithError("no room");
     g.h.StepSeconds(2);
     StepFrames(state, g, [] {});

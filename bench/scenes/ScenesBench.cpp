@@ -4,7 +4,10 @@
 // run. The scenes: the town in mid game (every building open, its characters where the scene has
 // them), a fight of three enemies against the hero and his pet with a status on every fighter
 // (bench/combat_scene/FightRun.h), the melee drill at its fastest waves with every projectile cut,
-// the home with its 38 parts built and the tavern with its three mercenaries by the fire.
+// the home with its 38 parts built and the tavern with its three mercenaries by the fire; the
+// agility, defense, range and magic drills at their busiest waves (bench/training); the museum's
+// hall with Mushy risen and a banner showing, and each of its rooms filled as a player who has
+// done everything sees it (bench/museum/MuseumRun.h).
 // Beside the times: the drawn runs' fill (the pixels a frame paints over the screen's area), and
 // where the memory goes in that scene (app/MemoryReport.h): the resident set, the heap, the
 // pictures on the device and the rendered sound samples, in MB; the whole breakdown is printed
@@ -24,11 +27,17 @@
 #include "CpuTime.h"
 #include "FightRun.h"
 #include "MeleeRun.h"
+#include "AgilityRun.h"
+#include "DefenseRun.h"
+#include "MagicRun.h"
+#include "MuseumRun.h"
+#include "RangeRun.h"
 #include "GameBench.h"
 #include "app/MemoryReport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GoldenImage.h"
 #include "engine/render/RenderSystem.h"
+#include "ids/ScenesId.h"
 #include "state/HomeState.h"
 #include "state/MercState.h"
 #include "state/PetState.h"
@@ -107,6 +116,45 @@ struct GardenRun {
     void Frame() { game.h.Step(); }
 };
 
+/// The museum's hall with Mushy risen and a banner showing all along.
+struct MuseumHallRun {
+    std::unique_ptr<engine::testing::golden::Canvas> picture;  // outlives the world
+    bench::GameWorld game;
+    bool ready = false;
+
+    explicit MuseumHallRun(bool draw) {
+        if (draw) {
+            picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
+            picture->Attach(game.h.Platform());
+        }
+        ready = bench::EnterHallWithMushyRisen(game);
+    }
+    bool Ready() const { return ready; }
+    void Frame() {
+        bench::KeepABannerShowing();
+        game.h.Step();
+    }
+};
+
+/// A room of the museum, filled as a player who has done everything sees it.
+template <ScenesId Room>
+struct MuseumRoomRun {
+    std::unique_ptr<engine::testing::golden::Canvas> picture;  // outlives the world
+    bench::GameWorld game;
+    bool ready = false;
+
+    explicit MuseumRoomRun(bool draw) {
+        if (draw) {
+            picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
+            picture->Attach(game.h.Platform());
+        }
+        bench::FillMuseum(game);
+        ready = game.Load(std::string(engine::Str(Room)));
+    }
+    bool Ready() const { return ready; }
+    void Frame() { game.h.Step(); }
+};
+
 void BM_PetGardenHeadless(benchmark::State& s) { bench::MeasureScene<GardenRun>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
 void BM_PetGardenSoftware1080p(benchmark::State& s) { bench::MeasureScene<GardenRun>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
 BENCHMARK(BM_PetGardenHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
@@ -133,6 +181,43 @@ BENCHMARK(BM_FightHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FightSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeleeFastestHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeleeFastestSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+void BM_AgilityFastestHeadless(benchmark::State& s) { bench::MeasureScene<bench::AgilityRun>(s, false, {0, -2, -10}, 6.75f, 600, Memory); }
+void BM_AgilityFastestSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::AgilityRun>(s, true, {0, -2, -10}, 6.75f, 600, Memory); }
+BENCHMARK(BM_AgilityFastestHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgilityFastestSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
+void BM_DefenseFastestHeadless(benchmark::State& s) { bench::MeasureScene<bench::DefenseRun>(s, false, {0, 1, -10}, 7.f, 600, Memory); }
+void BM_DefenseFastestSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::DefenseRun>(s, true, {0, 1, -10}, 7.f, 600, Memory); }
+BENCHMARK(BM_DefenseFastestHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefenseFastestSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
+void BM_RangeBusiestHeadless(benchmark::State& s) { bench::MeasureScene<bench::RangeRun>(s, false, {0, 0, -10}, 8.4f, 600, Memory); }
+void BM_RangeBusiestSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::RangeRun>(s, true, {0, 0, -10}, 8.4f, 600, Memory); }
+BENCHMARK(BM_RangeBusiestHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeBusiestSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
+void BM_MagicBusiestHeadless(benchmark::State& s) { bench::MeasureScene<bench::MagicRun>(s, false, {0, 0, -10}, 6.5f, 600, Memory); }
+void BM_MagicBusiestSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::MagicRun>(s, true, {0, 0, -10}, 6.5f, 600, Memory); }
+BENCHMARK(BM_MagicBusiestHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MagicBusiestSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
+void BM_MuseumHallHeadless(benchmark::State& s) { bench::MeasureScene<MuseumHallRun>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
+void BM_MuseumHallSoftware1080p(benchmark::State& s) { bench::MeasureScene<MuseumHallRun>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
+BENCHMARK(BM_MuseumHallHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MuseumHallSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
+void BM_MuseumAquariumHeadless(benchmark::State& s) { bench::MeasureScene<MuseumRoomRun<ScenesId::MuseumAquarium>>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
+void BM_MuseumAquariumSoftware1080p(benchmark::State& s) { bench::MeasureScene<MuseumRoomRun<ScenesId::MuseumAquarium>>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
+BENCHMARK(BM_MuseumAquariumHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MuseumAquariumSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
+void BM_MuseumGalleryHeadless(benchmark::State& s) { bench::MeasureScene<MuseumRoomRun<ScenesId::MuseumGallery>>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
+void BM_MuseumGallerySoftware1080p(benchmark::State& s) { bench::MeasureScene<MuseumRoomRun<ScenesId::MuseumGallery>>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
+BENCHMARK(BM_MuseumGalleryHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MuseumGallerySoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
+void BM_MuseumArmoryHeadless(benchmark::State& s) { bench::MeasureScene<MuseumRoomRun<ScenesId::MuseumArmory>>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
+void BM_MuseumArmorySoftware1080p(benchmark::State& s) { bench::MeasureScene<MuseumRoomRun<ScenesId::MuseumArmory>>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
+BENCHMARK(BM_MuseumArmoryHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MuseumArmorySoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
+void BM_MuseumTrophiesHeadless(benchmark::State& s) { bench::MeasureScene<MuseumRoomRun<ScenesId::MuseumTrophies>>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
+void BM_MuseumTrophiesSoftware1080p(benchmark::State& s) { bench::MeasureScene<MuseumRoomRun<ScenesId::MuseumTrophies>>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
+BENCHMARK(BM_MuseumTrophiesHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MuseumTrophiesSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

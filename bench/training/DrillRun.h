@@ -17,12 +17,18 @@
 #include "library/GameStats.h"
 #include "library/UserSettings.h"
 #include "library/ZBGlobalInstaller.h"
+#include "state/HeroState.h"
 #include "state/TrainingState.h"
 #include "training/MainTraining.h"
 #include "training/ProgressManager.h"
 #include "training/TrainingManager.h"
 
 namespace bench {
+
+/// Sets one of the hero's main stats in the run's hero state.
+inline void SetHeroStat(MainStats stat, float value) {
+    engine::ProjectContext::Get().Container().Resolve<HeroState*>()->Stats().At(engine::Str(stat)) = value;
+}
 
 struct DrillRun {
     std::unique_ptr<engine::testing::golden::Canvas> picture;

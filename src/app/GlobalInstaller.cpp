@@ -92,14 +92,8 @@
 #include "ui/TitlePopup.h"
 #include "ui/UISettings.h"
 #include "ui/ZBTooltip.h"
-#include "app/DebugCheat.h"
-#include "app/DebugHelper.h"
-#include "library/BuildSettings.h"
 #include "library/ZBDebug.h"
-#include "scenes/EscapeMenu.h"
 #include "scenes/MainBase.h"
-#include "scenes/ScenesManager.h"
-#include "scenes/TimeSpentCounter.h"
 
 ENGINE_REGISTER(GlobalInstaller)
 // The scene controllers' base asks for the shell's own services (developer tools, build settings),
@@ -219,6 +213,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<RUzevivur::Particles>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<TimeSpentCounter>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<DebugCheat>().FromTemplate(DebugCheat::TemplatePath).AsSingle();
+    // The two storefront facades: no storefront SDK exists for this machine, so they decide and log what they would send.
     c.Bind<KartridgeAPI>().FromNewComponentOnNewObject().AsSingle();
     c.Bind<GalaxyManager>().FromNewComponentOnNewObject().AsSingle();
     c.BindFactory<ButtonEquipment>().FromTemplate(ButtonEquipment::TemplatePath);

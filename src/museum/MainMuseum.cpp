@@ -4,6 +4,7 @@
 #include "library/ZBAnimation.h"
 #include "presentation/Music.h"
 #include "scenes/NpcTown.h"
+#include "services/SteamAPI.h"
 
 ENGINE_REGISTER(Museum::MainMuseum)
 
@@ -14,7 +15,7 @@ void MainMuseum::Start() {
     // While the boot chain runs the scene is left at once: the greeting waits for its return.
     if (bootedFrom() != ScenesId::None) return;
     Music::FadeInside(MusicVolumeInside);
-    // The lost-children achievement of the storefront is asked here once the storefront exists.
+    SteamAPI::SubmitChildren();
     // The greeting waits for the characters' own start, which sets them idling.
     engine::Tweens::DelayedCall(this, 0, [self = engine::Ref<MainMuseum>(this)] {
         if (!self) return;

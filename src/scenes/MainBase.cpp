@@ -6,6 +6,7 @@
 #include "scenes/IHeroMenu.h"
 #include "scenes/ScenesManager.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/di/Contexts.h"
 #include "engine/di/DiContainer.h"
@@ -94,6 +95,7 @@ void MainBase::Awake() {
         project->Container().TryResolve<engine::Ref<KartridgeAPI>>();
     }
     SteamManager::CreateInstance();
+    engine::Input::SetCursorConfined(true);
 }
 
 void MainBase::checkBoot() {

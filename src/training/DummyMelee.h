@@ -1,7 +1,7 @@
 #pragma once
 // DummyMelee: a pop-up practice dummy of the melee drill. It rises beside the hero and sinks back;
 // now and then it is a trainer dummy, tinted red, never twice in a row. A swing while it stands
-// in reach hits it on the head (a star) or the body. No part of the drill places one yet.
+// in reach hits it on the head (a star) or the body. The drill's waves, as designed, place none.
 
 #include "engine/core/Ref.h"
 #include "engine/core/RunState.h"

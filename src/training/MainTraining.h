@@ -93,6 +93,7 @@ public:
     void goBackToLobby();
     void updatePrices();
     /// The watch-an-ad reward: stat points for the drill that runs; ignored (logged) in the lobby.
+    /// No result panel carries the ad button (AdsTraning): no ad network serves this build, so its offer could never pay.
     void Reward(int lv);
 
     TrainingManager* Manager(MainStats stat) const;

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "ShellFixture.h"
+#include "engine/core/Input.h"
 #include "scenes/MainBase.h"
 #include "scenes/ScenesManager.h"
 #include "combat/ActionDataHero.h"
@@ -95,6 +96,12 @@ TEST_F(Boot, WithEverythingPresentAControllerChangesNoScene) {
     Step(10);
     EXPECT_EQ(Loaded().size(), before + 1);
     EXPECT_EQ(ActiveScene(), "Town");
+}
+
+TEST_F(Boot, TheFirstControllerKeepsThePointerInsideTheWindow) {
+    EXPECT_FALSE(engine::Input::State().CursorConfined());
+    StartIn("MainTitle");
+    EXPECT_TRUE(engine::Input::State().CursorConfined());
 }
 
 // The persistent controllers are reached through the registry MainBase keeps: one destroyed reads

@@ -33,6 +33,8 @@
 #include "state/MuseumStashState.h"
 #include "state/TrainingState.h"
 #include "state/Trophy.h"
+#include "services/SteamAPI.h"
+#include "engine/core/Enum.h"
 #include "ui/AlertIcon.h"
 #include "ui/ButtonBuy.h"
 #include "ui/MuseumNotif.h"
@@ -106,6 +108,22 @@ TEST_F(MuseumHall, AClickOnTheMuseumLeadsIntoTheHallWhereTheHistorianGreets) {
         if (door->TargetScene() == ScenesId::None) ClickOn(*door->Rect());
     Seconds(0.5f);
     EXPECT_EQ(W().ActiveSceneName(), "Museum");
+}
+
+// Entering the hall asks the storefront for the all-children achievement: with one child left
+// to find it is not earned, with all sixteen it is.
+TEST_F(MuseumHall, EnteringTheHallChecksTheLostChildrenAchievement) {
+    std::vector<TrophyId> children;
+    for (TrophyId id : engine::EnumValues<TrophyId>())
+        if (Trophy::IsLostChild(id)) children.push_back(id);
+    ASSERT_EQ(children.size(), 16u);
+    auto earned = [] { return SteamAPI::Decided().count(AchievementId::LostChildrenAllFound) > 0; };
+    for (size_t i = 1; i < children.size(); ++i) RUzevivur::GameStats::Set(Trophy::Key(children[i]), 1);
+    Enter("Museum");
+    EXPECT_FALSE(earned()) << "fifteen of sixteen";
+    RUzevivur::GameStats::Set(Trophy::Key(children[0]), 1);
+    Enter("Museum");
+    EXPECT_TRUE(earned());
 }
 
 TEST_F(MuseumHall, HoldingThePointerOnMushyFeedsItOneCloverForOneReward) {

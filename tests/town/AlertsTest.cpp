@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "TownFixture.h"
+#include "engine/core/Enum.h"
 #include "engine/core/SceneObject.h"
 #include "ids/EquipmentCategory.h"
 #include "ids/ItemId.h"
@@ -135,6 +139,28 @@ TEST_F(Alerts, TheBuildingsFollowTheirStatesAndShowNothingDuringTheTutorial) {
     EXPECT_FALSE(home->Owner().ActiveSelf());
     EXPECT_FALSE(Building(ScenesId::Tavern)->Alert(AlertId::Quest)->Owner().ActiveSelf());
     Tutorial::SetRunning(false);
+}
+
+// Each building carries an icon for every predicate named after its scene and an alert kind, so
+// that none of them is answered and never shown (the museum once showed only its dialog).
+TEST_F(Alerts, EveryBuildingCarriesTheIconOfEachOfItsPredicates) {
+    town->DebugUnlock();
+    Arrive();
+    const std::vector<ButtonBuilding*> buildings = W().FindObjectsOfType<ButtonBuilding>(true);
+    ASSERT_FALSE(buildings.empty());
+    std::set<std::string> covered;
+    for (const ButtonBuilding* b : buildings)
+        for (AlertId kind : engine::EnumValues<AlertId>()) {
+            const std::string name = std::string(engine::Str(b->TargetScene())) + std::string(engine::Str(kind));
+            if (!AlertTownState::Members().FindMethod(name)) continue;
+            covered.insert(name);
+            EXPECT_NE(b->Alert(kind), nullptr) << name << " has no icon on its building";
+        }
+    // Every predicate but the two that are not the buildings' (the camp menu's and Mushy's).
+    for (const std::string& name : AlertTownState::Members().MethodNames()) {
+        if (name == "TrainingUpgradeCamp" || name == "MuseumMushy") continue;
+        EXPECT_EQ(covered.count(name), 1u) << name << " names no building of the town";
+    }
 }
 
 }  // namespace

@@ -251,6 +251,11 @@ void SdlPlatform::ApplyRequests(InputState& input) {
         cursorVisible_ = input.CursorVisible();
         SDL_ShowCursor(cursorVisible_ ? SDL_ENABLE : SDL_DISABLE);
     }
+    if (input.CursorConfined() != cursorConfined_ && window_) {
+        // SDL lets go of the pointer while the window is in the background and takes it back.
+        cursorConfined_ = input.CursorConfined();
+        SDL_SetWindowMouseGrab(window_, cursorConfined_ ? SDL_TRUE : SDL_FALSE);
+    }
     for (const std::string& url : input.TakeUrlRequests())
         if (SDL_OpenURL(url.c_str()) != 0) Log::Error("Could not open " + url + ": " + SDL_GetError());
     if (auto full = input.TakeFullscreenRequest()) {

@@ -58,6 +58,7 @@ private:
     std::unordered_map<std::string, SDL_Cursor*> cursors_;  // by path and hotspot
     std::string cursorKey_;
     bool cursorVisible_ = true;
+    bool cursorConfined_ = false;
 };
 
 }  // namespace engine

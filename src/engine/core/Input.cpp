@@ -140,6 +140,7 @@ int Input::TouchCount() { return State().TouchCount(); }
 Touch Input::GetTouch(int index) { return State().GetTouch(index); }
 void Input::SetCursor(std::string path, Vector2 hotspot) { State().SetCursor(std::move(path), hotspot); }
 void Input::SetCursorVisible(bool visible) { State().SetCursorVisible(visible); }
+void Input::SetCursorConfined(bool confined) { State().SetCursorConfined(confined); }
 void Input::OpenUrl(std::string url) { State().OpenUrl(std::move(url)); }
 void Input::SetFullscreen(bool fullscreen) { State().SetFullscreen(fullscreen); }
 void Input::ToggleFullscreen() { State().ToggleFullscreen(); }

@@ -96,6 +96,9 @@ public:
     Vector2 CursorHotspot() const { return cursorHotspot_; }
     void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
     bool CursorVisible() const { return cursorVisible_; }
+    /// Keeps the pointer inside the window while it has the focus.
+    void SetCursorConfined(bool confined) { cursorConfined_ = confined; }
+    bool CursorConfined() const { return cursorConfined_; }
     /// Opens a web address in the system's browser (at the start of the next frame).
     void OpenUrl(std::string url) { urlRequests_.push_back(std::move(url)); }
     std::vector<std::string> TakeUrlRequests() { return std::exchange(urlRequests_, {}); }
@@ -131,6 +134,7 @@ private:
     std::string cursorPath_;
     Vector2 cursorHotspot_{};
     bool cursorVisible_ = true;
+    bool cursorConfined_ = false;
     std::vector<std::string> urlRequests_;
     std::optional<bool> fullscreenRequest_;
     bool fullscreen_ = false;
@@ -165,6 +169,7 @@ public:
     static Touch GetTouch(int index);
     static void SetCursor(std::string resourcePath, Vector2 hotspot = {});
     static void SetCursorVisible(bool visible);
+    static void SetCursorConfined(bool confined);
     static void OpenUrl(std::string url);
     static void SetFullscreen(bool fullscreen);
     static void ToggleFullscreen();
