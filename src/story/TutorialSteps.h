@@ -44,8 +44,9 @@ public:
     void Skipping() override;
     void Skipped() override;
 
-    /// The scene object a step points at, by name (active objects of the loaded and persistent
-    /// scenes); a missing one is logged, naming it.
+    /// The scene object a step points at, by name: the active objects of the loaded and
+    /// persistent scenes first, then those of the loaded scene still switched off; a missing one
+    /// is logged, naming it.
     static engine::SceneObject* Target(const std::string& name);
 
 private:
