@@ -844,6 +844,65 @@ TEST_P(TutorialRoad, FromANewHeroThroughTheShipwreckTheLostFightTheCampTheSmithA
     EXPECT_EQ(Scene(), "Map");
 }
 
+// Quitting in the middle of the tutorial saves nothing: its slot still holds no hero and starts a
+// new game, while a slot with a saved hero beside it continues into its own saved state.
+TEST_P(TutorialRoad, QuittingMidTutorialSavesNothingAndEachSlotStartsFromWhatItHolds) {
+    ASSERT_TRUE(W().LoadSceneNow("Splash"));
+    ASSERT_TRUE(To("MainTitle"));
+    auto newGame = [&](int slot) {
+        auto* title = Find<System::MainTitle>("MainTitle", "");
+        ASSERT_NE(title, nullptr);
+        Seconds(1);
+        Click(*title->SaveSlots().at(slot).Get());
+        ASSERT_TRUE(To("HeroCreation"));
+        Seconds(1);
+        Click(*Find<RUzevivur::UI::ZBButton>("MainHeroCreation", "UI/ButtonProceed"));
+        ASSERT_TRUE(H().RunUntil([] { return Tutorial::Running(); }, 120));
+    };
+    auto toTitle = [&] {
+        EscapeMenu* menu = C().Resolve<engine::Ref<EscapeMenu>>().Get();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(H().RunUntil([] { return RUzevivur::UI::UISettings::UIClearAndUnpaused(); }, 120 * 10));
+        Seconds(0.5f);
+        Click(*menu->BtnEscapeMenu());
+        Seconds(0.6f);
+        ASSERT_TRUE(menu->Menu()->Visible()) << "the pause button opens the menu";
+        Click(*menu->Menu()->Owner().FindChild("ButtonTitle")->GetComponent<RUzevivur::UI::ZBButton>());
+        ASSERT_TRUE(To("MainTitle"));
+    };
+    // Slot 1: a hero past the tutorial by the developer's way, saved in the town.
+    ASSERT_NO_FATAL_FAILURE(newGame(1));
+    Seconds(1);
+    Chord({KeyCode::Space, KeyCode::C}, KeyCode::T);
+    ASSERT_TRUE(To("Town"));
+    ASSERT_TRUE(SaveSystem::SlotExists(1));
+    const std::string saved = Dump();
+    ASSERT_NO_FATAL_FAILURE(toTitle());
+
+    // Slot 0: a new hero quits once the town has taken over from the wreck.
+    ASSERT_NO_FATAL_FAILURE(newGame(0));
+    ASSERT_TRUE(PlayUntilStep(Tutorial::StepClickMap.front(), 60));
+    Seconds(1);
+    ASSERT_NO_FATAL_FAILURE(toTitle());
+    EXPECT_FALSE(Tutorial::Running()) << "the title stops it";
+    EXPECT_FALSE(SaveSystem::SlotExists(0)) << "nothing was saved while it ran";
+    auto* title = Find<System::MainTitle>("MainTitle", "");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->SaveSlots().at(0).Get()->empty.Get()->ActiveInHierarchy()) << "slot 0 looks empty";
+
+    // Slot 1 continues into its saved state, with no tutorial.
+    Seconds(1);
+    Click(*title->SaveSlots().at(1).Get());
+    ASSERT_TRUE(To("Town"));
+    EXPECT_FALSE(Tutorial::Running());
+    EXPECT_EQ(Dump(), saved);
+    ASSERT_NO_FATAL_FAILURE(toTitle());
+
+    // Slot 0 starts a new game, and the tutorial from its first step.
+    ASSERT_NO_FATAL_FAILURE(newGame(0));
+    EXPECT_EQ(Tutorial::Step(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seed, TutorialRoad, ::testing::Values(12345u));
 
 }  // namespace
