@@ -385,7 +385,7 @@ void TutorialSteps::onDialogWrite(int index) {
     if (!d) return;
     const std::string& id = d->DialogId();
     if (id.starts_with("Tutorial")) shownTutorial_ = id;
-    if (id.starts_with("Intro") && index == 3) delayed(1.5f, [this] { shipwreckOpen(); });
+    if (id.starts_with("Intro") && index == 3) delayed(1.5f, [this] { ShipwreckOpen(); });
     if (id.starts_with("Tutorial") && index == 1 && Tutorial::Step() == Tutorial::StepMoneyTraining && lootFactory_)
         d->Loot(lootFactory_->TutoriallMoney(), 1, RUzevivur::RotationMode::Initial);
 }
@@ -394,7 +394,7 @@ void TutorialSteps::onSceneLoaded() {
     if (Tutorial::Running()) tutorial_->NextStep();
 }
 
-void TutorialSteps::shipwreckOpen() {
+void TutorialSteps::ShipwreckOpen() {
     if (Dialog* d = dialog_.Get()) d->Close();
     if (Hero::HeroDisplay* h = hero_.Get())
         if (RUzevivur::ZBAnimation* anim = h->Anim()) anim->Play("die", false);

@@ -49,6 +49,11 @@ public:
     /// is logged, naming it.
     static engine::SceneObject* Target(const std::string& name);
 
+    /// The ship breaking up at the Sailor's fourth line: the hero falls, the camera shakes and
+    /// turns, the impact's particles, the white flash and then the white fill, whose end moves the
+    /// tutorial on (when it runs).
+    void ShipwreckOpen();
+
 private:
     void write(float delay, const std::string& n);
     void forceClickAt(engine::SceneObject* target, const std::string& what, engine::Vector3 offset,
@@ -64,7 +69,6 @@ private:
     void onSceneLoaded();
     void unsubscribe();
 
-    void shipwreckOpen();
     void shipwreckArrival();
 
     Tutorial* tutorial_ = nullptr;
