@@ -289,7 +289,9 @@ void TutorialSteps::Build(Tutorial& t) {
     t.Append([this] { write(2.5f, "14"); });
     t.Append({});
     t.Append([this] { write(3, "15"); });
-    Tutorial::StepBattleChest = t.Append([this] { forceClickAt(Target("Chest"), "the battle chest", {}, {1, 1}, 1); });
+    // The chest stands on its point: the window is raised onto its body.
+    Tutorial::StepBattleChest =
+        t.Append([this] { forceClickAt(Target("Chest"), "the battle chest", {0, ChestRaise, 0}, {1, 1}, 1); });
     t.Append([this, size] {
         // The victory's way on: its buttons sit side by side, so the window follows the one that
         // goes on to the map as it slides in (a fixed spot low in the middle fell between them).

@@ -54,6 +54,9 @@ public:
     /// tutorial on (when it runs).
     void ShipwreckOpen();
 
+    /// How far the window over the battle chest is raised above the chest's point, in units.
+    static constexpr float ChestRaise = 0.6f;
+
 private:
     void write(float delay, const std::string& n);
     void forceClickAt(engine::SceneObject* target, const std::string& what, engine::Vector3 offset,
