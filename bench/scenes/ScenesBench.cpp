@@ -7,7 +7,8 @@
 // the home with its 38 parts built and the tavern with its three mercenaries by the fire; the
 // agility, defense, range and magic drills at their busiest waves (bench/training); the museum's
 // hall with Mushy risen and a banner showing, and each of its rooms filled as a player who has
-// done everything sees it (bench/museum/MuseumRun.h).
+// done everything sees it (bench/museum/MuseumRun.h); and hero creation as the tutorial's ship
+// breaks up.
 // Beside the times: the drawn runs' fill (the pixels a frame paints over the screen's area), and
 // where the memory goes in that scene (app/MemoryReport.h): the resident set, the heap, the
 // pictures on the device and the rendered sound samples, in MB; the whole breakdown is printed
@@ -43,6 +44,10 @@
 #include "state/PetState.h"
 #include "state/StagesState.h"
 #include "state/TownState.h"
+#include "state/Tutorial.h"
+#include "story/TutorialSteps.h"
+#include "engine/tween/Tweens.h"
+#include "ui/ScreenWhite.h"
 
 namespace {
 
@@ -155,6 +160,38 @@ struct MuseumRoomRun {
     void Frame() { game.h.Step(); }
 };
 
+/// Hero creation as the tutorial's ship breaks up, over and over: the camera's shake and turn,
+/// the impact's particles, the white flash and fill, started anew every four seconds from a
+/// camera at rest and a clear screen.
+struct ShipwreckRun {
+    std::unique_ptr<engine::testing::golden::Canvas> picture;  // outlives the world
+    bench::GameWorld game;
+    int frame = 0;
+
+    explicit ShipwreckRun(bool draw) {
+        if (draw) {
+            picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
+            picture->Attach(game.h.Platform());
+        }
+        ready = game.Load("HeroCreation");
+    }
+    bool Ready() const { return ready; }
+    void Frame() {
+        if (frame++ % 480 == 0) {
+            engine::Tweens::Kill(Tutorial::TweenDelayed);
+            if (engine::Camera* cam = engine::Camera::Main()) {
+                cam->GetTransform().SetPosition({0, 0, -10});
+                cam->GetTransform().SetLocalEulerAngles({});
+                cam->SetOrthographicSize(6);
+            }
+            if (RUzevivur::ScreenWhite* white = RUzevivur::ScreenWhite::Instance()) white->Fill(0, 0, 0);
+            if (auto* steps = dynamic_cast<TutorialSteps*>(game.Resolve<TutorialScript>())) steps->ShipwreckOpen();
+        }
+        game.h.Step();
+    }
+    bool ready = false;
+};
+
 void BM_PetGardenHeadless(benchmark::State& s) { bench::MeasureScene<GardenRun>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
 void BM_PetGardenSoftware1080p(benchmark::State& s) { bench::MeasureScene<GardenRun>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
 BENCHMARK(BM_PetGardenHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
@@ -218,6 +255,11 @@ void BM_MuseumTrophiesHeadless(benchmark::State& s) { bench::MeasureScene<Museum
 void BM_MuseumTrophiesSoftware1080p(benchmark::State& s) { bench::MeasureScene<MuseumRoomRun<ScenesId::MuseumTrophies>>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
 BENCHMARK(BM_MuseumTrophiesHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MuseumTrophiesSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+void BM_ShipwreckHeadless(benchmark::State& s) { bench::MeasureScene<ShipwreckRun>(s, false, {0, 0, -10}, 6, 600, Memory); }
+void BM_ShipwreckSoftware1080p(benchmark::State& s) { bench::MeasureScene<ShipwreckRun>(s, true, {0, 0, -10}, 6, 600, Memory); }
+BENCHMARK(BM_ShipwreckHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShipwreckSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

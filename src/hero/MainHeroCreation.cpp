@@ -178,7 +178,8 @@ void MainHeroCreation::startIntro(ZBButton*) {
         setHeroName(field->GetText());
         field->SetEnabled(false);
     }
-    if (RUzevivur::UI::ZBUIElement* element = ui.Get()) element->SetEnabled(false);
+    // The panels go: the Sailor speaks over the bare deck.
+    if (RUzevivur::UI::ZBUIElement* element = ui.Get()) element->Disable();
     // The next scene shows it again (the town does at its start).
     if (EscapeMenu* menu = escapeMenu.Get())
         if (RUzevivur::ButtonShowHide* pause = menu->BtnEscapeMenu()) pause->Disable();

@@ -86,7 +86,16 @@ engine::SceneObject* TutorialSteps::Target(const std::string& name) {
         if (root->Name() == name) return root;
         if (engine::SceneObject* o = root->FindChild(name, false)) return o;
     }
-    return w->Find(name);
+    if (engine::SceneObject* o = w->Find(name)) return o;
+    // Then the loaded scene's objects still switched off: a step begins at the scene's load or at
+    // a dialog's end, before the blacksmith's counter shows or the fight's chest falls, and the
+    // window follows its target once it shows.
+    for (size_t i = 0; i < scene.RootCount(); ++i) {
+        engine::SceneObject* root = scene.Root(i);
+        if (root->Name() == name) return root;
+        if (engine::SceneObject* o = root->FindChild(name, true)) return o;
+    }
+    return nullptr;
 }
 
 engine::Vector3 TutorialSteps::screenCentre() const {
@@ -280,8 +289,16 @@ void TutorialSteps::Build(Tutorial& t) {
     t.Append([this] { write(2.5f, "14"); });
     t.Append({});
     t.Append([this] { write(3, "15"); });
-    Tutorial::StepBattleChest = t.Append([this] { forceClickAt(Target("Chest"), "the battle chest", {}, {1, 1}, 1); });
+    // The chest stands on its point: the window is raised onto its body.
+    Tutorial::StepBattleChest =
+        t.Append([this] { forceClickAt(Target("Chest"), "the battle chest", {0, ChestRaise, 0}, {1, 1}, 1); });
     t.Append([this, size] {
+        // The victory's way on: its buttons sit side by side, so the window follows the one that
+        // goes on to the map as it slides in (a fixed spot low in the middle fell between them).
+        if (engine::SceneObject* button = Target("ButtonContinue")) {
+            forceClickFollow(button, "\"ButtonContinue\"", size(&ForceClick::ButtonRed), 1.5f);
+            return;
+        }
         engine::Camera* cam = engine::Camera::Main();
         engine::Vector3 pos = screenCentre();
         if (cam) pos.y -= cam->OrthographicSize() - 1;
@@ -370,7 +387,7 @@ void TutorialSteps::onDialogWrite(int index) {
     if (!d) return;
     const std::string& id = d->DialogId();
     if (id.starts_with("Tutorial")) shownTutorial_ = id;
-    if (id.starts_with("Intro") && index == 3) delayed(1.5f, [this] { shipwreckOpen(); });
+    if (id.starts_with("Intro") && index == 3) delayed(1.5f, [this] { ShipwreckOpen(); });
     if (id.starts_with("Tutorial") && index == 1 && Tutorial::Step() == Tutorial::StepMoneyTraining && lootFactory_)
         d->Loot(lootFactory_->TutoriallMoney(), 1, RUzevivur::RotationMode::Initial);
 }
@@ -379,7 +396,7 @@ void TutorialSteps::onSceneLoaded() {
     if (Tutorial::Running()) tutorial_->NextStep();
 }
 
-void TutorialSteps::shipwreckOpen() {
+void TutorialSteps::ShipwreckOpen() {
     if (Dialog* d = dialog_.Get()) d->Close();
     if (Hero::HeroDisplay* h = hero_.Get())
         if (RUzevivur::ZBAnimation* anim = h->Anim()) anim->Play("die", false);

@@ -44,9 +44,18 @@ public:
     void Skipping() override;
     void Skipped() override;
 
-    /// The scene object a step points at, by name (active objects of the loaded and persistent
-    /// scenes); a missing one is logged, naming it.
+    /// The scene object a step points at, by name: the active objects of the loaded and
+    /// persistent scenes first, then those of the loaded scene still switched off; a missing one
+    /// is logged, naming it.
     static engine::SceneObject* Target(const std::string& name);
+
+    /// The ship breaking up at the Sailor's fourth line: the hero falls, the camera shakes and
+    /// turns, the impact's particles, the white flash and then the white fill, whose end moves the
+    /// tutorial on (when it runs).
+    void ShipwreckOpen();
+
+    /// How far the window over the battle chest is raised above the chest's point, in units.
+    static constexpr float ChestRaise = 0.6f;
 
 private:
     void write(float delay, const std::string& n);
@@ -63,7 +72,6 @@ private:
     void onSceneLoaded();
     void unsubscribe();
 
-    void shipwreckOpen();
     void shipwreckArrival();
 
     Tutorial* tutorial_ = nullptr;

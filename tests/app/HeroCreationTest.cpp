@@ -217,6 +217,7 @@ TEST_F(Creation, ProceedWaitsForTheFadeIn) {
     Seconds(0.2f);
     EXPECT_GT(scene.Blur()->Amount(), 0.f);
     EXPECT_LT(scene.Blur()->Amount(), 0.9f) << "and clears as the panels go";
+    EXPECT_FALSE(root->FindPath("UI")->ActiveInHierarchy()) << "no panel stays under the Sailor's words";
     SkipToTown();
 }
 

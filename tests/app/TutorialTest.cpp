@@ -201,6 +201,27 @@ TEST_F(TutorialTest, AStepWhoseTargetIsMissingPointsAtTheScreenCentre) {
     EXPECT_NEAR(at.y, cam.y, 0.01f);
 }
 
+TEST_F(TutorialTest, AStepWhoseTargetShowsOnlyLaterFollowsItOnceItShows) {
+    // The blacksmith's counter and the fight's chest are switched on after their step begins.
+    RunningAt(2);
+    engine::SceneObject* town = engine::SceneObject::Create("Town");
+    engine::SceneObject* map = engine::SceneObject::Create("Map");
+    map->SetParent(town);
+    town->SetActive(false);
+    T().NextStep();  // step 3 points at "Map"
+    EXPECT_FALSE(Logged("which is not in the scene"));
+    ForceClick* fc = ForceClick::Instance();
+    ASSERT_NE(fc, nullptr);
+    ASSERT_TRUE(fc->IsShown());
+    EXPECT_EQ(fc->TransformToPoint(), map);
+    town->SetActive(true);
+    map->GetTransform().SetPosition({2, -1, 0});
+    Step(2);
+    const engine::Vector3 at = fc->Owner().FindChild("Window")->GetTransform().Position();
+    EXPECT_NEAR(at.x, 2, 0.01f);
+    EXPECT_NEAR(at.y, -1, 0.01f);
+}
+
 TEST_F(TutorialTest, AForcedClickTakesOnlyTheClicksInsideItsWindowUntilASceneLoad) {
     ASSERT_TRUE(W().LoadSceneNow("Empty"));
     Step(2);

@@ -1,6 +1,7 @@
 // The end of a fight, played headless: it runs once; what a first, a replayed and an endless
 // victory give; a mercenary beaten for the first time; a defeat; the chest falling once whatever
-// dialogs follow; and a scene left during the second before a victory's end.
+// dialogs follow, in the tutorial opening only at its chest step; and a scene left during the
+// second before a victory's end.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@
 #include "state/StagesState.h"
 #include "scenes/Dialog.h"
 #include "state/MercState.h"
+#include "state/Tutorial.h"
+#include "ui/LootManager.h"
 
 using namespace Combat;
 using combattest::FightTest;
@@ -56,6 +59,8 @@ public:
         });
     }
     float Days() { return GameStats::Get(GameStatsId::Days); }
+    CombatLoot& Loot() { return *runner->Loot(); }
+    resources::LootManager& Manager() { return *C().Resolve<engine::Ref<resources::LootManager>>().Get(); }
 
     int ends = 0, chests = 0;
     std::vector<std::string> said;
@@ -201,6 +206,43 @@ TEST_F(FightEnd, TheChestFallsOnceThoughLaterDialogsComplete) {
     }
     Seconds(2);
     EXPECT_EQ(chests, 1);
+}
+
+TEST_F(FightEnd, InTheTutorialTheChestFallsOnceOpensAtItsStepOnlyAndLaterDialogsChangeNothing) {
+    Stage("Combat0").SetWaves(Waves({{"MoleBrown"}}));  // the first story fight, in one wave
+    ASSERT_TRUE(Begin("Combat0"));
+    ASSERT_TRUE(UntilWaveStarts());
+    Watch();
+    ::Tutorial::SetRunning(true);
+    ::Tutorial::SetStep(::Tutorial::StepBattleChest - 2);  // waiting for the boss fight's victory
+    KillWave();
+    Seconds(0.9f);
+    Single<Dialog>()->Begin("Trainer", "Begin", 0);  // the Trainer's words as the fight ends
+    ASSERT_TRUE(RunUntil([&] { return ends == 1; }, 1));
+    ASSERT_TRUE(RunUntil([&] { return chests == 1; }, 20)) << "the chest falls once the words end";
+    auto dialogs = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            Single<Dialog>()->Begin("Trainer", "End", 0);
+            ASSERT_TRUE(RunUntil([&] { return !Dialog::Running(); }, 20));
+        }
+        Seconds(1);
+    };
+    ASSERT_NO_FATAL_FAILURE(dialogs(2));
+    ::Tutorial::SetStep(::Tutorial::StepBattleChest - 1);
+    Loot().openChest();  // clicked before the step that points at it
+    EXPECT_FALSE(Loot().ChestOpened());
+    EXPECT_NE(Screen().ButtonsShown(), std::optional<bool>(true)) << "no way out before the chest is opened";
+    ::Tutorial::SetStep(::Tutorial::StepBattleChest);
+    Loot().openChest();
+    EXPECT_TRUE(Loot().ChestOpened());
+    EXPECT_EQ(Screen().ButtonsShown(), std::optional<bool>(true));
+    const size_t pieces = Manager().PoolSize();
+    ASSERT_NO_FATAL_FAILURE(dialogs(2));  // the tutorial's last words in the fight
+    Loot().openChest();
+    EXPECT_EQ(chests, 1) << "never dropped again";
+    EXPECT_LE(Manager().PoolSize(), pieces) << "no second loot";
+    EXPECT_EQ(Screen().ButtonsShown(), std::optional<bool>(true));
+    ::Tutorial::SetRunning(false);
 }
 
 TEST_F(FightEnd, LeavingDuringTheSecondBeforeTheEndLeavesNothingBehind) {
