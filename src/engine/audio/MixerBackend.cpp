@@ -124,7 +124,7 @@ public:
                 st.ownData.insert(st.ownData.end(), conv->data.begin(), conv->data.begin() + static_cast<long>(cut));
                 st.ownChunk = Mix_QuickLoad_RAW(st.ownData.data(), static_cast<Uint32>(st.ownData.size()));
             } else {
-                st.ownChunk = Mix_QuickLoad_RAW(conv->data.data() + cut, static_cast<Uint32>(conv->data.size() - cut));
+                st.ownChunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(conv->data.data()) + cut, static_cast<Uint32>(conv->data.size() - cut));
             }
             chunk = st.ownChunk;
         } else if (at >= total && !loop) {
