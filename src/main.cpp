@@ -2,7 +2,7 @@
 // until closed.
 //
 //   vize [--dev-scene Name] [--stage Id|File] [--dev-spot N] [--dev-rod N] [--dev-dialog Speaker DialogId] [--dev-town-open]
-//        [--dev-money N] [--dev-memory] [--frames N] [--input File]
+//        [--dev-money N] [--dev-memory] [--frames N] [--input File] [--window WxH]
 //   vize --battle <stage id or stage file> --seed N [--script File] [--auto]   (debug builds)
 // --dev-scene Name starts in that scene instead of the splash (--dev-spot and --dev-rod then fish
 // at that spot with that rod); --stage Id|File fights that stage of the stage table, or that stage
@@ -17,8 +17,12 @@
 // and at the end; any build accepts it, since it changes nothing.
 // --input File plays the player input of that file (see InputScript.h) through the window's own
 // event queue, from the first frame on; any build accepts it, since it goes through every screen.
+// --window WxH opens the window at that size (1280x720 by default), for measuring runs.
 // --battle plays one fight headless and prints its log (see BattleCommand.h).
 
+#include <malloc.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -64,6 +68,9 @@ std::filesystem::path DeveloperDataFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Pictures are large blocks that come and go with the scenes: mapped on their own, their
+    // memory goes back to the system when they are freed, instead of staying in the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::string scene = "Splash";
     std::string devScene;
     std::string devSpeaker, devDialog;
@@ -73,6 +80,7 @@ int main(int argc, char** argv) {
     float devMoney = 0;
     std::string inputFile;
     bool everyFrame = false;  // draw still frames too (to measure what leaving them out saves)
+    int windowWidth = 1280, windowHeight = 720;
     std::optional<int> devSpot, devRod;
     std::string devStage;
     if (argc > 1 && std::strcmp(argv[1], "--battle") == 0) {
@@ -114,10 +122,14 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--dev-every-frame") == 0) everyFrame = true;
         else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) quitAfter = std::strtol(argv[++i], nullptr, 10);
         else if (std::strcmp(argv[i], "--input") == 0 && i + 1 < argc) inputFile = argv[++i];
+        else if (std::strcmp(argv[i], "--window") == 0 && i + 1 < argc &&
+                 std::sscanf(argv[i + 1], "%dx%d", &windowWidth, &windowHeight) == 2 && windowWidth > 0 &&
+                 windowHeight > 0)
+            ++i;
         else {
             engine::Log::Error(std::string("Unknown argument '") + argv[i] +
                                "' (expected --dev-scene Name, --stage Id|File, --dev-spot N, --dev-rod N, --dev-dialog Speaker DialogId, "
-                               "--dev-town-open, --dev-money N, --dev-memory, --dev-every-frame, --frames N or --input File)");
+                               "--dev-town-open, --dev-money N, --dev-memory, --dev-every-frame, --frames N, --input File or --window WxH)");
             return 2;
         }
     }
@@ -127,8 +139,8 @@ int main(int argc, char** argv) {
 
     engine::AppConfig config;
     config.title = "Vize";
-    config.windowWidth = 1280;
-    config.windowHeight = 720;
+    config.windowWidth = windowWidth;
+    config.windowHeight = windowHeight;
     std::optional<InputScript> input;
     if (!inputFile.empty()) {
         std::string error;
@@ -141,9 +153,11 @@ int main(int argc, char** argv) {
     engine::App app(std::make_unique<engine::SdlPlatform>(), config);
     if (!app.Open()) return 1;
     // The frame's drawing and the project-wide injection container exist before the first scene.
-    // The persistent scenes' pictures stay on the device for the whole run.
+    // The persistent scenes' pictures stay on the device for the whole run. The map is no such
+    // scene: the boot chain only reads its stages, and its pictures are made again behind the
+    // fade whenever the player goes to it.
     engine::RenderSystem::Get().SetPersistentScenes({engine::Str(ScenesId::BootAudio), engine::Str(ScenesId::HeroMenu),
-                                                     engine::Str(ScenesId::Leaderboard), engine::Str(ScenesId::Map)});
+                                                     engine::Str(ScenesId::Leaderboard)});
     if (everyFrame) engine::RenderSystem::Get().SetSkipUnchangedFrames(false);
     auto& project = engine::ProjectContext::Get();
     project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
@@ -181,6 +195,7 @@ int main(int argc, char** argv) {
     }
     long frames = 0;
     bool scriptRunning = input.has_value();
+    System::SceneMemoryWatch memoryWatch;
     for (;;) {
         if (scriptRunning) {
             int w = config.windowWidth, h = config.windowHeight;
@@ -189,24 +204,17 @@ int main(int argc, char** argv) {
             if (!scriptRunning) engine::Log::Info("Input script: done after " + std::to_string(frames) + " frames");
         }
         if (!app.Step()) break;
-        if (devMemory) {
-            // Once the scene has settled (its idle pictures given back).
-            static std::string shownScene;
-            static long showAt = -1;
-            if (app.GetWorld().ActiveSceneName() != shownScene) {
-                shownScene = app.GetWorld().ActiveSceneName();
-                showAt = frames + 30;
-            }
-            if (frames == showAt)
-                engine::Log::Info("In " + shownScene + ": " + System::MemoryReport::Take().Text());
-        }
+        if (devMemory) memoryWatch.AfterFrame(app.GetWorld().ActiveSceneName());
         if (++frames == quitAfter) {
             SDL_Event quit{};
             quit.type = SDL_QUIT;
             SDL_PushEvent(&quit);
         }
     }
-    if (devMemory) engine::Log::Info("At the end: " + System::MemoryReport::Take().Text());
+    if (devMemory) {
+        memoryWatch.AfterFrame("");
+        engine::Log::Info("At the end: " + System::MemoryReport::Take().Text());
+    }
     if (auto* saveManager = project.Container().TryResolve<System::SaveManager*>()) SaveOnQuit(*saveManager);
     engine::Log::Info("Vize closed after " + std::to_string(app.GetWorld().GetClock().frameCount) + " frames (" +
                       std::to_string(app.FramesPresented()) + " presented)");

@@ -67,9 +67,9 @@ void BM_RenderEveryRecipe(benchmark::State& state) {
         engine::SoundLibrary library;  // nothing cached between runs
         for (const auto& g : groups)
             if (engine::SoundAsset* a = library.Group(g))
-                for (size_t v = 0; v < a->VariationCount(); ++v) frames += a->Samples(v, engine::Synth::StepsPerUnit)->Frames();
+                for (size_t v = 0; v < a->VariationCount(); ++v) frames += a->Render(v, engine::Synth::StepsPerUnit).Frames();
         for (const auto& c : clips)
-            if (engine::SoundAsset* a = library.Clip(c)) frames += a->Samples(0, engine::Synth::StepsPerUnit)->Frames();
+            if (engine::SoundAsset* a = library.Clip(c)) frames += a->Render(0, engine::Synth::StepsPerUnit).Frames();
     }
     benchmark::DoNotOptimize(frames);
     state.counters["recipes"] = static_cast<double>(groups.size() + clips.size());

@@ -10,11 +10,15 @@
 #include <SDL.h>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/skeleton/SkeletonJson.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
+#include "library/Pool.h"
 
 namespace System {
 
@@ -35,6 +39,12 @@ size_t TexelBytes(void* sdlTexture) {
     return static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
 }
 
+/// Sets the process's peak resident set back to what it holds now (Linux 4.0 and later).
+void ResetPeakResident() {
+    std::ofstream out("/proc/self/clear_refs");
+    out << "5";
+}
+
 std::string Mb(size_t bytes) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1 << 20));
@@ -47,7 +57,10 @@ MemoryReport MemoryReport::Take() {
     MemoryReport r;
     r.residentBytes = StatusBytes("VmRSS");
     r.peakResidentBytes = StatusBytes("VmHWM");
-    r.heapBytes = mallinfo2().uordblks;
+    const struct mallinfo2 heap = mallinfo2();
+    r.heapBytes = heap.uordblks;
+    r.heapFreeHeld = heap.fordblks;
+    r.heapMapped = heap.hblkhd;
     if (!engine::World::TryCurrent()) return r;
     engine::RenderSystem& render = engine::RenderSystem::Get();
     for (const auto& use : render.TextureUses()) {
@@ -71,7 +84,18 @@ MemoryReport MemoryReport::Take() {
     if (r.largest.size() > kLargest) r.largest.resize(kLargest);
     r.reloads = render.Reloads();
     r.scaledCopyBytes = render.ScaledCopyBytes();
-    r.soundBytes = engine::AudioSystem::Current().Library().RenderedBytes();
+    const engine::SoundLibrary& sounds = engine::AudioSystem::Current().Library();
+    r.soundBytes = sounds.SoundBytes();
+    r.musicBytes = sounds.MusicBytes();
+    r.soundCopies = sounds.SoundCopies();
+    r.musicCopies = sounds.MusicCopies();
+    const engine::SkeletonJson::Kept rigs = engine::SkeletonJson::CacheSize();
+    r.skeletons = rigs.rigs;
+    r.skeletonBytes = rigs.bytes;
+    r.fonts = engine::FontLibrary::OpenCount();
+    // The pools' items: every component a pool hands out, in use (its object on) or asleep.
+    for (engine::Component* c : engine::World::Current().FindObjectsOfType<engine::Component>(true))
+        if (auto* item = dynamic_cast<RUzevivur::IPoolable*>(c)) ++(item->worldObject().ActiveSelf() ? r.pooledAwake : r.pooledAsleep);
     for (engine::Text* text : engine::World::Current().FindObjectsOfType<engine::Text>(true)) {
         const engine::Texture* t = text->GlyphTexture();
         if (!t || !t->Native()) continue;
@@ -86,7 +110,8 @@ MemoryReport MemoryReport::Take() {
 std::string MemoryReport::Text() const {
     std::ostringstream out;
     out << "Memory: resident " << Mb(residentBytes) << " (peak " << Mb(peakResidentBytes) << "), heap in use "
-        << Mb(heapBytes) << "\n";
+        << Mb(heapBytes) << " (free but held " << Mb(heapFreeHeld) << ", blocks mapped apart " << Mb(heapMapped)
+        << ")\n";
     out << "  pictures on the device " << Mb(textureBytes) << " (idle " << Mb(idleBytes) << ", " << released
         << " released, " << reloads << " made again; " << largerThanDrawn << " rasterised 1.5x larger than drawn: "
         << Mb(largerThanDrawnBytes) << ")\n";
@@ -99,9 +124,26 @@ std::string MemoryReport::Text() const {
         out << "    " << p.path << line << Mb(p.bytes) << " (" << (p.scene.empty() ? "(none)" : p.scene) << ")\n";
     }
     out << "  texts " << texts << ": " << Mb(textBytes) << " on the device\n";
-    out << "  scaled copies " << Mb(scaledCopyBytes) << ", sound samples " << Mb(soundBytes) << ", " << liveObjects
-        << " objects and components alive";
+    out << "  mixer: sounds " << soundCopies << " copies, " << Mb(soundBytes) << "; music " << musicCopies << " clips, "
+        << Mb(musicBytes) << "\n";
+    out << "  skeleton data " << skeletons << " rigs, about " << Mb(skeletonBytes) << "; fonts open " << fonts << "; pooled items "
+        << pooledAwake << " in use, " << pooledAsleep << " asleep\n";
+    out << "  scaled copies " << Mb(scaledCopyBytes) << ", " << liveObjects << " objects and components alive";
     return out.str();
+}
+
+void SceneMemoryWatch::AfterFrame(const std::string& scene) {
+    ++frames_;
+    if (scene != scene_) {
+        if (!scene_.empty())
+            engine::Log::Info("Visit of " + scene_ + " ended: peak resident " + Mb(StatusBytes("VmHWM")) + ", resident " +
+                              Mb(StatusBytes("VmRSS")));
+        scene_ = scene;
+        ResetPeakResident();
+        // Once the scene has settled (its idle pictures given back).
+        breakdownAt_ = frames_ + 30;
+    }
+    if (frames_ == breakdownAt_) engine::Log::Info("In " + scene_ + ": " + MemoryReport::Take().Text());
 }
 
 }  // namespace System

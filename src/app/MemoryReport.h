@@ -1,8 +1,8 @@
 #pragma once
 // MemoryReport: where the process's memory goes, by owner: the resident set and the heap, the
 // pictures on the device by the scene that asked for them last (idle ones, released ones, and
-// SVGs rasterised larger than they are drawn), the software renderer's scaled copies and the
-// rendered sound samples, the texts' pictures and the objects alive. A developer option prints it after each scene load (--dev-memory);
+// SVGs rasterised larger than they are drawn), the software renderer's scaled copies, the
+// mixer's sounds and music, skeleton data, fonts, pools, the texts' pictures and the objects alive. A developer option prints it after each scene load (--dev-memory);
 // bench/scenes prints it for every scene it measures.
 
 #include <cstddef>
@@ -32,7 +32,14 @@ struct MemoryReport {
     int largerThanDrawn = 0;          // SVGs rasterised at least 1.5 times the size they are drawn at
     size_t largerThanDrawnBytes = 0;  // what those take
     size_t scaledCopyBytes = 0;
-    size_t soundBytes = 0;
+    // What the mixer holds, in the form it plays: the sound groups' variations (one copy a
+    // pitch) and the music clips.
+    size_t soundBytes = 0, musicBytes = 0;
+    size_t soundCopies = 0, musicCopies = 0;
+    size_t skeletons = 0, skeletonBytes = 0;  // skeleton data kept, and about what it holds
+    size_t fonts = 0;                         // fonts open (a face at a size, with its glyph cache)
+    size_t pooledAwake = 0, pooledAsleep = 0;  // the pools' items, in use and asleep
+    size_t heapFreeHeld = 0, heapMapped = 0;  // the heap's free bytes it keeps, and its blocks mapped apart
     int texts = 0;          // text pictures (each text its own, with its silhouette)
     size_t textBytes = 0;   // what they take on the device
     size_t liveObjects = 0;  // scene objects and components alive (pooled ones included)
@@ -41,6 +48,20 @@ struct MemoryReport {
     static MemoryReport Take();
     /// A few lines, in MB.
     std::string Text() const;
+};
+
+/// The highest resident set of each visit to a scene, for the developer option: the process's
+/// peak is set back when a scene comes up, so what it reads when the next one comes up is the
+/// peak of that visit (its load, its pictures made, the settling of the one before).
+class SceneMemoryWatch {
+public:
+    /// After each frame with the active scene's name: logs the visit that ended, if one did, and
+    /// the breakdown a little after a scene came up.
+    void AfterFrame(const std::string& scene);
+
+private:
+    std::string scene_;
+    long frames_ = 0, breakdownAt_ = -1;
 };
 
 }  // namespace System

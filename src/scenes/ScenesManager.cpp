@@ -1,5 +1,6 @@
 #include "scenes/ScenesManager.h"
 
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
 
 #include "engine/tween/Tweens.h"
@@ -26,6 +27,8 @@ void ScenesManager::NavigateTo(ScenesId scene, bool transition, float delay, flo
         return;
     }
     nextSceneId = scene;
+    // The pictures it had given back are made again on the worker while the screen fades.
+    engine::RenderSystem::Get().PrepareScene(engine::Str(scene));
     ++load_;  // a load's fade-out still to come would cut this fade-in short
     stopWaiting();
     RUzevivur::ScreenBlack* black = blackScreen.Get();

@@ -19,14 +19,25 @@ struct ReverbSettings {
     bool operator==(const ReverbSettings&) const = default;
 };
 
+/// A sound held as a device plays it, made once by that device from the sound's PCM (which is
+/// not kept): what a voice starts.
+struct DeviceSound {
+    virtual ~DeviceSound() = default;
+    size_t frames = 0;  // its length at Synth::SampleRate
+    size_t bytes = 0;   // what the device holds for it
+};
+
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     /// False for the silent backend: no PCM needs rendering.
     virtual bool NeedsSamples() const = 0;
-    /// Starts `pcm` from frame `offset`; a looping voice repeats the whole buffer. Returns a
-    /// handle, or -1 when no voice is free (the sound is then only kept in the books).
-    virtual int Start(std::shared_ptr<const Pcm> pcm, size_t offset, bool loop, float gain, float pan) = 0;
+    /// The sound in the form this device plays, made once (nullptr when it cannot hold it).
+    virtual std::shared_ptr<const DeviceSound> Prepare(const Pcm& pcm) = 0;
+    /// Starts a sound from frame `offset` (at Synth::SampleRate); a looping voice repeats the
+    /// whole sound. Returns a handle, or -1 when no voice is free (the sound is then only kept in
+    /// the books).
+    virtual int Start(std::shared_ptr<const DeviceSound> sound, size_t offset, bool loop, float gain, float pan) = 0;
     /// Gain may exceed 1 (the samples are amplified, then clipped).
     virtual void SetGain(int handle, float gain, float pan) = 0;
     virtual void SetPaused(int handle, bool paused) = 0;
@@ -42,7 +53,8 @@ public:
 class SilentAudioBackend : public AudioBackend {
 public:
     bool NeedsSamples() const override { return false; }
-    int Start(std::shared_ptr<const Pcm>, size_t, bool, float, float) override { return next_++ & 0x3fffffff; }
+    std::shared_ptr<const DeviceSound> Prepare(const Pcm&) override { return nullptr; }
+    int Start(std::shared_ptr<const DeviceSound>, size_t, bool, float, float) override { return next_++ & 0x3fffffff; }
     void SetGain(int, float, float) override {}
     void SetPaused(int, bool) override {}
     void Stop(int) override {}

@@ -96,10 +96,10 @@ float AudioSystem::VoiceGain(const Voice& v) const {
 void AudioSystem::StartVoice(Voice& v, double offsetSeconds) {
     v.delay = 0;
     v.position = offsetSeconds;
-    std::shared_ptr<const Pcm> pcm;
-    if (backend_->NeedsSamples()) pcm = v.asset->Samples(v.variation, v.pitchSteps);
+    std::shared_ptr<const DeviceSound> sound;
+    if (backend_->NeedsSamples()) sound = v.asset->Sound(v.variation, v.pitchSteps, *backend_);
     size_t offset = static_cast<size_t>(offsetSeconds * Synth::SampleRate);
-    v.handle = backend_->Start(std::move(pcm), offset, v.loop, VoiceGain(v), v.pan);
+    v.handle = backend_->Start(std::move(sound), offset, v.loop, VoiceGain(v), v.pan);
 }
 
 void AudioSystem::EndVoice(Voice& v, bool stop) {
@@ -315,7 +315,7 @@ bool PlaylistController::StartPlaylist(std::string_view playlist) {
     playlist_ = p->name;
     if (audio_.backend_->NeedsSamples())
         for (const std::string& clip : p->clips)  // rendered now rather than at a later trigger
-            if (SoundAsset* a = audio_.library_.Clip(clip)) a->Samples(0, Synth::StepsPerUnit);
+            if (SoundAsset* a = audio_.library_.Clip(clip)) a->Sound(0, Synth::StepsPerUnit, *audio_.backend_);
     if (p->clips.empty()) {
         Stop();
         return true;
@@ -383,9 +383,9 @@ float PlaylistController::Gain() const {
 }
 
 void PlaylistController::StartVoice(size_t offsetFrames) {
-    std::shared_ptr<const Pcm> pcm;
-    if (audio_.backend_->NeedsSamples()) pcm = asset_->Samples(0, Synth::StepsPerUnit);
-    handle_ = audio_.backend_->Start(std::move(pcm), offsetFrames, asset_->Recipe().loop, Gain(), 0);
+    std::shared_ptr<const DeviceSound> sound;
+    if (audio_.backend_->NeedsSamples()) sound = asset_->Sound(0, Synth::StepsPerUnit, *audio_.backend_);
+    handle_ = audio_.backend_->Start(std::move(sound), offsetFrames, asset_->Recipe().loop, Gain(), 0);
     if (pausedByAll_ && handle_ >= 0) audio_.backend_->SetPaused(handle_, true);
 }
 

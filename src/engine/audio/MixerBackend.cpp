@@ -1,7 +1,8 @@
-// The SDL_mixer backend. Every voice is a mixer channel playing a 16-bit stereo chunk converted
-// from our mono PCM. Gain and pan are applied by a channel effect, so gains above 1 amplify (and
-// clip) instead of saturating at the mixer's maximum volume; gain changes ramp across one buffer
-// so that fades do not click.
+// The SDL_mixer backend. Every voice is a mixer channel playing a chunk in the device's own
+// format (16-bit stereo at its rate), converted once from our mono PCM when the sound is made:
+// the PCM is not kept, and a play converts and copies nothing. Gain and pan are applied by a
+// channel effect, so gains above 1 amplify (and clip) instead of saturating at the mixer's
+// maximum volume; gain changes ramp across one buffer so that fades do not click.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -10,7 +11,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -24,12 +24,29 @@ namespace {
 constexpr int ChannelCount = 64;
 constexpr int FrameBytes = 4;  // 16-bit stereo
 
+/// A sound as the mixer plays it: the device's frames, and a chunk over them.
+struct MixerSound : DeviceSound {
+    std::vector<Uint8> data;
+    Mix_Chunk* chunk = nullptr;
+    MixerSound() = default;
+    MixerSound(const MixerSound&) = delete;
+    MixerSound& operator=(const MixerSound&) = delete;
+    ~MixerSound() override {
+        if (chunk) Mix_FreeChunk(chunk);  // a quick-loaded chunk: its data stays ours
+    }
+};
+
+/// A loop started part-way by less than this starts at its beginning: what a listener hears is
+/// the same, and it needs no turned copy of the whole loop.
+constexpr double kLoopOffsetHeard = 0.05;  // seconds
+
 struct ChannelState {
     std::atomic<float> left{1}, right{1};  // target gains, written by the game thread
     float currentLeft = 1, currentRight = 1;  // the audio thread's ramp
     uint32_t generation = 0;
     bool inUse = false;
     const void* owner = nullptr;
+    std::shared_ptr<const MixerSound> sound;  // kept while the channel may still play it
     Mix_Chunk* ownChunk = nullptr;  // a chunk made for this start (an offset or a rotation)
     std::vector<Uint8> ownData;
 };
@@ -74,25 +91,28 @@ public:
     ~MixerDevice() {
         if (!open_) return;
         Mix_HaltChannel(-1);
-        for (ChannelState& c : channels_)
+        for (ChannelState& c : channels_) {
             if (c.ownChunk) Mix_FreeChunk(c.ownChunk);
-        for (auto& [pcm, converted] : converted_) Mix_FreeChunk(converted.chunk);
+            c.sound.reset();
+        }
         Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    int Start(const void* owner, const std::shared_ptr<const Pcm>& pcm, size_t offset, bool loop, float gain, float pan) {
-        Converted* conv = Convert(pcm);
-        if (!conv) return -1;
+    int Start(const void* owner, std::shared_ptr<const DeviceSound> sound, size_t offset, bool loop, float gain, float pan) {
+        // Only this device's sounds reach it (the manager asks it to make them).
+        auto conv = std::static_pointer_cast<const MixerSound>(std::move(sound));
+        if (!conv || !conv->chunk) return -1;
         int ch = FreeChannel();
         if (ch < 0) return -1;
         ChannelState& st = channels_[ch];
         if (st.ownChunk) {
             Mix_FreeChunk(st.ownChunk);
             st.ownChunk = nullptr;
-            st.ownData.clear();
+            st.ownData = {};
         }
+        if (loop && offset < static_cast<size_t>(kLoopOffsetHeard * Synth::SampleRate)) offset = 0;
         size_t total = conv->data.size() / FrameBytes;
         size_t at = std::min(total, static_cast<size_t>(static_cast<double>(offset) * frequency_ / Synth::SampleRate));
         Mix_Chunk* chunk = conv->chunk;
@@ -104,7 +124,7 @@ public:
                 st.ownData.insert(st.ownData.end(), conv->data.begin(), conv->data.begin() + static_cast<long>(cut));
                 st.ownChunk = Mix_QuickLoad_RAW(st.ownData.data(), static_cast<Uint32>(st.ownData.size()));
             } else {
-                st.ownChunk = Mix_QuickLoad_RAW(conv->data.data() + cut, static_cast<Uint32>(conv->data.size() - cut));
+                st.ownChunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(conv->data.data()) + cut, static_cast<Uint32>(conv->data.size() - cut));
             }
             chunk = st.ownChunk;
         } else if (at >= total && !loop) {
@@ -125,6 +145,7 @@ public:
         }
         st.inUse = true;
         st.owner = owner;
+        st.sound = std::move(conv);
         st.generation = (st.generation + 1) & 0x7fffff;
         return static_cast<int>((st.generation << 7) | static_cast<uint32_t>(ch));
     }
@@ -160,12 +181,6 @@ public:
     }
 
 private:
-    struct Converted {
-        std::shared_ptr<const Pcm> pcm;  // keeps the key alive
-        std::vector<Uint8> data;
-        Mix_Chunk* chunk = nullptr;
-    };
-
     MixerDevice() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Warning(std::string("No sound: SDL cannot start its audio: ") + SDL_GetError());
@@ -191,27 +206,28 @@ private:
         return -1;
     }
 
-    Converted* Convert(const std::shared_ptr<const Pcm>& pcm) {
-        if (!pcm || pcm->Frames() == 0) return nullptr;
-        if (auto it = converted_.find(pcm.get()); it != converted_.end()) return &it->second;
+public:
+    std::shared_ptr<const DeviceSound> Prepare(const Pcm& pcm) {
+        if (pcm.Frames() == 0) return nullptr;
         SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, Synth::SampleRate, AUDIO_S16SYS, 2, frequency_);
         if (!stream) return nullptr;
-        Converted c;
-        c.pcm = pcm;
-        SDL_AudioStreamPut(stream, pcm->samples.data(), static_cast<int>(pcm->samples.size() * sizeof(float)));
+        auto sound = std::make_shared<MixerSound>();
+        SDL_AudioStreamPut(stream, pcm.samples.data(), static_cast<int>(pcm.samples.size() * sizeof(float)));
         SDL_AudioStreamFlush(stream);
-        c.data.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
-        int got = SDL_AudioStreamGet(stream, c.data.data(), static_cast<int>(c.data.size()));
+        sound->data.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
+        int got = SDL_AudioStreamGet(stream, sound->data.data(), static_cast<int>(sound->data.size()));
         SDL_FreeAudioStream(stream);
-        c.data.resize(static_cast<size_t>(std::max(0, got)) / FrameBytes * FrameBytes);
-        if (c.data.empty()) return nullptr;
-        c.chunk = Mix_QuickLoad_RAW(c.data.data(), static_cast<Uint32>(c.data.size()));
-        if (!c.chunk) return nullptr;
-        auto [it, added] = converted_.emplace(pcm.get(), std::move(c));
-        // The vector moved, its heap buffer did not: the chunk still points at it.
-        return &it->second;
+        sound->data.resize(static_cast<size_t>(std::max(0, got)) / FrameBytes * FrameBytes);
+        sound->data.shrink_to_fit();
+        if (sound->data.empty()) return nullptr;
+        sound->chunk = Mix_QuickLoad_RAW(sound->data.data(), static_cast<Uint32>(sound->data.size()));
+        if (!sound->chunk) return nullptr;
+        sound->frames = pcm.Frames();
+        sound->bytes = sound->data.size();
+        return sound;
     }
 
+private:
     static void ReverbPostMix(void* udata, Uint8* stream, int len) {
         static_cast<Reverb*>(udata)->Process(reinterpret_cast<int16_t*>(stream), len / FrameBytes);
     }
@@ -226,7 +242,6 @@ private:
     std::unique_ptr<Reverb> reverb_;
     int frequency_ = Synth::SampleRate;
     ChannelState channels_[ChannelCount];
-    std::unordered_map<const Pcm*, Converted> converted_;
 };
 
 class MixerBackend : public AudioBackend {
@@ -235,8 +250,9 @@ public:
     ~MixerBackend() override { device_->ReleaseAllOf(this); }
 
     bool NeedsSamples() const override { return true; }
-    int Start(std::shared_ptr<const Pcm> pcm, size_t offset, bool loop, float gain, float pan) override {
-        return device_->Start(this, pcm, offset, loop, gain, pan);
+    std::shared_ptr<const DeviceSound> Prepare(const Pcm& pcm) override { return device_->Prepare(pcm); }
+    int Start(std::shared_ptr<const DeviceSound> sound, size_t offset, bool loop, float gain, float pan) override {
+        return device_->Start(this, std::move(sound), offset, loop, gain, pan);
     }
     void SetGain(int handle, float gain, float pan) override {
         if (int ch = device_->Channel(this, handle); ch >= 0) device_->SetGain(ch, gain, pan);

@@ -40,18 +40,19 @@ size_t SoundAsset::Frames(size_t variation, int pitchSteps) const {
     return pitchSteps == Synth::StepsPerUnit ? base : Synth::ResampledFrames(base, pitchSteps);
 }
 
-std::shared_ptr<const Pcm> SoundAsset::Samples(size_t variation, int pitchSteps) {
+Pcm SoundAsset::Render(size_t variation, int pitchSteps) const {
+    Pcm base = Synth::Render(recipe_.variations.at(variation));
+    return pitchSteps == Synth::StepsPerUnit ? base : Synth::Resample(base, pitchSteps);
+}
+
+std::shared_ptr<const DeviceSound> SoundAsset::Sound(size_t variation, int pitchSteps, AudioBackend& device) {
     auto& byPitch = rendered_.at(variation);
     if (auto it = byPitch.find(pitchSteps); it != byPitch.end()) return it->second;
-    if (pitchSteps == Synth::StepsPerUnit) {
-        auto pcm = std::make_shared<const Pcm>(Synth::Render(recipe_.variations[variation]));
-        byPitch[pitchSteps] = pcm;
-        return pcm;
-    }
-    auto base = Samples(variation, Synth::StepsPerUnit);
-    auto pcm = std::make_shared<const Pcm>(Synth::Resample(*base, pitchSteps));
-    byPitch[pitchSteps] = pcm;
-    return pcm;
+    // Another pitch renders the recipe again rather than keep its PCM for resampling: it is
+    // played at far fewer pitches than it would hold bytes.
+    std::shared_ptr<const DeviceSound> sound = device.Prepare(Render(variation, pitchSteps));
+    if (sound) byPitch[pitchSteps] = sound;
+    return sound;
 }
 
 SoundAsset* SoundLibrary::Load(Cache& cache, const std::string& folder, std::string_view name) {
@@ -135,17 +136,29 @@ namespace engine {
 size_t SoundAsset::RenderedBytes() const {
     size_t bytes = 0;
     for (const auto& pitches : rendered_)
-        for (const auto& [pitch, pcm] : pitches)
-            if (pcm) bytes += pcm->samples.size() * sizeof(float);
+        for (const auto& [pitch, sound] : pitches) bytes += sound->bytes;
     return bytes;
 }
 
-size_t SoundLibrary::RenderedBytes() const {
-    size_t bytes = 0;
-    for (const Cache* cache : {&groups_, &clips_})
-        for (const auto& [name, asset] : *cache)
-            if (asset) bytes += asset->RenderedBytes();
-    return bytes;
+size_t SoundAsset::SoundCount() const {
+    size_t n = 0;
+    for (const auto& pitches : rendered_) n += pitches.size();
+    return n;
 }
+
+namespace {
+template <typename Cache, typename F>
+size_t Sum(const Cache& cache, F of) {
+    size_t total = 0;
+    for (const auto& [name, asset] : cache)
+        if (asset) total += of(*asset);
+    return total;
+}
+}  // namespace
+
+size_t SoundLibrary::SoundBytes() const { return Sum(groups_, [](const SoundAsset& a) { return a.RenderedBytes(); }); }
+size_t SoundLibrary::MusicBytes() const { return Sum(clips_, [](const SoundAsset& a) { return a.RenderedBytes(); }); }
+size_t SoundLibrary::SoundCopies() const { return Sum(groups_, [](const SoundAsset& a) { return a.SoundCount(); }); }
+size_t SoundLibrary::MusicCopies() const { return Sum(clips_, [](const SoundAsset& a) { return a.SoundCount(); }); }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // The sounds a world can play: sound groups from assets/Sounds/<Group>.sound, music clips from
 // assets/Sounds/Music/<Clip>.sound and playlists from assets/Sounds/Playlists.json
 // ({"<playlist>": {"clips": ["<Clip>", ...]}}). Recipes are read on first use and kept; PCM is
-// rendered only when a device needs samples, and each pitch's resampled copy is cached.
+// rendered only when a device needs samples, handed to the device once per pitch and kept only
+// in the form the device plays (the PCM itself is not kept).
 
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/SoundRecipe.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/OrderedMap.h"
@@ -29,15 +31,19 @@ public:
     double Seconds(size_t variation, int pitchSteps) const {
         return static_cast<double>(Frames(variation, pitchSteps)) / Synth::SampleRate;
     }
-    /// The samples of a variation at a pitch, rendered on first use.
-    std::shared_ptr<const Pcm> Samples(size_t variation, int pitchSteps);
-    /// Bytes of the samples rendered so far (every variation and pitch).
+    /// The samples of a variation at a pitch, rendered now and kept by no one.
+    Pcm Render(size_t variation, int pitchSteps) const;
+    /// A variation at a pitch as `device` plays it, made on first use and kept.
+    std::shared_ptr<const DeviceSound> Sound(size_t variation, int pitchSteps, AudioBackend& device);
+    /// Bytes the devices hold for this sound (every variation and pitch made so far).
     size_t RenderedBytes() const;
+    /// How many variation-and-pitch copies are held.
+    size_t SoundCount() const;
 
 private:
     SoundRecipe recipe_;
     std::vector<size_t> frames_;
-    std::vector<std::map<int, std::shared_ptr<const Pcm>>> rendered_;  // per variation, by pitch
+    std::vector<std::map<int, std::shared_ptr<const DeviceSound>>> rendered_;  // per variation, by pitch
 };
 
 struct Playlist {
@@ -59,8 +65,13 @@ public:
     static std::vector<std::string> ClipNames();
     /// Reads every recipe and the playlists, returning one line per fault (for the validator).
     static std::vector<std::string> Validate();
-    /// Bytes of every rendered sample kept by the groups and clips.
-    size_t RenderedBytes() const;
+    /// Bytes the device holds for the groups' sounds and for the music clips, and how many
+    /// variation-and-pitch copies each holds.
+    size_t SoundBytes() const;
+    size_t MusicBytes() const;
+    size_t SoundCopies() const;
+    size_t MusicCopies() const;
+    size_t RenderedBytes() const { return SoundBytes() + MusicBytes(); }
 
 private:
     /// Recipes by name, found by a view of the name (no text built per lookup).

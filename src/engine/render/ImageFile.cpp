@@ -106,6 +106,8 @@ Info ReadSvgInfo(std::string_view text) {
     }
     float ppu = 0;
     if (Numbers(Attribute(tag, "data-ppu"), &ppu, 1) == 1 && ppu > 0) info.pixelsPerUnit = ppu;
+    float rasterMax = 0;
+    if (Numbers(Attribute(tag, "data-raster-max"), &rasterMax, 1) == 1 && rasterMax > 0) info.rasterMax = rasterMax;
     // Sizes beyond any picture (or not numbers) are no size, never an int overflow.
     constexpr float kLargest = 1 << 20;
     info.width = w > 0 && w <= kLargest ? static_cast<int>(w + 0.5f) : 0;

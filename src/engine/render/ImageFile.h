@@ -22,6 +22,10 @@ struct Info {
     Vector2 pivot{0.5f, 0.5f};
     /// data-ppu on the root <svg> element.
     float pixelsPerUnit = 0;
+    /// data-raster-max on the root <svg> element: the most texels per pixel of its own size it
+    /// is rasterised at, however large it is drawn (a smooth picture, a gradient sky, looks the
+    /// same stretched), 0: no limit of its own.
+    float rasterMax = 0;
 };
 
 Info ReadInfo(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -934,19 +935,50 @@ void RenderSystem::Use(const Texture& texture, Source& source) {
     if (Renderer()) Rasterise(const_cast<Texture&>(texture), source, source.scale);
 }
 
+uint64_t RenderSystem::SceneBit(std::string_view scene) {
+    auto it = std::find(sceneNames_.begin(), sceneNames_.end(), scene);
+    if (it == sceneNames_.end()) {
+        if (sceneNames_.size() >= 64) return 0;
+        it = sceneNames_.insert(sceneNames_.end(), std::string(scene));
+    }
+    return uint64_t{1} << (it - sceneNames_.begin());
+}
+
 void RenderSystem::OnSceneLoaded(Scene& scene) {
-    // What was asked for since this load began belongs to this scene; a persistent scene keeps
-    // what it asked for.
+    // What was asked for since this load began belongs to this scene (what the scene left asked
+    // for before, to that one); a persistent scene keeps what it asked for.
     const bool persistent =
         std::find(persistentScenes_.begin(), persistentScenes_.end(), scene.Name()) != persistentScenes_.end();
-    sceneSerial_ = serial_;
-    Redraw();
+    const uint64_t left = scene_.empty() ? 0 : SceneBit(scene_), loaded = SceneBit(scene.Name());
     for (auto& [tex, source] : sources_) {
-        if (source.used < sceneSerial_) continue;
+        if (source.used >= sceneSerial_ && source.used < serial_) source.scenes |= left;
+        if (source.used < serial_) continue;
+        source.scenes |= loaded;
         source.scene = scene.Name();
         source.kept |= persistent;
     }
+    scene_ = scene.Name();
+    sceneSerial_ = serial_;
+    Redraw();
     releaseAt_ = serial_ + kSettleFrames;
+    // What was made again for it on the worker is there before its first frame.
+    const bool waiting = std::any_of(preparing_.begin(), preparing_.end(), [this](uint64_t job) { return jobs_.count(job) > 0; });
+    preparing_.clear();
+    if (waiting) FinishRasterising();
+}
+
+void RenderSystem::PrepareScene(std::string_view scene) {
+    if (!renderer_ || !async_) return;  // made when the load asks for them
+    const auto it = std::find(sceneNames_.begin(), sceneNames_.end(), scene);
+    if (it == sceneNames_.end()) return;  // not visited yet
+    const uint64_t bit = uint64_t{1} << (it - sceneNames_.begin());
+    for (auto& [tex, source] : sources_) {
+        if (!source.released || !(source.scenes & bit)) continue;
+        source.released = false;
+        ++reloads_;
+        AskFor(*tex, source, source.scale);
+        if (source.job) preparing_.push_back(source.job);
+    }
 }
 
 void RenderSystem::ReleaseIdle() {
@@ -959,6 +991,7 @@ void RenderSystem::ReleaseIdle() {
     };
     std::vector<Idle> idle;
     size_t idleBytes = 0;
+    bool trim = false;
     for (auto& [tex, source] : sources_) {
         if (source.kept || source.released || source.used >= sceneSerial_ || !tex->Native()) continue;
         int w = 0, h = 0;
@@ -976,7 +1009,10 @@ void RenderSystem::ReleaseIdle() {
         DestroyDevice(*i.texture);
         i.source->released = true;
         idleBytes -= i.bytes;
+        trim = true;
     }
+    // The pictures' pages go back to the system rather than stay with the allocator.
+    if (trim) malloc_trim(0);
 }
 
 std::vector<RenderSystem::TextureUse> RenderSystem::TextureUses() const {
@@ -1060,7 +1096,7 @@ void RenderSystem::SetRenderer(void* sdlRenderer) {
         // Pictures loaded by path come back on the new device.
         for (auto& [tex, source] : sources_) {
             source.released = false;
-            Rasterise(const_cast<Texture&>(*tex), source, source.svg ? RasterScale() : 1.f);
+            Rasterise(const_cast<Texture&>(*tex), source, source.svg ? std::min(RasterScale(), source.rasterMax) : 1.f);
         }
     }
 }
@@ -1498,8 +1534,8 @@ bool RenderSystem::Rasterise(Texture& texture, Source& source, float scale) {
     return true;
 }
 
-float RenderSystem::StepScale(const Texture& texture, float wanted) {
-    float scale = std::min(4.f, std::ceil(wanted * 4.f) / 4.f);
+float RenderSystem::StepScale(const Texture& texture, const Source& source, float wanted) {
+    float scale = std::min(source.rasterMax, std::ceil(wanted * 4.f) / 4.f);
     float largest = static_cast<float>(std::max(texture.Width(), texture.Height()));
     if (largest > 0) scale = std::min(scale, 4096.f / largest);
     return scale;
@@ -1599,7 +1635,7 @@ void RenderSystem::AskAhead(float factor) {
     if (!(factor > 1.f) || !renderer_) return;
     for (auto& [tex, source] : sources_) {
         if (!source.svg || source.released || source.drawnWorld <= 0) continue;
-        const float scale = StepScale(*tex, source.drawnWorld * factor);
+        const float scale = StepScale(*tex, source, source.drawnWorld * factor);
         if (scale > source.scale * 1.2f && scale > source.jobScale) AskFor(*tex, source, scale);
     }
 }
@@ -1615,7 +1651,7 @@ void RenderSystem::RerasteriseWhereDrawnLarger() {
             source.wanted = 0;
             continue;
         }
-        const float scale = StepScale(*tex, source.wanted);
+        const float scale = StepScale(*tex, source, source.wanted);
         source.wanted = 0;
         if (scale > source.scale && !(source.job && source.jobScale >= scale)) AskFor(*tex, source, scale);
     }
@@ -1629,7 +1665,8 @@ Texture* RenderSystem::LoadTextureFile(const std::string& path) {
     }
     image::Info info = image::ReadInfo(*file);
     void* surface = nullptr;
-    float scale = info.svg ? RasterScale() : 1.f;
+    const float rasterMax = info.rasterMax > 0 ? std::min(info.rasterMax, 4.f) : 4.f;
+    float scale = info.svg ? std::min(RasterScale(), rasterMax) : 1.f;
     if (Renderer()) {
         int w = info.ok ? static_cast<int>(std::ceil(info.width * scale)) : 0;
         int h = info.ok ? static_cast<int>(std::ceil(info.height * scale)) : 0;
@@ -1662,6 +1699,7 @@ Texture* RenderSystem::LoadTextureFile(const std::string& path) {
     source.path = path;
     source.svg = info.svg;
     source.scale = scale;
+    source.rasterMax = rasterMax;
     source.used = serial_;
     if (World* w = World::TryCurrent()) source.scene = w->ActiveSceneName();
     textures_[path] = std::move(tex);

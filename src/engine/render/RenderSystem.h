@@ -149,15 +149,19 @@ public:
     /// comes back often comes back at no cost), the least recently used beyond it give theirs
     /// back. Those that the loads of the persistent scenes asked for are kept. A released picture
     /// is rasterised again when it is asked for: by a load, or drawn.
-    static constexpr size_t kDefaultIdleBudget = size_t{48} << 20;
+    static constexpr size_t kDefaultIdleBudget = size_t{16} << 20;
     static constexpr int kSettleFrames = 3;
     void SetIdleBudget(size_t bytes) { idleBudget_ = bytes; }
     /// The scenes whose objects live for the whole run (by scene name).
     void SetPersistentScenes(std::vector<std::string> names) { persistentScenes_ = std::move(names); }
     size_t IdleBudget() const { return idleBudget_; }
     /// Gives back now the device copies of every idle picture beyond the budget (after a scene
-    /// change this runs by itself once the scene has settled).
+    /// change this runs by itself once the scene has settled), and the memory freed to the system.
     void ReleaseIdle();
+    /// The scene of that name is coming (the fade to it has begun): the pictures it asked for on
+    /// an earlier visit that were given back since are made again on the worker, so that they are
+    /// ready when it loads. Its load waits for those still on the way: it never shows without them.
+    void PrepareScene(std::string_view scene);
     struct TextureUse {
         std::string path;
         std::string scene;  // the scene that last asked for it, or "persistent"
@@ -257,7 +261,9 @@ private:
         bool kept = false;      // a persistent scene's
         bool released = false;  // its device copies were given back
         std::string scene;      // the scene that last asked for it
+        uint64_t scenes = 0;    // every scene that asked for it, one bit each (SceneBit)
         bool flashes = false;   // a flash or fill drew it: its silhouette is made with it
+        float rasterMax = 4;    // the most it is rasterised at (its file's data-raster-max)
     };
     /// A flash or fill wants the silhouette of a picture loaded by path, which is made on first
     /// need (most pictures never flash): now, or on the worker (the pass waits for it).
@@ -265,6 +271,11 @@ private:
     /// It is asked for now: stamped, and brought back when released.
     void Use(const Texture& texture, Source& source);
     void OnSceneLoaded(Scene& scene) override;
+    /// The bit of a scene in Source::scenes (made on first need; 0 past 64 scenes: never prepared).
+    uint64_t SceneBit(std::string_view scene);
+    std::vector<std::string> sceneNames_;  // by bit
+    std::string scene_;                    // the scene loaded last
+    std::vector<uint64_t> preparing_;      // the jobs PrepareScene asked for
     uint64_t serial_ = 1;        // frames drawn, plus one
     uint64_t sceneSerial_ = 0;   // the serial the last scene load began in
     uint64_t releaseAt_ = 0;     // when to release, 0: not due
@@ -275,8 +286,9 @@ private:
     bool Rasterise(Texture& texture, Source& source, float scale);
     /// Asks for the picture at `scale`: on the worker when rasterising is asynchronous, else now.
     void AskFor(const Texture& texture, Source& source, float scale);
-    /// The largest scale worth rasterising a picture at for `wanted` (quarter steps, 4x, 4096 texels).
-    static float StepScale(const Texture& texture, float wanted);
+    /// The largest scale worth rasterising a picture at for `wanted` (quarter steps, 4x, 4096
+    /// texels, and the picture's own limit).
+    static float StepScale(const Texture& texture, const Source& source, float wanted);
     void RerasteriseWhereDrawnLarger();
     /// Swaps in what the worker has finished.
     void TakeRasterised();

@@ -1,5 +1,7 @@
 #include "engine/skeleton/SkeletonJson.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -393,6 +395,11 @@ std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>& Cache()
     static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache;
     return cache;
 }
+size_t& CacheBytes() {
+    static size_t bytes = 0;
+    return bytes;
+}
+size_t HeapInUse() { return mallinfo2().uordblks; }
 }  // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonJson::Load(std::string_view resourcePath) {
@@ -405,15 +412,24 @@ std::shared_ptr<const SkeletonData> SkeletonJson::Load(std::string_view resource
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     std::string error;
+    const size_t before = HeapInUse();
     auto data = ReadFile(*file, &error);
     if (!data) {
         Log::Error(error);
         return nullptr;
     }
+    // The document is gone by now: what stays is the data.
+    const size_t after = HeapInUse();
+    if (after > before) CacheBytes() += after - before;
     cache.emplace(std::move(key), data);
     return data;
 }
 
-void SkeletonJson::ClearCache() { Cache().clear(); }
+void SkeletonJson::ClearCache() {
+    Cache().clear();
+    CacheBytes() = 0;
+}
+
+SkeletonJson::Kept SkeletonJson::CacheSize() { return {Cache().size(), CacheBytes()}; }
 
 }  // namespace engine

@@ -53,6 +53,12 @@ public:
     static std::shared_ptr<const SkeletonData> Load(std::string_view resourcePath);
     /// Forgets every loaded file (tests that rewrite content).
     static void ClearCache();
+    /// The skeleton data loaded and kept, and about what it holds on the heap (measured as each
+    /// was built; 0 where the allocator does not tell).
+    struct Kept {
+        size_t rigs = 0, bytes = 0;
+    };
+    static Kept CacheSize();
 };
 
 }  // namespace engine

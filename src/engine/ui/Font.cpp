@@ -169,6 +169,8 @@ float FontLibrary::Kerning(TTF_Font* font, char32_t previous, char32_t c) {
     return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, static_cast<Uint32>(previous), static_cast<Uint32>(c)));
 }
 
+size_t FontLibrary::OpenCount() { return Lib().fonts.size(); }
+
 void FontLibrary::CloseAll() {
     Library& lib = Lib();
     for (auto& [key, f] : lib.fonts) TTF_CloseFont(f);

@@ -38,6 +38,8 @@ public:
     static bool HasGlyph(TTF_Font* font, char32_t c);
     /// Closes every font (tests and shutdown).
     static void CloseAll();
+    /// The fonts open (a face at a size and style each, with its glyph cache).
+    static size_t OpenCount();
 };
 
 }  // namespace engine

@@ -147,8 +147,8 @@ TEST_F(AudioSystemTest, VoiceGainIsMasterTimesGroupTimesVolume) {
     ASSERT_TRUE(mixed.Play("Pair", 2.f, 0.7f, 0, "Low"));  // Pair's own volume is 0.5
     RecordingBackend::Voice& v = device.Last();
     EXPECT_FLOAT_EQ(v.gain, 0.5f * 0.5f * 2.f);
-    ASSERT_TRUE(v.pcm);
-    EXPECT_EQ(v.pcm->Frames(), Synth::ResampledFrames(Synth::SampleRate / 4, Synth::PitchSteps(0.7f)));  // rendered at pitch 0.7
+    ASSERT_TRUE(v.sound);
+    EXPECT_EQ(v.sound->frames, Synth::ResampledFrames(Synth::SampleRate / 4, Synth::PitchSteps(0.7f)));  // rendered at pitch 0.7
 
     mixed.SetGroupVolume("Pair", 1.f);
     mixed.SetMasterSoundVolume(1.f);
@@ -159,11 +159,15 @@ TEST_F(AudioSystemTest, VoiceGainIsMasterTimesGroupTimesVolume) {
     EXPECT_FLOAT_EQ(device.Last().gain, 0.3f);
     EXPECT_FLOAT_EQ(device.Last().pan, -0.5f);
 
-    // The same pitch reuses the same rendered copy.
+    // The same pitch reuses the same copy the device made: a play makes nothing.
     mixed.Play("Beep", 1, 0.801f);
-    auto pcmA = device.Last().pcm;
+    auto soundA = device.Last().sound;
+    const int prepared = device.prepared;
     mixed.Play("Beep", 1, 0.8f);
-    EXPECT_EQ(device.Last().pcm, pcmA);
+    EXPECT_EQ(device.Last().sound, soundA);
+    EXPECT_EQ(device.prepared, prepared);
+    EXPECT_EQ(mixed.Library().SoundBytes(), mixed.Library().RenderedBytes() - mixed.Library().MusicBytes());
+    EXPECT_GT(mixed.Library().SoundCopies(), 0u);
     mixed.StopAll();
     EXPECT_EQ(device.Sounding(), 0);
 }

@@ -29,17 +29,25 @@ private:
 class RecordingBackend : public engine::AudioBackend {
 public:
     struct Voice {
-        std::shared_ptr<const engine::Pcm> pcm;
+        std::shared_ptr<const engine::DeviceSound> sound;
         size_t offset = 0;
         bool loop = false;
         float gain = 0, pan = 0;
         bool paused = false, stopped = false, released = false;
     };
     std::map<int, Voice> voices;
+    int prepared = 0;  // sounds made for this device
 
     bool NeedsSamples() const override { return true; }
-    int Start(std::shared_ptr<const engine::Pcm> pcm, size_t offset, bool loop, float gain, float pan) override {
-        voices[next_] = {std::move(pcm), offset, loop, gain, pan};
+    std::shared_ptr<const engine::DeviceSound> Prepare(const engine::Pcm& pcm) override {
+        auto sound = std::make_shared<engine::DeviceSound>();
+        sound->frames = pcm.Frames();
+        sound->bytes = pcm.Frames() * sizeof(float);
+        ++prepared;
+        return sound;
+    }
+    int Start(std::shared_ptr<const engine::DeviceSound> sound, size_t offset, bool loop, float gain, float pan) override {
+        voices[next_] = {std::move(sound), offset, loop, gain, pan};
         return next_++;
     }
     void SetGain(int h, float gain, float pan) override {

@@ -42,9 +42,19 @@ TEST(MixerBackendTest, PlaysThroughTheDummyDevice) {
     std::vector<std::string> errors;
     auto recipe = SoundRecipeParser::Parse("tone square 441 0.5 attack=0 release=0 gain=0.25", "T", "T", errors);
     ASSERT_TRUE(recipe);
-    auto pcm = std::make_shared<const Pcm>(Synth::Render(recipe->variations[0]));
+    const Pcm pcm = Synth::Render(recipe->variations[0]);
+    std::shared_ptr<const DeviceSound> sound = backend->Prepare(pcm);
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->frames, pcm.Frames());
+    // Held as the device plays it (16-bit stereo at its rate), no more.
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
+    EXPECT_EQ(format, AUDIO_S16SYS);
+    EXPECT_EQ(channels, 2);
+    EXPECT_NEAR(static_cast<double>(sound->bytes), pcm.Frames() * 4.0 * frequency / Synth::SampleRate, 64.0);
 
-    int loop = backend->Start(pcm, pcm->Frames() / 2, true, 1.f, 0.f);
+    int loop = backend->Start(sound, pcm.Frames() / 2, true, 1.f, 0.f);
     ASSERT_GE(loop, 0);
     EXPECT_TRUE(WaitFor([](int peak) { return peak > 6000 && peak < 10000; }));  // a quarter of full scale
     backend->SetGain(loop, 3.f, 0.f);  // amplified beyond the mixer's own maximum
@@ -54,14 +64,14 @@ TEST(MixerBackendTest, PlaysThroughTheDummyDevice) {
     backend->SetPaused(loop, false);
     backend->SetGain(loop, 1.f, 0.f);
 
-    int once = backend->Start(pcm, 0, false, 0.5f, 1.f);
+    int once = backend->Start(sound, 0, false, 0.5f, 1.f);
     ASSERT_GE(once, 0);
     EXPECT_NE(once, loop);
     backend->Stop(loop);
     backend->Stop(loop);  // a stale handle is ignored
     backend->Release(once);
-    EXPECT_EQ(backend->Start(pcm, pcm->Frames(), false, 1.f, 0.f), -1);  // nothing left to hear
-    pcm.reset();  // the device keeps what it plays alive
+    EXPECT_EQ(backend->Start(sound, pcm.Frames(), false, 1.f, 0.f), -1);  // nothing left to hear
+    sound.reset();  // the device keeps what it plays alive
     Mix_SetPostMix(nullptr, nullptr);
     backend.reset();
 }

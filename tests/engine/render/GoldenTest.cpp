@@ -241,6 +241,25 @@ TEST_F(Golden, OnTheWorkerAPictureDrawnLargerIsSwappedInLaterAndAZoomIsAskedForA
     rs.SetAsyncRasterising(false);
 }
 
+TEST_F(Golden, ASmoothPictureIsNeverRasterisedPastItsOwnLimitHoweverLargeItIsDrawnOrZoomed) {
+    RenderSystem& rs = RenderSystem::Get();
+    rs.SetAsyncRasterising(true);
+    auto* glow = Add("Shapes/Glow", "Default", 0, {0, 0}, 3);
+    auto* disc = Add("Shapes/Disc", "Default", 1, {0, 0}, 3);
+    const Texture* soft = glow->GetSprite()->GetTexture();
+    for (int i = 0; i < 2; ++i) {
+        h.Step();
+        rs.AskAhead(2);
+        rs.FinishRasterising();
+    }
+    EXPECT_EQ(rs.TextureRasterScale(soft), 0.5f);
+    EXPECT_GT(rs.TextureRasterScale(disc->GetSprite()->GetTexture()), 0.5f);  // no limit of its own
+    int tw = 0, th = 0;
+    SDL_QueryTexture(static_cast<SDL_Texture*>(soft->Native()), nullptr, nullptr, &tw, &th);
+    EXPECT_EQ(tw, 40);
+    rs.SetAsyncRasterising(false);
+}
+
 TEST_F(Golden, APictureGivenBackAtASceneChangeIsMadeAgainWhenALaterSceneAsksForIt) {
     RenderSystem& rs = RenderSystem::Get();
     h.GetWorld().MarkPersistent(camera->Owner());
@@ -279,6 +298,44 @@ TEST_F(Golden, APictureGivenBackAtASceneChangeIsMadeAgainWhenALaterSceneAsksForI
         EXPECT_NE(again.rgba, empty.rgba);
     }
     rs.SetIdleBudget(RenderSystem::kDefaultIdleBudget);
+}
+
+TEST_F(Golden, APictureGivenBackIsMadeAgainOnTheWorkerWhileTheFadeToItsSceneRunsAndIsThereInItsFirstFrame) {
+    RenderSystem& rs = RenderSystem::Get();
+    h.GetWorld().MarkPersistent(camera->Owner());
+    rs.SetAsyncRasterising(true);
+    rs.SetIdleBudget(0);
+    auto box = [&rs] {
+        for (const RenderSystem::TextureUse& u : rs.TextureUses())
+            if (u.path == "Shapes/Box") return u;
+        return RenderSystem::TextureUse{};
+    };
+    auto settle = [this] {
+        for (int i = 0; i <= RenderSystem::kSettleFrames; ++i) h.Step();
+    };
+    ASSERT_TRUE(h.LoadScene("Boxes"));
+    settle();
+    rs.FinishRasterising();
+    h.Step();
+    const golden::Image boxes = canvas.Capture();
+    ASSERT_TRUE(h.LoadScene("Discs"));
+    settle();
+    ASSERT_TRUE(box().released);
+    // A scene never visited has nothing to make; the one left has.
+    const int reloads = rs.Reloads();
+    rs.PrepareScene("Squares");
+    EXPECT_EQ(rs.Reloads(), reloads);
+    rs.PrepareScene("Boxes");
+    EXPECT_FALSE(box().released);
+    EXPECT_EQ(rs.Reloads(), reloads + 1);
+    // Its load finds it made (or waits for it): the first frame shows it, and its load makes nothing again.
+    ASSERT_TRUE(h.LoadScene("Boxes"));
+    EXPECT_EQ(rs.Reloads(), reloads + 1);
+    EXPECT_GT(box().bytes, 0u);
+    h.Step();
+    EXPECT_EQ(canvas.Capture().rgba, boxes.rgba);
+    rs.SetIdleBudget(RenderSystem::kDefaultIdleBudget);
+    rs.SetAsyncRasterising(false);
 }
 
 TEST_F(Golden, AStillFrameIsNotDrawnAgainAndEveryChangeOnScreenIs) {
