@@ -42,6 +42,8 @@ struct RenderStats {
     /// Quads drawn as copies (the software renderer's fast path): single quads, and every quad of
     /// a run of upright ones.
     int copies = 0;
+    /// Of those, the copies drawn turned or mirrored.
+    int turnedCopies = 0;
     /// Device pixels the frame's commands cover (the fill): each triangle's area, counting the
     /// share of its bounding box inside its clip. Against the screen's area it tells how many
     /// times over a frame paints the screen.
@@ -100,6 +102,11 @@ public:
     /// a batch of triangles in one call (on opengl, copies made a frame of small sprites dearer
     /// to queue by more than they saved the device).
     void SetQuadCopies(std::optional<bool> copies);
+    /// Whether a rolled camera's world is drawn level into a layer and turned once there
+    /// (TurnedLayer) rather than picture by picture: by default on SDL's software renderer only,
+    /// where each turned copy costs several upright ones; elsewhere a turn costs the device
+    /// nothing.
+    void SetTurnedLayer(std::optional<bool> on);
     /// Whether a frame that would show exactly what the last frame drawn shows (the same draw
     /// list, the same pictures behind it, the same view of it) is neither drawn nor presented:
     /// a still screen then costs only the game's own update. On for the game's own window; off
@@ -217,6 +224,7 @@ private:
     RenderStats stats_;
     bool clear_ = true;
     std::optional<bool> quadCopies_;
+    std::optional<bool> turnedLayer_;
     // What the last frame drawn showed: its sorted list, the pictures' serials, and the view.
     struct Shown {
         bool valid = false;
