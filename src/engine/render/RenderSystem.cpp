@@ -1238,7 +1238,11 @@ void RenderSystem::Submit() {
         }
         layerView = ToDeviceRect(worldClip);
         layerSize = TurnedLayer::For(layerView.w, layerView.h, level.degrees);
-        if (layerEnd > 0 && layerView.w > 0 && layerView.h > 0 && be.layer.Begin(r, layerSize)) {
+        // The layer in the format of what it goes to: the frame's target, the window or the picture.
+        Uint32 format = outputFormat_;
+        if (SDL_Texture* target = SDL_GetRenderTarget(r)) SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+        else if (SDL_Window* window = SDL_RenderGetWindow(r)) format = SDL_GetWindowPixelFormat(window);
+        if (layerEnd > 0 && layerView.w > 0 && layerView.h > 0 && be.layer.Begin(r, layerSize, format)) {
             const float cxL = level.cx - static_cast<float>(layerView.x) + static_cast<float>(layerSize.marginX);
             const float cyL = level.cy - static_cast<float>(layerView.y) + static_cast<float>(layerSize.marginY);
             levelMap = {level.sx, 0, 0, -level.sy, cxL - level.sx * level.pos.x, cyL + level.sy * level.pos.y};

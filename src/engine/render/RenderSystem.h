@@ -107,6 +107,9 @@ public:
     /// where each turned copy costs several upright ones; elsewhere a turn costs the device
     /// nothing.
     void SetTurnedLayer(std::optional<bool> on);
+    /// The pixel format of a device that draws into a picture of its own (no window, no target):
+    /// what it reads back comes in it with no conversion. A window's is asked of the window.
+    void SetOutputFormat(uint32_t sdlPixelFormat) { outputFormat_ = sdlPixelFormat; }
     /// Whether a frame that would show exactly what the last frame drawn shows (the same draw
     /// list, the same pictures behind it, the same view of it) is neither drawn nor presented:
     /// a still screen then costs only the game's own update. On for the game's own window; off
@@ -225,6 +228,7 @@ private:
     bool clear_ = true;
     std::optional<bool> quadCopies_;
     std::optional<bool> turnedLayer_;
+    uint32_t outputFormat_ = 0;
     // What the last frame drawn showed: its sorted list, the pictures' serials, and the view.
     struct Shown {
         bool valid = false;

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -20,6 +24,22 @@ inline uint32_t Mix(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint
                         0xff00ff00;
     return rb | ag;
 }
+
+#if defined(__SSE2__)
+// The same mean, the four channels at once: the two texel pairs side by side in 16-bit lanes.
+inline uint32_t MixPairs(const uint32_t* top, const uint32_t* bottom, uint32_t fx, uint32_t fy) {
+    const uint32_t w11 = (fx * fy) >> 8, w01 = fx - w11, w10 = fy - w11, w00 = 256 - fx - fy + w11;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
+    const __m128i wt = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(w00)), _mm_set1_epi16(static_cast<short>(w01)));
+    const __m128i wb = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(w10)), _mm_set1_epi16(static_cast<short>(w11)));
+    // Each lane at most 255 * 256: the products and their sum fit 16 unsigned bits.
+    __m128i sum = _mm_add_epi16(_mm_mullo_epi16(t, wt), _mm_mullo_epi16(b, wb));
+    sum = _mm_add_epi16(sum, _mm_srli_si128(sum, 8));
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_srli_epi16(sum, 8), zero)));
+}
+#endif
 }  // namespace
 
 void TurnPixels(const uint32_t* src, int srcW, int srcH, int srcPitch, uint32_t* dst, int w, int h, int dstPitch,
@@ -33,8 +53,12 @@ void TurnPixels(const uint32_t* src, int srcW, int srcH, int srcPitch, uint32_t*
     const int32_t uMax = (std::max(1, srcW) - 1) * 65536 - 1, vMax = (std::max(1, srcH) - 1) * 65536 - 1;
     auto sample = [&](int32_t cu, int32_t cv) {
         const uint32_t* p = src + static_cast<ptrdiff_t>(cv >> 16) * srcPitch + (cu >> 16);
-        return Mix(p[0], p[1], p[srcPitch], p[srcPitch + 1], (static_cast<uint32_t>(cu) >> 8) & 0xff,
-                   (static_cast<uint32_t>(cv) >> 8) & 0xff);
+        const uint32_t fx = (static_cast<uint32_t>(cu) >> 8) & 0xff, fy = (static_cast<uint32_t>(cv) >> 8) & 0xff;
+#if defined(__SSE2__)
+        return MixPairs(p, p + srcPitch, fx, fy);
+#else
+        return Mix(p[0], p[1], p[srcPitch], p[srcPitch + 1], fx, fy);
+#endif
     };
     for (int y = 0; y < h; ++y) {
         const double yc = y + 0.5;
@@ -96,12 +120,17 @@ TurnedLayer::Size TurnedLayer::For(int viewW, int viewH, double degrees) {
     return out;
 }
 
-bool TurnedLayer::Begin(SDL_Renderer* renderer, const Size& size) {
+bool TurnedLayer::Begin(SDL_Renderer* renderer, const Size& size, uint32_t format) {
     active_ = false;
     if (!renderer || size.width <= 0 || size.height <= 0) return false;
-    if (!layer_ || layerW_ != size.width || layerH_ != size.height) {
+    // Any four-byte format: the turn treats the four channels alike.
+    if (format == 0 || SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_FOURCC(format)) format = SDL_PIXELFORMAT_ARGB8888;
+    if (!layer_ || layerW_ != size.width || layerH_ != size.height || format != format_) {
         if (layer_) SDL_DestroyTexture(layer_);
-        layer_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+        if (view_) SDL_DestroyTexture(view_);
+        view_ = nullptr;
+        format_ = format;
+        layer_ = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
         layerW_ = layer_ ? size.width : 0;
         layerH_ = layer_ ? size.height : 0;
         if (!layer_) return false;
@@ -120,13 +149,13 @@ void TurnedLayer::End(SDL_Renderer* renderer, int viewX, int viewY, int viewW, i
     active_ = false;
     const int lw = size_.width, lh = size_.height;
     pixels_.resize(static_cast<size_t>(lw) * static_cast<size_t>(lh));
-    const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), lw * 4) == 0;
+    const bool read = SDL_RenderReadPixels(renderer, nullptr, format_, pixels_.data(), lw * 4) == 0;
     SDL_SetRenderTarget(renderer, target_);
     SDL_RenderSetClipRect(renderer, nullptr);
     if (!read || viewW <= 0 || viewH <= 0) return;
     if (!view_ || viewW_ != viewW || viewH_ != viewH) {
         if (view_) SDL_DestroyTexture(view_);
-        view_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, viewW, viewH);
+        view_ = SDL_CreateTexture(renderer, format_, SDL_TEXTUREACCESS_STREAMING, viewW, viewH);
         viewW_ = view_ ? viewW : 0;
         viewH_ = view_ ? viewH : 0;
         if (!view_) return;

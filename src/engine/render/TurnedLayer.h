@@ -48,7 +48,9 @@ public:
     static Size For(int viewW, int viewH, double degrees);
 
     /// Makes the layer the renderer's target (the target before is kept); false when it cannot.
-    bool Begin(SDL_Renderer* renderer, const Size& size);
+    /// `format`: the 32-bit pixel format of the output it goes to, so that neither the read back
+    /// nor the copy to the output converts a pixel (0: ARGB8888).
+    bool Begin(SDL_Renderer* renderer, const Size& size, uint32_t format = 0);
     /// Reads the layer back, turns it into the view at (`viewX`, `viewY`) through `map` (from the
     /// view's pixels to the layer's) and copies it there on the target kept by Begin.
     void End(SDL_Renderer* renderer, int viewX, int viewY, int viewW, int viewH, const PixelMap& map);
@@ -60,6 +62,7 @@ public:
 private:
     SDL_Texture* layer_ = nullptr;  // a target at least the layer's size
     int layerW_ = 0, layerH_ = 0;
+    uint32_t format_ = 0;
     SDL_Texture* view_ = nullptr;  // streaming, the view's size: what goes to the output
     int viewW_ = 0, viewH_ = 0;
     SDL_Texture* target_ = nullptr;  // the renderer's target before Begin
