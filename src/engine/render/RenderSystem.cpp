@@ -126,6 +126,7 @@ struct RenderSystem::Backend {
     int calls = 0;
     int copies = 0;
     int turned = 0;
+    double fillSaved = 0;  // pixels the commands cover that the frame did not touch (a base drawn for them)
     /// Draw single quads as (rotated, flipped) copies instead of triangles: SDL's software
     /// renderer blits rectangles far faster than it fills triangles.
     bool copyQuads = false;
@@ -261,6 +262,14 @@ struct RenderSystem::Backend {
         baseCount = count;
         clearWaiting = false;
         SDL_RenderCopy(renderer, base, nullptr, nullptr);
+        // The frame touches the output once for all of them.
+        double covered = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const SDL_FRect& d = pending[i].dst;
+            covered += std::max(0.f, std::min(d.x + d.w, static_cast<float>(outputW)) - std::max(d.x, 0.f)) *
+                       std::max(0.f, std::min(d.y + d.h, static_cast<float>(outputH)) - std::max(d.y, 0.f));
+        }
+        fillSaved += covered - static_cast<double>(outputW) * outputH;
         return count;
     }
     bool baseCleared = false;  // the base holds the clear, in this colour
@@ -1189,6 +1198,7 @@ void RenderSystem::Submit() {
     be.calls = 0;
     be.copies = 0;
     be.turned = 0;
+    be.fillSaved = 0;
     be.sizedTexture = nullptr;  // textures may have been remade since the last frame
     be.splitTexture = nullptr;
     be.modTexture = nullptr;
@@ -1439,9 +1449,15 @@ void RenderSystem::Submit() {
 
         // The vertices this command uses: a contiguous range of the list (they were appended together).
         if (c.vertexCount == 0) continue;
+        const float flashAmount = rare ? rare->flashAmount : 0.f;
+        if (flashAmount <= 0 && !(rare && rare->effect != DrawEffect::None)) {
+            // Wholly clear (a faded-out panel over the screen): nothing to blend.
+            bool clear = true;
+            for (uint32_t v = 0; clear && v < c.vertexCount; ++v) clear = be.vertices.data()[at + static_cast<int>(v)].color.a == 0;
+            if (clear) continue;
+        }
         stats_.pixelsFilled += Fill(indicesAt, c.indexCount);
         const int lo = static_cast<int>(c.firstVertex), hi = lo + static_cast<int>(c.vertexCount) - 1;
-        const float flashAmount = rare ? rare->flashAmount : 0.f;
 
         if (rare && rare->effect == DrawEffect::BlurBackdrop) {
             be.Flush();
@@ -1565,6 +1581,7 @@ void RenderSystem::Submit() {
     stats_.geometryCalls = be.calls;
     stats_.copies = be.copies;
     stats_.turnedCopies = be.turned;
+    stats_.pixelsFilled -= be.fillSaved;
     RerasteriseWhereDrawnLarger();
 }
 

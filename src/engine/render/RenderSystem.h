@@ -46,7 +46,8 @@ struct RenderStats {
     int turnedCopies = 0;
     /// Device pixels the frame's commands cover (the fill): each triangle's area, counting the
     /// share of its bounding box inside its clip. Against the screen's area it tells how many
-    /// times over a frame paints the screen.
+    /// times over a frame paints the screen. Commands drawn from one picture made of them (a
+    /// still backdrop) count as that picture's copy.
     double pixelsFilled = 0;
     /// The frame showed what the last one drawn showed: nothing was drawn or presented.
     bool unchanged = false;

@@ -835,3 +835,37 @@ TEST_F(Golden, ARolledCameraDrawsTheWorldLevelOnceAndTurnsItAsPictureByPictureWo
     RenderSystem::Get().Unregister(panel);
     RenderSystem::Get().SetTurnedLayer(std::nullopt);
 }
+
+TEST_F(Golden, TheFillCountsThePixelsAFrameTouches) {
+    // A still backdrop drawn from one picture touches the screen once however many layers it
+    // holds; a panel faded out to nothing touches nothing; seen at all, it covers the screen.
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 70, 140, 210, 255));
+    std::unique_ptr<Texture> texture = RenderSystem::Get().MakeTexture("Sky", pixels);
+    SDL_FreeSurface(pixels);
+    Sprite sky("Sky", texture.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);
+    for (int order = 0; order < 3; ++order) {
+        SceneObject* o = SceneObject::Create("Layer");
+        o->GetTransform().SetLocalScale(24);  // each over the whole view
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->SetSprite(&sky);
+        r->SetSortingOrder(order);
+    }
+    Panel fade;
+    fade.layer = SortingLayers::IndexOf("UI top");
+    fade.rect = {0, 0, 1920, 1080};
+    fade.color = Color(0, 0, 0, 0);
+    RenderSystem::Get().Register(fade);
+    const double screen = 480.0 * 270.0;
+    auto fill = [&] { return RenderSystem::Get().Stats().pixelsFilled / screen; };
+
+    h.Step();
+    EXPECT_NEAR(fill(), 3, 0.01) << "three layers drawn one by one";
+    h.Step(6);
+    EXPECT_NEAR(fill(), 1, 0.01) << "the backdrop from one picture";
+    fade.color = Color(0, 0, 0, 0.5f);
+    h.Step();
+    EXPECT_NEAR(fill(), 2, 0.01) << "the panel seen";
+    EXPECT_NEAR(canvas.Capture().At(240, 135, 2), 105, 2) << "half of the sky's blue";
+    RenderSystem::Get().Unregister(fade);
+}
