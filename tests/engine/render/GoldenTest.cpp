@@ -42,6 +42,15 @@ struct Panel : Drawable {
     }
 };
 
+// An opaque 8x8 picture of one sky blue (70, 140, 210).
+std::unique_ptr<Texture> SkyTexture() {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 70, 140, 210, 255));
+    std::unique_ptr<Texture> texture = RenderSystem::Get().MakeTexture("Sky", pixels);
+    SDL_FreeSurface(pixels);
+    return texture;
+}
+
 class Golden : public ::testing::Test {
 protected:
     Golden() {
@@ -794,10 +803,7 @@ TEST_F(Golden, ARolledCameraDrawsTheWorldLevelOnceAndTurnsItAsPictureByPictureWo
     // whole pixels before it turns (the one in the level layer, the other on the screen), so hard
     // edges may sit up to a pixel apart: beyond the channel tolerance only along edges (here about
     // 1 % of the pixels, all on the shapes' outlines), flat areas alike.
-    SDL_Surface* skyPixels = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(skyPixels, nullptr, SDL_MapRGBA(skyPixels->format, 70, 140, 210, 255));
-    std::unique_ptr<Texture> skyTexture = RenderSystem::Get().MakeTexture("Sky", skyPixels);
-    SDL_FreeSurface(skyPixels);
+    const std::unique_ptr<Texture> skyTexture = SkyTexture();
     Sprite sky("Sky", skyTexture.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);
     SceneObject* back = SceneObject::Create("Sky");
     back->GetTransform().SetLocalScale(20);  // 20 units: the view's 19.2, not the turned view's box
@@ -839,10 +845,7 @@ TEST_F(Golden, ARolledCameraDrawsTheWorldLevelOnceAndTurnsItAsPictureByPictureWo
 TEST_F(Golden, TheFillCountsThePixelsAFrameTouches) {
     // A still backdrop drawn from one picture touches the screen once however many layers it
     // holds; a panel faded out to nothing touches nothing; seen at all, it covers the screen.
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 70, 140, 210, 255));
-    std::unique_ptr<Texture> texture = RenderSystem::Get().MakeTexture("Sky", pixels);
-    SDL_FreeSurface(pixels);
+    const std::unique_ptr<Texture> texture = SkyTexture();
     Sprite sky("Sky", texture.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);
     for (int order = 0; order < 3; ++order) {
         SceneObject* o = SceneObject::Create("Layer");
