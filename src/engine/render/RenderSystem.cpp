@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/app/App.h"
@@ -690,9 +693,19 @@ struct RenderSystem::Backend {
     }
 };
 
-RenderSystem::RenderSystem() = default;
+RenderSystem::RenderSystem() {
+    if (const char* f = std::getenv("VIZE_FRAME_TRACE"); f && *f) {
+        traceFile_ = f;
+        trace_.reserve(1 << 16);
+    }
+}
 
 RenderSystem::~RenderSystem() {
+    if (!traceFile_.empty())
+        if (FILE* out = std::fopen(traceFile_.c_str(), "w")) {
+            for (float ms : trace_) std::fprintf(out, "%.3f\n", ms);
+            std::fclose(out);
+        }
     raster_.reset();  // the worker stops before the textures it works for go
     // Device textures go before the targets and before the renderer (owned by the platform).
     sprites_.clear();
@@ -819,6 +832,11 @@ void RenderSystem::Render() {
         return;
     }
     if (app && app->GetPlatform().PictureLost()) Redraw();
+    if (!traceFile_.empty()) {
+        const double now = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        if (lastFrameAt_ > 0 && trace_.size() < trace_.capacity()) trace_.push_back(static_cast<float>(now - lastFrameAt_));
+        lastFrameAt_ = now;
+    }
     stats_ = {};
     list_.Clear();
     drawing_ = true;

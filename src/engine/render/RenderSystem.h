@@ -293,6 +293,11 @@ private:
     void RerasteriseWhereDrawnLarger();
     /// Swaps in what the worker has finished.
     void TakeRasterised();
+    // With VIZE_FRAME_TRACE=file: the time from each frame's drawing to the next one's (ms), one
+    // a line, written there when the render system goes (window runs: where the slow frames are).
+    std::string traceFile_;
+    std::vector<float> trace_;
+    double lastFrameAt_ = 0;
     bool async_ = false;
     bool asyncChosen_ = false;  // set by SetAsyncRasterising: kept across devices
     std::unique_ptr<RasterQueue> raster_;
