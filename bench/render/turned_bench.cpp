@@ -6,6 +6,9 @@
 //                                smoothed turned surface for each)
 //   way 2 (geometry)             SDL_RenderGeometry, two triangles a picture, the turn in the vertices
 //   way 3 (target once)          upright into a frame-sized target, then the target turned once
+//   way 4 (layer, own turn)      upright into a layer that holds the turned frame's corners, read
+//                                back and turned once by our own bilinear pass (TurnedLayer), one
+//                                plain copy to the output: what the render system does for a roll
 // Counters: ms a frame (median) and its ratio to the upright frame.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +18,8 @@
 #include <chrono>
 #include <cmath>
 #include <vector>
+
+#include "engine/render/TurnedLayer.h"
 
 namespace {
 
@@ -26,6 +31,7 @@ struct Device {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* picture = nullptr;
     SDL_Texture* target = nullptr;
+    engine::TurnedLayer layer;
     std::vector<uint32_t> readback = std::vector<uint32_t>(static_cast<size_t>(kW) * kH);
 
     Device() {
@@ -53,6 +59,7 @@ struct Device {
         SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
     }
     ~Device() {
+        layer.Release();
         if (target) SDL_DestroyTexture(target);
         if (picture) SDL_DestroyTexture(picture);
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -63,13 +70,15 @@ struct Device {
     void Finish() { SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, readback.data(), kW * 4); }
 };
 
-enum Way { Upright, CopyEx, Geometry, TargetOnce };
+enum Way { Upright, CopyEx, Geometry, TargetOnce, OwnTurn };
 
 // `count` pictures in a grid over the frame.
 void Frame(Device& d, Way way, int count) {
     SDL_Renderer* r = d.renderer;
     SDL_SetRenderDrawColor(r, 40, 44, 60, 255);
     if (way == TargetOnce) SDL_SetRenderTarget(r, d.target);
+    const engine::TurnedLayer::Size size = engine::TurnedLayer::For(kW, kH, kAngle);
+    if (way == OwnTurn) d.layer.Begin(r, size);
     SDL_RenderClear(r);
     const int cols = 16;
     const double a = kAngle * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
@@ -79,8 +88,10 @@ void Frame(Device& d, Way way, int count) {
     idx.clear();
     for (int i = 0; i < count; ++i) {
         const SDL_FRect dst{static_cast<float>((i % cols) * 118), static_cast<float>((i / cols % 9) * 118), 200, 200};
-        if (way == Upright || way == TargetOnce) {
-            SDL_RenderCopyF(r, d.picture, nullptr, &dst);
+        if (way == Upright || way == TargetOnce || way == OwnTurn) {
+            SDL_FRect at = dst;
+            if (way == OwnTurn) at.x += static_cast<float>(size.marginX), at.y += static_cast<float>(size.marginY);
+            SDL_RenderCopyF(r, d.picture, nullptr, &at);
         } else if (way == CopyEx) {
             SDL_RenderCopyExF(r, d.picture, nullptr, &dst, kAngle, nullptr, SDL_FLIP_NONE);
         } else {
@@ -102,6 +113,15 @@ void Frame(Device& d, Way way, int count) {
     if (way == TargetOnce) {
         SDL_SetRenderTarget(r, nullptr);
         SDL_RenderCopyEx(r, d.target, nullptr, nullptr, kAngle, nullptr, SDL_FLIP_NONE);
+    }
+    if (way == OwnTurn) {
+        // From the view's pixels to the layer's: turned about the middle.
+        engine::PixelMap m;
+        m.ux = c, m.uy = s, m.vx = -s, m.vy = c;
+        const double mx = kW / 2.0, my = kH / 2.0;
+        m.u0 = mx + size.marginX - c * mx - s * my;
+        m.v0 = my + size.marginY + s * mx - c * my;
+        d.layer.End(r, 0, 0, kW, kH, m);
     }
     d.Finish();
 }
@@ -140,7 +160,7 @@ void BM_TurnedCopies(benchmark::State& state) {
 
 void Ways(benchmark::internal::Benchmark* b) {
     b->ArgNames({"way", "pictures"});
-    for (int way : {CopyEx, Geometry, TargetOnce})
+    for (int way : {CopyEx, Geometry, TargetOnce, OwnTurn})
         for (int count : {40, 140}) b->Args({way, count});
 }
 BENCHMARK(BM_TurnedCopies)->Apply(Ways)->Iterations(6)->Unit(benchmark::kMillisecond);

@@ -37,6 +37,7 @@ void Canvas::Attach(HeadlessPlatform& platform) {
     platform.SetScreenSize(width_, height_);
     World::Current().Input().OnScreenSize(width_, height_);
     RenderSystem::Get().SetRenderer(renderer_);
+    RenderSystem::Get().SetOutputFormat(SDL_PIXELFORMAT_RGBA32);
 }
 
 Image Canvas::Capture() const {

@@ -4,7 +4,10 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/app/App.h"
@@ -19,6 +22,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TurnedLayer.h"
 
 namespace engine {
 
@@ -115,6 +119,7 @@ struct RenderSystem::Backend {
         uint32_t vertex, index;
     };
     AppendBuffer<Place> counts, placed;  // by command: its vertex and index counts, where they start
+    AppendBuffer<uint8_t> inLayer;          // by command: drawn in the turned layer
     int batchBegin = 0, batchEnd = 0;                // the batch's indices
     int batchFirstVertex = 0, batchEndVertex = 0;  // and vertices
     AppendBuffer<int> passIndices;                        // a flash pass's
@@ -124,9 +129,14 @@ struct RenderSystem::Backend {
     bool clipOn = false;  // the clip cuts the output
     int calls = 0;
     int copies = 0;
+    int turned = 0;
+    double fillSaved = 0;  // pixels the commands cover that the frame did not touch (a base drawn for them)
     /// Draw single quads as (rotated, flipped) copies instead of triangles: SDL's software
     /// renderer blits rectangles far faster than it fills triangles.
     bool copyQuads = false;
+    /// A rolled camera's world is drawn level and turned once (TurnedLayer).
+    bool turnWorldOnce = false;
+    TurnedLayer layer;
 
     SDL_Texture* frame = nullptr;  // the frame, when a blur needs to read it back
     int frameW = 0, frameH = 0;
@@ -166,14 +176,12 @@ struct RenderSystem::Backend {
 
     void DrainCopies() {
         if (pending.empty()) return;
+        const bool start = frameStart;
+        frameStart = false;
+        const size_t from = start ? DrawBase() : 0;  // (a base drawn holds the clear)
         // A first copy that covers the output with opaque pixels leaves nothing of the clear.
-        if (clearWaiting && frameStart && !clipOn && CoversOutput(pending[0])) clearWaiting = false;
+        if (start && !from && clearWaiting && !clipOn && CoversOutput(pending[0])) clearWaiting = false;
         ClearIfWaiting();
-        size_t from = 0;
-        if (frameStart) {
-            frameStart = false;
-            from = DrawBase();
-        }
         for (size_t i = from; i < pending.size(); ++i) DrawPending(pending[i]);
         pending.clear();
     }
@@ -196,6 +204,8 @@ struct RenderSystem::Backend {
     // draws that picture with one plain copy in place of their blends. It is drawn in the
     // pictures' own pixel format, as on an output of that format (the canvas of the golden tests);
     // on an output of another format the blends round within a level or two of drawing straight.
+    // When the first copy leaves some of the output to the clear (a view larger than the backdrop:
+    // the turned layer's corners), the clear waiting is drawn into the base first.
     static constexpr int kBaseSteadyFrames = 4;
     // The clear of the output, when the camera's view covers it all, waits for the first draw.
     bool clearWaiting = false;
@@ -238,22 +248,38 @@ struct RenderSystem::Backend {
         std::fill(steady.begin() + static_cast<ptrdiff_t>(same), steady.end(), 0);
         lastRun.assign(pending.begin(), pending.end());
         size_t count = 0;
-        if (!clipOn && CoversOutput(pending[0]))
+        const bool covers = CoversOutput(pending[0]);
+        if (!clipOn && (covers || clearWaiting))
             while (count < same && steady[count] >= kBaseSteadyFrames) ++count;
         if (count < 2) {
             baseCount = 0;
             return 0;
         }
-        if (count != baseCount && !MakeBase(count)) {
+        const bool cleared = !covers;
+        const bool sameClear = !cleared || (clearColor.r == baseClear.r && clearColor.g == baseClear.g &&
+                                            clearColor.b == baseClear.b && clearColor.a == baseClear.a);
+        if ((count != baseCount || baseW != outputW || baseH != outputH || cleared != baseCleared || !sameClear) &&
+            !MakeBase(count, cleared)) {
             baseCount = 0;
             return 0;
         }
         baseCount = count;
+        clearWaiting = false;
         SDL_RenderCopy(renderer, base, nullptr, nullptr);
+        // The frame touches the output once for all of them.
+        double covered = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const SDL_FRect& d = pending[i].dst;
+            covered += std::max(0.f, std::min(d.x + d.w, static_cast<float>(outputW)) - std::max(d.x, 0.f)) *
+                       std::max(0.f, std::min(d.y + d.h, static_cast<float>(outputH)) - std::max(d.y, 0.f));
+        }
+        fillSaved += covered - static_cast<double>(outputW) * outputH;
         return count;
     }
+    bool baseCleared = false;  // the base holds the clear, in this colour
+    SDL_Color baseClear{};
 
-    bool MakeBase(size_t count) {
+    bool MakeBase(size_t count, bool cleared) {
         Uint32 format = 0;
         if (SDL_QueryTexture(pending[0].tex, &format, nullptr, nullptr, nullptr) != 0) return false;
         if (!base || baseW != outputW || baseH != outputH || baseFormat != format) {
@@ -268,14 +294,35 @@ struct RenderSystem::Backend {
         SDL_Texture* target = SDL_GetRenderTarget(renderer);
         if (SDL_SetRenderTarget(renderer, base) != 0) return false;
         SDL_RenderSetClipRect(renderer, nullptr);
+        baseCleared = cleared;
+        baseClear = clearColor;
+        if (cleared) {
+            SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+            SDL_RenderClear(renderer);
+        }
         for (size_t i = 0; i < count; ++i) DrawPending(pending[i]);
         SDL_SetRenderTarget(renderer, target);
         SDL_RenderSetClipRect(renderer, nullptr);  // (a base is drawn only where nothing clips)
         return true;
     }
 
+    // Whether a turned copy falls wholly outside the output or the clip: SDL turns the whole
+    // picture before it clips the blit, so such a copy is left out here.
+    bool TurnedOutside(const PendingCopy& q) const {
+        const double a = q.angle * 3.14159265358979323846 / 180, c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+        const double hx = (q.dst.w * c + q.dst.h * s) / 2 + 1, hy = (q.dst.w * s + q.dst.h * c) / 2 + 1;
+        const double mx = q.dst.x + q.dst.w / 2.0, my = q.dst.y + q.dst.h / 2.0;
+        double x0 = 0, y0 = 0, x1 = outputW, y1 = outputH;
+        if (clipOn) {
+            x0 = std::max(x0, static_cast<double>(clip.x)), y0 = std::max(y0, static_cast<double>(clip.y));
+            x1 = std::min(x1, static_cast<double>(clip.x + clip.w)), y1 = std::min(y1, static_cast<double>(clip.y + clip.h));
+        }
+        return mx + hx <= x0 || mx - hx >= x1 || my + hy <= y0 || my - hy >= y1;
+    }
+
     void Blit(const PendingCopy& q) {
         const bool upright = std::fabs(q.angle) < 0.01 && q.flip == SDL_FLIP_NONE;
+        if (!upright && TurnedOutside(q)) return;
         SDL_Texture* tex = q.tex;
         const SDL_Rect* src = &q.src;
         // SDL blits at the destination's whole pixels (cut, not rounded): a scaled blit there
@@ -290,6 +337,7 @@ struct RenderSystem::Backend {
         }
         SetMod(tex, q.color);
         if (!upright) {
+            ++turned;
             SDL_RenderCopyExF(renderer, tex, src, &q.dst, q.angle, nullptr, static_cast<SDL_RendererFlip>(q.flip));
         } else if (q.opaque && q.color.a == 255) {
             // Nothing shows through: a plain copy gives the pixels of a blend, far faster.
@@ -646,9 +694,19 @@ struct RenderSystem::Backend {
     }
 };
 
-RenderSystem::RenderSystem() = default;
+RenderSystem::RenderSystem() {
+    if (const char* f = std::getenv("VIZE_FRAME_TRACE"); f && *f) {
+        traceFile_ = f;
+        trace_.reserve(1 << 16);
+    }
+}
 
 RenderSystem::~RenderSystem() {
+    if (!traceFile_.empty())
+        if (FILE* out = std::fopen(traceFile_.c_str(), "w")) {
+            for (float ms : trace_) std::fprintf(out, "%.3f\n", ms);
+            std::fclose(out);
+        }
     raster_.reset();  // the worker stops before the textures it works for go
     // Device textures go before the targets and before the renderer (owned by the platform).
     sprites_.clear();
@@ -775,6 +833,11 @@ void RenderSystem::Render() {
         return;
     }
     if (app && app->GetPlatform().PictureLost()) Redraw();
+    if (!traceFile_.empty()) {
+        const double now = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        if (lastFrameAt_ > 0 && trace_.size() < trace_.capacity()) trace_.push_back(static_cast<float>(now - lastFrameAt_));
+        lastFrameAt_ = now;
+    }
     stats_ = {};
     list_.Clear();
     drawing_ = true;
@@ -1101,12 +1164,18 @@ void RenderSystem::SetRenderer(void* sdlRenderer) {
     }
 }
 
+void RenderSystem::SetTurnedLayer(std::optional<bool> on) {
+    turnedLayer_ = on;
+    SetQuadCopies(quadCopies_);
+}
+
 void RenderSystem::SetQuadCopies(std::optional<bool> copies) {
     quadCopies_ = copies;
     if (backend_) {
         SDL_RendererInfo info;
         bool software = SDL_GetRendererInfo(backend_->renderer, &info) == 0 && std::string_view(info.name) == "software";
         backend_->copyQuads = quadCopies_ ? *quadCopies_ : software;
+        backend_->turnWorldOnce = turnedLayer_ ? *turnedLayer_ : software;
         backend_->software = software;
         // Elsewhere a device scales as it draws, at no cost.
         if (software && !backend_->scaledCopies) backend_->scaledCopies = std::make_unique<ScaledTextureCache>(size_t{64} << 20);
@@ -1133,6 +1202,13 @@ void RenderSystem::Submit() {
     // World space through the main camera.
     Affine world;
     Rect worldClip{};
+    // The same view with the camera's roll taken out, centred on the view's centre (cx, cy), and
+    // the roll in degrees.
+    struct Level {
+        float sx = 0, sy = 0, cx = 0, cy = 0;
+        Vector3 pos, right, up;
+        double degrees = 0;
+    } level;
     if (cam) {
         Rect px = cam->PixelRect();
         worldClip = {px.x, H - px.YMax(), px.width, px.height};
@@ -1148,6 +1224,7 @@ void RenderSystem::Submit() {
         world.c = -sy * up.x;
         world.d = -sy * up.y;
         world.ty = cy + sy * (up.x * pos.x + up.y * pos.y);
+        level = {sx, sy, cx, cy, pos, right, up, std::atan2(right.y, right.x) * 180.0 / 3.14159265358979323846};
         if (clear_ || toFrame) {
             SDL_Color bg = ToBytes(cam->BackgroundColor());
             SDL_Rect view = ToDeviceRect(worldClip);
@@ -1174,6 +1251,8 @@ void RenderSystem::Submit() {
 
     be.calls = 0;
     be.copies = 0;
+    be.turned = 0;
+    be.fillSaved = 0;
     be.sizedTexture = nullptr;  // textures may have been remade since the last frame
     be.splitTexture = nullptr;
     be.modTexture = nullptr;
@@ -1206,6 +1285,71 @@ void RenderSystem::Submit() {
     // their colour). The drawing order below reads only the commands.
     const std::span<const uint32_t> order = list_.Order();
     const size_t commandCount = items.size();
+
+    // A rolled camera: the world's commands that open the frame (up to the first of another space,
+    // or with a clip or an effect of its own) go to the turned layer, drawn level.
+    size_t layerEnd = 0;  // in drawing order
+    TurnedLayer::Size layerSize;
+    SDL_Rect layerView{};
+    Affine levelMap;
+    if (cam && be.turnWorldOnce && (clear_ || toFrame) && std::fabs(level.degrees) >= 0.01 && level.sx > 0 &&
+        level.sy > 0) {
+        while (layerEnd < order.size()) {
+            const DrawItem& c = items[order[layerEnd]];
+            if (c.space != DrawSpace::World) break;
+            if (c.rare && (list_.Rare(c).hasClip || list_.Rare(c).effect != DrawEffect::None)) break;
+            ++layerEnd;
+        }
+        layerView = ToDeviceRect(worldClip);
+        layerSize = TurnedLayer::For(layerView.w, layerView.h, level.degrees);
+        // The layer in the format of what it goes to: the frame's target, the window or the picture.
+        Uint32 format = outputFormat_;
+        if (SDL_Texture* target = SDL_GetRenderTarget(r)) SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+        else if (SDL_Window* window = SDL_RenderGetWindow(r)) format = SDL_GetWindowPixelFormat(window);
+        if (layerEnd > 0 && layerView.w > 0 && layerView.h > 0 && be.layer.Begin(r, layerSize, format)) {
+            const float cxL = level.cx - static_cast<float>(layerView.x) + static_cast<float>(layerSize.marginX);
+            const float cyL = level.cy - static_cast<float>(layerView.y) + static_cast<float>(layerSize.marginY);
+            levelMap = {level.sx, 0, 0, -level.sy, cxL - level.sx * level.pos.x, cyL + level.sy * level.pos.y};
+            be.outputW = layerSize.width;
+            be.outputH = layerSize.height;
+            // The layer is cleared to the camera's background like a view of its own.
+            const SDL_Color bg = ToBytes(cam->BackgroundColor());
+            be.clearWaiting = true;
+            be.clearColor = {bg.r, bg.g, bg.b, 255};
+        } else {
+            layerEnd = 0;
+        }
+    }
+    // Which commands (by place in the list) are drawn in the layer.
+    be.inLayer.clear();
+    uint8_t* inLayer = be.inLayer.Grow(commandCount);
+    std::fill_n(inLayer, commandCount, uint8_t{0});
+    for (size_t oi = 0; oi < layerEnd; ++oi) inLayer[order[oi]] = 1;
+    // The layer read back and turned into the view, the rest of the frame drawn on the output.
+    auto finishLayer = [&] {
+        be.Flush();
+        be.ClearIfWaiting();
+        // From view pixels to layer pixels: the view's offset from its centre, turned back by the
+        // roll, from the layer's centre.
+        const Level& l = level;
+        const double cxL = l.cx - layerView.x + layerSize.marginX, cyL = l.cy - layerView.y + layerSize.marginY;
+        const double ox = layerView.x - l.cx, oy = layerView.y - l.cy;
+        PixelMap m;
+        m.ux = l.right.x;
+        m.uy = -static_cast<double>(l.sx) / l.sy * l.up.x;
+        m.u0 = cxL + m.ux * ox + m.uy * oy;
+        m.vx = -static_cast<double>(l.sy) / l.sx * l.right.y;
+        m.vy = l.up.y;
+        m.v0 = cyL + m.vx * ox + m.vy * oy;
+        be.layer.End(r, layerView.x, layerView.y, layerView.w, layerView.h, m);
+        be.outputW = static_cast<int>(screen.x);
+        be.outputH = static_cast<int>(screen.y);
+        be.frameStart = false;
+        be.batchTexture = nullptr;
+        be.clipSet = false;
+        clipKnown = false;
+        stats_.pixelsFilled += static_cast<double>(layerView.w) * layerView.h;
+    };
     be.counts.clear();
     be.placed.clear();
     Backend::Place* counts = be.counts.Grow(commandCount);
@@ -1235,7 +1379,7 @@ void RenderSystem::Submit() {
                 __builtin_prefetch(iout + ahead.index, 1);
             }
             const DrawItem& c = items[ci];
-            const Affine& map = c.space == DrawSpace::World ? world : screenMap;
+            const Affine& map = c.space == DrawSpace::World ? (inLayer[ci] ? levelMap : world) : screenMap;
             SDL_Vertex* to = out + placed[ci].vertex;
             const DrawVertex* from = verts.data() + c.firstVertex;
             // The list's vertices are read in order, a kilobyte ahead (a prefetch past the end is
@@ -1299,6 +1443,10 @@ void RenderSystem::Submit() {
     DrawSpace runSpace = DrawSpace::World;
     float runPixels = 0;
     for (size_t oi = 0; oi < order.size(); ++oi) {
+        if (layerEnd && oi == layerEnd) {
+            finishLayer();
+            runTexture = nullptr;
+        }
         if (oi + kItemAhead < order.size()) {
             // (An item may cross into the next line.)
             const char* ahead = reinterpret_cast<const char*>(&items[order[oi + kItemAhead]]);
@@ -1330,12 +1478,15 @@ void RenderSystem::Submit() {
         if (c.indexCount == 0) continue;
         bool isWorld = c.space == DrawSpace::World;
         if (isWorld && !cam) continue;
-        const Affine& map = isWorld ? world : screenMap;
+        const Affine& map = isWorld ? (be.layer.Active() ? levelMap : world) : screenMap;
         const DrawRare* rare = c.rare ? &list_.Rare(c) : nullptr;
         const bool hasClip = rare && rare->hasClip;
         // Runs of commands share their clip: it is worked out again only when it changes.
         if (!clipKnown || isWorld != clipWorld || hasClip != clipOwn || (hasClip && !(rare->clip == clipRect))) {
-            clip = isWorld ? worldClip : canvasClip;
+            clip = isWorld ? (be.layer.Active() ? Rect{0, 0, static_cast<float>(layerSize.width),
+                                                       static_cast<float>(layerSize.height)}
+                                                  : worldClip)
+                           : canvasClip;
             if (hasClip) {
                 // Clip rects are in reference canvas pixels, origin bottom-left.
                 const Rect& own = rare->clip;
@@ -1352,9 +1503,15 @@ void RenderSystem::Submit() {
 
         // The vertices this command uses: a contiguous range of the list (they were appended together).
         if (c.vertexCount == 0) continue;
+        const float flashAmount = rare ? rare->flashAmount : 0.f;
+        if (flashAmount <= 0 && !(rare && rare->effect != DrawEffect::None)) {
+            // Wholly clear (a faded-out panel over the screen): nothing to blend.
+            bool clear = true;
+            for (uint32_t v = 0; clear && v < c.vertexCount; ++v) clear = be.vertices.data()[at + static_cast<int>(v)].color.a == 0;
+            if (clear) continue;
+        }
         stats_.pixelsFilled += Fill(indicesAt, c.indexCount);
         const int lo = static_cast<int>(c.firstVertex), hi = lo + static_cast<int>(c.vertexCount) - 1;
-        const float flashAmount = rare ? rare->flashAmount : 0.f;
 
         if (rare && rare->effect == DrawEffect::BlurBackdrop) {
             be.Flush();
@@ -1465,6 +1622,7 @@ void RenderSystem::Submit() {
             be.DrawFlashPass(c, at, *rare, verts.data(), idx.data(), true);
         }
     }
+    if (be.layer.Active()) finishLayer();
     be.Flush();
     be.ClearIfWaiting();
     SDL_RenderSetClipRect(r, nullptr);
@@ -1476,6 +1634,8 @@ void RenderSystem::Submit() {
     }
     stats_.geometryCalls = be.calls;
     stats_.copies = be.copies;
+    stats_.turnedCopies = be.turned;
+    stats_.pixelsFilled -= be.fillSaved;
     RerasteriseWhereDrawnLarger();
 }
 

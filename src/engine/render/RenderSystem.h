@@ -42,9 +42,12 @@ struct RenderStats {
     /// Quads drawn as copies (the software renderer's fast path): single quads, and every quad of
     /// a run of upright ones.
     int copies = 0;
+    /// Of those, the copies drawn turned or mirrored.
+    int turnedCopies = 0;
     /// Device pixels the frame's commands cover (the fill): each triangle's area, counting the
     /// share of its bounding box inside its clip. Against the screen's area it tells how many
-    /// times over a frame paints the screen.
+    /// times over a frame paints the screen. Commands drawn from one picture made of them (a
+    /// still backdrop) count as that picture's copy.
     double pixelsFilled = 0;
     /// The frame showed what the last one drawn showed: nothing was drawn or presented.
     bool unchanged = false;
@@ -100,6 +103,14 @@ public:
     /// a batch of triangles in one call (on opengl, copies made a frame of small sprites dearer
     /// to queue by more than they saved the device).
     void SetQuadCopies(std::optional<bool> copies);
+    /// Whether a rolled camera's world is drawn level into a layer and turned once there
+    /// (TurnedLayer) rather than picture by picture: by default on SDL's software renderer only,
+    /// where each turned copy costs several upright ones; elsewhere a turn costs the device
+    /// nothing.
+    void SetTurnedLayer(std::optional<bool> on);
+    /// The pixel format of a device that draws into a picture of its own (no window, no target):
+    /// what it reads back comes in it with no conversion. A window's is asked of the window.
+    void SetOutputFormat(uint32_t sdlPixelFormat) { outputFormat_ = sdlPixelFormat; }
     /// Whether a frame that would show exactly what the last frame drawn shows (the same draw
     /// list, the same pictures behind it, the same view of it) is neither drawn nor presented:
     /// a still screen then costs only the game's own update. On for the game's own window; off
@@ -221,6 +232,8 @@ private:
     RenderStats stats_;
     bool clear_ = true;
     std::optional<bool> quadCopies_;
+    std::optional<bool> turnedLayer_;
+    uint32_t outputFormat_ = 0;
     // What the last frame drawn showed: its sorted list, the pictures' serials, and the view.
     struct Shown {
         bool valid = false;
@@ -292,6 +305,11 @@ private:
     void RerasteriseWhereDrawnLarger();
     /// Swaps in what the worker has finished.
     void TakeRasterised();
+    // With VIZE_FRAME_TRACE=file: the time from each frame's drawing to the next one's (ms), one
+    // a line, written there when the render system goes (window runs: where the slow frames are).
+    std::string traceFile_;
+    std::vector<float> trace_;
+    double lastFrameAt_ = 0;
     bool async_ = false;
     bool asyncChosen_ = false;  // set by SetAsyncRasterising: kept across devices
     std::unique_ptr<RasterQueue> raster_;

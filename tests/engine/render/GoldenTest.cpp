@@ -42,6 +42,15 @@ struct Panel : Drawable {
     }
 };
 
+// An opaque 8x8 picture of one sky blue (70, 140, 210).
+std::unique_ptr<Texture> SkyTexture() {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 70, 140, 210, 255));
+    std::unique_ptr<Texture> texture = RenderSystem::Get().MakeTexture("Sky", pixels);
+    SDL_FreeSurface(pixels);
+    return texture;
+}
+
 class Golden : public ::testing::Test {
 protected:
     Golden() {
@@ -842,4 +851,81 @@ TEST_F(Golden, AStillBackdropIsDrawnOnceAndFollowsItsLayers) {
     h.Step();
     EXPECT_EQ(canvas.Capture().At(240, 20, 0), 40);
     EXPECT_EQ(canvas.Capture().At(240, 20, 2), 60);
+}
+
+TEST_F(Golden, ARolledCameraDrawsTheWorldLevelOnceAndTurnsItAsPictureByPictureWould) {
+    // The world drawn level into a layer and turned once must look like each picture turned by
+    // itself, with the interface over it upright and untouched; the backdrop falls short of the
+    // layer's corners, so the clear shows there as it does turned. Each way places a picture on
+    // whole pixels before it turns (the one in the level layer, the other on the screen), so hard
+    // edges may sit up to a pixel apart: beyond the channel tolerance only along edges (here about
+    // 1 % of the pixels, all on the shapes' outlines), flat areas alike.
+    const std::unique_ptr<Texture> skyTexture = SkyTexture();
+    Sprite sky("Sky", skyTexture.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);
+    SceneObject* back = SceneObject::Create("Sky");
+    back->GetTransform().SetLocalScale(20);  // 20 units: the view's 19.2, not the turned view's box
+    auto* backRenderer = back->AddComponent<SpriteRenderer>();
+    backRenderer->SetSprite(&sky);
+    backRenderer->SetSortingLayerName("Background");
+    Add("Shapes/Box", "Default", 0, {-4, 1, 0}, 1.5f);
+    Add("Shapes/Disc", "Default", 1, {-3, 0.5f, 0});
+    Add("Shapes/Wide", "fighters", 0, {3, -2, 0}, 0.8f);
+    Add("Shapes/Disc", "fighters", 1, {6, 2.5f, 0}, 2);
+    Panel panel;
+    panel.layer = SortingLayers::IndexOf("UI top");
+    panel.rect = {60, 60, 400, 150};
+    panel.color = Color(0.9f, 0.9f, 0.2f, 0.8f);
+    RenderSystem::Get().Register(panel);
+
+    for (float degrees : {-4.f, 2.5f, 12.f}) {
+        camera->GetTransform().SetRotation(Quaternion::Euler(0, 0, degrees));
+        RenderSystem::Get().SetTurnedLayer(false);
+        h.Step();
+        const golden::Image byPicture = canvas.Capture();
+        RenderSystem::Get().SetTurnedLayer(true);
+        h.Step(6);  // (the level backdrop settles into one picture)
+        const golden::Image once = canvas.Capture();
+        const golden::Comparison c = golden::Compare(once, byPicture, {6, 0.02f});
+        EXPECT_TRUE(c.matches) << degrees << " degrees: " << c.message;
+        // The interface: the panel's middle is the same blend over the same turned world.
+        EXPECT_NEAR(once.At(60, 150, 0), byPicture.At(60, 150, 0), 6) << degrees;
+        // A corner past the backdrop shows the camera's background.
+        if (degrees == 12.f) {
+            EXPECT_EQ(once.At(1, 1, 0), 40);
+            EXPECT_EQ(once.At(1, 1, 2), 60);
+        }
+    }
+    RenderSystem::Get().Unregister(panel);
+    RenderSystem::Get().SetTurnedLayer(std::nullopt);
+}
+
+TEST_F(Golden, TheFillCountsThePixelsAFrameTouches) {
+    // A still backdrop drawn from one picture touches the screen once however many layers it
+    // holds; a panel faded out to nothing touches nothing; seen at all, it covers the screen.
+    const std::unique_ptr<Texture> texture = SkyTexture();
+    Sprite sky("Sky", texture.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);
+    for (int order = 0; order < 3; ++order) {
+        SceneObject* o = SceneObject::Create("Layer");
+        o->GetTransform().SetLocalScale(24);  // each over the whole view
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->SetSprite(&sky);
+        r->SetSortingOrder(order);
+    }
+    Panel fade;
+    fade.layer = SortingLayers::IndexOf("UI top");
+    fade.rect = {0, 0, 1920, 1080};
+    fade.color = Color(0, 0, 0, 0);
+    RenderSystem::Get().Register(fade);
+    const double screen = 480.0 * 270.0;
+    auto fill = [&] { return RenderSystem::Get().Stats().pixelsFilled / screen; };
+
+    h.Step();
+    EXPECT_NEAR(fill(), 3, 0.01) << "three layers drawn one by one";
+    h.Step(6);
+    EXPECT_NEAR(fill(), 1, 0.01) << "the backdrop from one picture";
+    fade.color = Color(0, 0, 0, 0.5f);
+    h.Step();
+    EXPECT_NEAR(fill(), 2, 0.01) << "the panel seen";
+    EXPECT_NEAR(canvas.Capture().At(240, 135, 2), 105, 2) << "half of the sky's blue";
+    RenderSystem::Get().Unregister(fade);
 }

@@ -1,0 +1,74 @@
+#pragma once
+// A turned world on SDL's software renderer, drawn upright and turned once. SDL turns a copy by
+// building a smoothed turned picture of it on every call (some 26 ns a pixel), so a camera's roll,
+// which turns every picture of the world, made a frame several times dearer than the same frame
+// level. Here the world is drawn level into a layer a little larger than the view (large enough
+// to hold the turned view's corners), read back once, and turned once into the view by a bilinear
+// pass of our own (a few ns a pixel), which goes to the output as one plain copy.
+//
+// The layer's size depends only on the view and on the turn rounded up to a step, so during a
+// shake the level drawing stays the same frame after frame (what is still stays cached).
+
+#include <cstdint>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// Continuous source coordinates (texel i spans [i, i+1)) of a destination pixel's centre
+/// (x + 0.5, y + 0.5): u = ux*x + uy*y + u0, v = vx*x + vy*y + v0.
+struct PixelMap {
+    double ux = 1, uy = 0, u0 = 0;
+    double vx = 0, vy = 1, v0 = 0;
+};
+
+/// Fills `dst` (w x h 32-bit pixels, `dstPitch` pixels a row) with `src` (`srcW` x `srcH`,
+/// `srcPitch` pixels a row) sampled bilinearly through `map`, each of the four channels alike.
+/// Samples beyond the source take its nearest edge.
+void TurnPixels(const uint32_t* src, int srcW, int srcH, int srcPitch, uint32_t* dst, int w, int h, int dstPitch,
+                const PixelMap& map);
+
+class TurnedLayer {
+public:
+    /// The turn a layer is sized for: turns up to it share one size.
+    static constexpr double kStepDegrees = 5;
+
+    TurnedLayer() = default;
+    ~TurnedLayer();  // before the renderer goes
+    TurnedLayer(const TurnedLayer&) = delete;
+    TurnedLayer& operator=(const TurnedLayer&) = delete;
+
+    struct Size {
+        int width = 0, height = 0;
+        int marginX = 0, marginY = 0;  // the view's place in the layer
+    };
+    /// The layer for a view of `viewW` x `viewH` pixels turned by `degrees` (either way).
+    static Size For(int viewW, int viewH, double degrees);
+
+    /// Makes the layer the renderer's target (the target before is kept); false when it cannot.
+    /// `format`: the 32-bit pixel format of the output it goes to, so that neither the read back
+    /// nor the copy to the output converts a pixel (0: ARGB8888).
+    bool Begin(SDL_Renderer* renderer, const Size& size, uint32_t format = 0);
+    /// Reads the layer back, turns it into the view at (`viewX`, `viewY`) through `map` (from the
+    /// view's pixels to the layer's) and copies it there on the target kept by Begin.
+    void End(SDL_Renderer* renderer, int viewX, int viewY, int viewW, int viewH, const PixelMap& map);
+    bool Active() const { return active_; }
+
+    /// Drops the device pictures (a new device, or none).
+    void Release();
+
+private:
+    SDL_Texture* layer_ = nullptr;  // a target at least the layer's size
+    int layerW_ = 0, layerH_ = 0;
+    uint32_t format_ = 0;
+    SDL_Texture* view_ = nullptr;  // streaming, the view's size: what goes to the output
+    int viewW_ = 0, viewH_ = 0;
+    SDL_Texture* target_ = nullptr;  // the renderer's target before Begin
+    Size size_;
+    bool active_ = false;
+    std::vector<uint32_t> pixels_;  // the layer read back
+};
+
+}  // namespace engine
