@@ -184,8 +184,9 @@ TEST_P(AllyPortraitsInAFight, StandForTheAlliesWhoFightAndCoverNothing) {
         AllyAvatar* merc = corner->MercPortrait();
         EXPECT_EQ(Stands(pet), allies.pet);
         EXPECT_EQ(Stands(merc), allies.merc);
-        if (allies.merc)
+        if (allies.merc) {
             EXPECT_EQ(merc->Rect()->AnchoredPosition().x, allies.pet ? AllyAvatar::PosX2 : AllyAvatar::PosX1);
+        }
         const auto readables = Readables();
         ASSERT_GT(readables.size(), 12u) << "the panel, its buttons, the wave counter and the fighters are found";
         for (AllyAvatar* portrait : {pet, merc}) {
@@ -247,8 +248,8 @@ TEST_P(AllyPortraitsInAFight, FollowTheLiveAllies) {
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, AllyPortraitsInAFight,
                          ::testing::Values(WindowSize{1280, 720}, WindowSize{1920, 1080}),
-                         [](const ::testing::TestParamInfo<WindowSize>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const ::testing::TestParamInfo<WindowSize>& size) {
+                             return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
                          });
 
 }  // namespace
