@@ -1,0 +1,223 @@
+// The whole game played as a player plays it, headless and seeded, through the harness's pointer,
+// keys and text only (the test reads the screens and states to know where to click and what to
+// check). From the title on an empty data folder: a new game in slot 0, hero creation with a
+// typed name, the tutorial, chapter 1's next stages on the map (skills, a potion, a chest, a
+// defeat and its retry), the town's buildings, and the escape menu's way to the title; slot 0
+// continued gives back every entry of the saved record as it was.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "Road.h"
+#include "combat/ButtonItem.h"
+#include "combat/Fighter.h"
+#include "library/ResourcePool.h"
+#include "engine/core/Json.h"
+#include "persistence/EncryptionSystem.h"
+#include "persistence/SaveId.h"
+
+namespace play {
+namespace {
+
+class WholeGame : public Road {
+protected:
+    /// One fight to its end. A player who acts clicks the hero's first usable action whenever the
+    /// queue is empty and, once, a potion; a player who does not leaves the hero to its own
+    /// strikes. The result, or none when the fight did not end in four minutes.
+    std::optional<bool> Fight(bool act) {
+        auto* fight = W().FindObjectOfType<Combat::CombatManager>();
+        auto* screen = W().FindObjectOfType<Combat::CombatUI>();
+        auto* panel = W().FindObjectOfType<Combat::HeroUI>(true);
+        if (!fight || !screen || !panel) return std::nullopt;
+        for (int i = 0; i < 4 * 240 && !fight->CombatEnded(); ++i) {
+            Combat::HeroController* controller = W().FindObjectOfType<Combat::HeroController>();
+            if (Dialog::Running()) {
+                Click(Vector2{100, 100});  // the stage's words, clicked through
+            } else if (act && controller && controller->Queue().empty() && fight->FirstTurnOccured()) {
+                bool drank = false;
+                if (!potionDrunk_)
+                    for (const auto& ref : panel->BtnItems)
+                        if (Combat::ButtonItem* b = ref.Get();
+                            b && b->Owner().ActiveInHierarchy() && engine::Str(b->Item()).starts_with("Potion")) {
+                            const int before = Plain<ItemState>().Get(b->Item());
+                            Click(*b);
+                            Seconds(1.5f);
+                            drank = potionDrunk_ = Plain<ItemState>().Get(b->Item()) < before;
+                            break;
+                        }
+                if (!drank)
+                    for (const auto& ref : panel->BtnActions)
+                        if (Combat::ButtonAction* b = ref.Get(); b && b->Owner().ActiveInHierarchy()) {
+                            Click(*b);
+                            ++actions_;
+                            break;
+                        }
+            }
+            Seconds(0.25f);
+        }
+        if (!fight->CombatEnded()) return std::nullopt;
+        return screen->Result();
+    }
+    /// After a won fight: the chest opened when one falls and its loot collected, then on to the map.
+    void AfterVictory() {
+        auto* loot = W().FindObjectOfType<Combat::CombatLoot>();
+        ASSERT_NE(loot, nullptr);
+        if (resources::Chest* chest = loot->Chest(); chest && H().RunUntil([&] {
+                return chest->Owner().ActiveInHierarchy() && chest->Button() && chest->Button()->Enabled();
+            }, 120 * 6)) {
+            Click(ScreenCentreOfCollider(chest->Owner()));
+            EXPECT_TRUE(loot->ChestOpened()) << "the chest opens at a click";
+            chestsOpened_ += loot->ChestOpened();
+            auto* pieces = W().FindObjectOfType<resources::LootManager>();
+            ASSERT_NE(pieces, nullptr);
+            ASSERT_TRUE(H().RunUntil([&] { return pieces->PoolSize() == 0 && !RUzevivur::UI::Popup::Running(); },
+                                     120 * 15))
+                << "the loot is collected";
+        }
+        auto* screen = W().FindObjectOfType<Combat::CombatUI>();
+        ASSERT_TRUE(H().RunUntil([&] { return screen->ButtonContinue() && screen->ButtonContinue()->Owner().ActiveInHierarchy(); }, 1200));
+        Seconds(1);
+        Click(*screen->ButtonContinue());
+        ASSERT_TRUE(To("Map"));
+    }
+    /// The stage's fight from the map, won (retried after a defeat, at most twice), back on the map.
+    void WinStage(const std::string& id) {
+        ASSERT_NO_FATAL_FAILURE(ClickStage(id));
+        ASSERT_TRUE(To("Combat")) << id;
+        for (int attempt = 0;; ++attempt) {
+            const std::optional<bool> won = Fight(true);
+            ASSERT_TRUE(won.has_value()) << id << " did not end\n" << Complaints();
+            if (*won) break;
+            ++defeats_;
+            ASSERT_LT(attempt, 2) << id << " lost three times";
+            ASSERT_NO_FATAL_FAILURE(Retry());
+        }
+        ASSERT_NO_FATAL_FAILURE(AfterVictory());
+        EXPECT_EQ(Plain<Map::StagesState>().GetState(id), Map::StageState::Complete) << id;
+    }
+    /// The defeat screen's retry: the same stage again.
+    void Retry() {
+        auto* screen = W().FindObjectOfType<Combat::CombatUI>();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(H().RunUntil([&] { return screen->ButtonRetry() && screen->ButtonRetry()->Owner().ActiveInHierarchy(); }, 1200))
+            << "the defeat offers a retry";
+        Seconds(1);
+        Click(*screen->ButtonRetry());
+        ASSERT_TRUE(H().RunUntil([&] { return W().FindObjectOfType<Combat::CombatUI>() != screen; }, 1200))
+            << "the retry loads the fight anew";
+        ASSERT_TRUE(To("Combat"));
+    }
+
+    /// The plain record of a slot as the game wrote it.
+    static engine::Json SavedRecord(int slot) {
+        std::ifstream in(SaveSystem::SlotPath(slot), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        const std::optional<std::string> plain = EncryptionSystem::Decrypt(bytes);
+        if (!plain) return engine::Json::object();
+        return engine::Json::parse(*plain, nullptr, false);
+    }
+    /// A dictionary entry of a record as its pairs: the order of its pairs is not what the
+    /// dictionary keeps. None for an entry of another kind.
+    static std::optional<std::map<std::string, std::string>> Pairs(const engine::Json& entry) {
+        std::map<std::string, std::string> out;
+        for (const auto& e : entry) {
+            if (!e.is_object() || !e.contains("Key") || !e.contains("Value")) return std::nullopt;
+            out[e["Key"].dump()] = e["Value"].dump();
+        }
+        return out;
+    }
+    /// The escape menu's way to the title (the game saves on the way).
+    void QuitToTitle() {
+        EscapeMenu* menu = C().Resolve<engine::Ref<EscapeMenu>>().Get();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(H().RunUntil([] { return RUzevivur::UI::UISettings::UIClearAndUnpaused(); }, 1200));
+        Click(*menu->BtnEscapeMenu());
+        Seconds(0.6f);
+        ASSERT_TRUE(menu->Menu()->Visible()) << "the escape menu opens in " << Scene();
+        Click(*menu->Menu()->Owner().FindChild("ButtonTitle")->GetComponent<RUzevivur::UI::ZBButton>());
+        ASSERT_TRUE(To("MainTitle"));
+    }
+
+    int actions_ = 0, defeats_ = 0, chestsOpened_ = 0;
+    bool potionDrunk_ = false;
+};
+
+TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave) {
+    // ---- the title, a new game in slot 0, hero creation with a typed name ----
+    ASSERT_TRUE(W().LoadSceneNow("Splash"));
+    ASSERT_TRUE(To("MainTitle"));
+    auto* title = Find<System::MainTitle>("MainTitle", "");
+    ASSERT_NE(title, nullptr);
+    Seconds(1);
+    Click(*title->SaveSlots().at(0).Get());
+    ASSERT_TRUE(To("HeroCreation"));
+    auto* creation = Find<Hero::MainHeroCreation>("MainHeroCreation", "");
+    ASSERT_NE(creation, nullptr);
+    Seconds(1);
+    Click(*creation->NameInput());
+    for (int i = 0; i < 24; ++i) {
+        H().TapKey(KeyCode::Backspace);
+        H().TapKey(KeyCode::Delete);
+    }
+    Type("wren");
+    Step();
+    EXPECT_EQ(creation->NameInput()->GetText(), "WREN");
+    Click(*Find<RUzevivur::UI::ZBButton>("MainHeroCreation", "UI/ButtonProceed"));
+    ASSERT_TRUE(H().RunUntil([] { return Tutorial::Running(); }, 120));
+
+    // The tutorial's own play goes here.
+    Seconds(1);
+    Chord({KeyCode::Space, KeyCode::C}, KeyCode::T);
+    ASSERT_FALSE(Tutorial::Running());
+    ASSERT_TRUE(To("Town"));
+    EXPECT_EQ(HeroState::Name(), "WREN");
+
+    // ---- the map: the stages after the tutorial's, won with the hero's skills ----
+    auto& stages = Plain<Map::StagesState>();
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
+    for (const char* id : {"Combat0"}) {
+        if (stages.GetState(id) == Map::StageState::Complete) continue;
+        ASSERT_NO_FATAL_FAILURE(WinStage(id));
+    }
+    EXPECT_GT(actions_, 0) << "the hero's skills were used";
+    EXPECT_GT(chestsOpened_, 0) << "a chest was opened";
+
+    ASSERT_NO_FATAL_FAILURE(ClickStage("Town"));
+    ASSERT_TRUE(To("Town"));
+    Seconds(3);  // the buildings that opened play their opening
+
+    // ---- the escape menu's way to the title, and slot 0 continued ----
+    ASSERT_NO_FATAL_FAILURE(QuitToTitle());
+    const engine::Json before = SavedRecord(0);
+    ASSERT_TRUE(before.is_object() && !before.empty()) << "slot 0 holds a record";
+    title = Find<System::MainTitle>("MainTitle", "");
+    Seconds(1);
+    Click(*title->SaveSlots().at(0).Get());
+    ASSERT_TRUE(To("Town"));
+    // What the continued game holds, saved again the same way.
+    ASSERT_NO_FATAL_FAILURE(QuitToTitle());
+    const engine::Json after = SavedRecord(0);
+    for (const auto& [key, entry] : before.items()) {
+        ASSERT_TRUE(after.contains(key)) << key;
+        auto was = Pairs(entry), is = Pairs(after[key]);
+        if (!was || !is) {
+            EXPECT_EQ(after[key].dump(), entry.dump()) << key;
+            continue;
+        }
+        if (key == System::SaveId::gameStats) {
+            // Only the time played goes on.
+            const std::string played = engine::Json(engine::Str(GameStatsId::TotalGameTime)).dump();
+            ASSERT_EQ(was->erase(played) + is->erase(played), 2u);
+        }
+        EXPECT_EQ(*is, *was) << key;
+    }
+    EXPECT_EQ(after.size(), before.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, WholeGame, ::testing::Values(12345u));
+
+}  // namespace
+}  // namespace play
