@@ -13,8 +13,6 @@
 
 #include "Road.h"
 #include "combat/ButtonItem.h"
-#include "combat/Fighter.h"
-#include "library/ResourcePool.h"
 #include "engine/core/Json.h"
 #include "persistence/EncryptionSystem.h"
 #include "persistence/SaveId.h"
@@ -73,9 +71,15 @@ protected:
             chestsOpened_ += loot->ChestOpened();
             auto* pieces = W().FindObjectOfType<resources::LootManager>();
             ASSERT_NE(pieces, nullptr);
-            ASSERT_TRUE(H().RunUntil([&] { return pieces->PoolSize() == 0 && !RUzevivur::UI::Popup::Running(); },
-                                     120 * 15))
-                << "the loot is collected";
+            // A piece of equipment in the loot shows in a popup, closed at a click.
+            for (int i = 0; i < 60 && (pieces->PoolSize() > 0 || RUzevivur::UI::Popup::Running()); ++i) {
+                Seconds(0.5f);
+                if (RUzevivur::UI::Popup::Running()) {
+                    Seconds(1.5f);
+                    Click(Vector2{100, 100});
+                }
+            }
+            ASSERT_TRUE(pieces->PoolSize() == 0 && !RUzevivur::UI::Popup::Running()) << "the loot is collected";
         }
         auto* screen = W().FindObjectOfType<Combat::CombatUI>();
         ASSERT_TRUE(H().RunUntil([&] { return screen->ButtonContinue() && screen->ButtonContinue()->Owner().ActiveInHierarchy(); }, 1200));
@@ -111,6 +115,42 @@ protected:
         ASSERT_TRUE(To("Combat"));
     }
 
+    /// A drill of the camp's lobby played for a while with `play` making each frame's move, then
+    /// left through the back button and its result sequence seen to its end. The points gained.
+    float Drill(MainStats stat, float seconds, const std::function<void(Training::TrainingManager&)>& play) {
+        Training::TrainingUI* ui = Training::MainTraining::UI();
+        EXPECT_NE(ui, nullptr);
+        if (!ui) return 0;
+        Training::ButtonTraining* card = nullptr;
+        for (Training::ButtonTraining* c : ui->ButtonsTraining())
+            if (c->Stats() == stat) card = c;
+        EXPECT_TRUE(card && card->Unlocked()) << engine::Str(stat);
+        if (!card || !card->Unlocked()) return 0;
+        auto& hero = Plain<HeroState>();
+        const float before = hero.GetStats(stat);
+        Click(*card);
+        Seconds(2.1f);
+        if (RUzevivur::UI::Popup::Running()) {  // the discipline's instruction, the first time
+            Click(Vector2{100, 100});
+            Seconds(0.5f);
+        }
+        Training::TrainingManager* drill = Find<Training::MainTraining>("MainTraining", "")->Manager(stat);
+        EXPECT_TRUE(drill && drill->Enabled()) << engine::Str(stat) << " runs";
+        if (!drill) return 0;
+        for (int i = 0; i < static_cast<int>(seconds * 120) && drill->Enabled(); ++i) play(*drill);
+        Click(*ui->ButtonBack());
+        Seconds(2);
+        EXPECT_FALSE(Training::MainTraining::Running());
+        EXPECT_TRUE(H().RunUntil([] { return !Training::TrainingResult::Running(); }, 120 * 60)) << engine::Str(stat) << " result";
+        Seconds(1);
+        return hero.GetStats(stat) - before;
+    }
+    /// From the lobby back to the town.
+    void LeaveCamp() {
+        Click(*Training::MainTraining::UI()->ButtonBack());
+        ASSERT_TRUE(To("Town"));
+        Seconds(3);
+    }
     /// The plain record of a slot as the game wrote it.
     static engine::Json SavedRecord(int slot) {
         std::ifstream in(SaveSystem::SlotPath(slot), std::ios::binary);
@@ -178,12 +218,107 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
     // ---- the map: the stages after the tutorial's, won with the hero's skills ----
     auto& stages = Plain<Map::StagesState>();
     ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
-    for (const char* id : {"Combat0"}) {
+    if (stages.GetState("Combat0") != Map::StageState::Complete) {
+        ASSERT_NO_FATAL_FAILURE(WinStage("Combat0"));
+    }
+    EXPECT_GT(chestsOpened_, 0) << "a first win's chest";
+
+    // ---- the next stage is too strong for the hero as the tutorial leaves it: a defeat, its
+    // retry, and the way to the training camp ----
+    ASSERT_NO_FATAL_FAILURE(ClickStage("Combat1"));
+    ASSERT_TRUE(To("Combat"));
+    std::optional<bool> won = Fight(true);
+    ASSERT_TRUE(won.has_value());
+    ASSERT_FALSE(*won) << "a defeat";
+    ASSERT_NO_FATAL_FAILURE(Retry());
+    won = Fight(true);
+    ASSERT_TRUE(won.has_value());
+    if (*won) {
+        ASSERT_NO_FATAL_FAILURE(AfterVictory());
+    } else {
+        auto* screen = W().FindObjectOfType<Combat::CombatUI>();
+        ASSERT_TRUE(H().RunUntil([&] { return screen->ButtonGoMap() && screen->ButtonGoMap()->Owner().ActiveInHierarchy(); }, 1200));
+        Seconds(1);
+        Click(*screen->ButtonGoMap());
+        ASSERT_TRUE(To("Map"));
+    }
+    ASSERT_NO_FATAL_FAILURE(ClickStage("Town"));
+    ASSERT_TRUE(To("Town"));
+    Seconds(3);  // the tavern opens after the first win
+
+    // ---- the tavern: the Barman's words after the first win, which the camp waits for ----
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Tavern"));
+    Seconds(2);
+    ASSERT_NO_FATAL_FAILURE(HearOut());
+    for (Town::NpcTown* npc : W().FindObjectsOfType<Town::NpcTown>())
+        if (npc->id == NpcTownId::Barman && Plain<DialogState>().HasAnyLineToSay(NpcTownId::Barman)) {
+            Click(ScreenCentreOfCollider(npc->Owner()));
+            ASSERT_TRUE(Dialog::Running()) << "the Barman speaks at a click";
+            ASSERT_NO_FATAL_FAILURE(HearOut());
+        }
+    EXPECT_FALSE(Plain<DialogState>().HasAnyLineToSay(NpcTownId::Barman));
+    ASSERT_TRUE(H().RunUntil([] { return !RUzevivur::UI::PopupChapter::Running(); }, 900));
+    Seconds(0.5f);
+    Click(*Find<RUzevivur::UI::ZBButton>("MainTavern", "UI/ButtonBack"));
+    ASSERT_TRUE(To("Town"));
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Training"));
+
+    // ---- the training camp: the melee drill with a player who cuts what flies in ----
+    Seconds(1);
+    trainingtest::MeleeBot bot(H());
+    const float melee = Drill(MainStats::Melee, 40, [&](Training::TrainingManager& d) {
+        bot.Frame(static_cast<Training::TrainingMelee&>(d));
+    });
+    EXPECT_GT(melee, 0);
+    ASSERT_NO_FATAL_FAILURE(LeaveCamp());
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
+    for (const char* id : {"Combat1", "Combat2"}) {
         if (stages.GetState(id) == Map::StageState::Complete) continue;
         ASSERT_NO_FATAL_FAILURE(WinStage(id));
     }
+    ASSERT_NO_FATAL_FAILURE(ClickStage("Town"));
+    ASSERT_TRUE(To("Town"));
+    Seconds(3);  // the market opens after the third win
+
+    // ---- the market: potions for the fights ahead ----
+    auto& items = Plain<ItemState>();
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Market"));
+    Seconds(2.5f);
+    ASSERT_NO_FATAL_FAILURE(HearOut());
+    {
+        auto* market = Find<Town::MainMarket>("MainMarket", "");
+        ASSERT_NE(market, nullptr);
+        Town::ButtonBuyItem* potion = market->CardOf(ItemId::Potion1);
+        ASSERT_NE(potion, nullptr) << "the first potion is on sale";
+        for (int i = 0; i < 3 && potion->CanBuy(); ++i) ASSERT_NO_FATAL_FAILURE(Buy(*potion));
+        EXPECT_GT(items.Get(ItemId::Potion1), 0) << "a potion bought";
+        Click(*Find<RUzevivur::UI::ZBButton>("MainMarket", "UI/ButtonBack"));
+        ASSERT_TRUE(To("Town"));
+    }
+
+    // ---- the hero menu from the portrait: the points of the levels won spent on defense ----
+    ASSERT_NO_FATAL_FAILURE(OpenHeroMenu());
+    {
+        HeroMenu* heroMenu = HeroMenu::Instance();
+        auto& hero = Plain<HeroState>();
+        auto* stats = heroMenu->GetComponentInChildren<TabStats>(true);
+        for (int i = 0; i < 200 && hero.StatsPoints() > 0; ++i) Click(*stats->Main("Defense"));
+        EXPECT_EQ(hero.StatsPoints(), 0) << "every point spent";
+        Seconds(5);  // a rank-up may play
+        Click(*heroMenu->ButtonBack());
+        Seconds(0.5f);
+        EXPECT_FALSE(heroMenu->Owner().ActiveSelf());
+    }
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Training"));
+    Seconds(1);
+    EXPECT_GT(Drill(MainStats::Melee, 40, [&](Training::TrainingManager& d) {
+        bot.Frame(static_cast<Training::TrainingMelee&>(d));
+    }), 0);
+    ASSERT_NO_FATAL_FAILURE(LeaveCamp());
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
+    ASSERT_NO_FATAL_FAILURE(WinStage("Combat3"));
+    EXPECT_TRUE(potionDrunk_) << "a potion drunk in a fight";
     EXPECT_GT(actions_, 0) << "the hero's skills were used";
-    EXPECT_GT(chestsOpened_, 0) << "a chest was opened";
 
     ASSERT_NO_FATAL_FAILURE(ClickStage("Town"));
     ASSERT_TRUE(To("Town"));
