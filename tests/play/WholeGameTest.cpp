@@ -318,11 +318,51 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
     ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
     ASSERT_NO_FATAL_FAILURE(WinStage("Combat3"));
     EXPECT_TRUE(potionDrunk_) << "a potion drunk in a fight";
-    EXPECT_GT(actions_, 0) << "the hero's skills were used";
-
     ASSERT_NO_FATAL_FAILURE(ClickStage("Town"));
     ASSERT_TRUE(To("Town"));
-    Seconds(3);  // the buildings that opened play their opening
+
+    // ---- the blacksmith: the next melee set forged with the fights' money ----
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Blacksmith"));
+    Seconds(2.5f);  // the cards fly in
+    ASSERT_NO_FATAL_FAILURE(HearOut());
+    auto* smith = Find<Town::MainBlacksmith>("MainBlacksmith", "");
+    ASSERT_NE(smith, nullptr);
+    Town::ButtonBuyEquipment* meleeCard = nullptr;
+    for (const auto& ref : smith->ButtonsBuy())
+        if (ref && ref->Category() == EquipmentCategory::Melee) meleeCard = ref.Get();
+    ASSERT_NE(meleeCard, nullptr);
+    const SetId forged = meleeCard->setId;
+    const std::string sword = EquipmentIds("Sword", forged).Full;
+    ASSERT_FALSE(Plain<EquipmentState>().Get(sword)->Owned()) << sword;
+    ASSERT_TRUE(meleeCard->CanBuy()) << "the fights paid for it";
+    const float purse = Plain<resources::Money>().Value();
+    Click(*meleeCard);
+    EXPECT_FLOAT_EQ(Plain<resources::Money>().Value(), purse - meleeCard->Price()) << "paid once";
+    auto* piecesPopup = C().Resolve<engine::Ref<RUzevivur::UI::PopupEquipment>>().Get();
+    ASSERT_TRUE(H().RunUntil([&] { return piecesPopup->IsOpen(); }, 600)) << "the forged pieces are shown";
+    ASSERT_NO_FATAL_FAILURE(ClosePopup());
+    for (const std::string& part : SetPart::MeleeParts)
+        EXPECT_TRUE(Plain<EquipmentState>().Get(EquipmentIds(part, forged).Full)->Owned()) << part;
+    Click(*smith->ButtonBack());
+    ASSERT_TRUE(To("Town"));
+
+    // ---- the hero menu: the forged sword on ----
+    ASSERT_NO_FATAL_FAILURE(OpenHeroMenu());
+    {
+        HeroMenu* heroMenu = HeroMenu::Instance();
+        Click(*heroMenu->MainTabs()->Tabs().at(1).btn);
+        TabInventory* inventory = heroMenu->Inventory();
+        Click(*inventory->Tabs()->Tabs().at(0).btn);
+        ASSERT_NE(inventory->List()->Find(sword), nullptr) << sword << " listed";
+        Click(*inventory->List()->Find(sword));
+        EXPECT_EQ(Skin().GetAttachment("Weapon"), sword);
+        Click(*heroMenu->ButtonBack());
+        Seconds(0.5f);
+        EXPECT_FALSE(heroMenu->Owner().ActiveSelf());
+    }
+    EXPECT_GT(actions_, 0) << "the hero's skills were used";
+    ASSERT_TRUE(To("Town"));
+    Seconds(3);
 
     // ---- the escape menu's way to the title, and slot 0 continued ----
     ASSERT_NO_FATAL_FAILURE(QuitToTitle());
