@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <tuple>
 
 #include "Road.h"
 #include "combat/ButtonItem.h"
@@ -361,6 +362,36 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
         EXPECT_FALSE(heroMenu->Owner().ActiveSelf());
     }
     EXPECT_GT(actions_, 0) << "the hero's skills were used";
+    ASSERT_TRUE(To("Town"));
+
+    // ---- the fifth win, which opens the museum ----
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
+    ASSERT_NO_FATAL_FAILURE(WinStage("Combat4"));
+    ASSERT_NO_FATAL_FAILURE(ClickStage("Town"));
+    ASSERT_TRUE(To("Town"));
+    Seconds(3);  // the museum's opening
+
+    // ---- the museum: the Historian heard, Mushy fed, each room entered and left ----
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Museum"));
+    Seconds(2);
+    ASSERT_NO_FATAL_FAILURE(HearOut());
+    for (const auto& [door, room, root] : {std::tuple{"DoorAquarium", "MuseumAquarium", "MainAquarium"},
+                                           std::tuple{"DoorGallery", "MuseumGallery", "MainGallery"},
+                                           std::tuple{"DoorArmory", "MuseumArmory", "MainArmory"},
+                                           std::tuple{"DoorTrophies", "MuseumTrophies", "MainTrophies"}}) {
+        auto* button = Find<RUzevivur::UI::ZBButton>("MainMuseum", std::string("UI/Rooms/") + door);
+        ASSERT_NE(button, nullptr) << door;
+        Click(*button);
+        ASSERT_TRUE(To(room));
+        Seconds(1.5f);
+        ASSERT_NO_FATAL_FAILURE(HearOut());
+        auto* back = Find<RUzevivur::UI::ZBButton>(root, "UI/ButtonBack");
+        ASSERT_NE(back, nullptr) << room;
+        Click(*back);
+        ASSERT_TRUE(To("Museum")) << "back from " << room;
+        Seconds(1.5f);
+    }
+    Click(*Find<RUzevivur::UI::ZBButton>("MainMuseum", "UI/ButtonBack"));
     ASSERT_TRUE(To("Town"));
     Seconds(3);
 
