@@ -14,6 +14,10 @@
 
 #include "Road.h"
 #include "combat/ButtonItem.h"
+#include "library/Maths.h"
+#include "library/Projectile.h"
+#include "training/HeroDefense.h"
+#include "training/TrainingDefense.h"
 #include "engine/core/Json.h"
 #include "persistence/EncryptionSystem.h"
 #include "persistence/SaveId.h"
@@ -146,6 +150,34 @@ protected:
         Seconds(1);
         return hero.GetStats(stat) - before;
     }
+    /// One frame of the defense drill by a player who turns the shield with the mouse toward the
+    /// nearest apple or blade and lets stars through.
+    void Shield(Training::TrainingDefense& d) {
+        Hero::HeroDefense* hero = d.HeroFigure();
+        const engine::Vector3 c = hero ? hero->Center() : engine::Vector3{};
+        const RUzevivur::Projectile* nearest = nullptr;
+        float best = 1e9f;
+        for (auto& ref : d.ProjPool()->Items()) {
+            const RUzevivur::Projectile* p = ref.Get();
+            if (!p || !p->Owner().ActiveInHierarchy() || p->Id() == ProjId::Star) continue;
+            const float dist = (p->GetTransform().Position() - c).Magnitude();
+            if (dist < best) best = dist, nearest = p;
+        }
+        if (hero && hero->Pointer() && nearest) {
+            const engine::Vector3 q = nearest->GetTransform().Position();
+            const float angle = RUzevivur::Maths::Angle360({c.x, c.y}, {q.x, q.y});
+            const engine::Vector2 want = RUzevivur::Maths::PointOnCircle({c.x, c.y}, Hero::HeroDefense::DistanceMax, angle);
+            const engine::Vector3 at = hero->Pointer()->GetTransform().Position();
+            // The mouse's motion in pixels that moves the pointer there (the axis is the motion
+            // times the sensitivity, the pointer moves by the axis times its speed).
+            const float perPixel = engine::Input::State().MouseSensitivity() * Hero::HeroDefense::PointerSpeed;
+            mouse_.x += (want.x - at.x) / perPixel;
+            mouse_.y += (want.y - at.y) / perPixel;
+            H().MovePointer(mouse_);
+        }
+        Step();
+    }
+
     /// From the lobby back to the town.
     void LeaveCamp() {
         Click(*Training::MainTraining::UI()->ButtonBack());
@@ -183,6 +215,7 @@ protected:
     }
 
     int actions_ = 0, defeats_ = 0, chestsOpened_ = 0;
+    Vector2 mouse_{960, 540};
     bool potionDrunk_ = false;
 };
 
@@ -314,6 +347,9 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
     Seconds(1);
     EXPECT_GT(Drill(MainStats::Melee, 40, [&](Training::TrainingManager& d) {
         bot.Frame(static_cast<Training::TrainingMelee&>(d));
+    }), 0);
+    EXPECT_GT(Drill(MainStats::Defense, 40, [&](Training::TrainingManager& d) {
+        Shield(static_cast<Training::TrainingDefense&>(d));
     }), 0);
     ASSERT_NO_FATAL_FAILURE(LeaveCamp());
     ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
