@@ -1,9 +1,11 @@
 // The whole game played as a player plays it, headless and seeded, through the harness's pointer,
 // keys and text only (the test reads the screens and states to know where to click and what to
 // check). From the title on an empty data folder: a new game in slot 0, hero creation with a
-// typed name, the tutorial, chapter 1's next stages on the map (skills, a potion, a chest, a
-// defeat and its retry), the town's buildings, and the escape menu's way to the title; slot 0
-// continued gives back every entry of the saved record as it was.
+// typed name, the tutorial, chapter 1 on the map (a defeat and its retry, skills, a potion, the
+// chests of first wins), the Barman heard, the melee and defense drills played, the market's
+// potions, the hero's points spent, the blacksmith's next set forged and its sword put on, the
+// museum's hall with Mushy fed and each of its rooms, and the escape menu's way to the title;
+// slot 0 continued gives back every entry of the saved record as it was.
 
 #include <gtest/gtest.h>
 
@@ -178,6 +180,16 @@ protected:
         Step();
     }
 
+    float DrillMelee(float seconds) {
+        trainingtest::MeleeBot bot(H());
+        return Drill(MainStats::Melee, seconds, [&](Training::TrainingManager& d) {
+            bot.Frame(static_cast<Training::TrainingMelee&>(d));
+        });
+    }
+    float DrillDefense(float seconds) {
+        return Drill(MainStats::Defense, seconds,
+                     [&](Training::TrainingManager& d) { Shield(static_cast<Training::TrainingDefense&>(d)); });
+    }
     /// From the lobby back to the town.
     void LeaveCamp() {
         Click(*Training::MainTraining::UI()->ButtonBack());
@@ -299,11 +311,7 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
 
     // ---- the training camp: the melee drill with a player who cuts what flies in ----
     Seconds(1);
-    trainingtest::MeleeBot bot(H());
-    const float melee = Drill(MainStats::Melee, 40, [&](Training::TrainingManager& d) {
-        bot.Frame(static_cast<Training::TrainingMelee&>(d));
-    });
-    EXPECT_GT(melee, 0);
+    EXPECT_GT(DrillMelee(40), 0);
     ASSERT_NO_FATAL_FAILURE(LeaveCamp());
     ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
     for (const char* id : {"Combat1", "Combat2"}) {
@@ -345,12 +353,8 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
     }
     ASSERT_NO_FATAL_FAILURE(EnterBuilding("Training"));
     Seconds(1);
-    EXPECT_GT(Drill(MainStats::Melee, 40, [&](Training::TrainingManager& d) {
-        bot.Frame(static_cast<Training::TrainingMelee&>(d));
-    }), 0);
-    EXPECT_GT(Drill(MainStats::Defense, 40, [&](Training::TrainingManager& d) {
-        Shield(static_cast<Training::TrainingDefense&>(d));
-    }), 0);
+    EXPECT_GT(DrillMelee(40), 0);
+    EXPECT_GT(DrillDefense(40), 0);
     ASSERT_NO_FATAL_FAILURE(LeaveCamp());
     ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
     ASSERT_NO_FATAL_FAILURE(WinStage("Combat3"));
@@ -407,10 +411,42 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
     ASSERT_TRUE(To("Town"));
     Seconds(3);  // the museum's opening
 
+    // ---- the camp again, then the sixth stage: once the museum is open a first win brings
+    // clovers ----
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Training"));
+    Seconds(1);
+    EXPECT_GT(DrillMelee(25), 0);
+    EXPECT_GT(DrillDefense(25), 0);
+    ASSERT_NO_FATAL_FAILURE(LeaveCamp());
+    // The first win of a stage once the museum is open brings clovers, Mushy's food.
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
+    ASSERT_NO_FATAL_FAILURE(WinStage("Combat5"));
+    ASSERT_NO_FATAL_FAILURE(ClickStage("Town"));
+    ASSERT_TRUE(To("Town"));
+
     // ---- the museum: the Historian heard, Mushy fed, each room entered and left ----
     ASSERT_NO_FATAL_FAILURE(EnterBuilding("Museum"));
     Seconds(2);
     ASSERT_NO_FATAL_FAILURE(HearOut());
+    {
+        const int clovers = items.Get(ItemId::Clover);
+        ASSERT_GT(clovers, 0) << "clovers to feed Mushy";
+        engine::SceneObject* mushy = W().ActiveScene().FindRoot("MainMuseum")->FindPath("Mushy");
+        ASSERT_NE(mushy, nullptr);
+        const float given = RUzevivur::GameStats::Get(GameStatsId::TotalCloverGiven);
+        H().MovePointer(ScreenCentreOfCollider(*mushy));
+        Seconds(1);  // Mushy rises under the pointer
+        H().MovePointer(ScreenCentreOfCollider(*mushy));
+        Step();
+        H().PressMouse(0);
+        Seconds(1.5f);
+        H().ReleaseMouse(0);
+        Seconds(4);  // the feed, its pop and the reward thrown
+        EXPECT_LT(items.Get(ItemId::Clover), clovers) << "Mushy took a clover";
+        EXPECT_GT(RUzevivur::GameStats::Get(GameStatsId::TotalCloverGiven), given);
+        H().MovePointer({100, 100});
+        Seconds(1);
+    }
     for (const auto& [door, room, root] : {std::tuple{"DoorAquarium", "MuseumAquarium", "MainAquarium"},
                                            std::tuple{"DoorGallery", "MuseumGallery", "MainGallery"},
                                            std::tuple{"DoorArmory", "MuseumArmory", "MainArmory"},
