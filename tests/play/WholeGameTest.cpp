@@ -4,7 +4,8 @@
 // typed name, the tutorial, chapter 1 on the map (a defeat and its retry, skills, a potion, the
 // chests of first wins), the Barman heard, the melee and defense drills played, the market's
 // potions, the hero's points spent, the blacksmith's next set forged and its sword put on, the
-// museum's hall with Mushy fed and each of its rooms, and the escape menu's way to the title;
+// museum's hall with Mushy fed and each of its rooms, the market's first rod and a catch landed at
+// the map's first fishing spot, and the escape menu's way to the title;
 // slot 0 continued gives back every entry of the saved record as it was.
 
 #include <gtest/gtest.h>
@@ -190,6 +191,21 @@ protected:
         return Drill(MainStats::Defense, seconds,
                      [&](Training::TrainingManager& d) { Shield(static_cast<Training::TrainingDefense&>(d)); });
     }
+    /// The market from the town: its people heard, up to `count` of an item on sale bought with
+    /// the fights' money (at least one), and back to the town.
+    void Shop(ItemId item, int count) {
+        ASSERT_NO_FATAL_FAILURE(EnterBuilding("Market"));
+        Seconds(2.5f);
+        ASSERT_NO_FATAL_FAILURE(HearOut());
+        auto* market = Find<Town::MainMarket>("MainMarket", "");
+        ASSERT_NE(market, nullptr);
+        Town::ButtonBuyItem* card = market->CardOf(item);
+        ASSERT_NE(card, nullptr) << engine::Str(item) << " is on sale";
+        ASSERT_TRUE(card->CanBuy()) << "the fights paid for " << engine::Str(item);
+        for (int i = 0; i < count && card->CanBuy(); ++i) ASSERT_NO_FATAL_FAILURE(Buy(*card));
+        Click(*Find<RUzevivur::UI::ZBButton>("MainMarket", "UI/ButtonBack"));
+        ASSERT_TRUE(To("Town"));
+    }
     /// From the lobby back to the town.
     void LeaveCamp() {
         Click(*Training::MainTraining::UI()->ButtonBack());
@@ -324,19 +340,8 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
 
     // ---- the market: potions for the fights ahead ----
     auto& items = Plain<ItemState>();
-    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Market"));
-    Seconds(2.5f);
-    ASSERT_NO_FATAL_FAILURE(HearOut());
-    {
-        auto* market = Find<Town::MainMarket>("MainMarket", "");
-        ASSERT_NE(market, nullptr);
-        Town::ButtonBuyItem* potion = market->CardOf(ItemId::Potion1);
-        ASSERT_NE(potion, nullptr) << "the first potion is on sale";
-        for (int i = 0; i < 3 && potion->CanBuy(); ++i) ASSERT_NO_FATAL_FAILURE(Buy(*potion));
-        EXPECT_GT(items.Get(ItemId::Potion1), 0) << "a potion bought";
-        Click(*Find<RUzevivur::UI::ZBButton>("MainMarket", "UI/ButtonBack"));
-        ASSERT_TRUE(To("Town"));
-    }
+    ASSERT_NO_FATAL_FAILURE(Shop(ItemId::Potion1, 3));
+    EXPECT_GT(items.Get(ItemId::Potion1), 0) << "a potion bought";
 
     // ---- the hero menu from the portrait: the points of the levels won spent on defense ----
     ASSERT_NO_FATAL_FAILURE(OpenHeroMenu());
@@ -421,6 +426,20 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
     // The first win of a stage once the museum is open brings clovers, Mushy's food.
     ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
     ASSERT_NO_FATAL_FAILURE(WinStage("Combat5"));
+    ASSERT_NO_FATAL_FAILURE(ClickStage("Town"));
+    ASSERT_TRUE(To("Town"));
+
+    // ---- the market's first rod, and a catch landed at the map's first fishing spot ----
+    ASSERT_NO_FATAL_FAILURE(Shop(ItemId::Rod1, 1));
+    EXPECT_EQ(items.Get(ItemId::Rod1), 1);
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
+    ASSERT_NO_FATAL_FAILURE(ClickStage("Fishing0"));
+    ASSERT_TRUE(To("Fishing"));
+    ASSERT_NO_FATAL_FAILURE(CastAndCatch());
+    EXPECT_EQ(RUzevivur::GameStats::Get(GameStatsId::TotalFishCaught), 1);
+    Seconds(3);  // the landing shows
+    Click(*Find<RUzevivur::UI::ZBButton>("UI", "ButtonBack"));
+    ASSERT_TRUE(To("Map"));
     ASSERT_NO_FATAL_FAILURE(ClickStage("Town"));
     ASSERT_TRUE(To("Town"));
 
