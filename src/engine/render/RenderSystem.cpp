@@ -1055,6 +1055,11 @@ void RenderSystem::ReleaseIdle() {
     std::vector<Idle> idle;
     size_t idleBytes = 0;
     bool trim = false;
+    // What the screen shows is in use even when the frames since were still and drew nothing:
+    // given back now, it would be made again inside the frame that next changes.
+    for (const DrawItem& item : list_.Items())
+        if (item.texture)
+            if (auto it = sources_.find(item.texture); it != sources_.end()) it->second.used = serial_;
     for (auto& [tex, source] : sources_) {
         if (source.kept || source.released || source.used >= sceneSerial_ || !tex->Native()) continue;
         int w = 0, h = 0;

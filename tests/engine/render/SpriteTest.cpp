@@ -76,7 +76,7 @@ TEST_F(Sprites, AMissingPictureIsNullAndReportedOnce) {
 TEST_F(Sprites, AFolderLoadsAsASortedSet) {
     std::vector<std::string> names;
     for (Sprite* s : Sprite::LoadAll("Shapes")) names.push_back(s->ResourcePath());
-    EXPECT_EQ(names, (std::vector<std::string>{"Shapes/Box", "Shapes/Disc", "Shapes/Half", "Shapes/Wide"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Shapes/Box", "Shapes/Disc", "Shapes/Glow", "Shapes/Half", "Shapes/Wide"}));
 }
 
 TEST_F(Sprites, SubRectanglesMapToTextureCoordinates) {
