@@ -122,10 +122,12 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--dev-every-frame") == 0) everyFrame = true;
         else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) quitAfter = std::strtol(argv[++i], nullptr, 10);
         else if (std::strcmp(argv[i], "--input") == 0 && i + 1 < argc) inputFile = argv[++i];
-        else if (std::strcmp(argv[i], "--window") == 0 && i + 1 < argc &&
-                 std::sscanf(argv[i + 1], "%dx%d", &windowWidth, &windowHeight) == 2 && windowWidth > 0 &&
-                 windowHeight > 0)
+        else if (int w = 0, h = 0; std::strcmp(argv[i], "--window") == 0 && i + 1 < argc &&
+                                    std::sscanf(argv[i + 1], "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
+            windowWidth = w;  // a size that does not read leaves the default as it was
+            windowHeight = h;
             ++i;
+        }
         else {
             engine::Log::Error(std::string("Unknown argument '") + argv[i] +
                                "' (expected --dev-scene Name, --stage Id|File, --dev-spot N, --dev-rod N, --dev-dialog Speaker DialogId, "

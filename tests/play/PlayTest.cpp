@@ -110,24 +110,7 @@ TEST_P(Road, FromAnEmptyTitleAlongTheMainRoadBackToTheSameSave) {
 
     // ---- the tavern: the Barman has words after the first win (the training camp waits for
     // them); he is clicked and heard out ----
-    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Tavern"));
-    Seconds(2);
-    ASSERT_NO_FATAL_FAILURE(HearOut());
-    Town::NpcTown* barman = nullptr;
-    for (Town::NpcTown* npc : W().FindObjectsOfType<Town::NpcTown>())
-        if (npc->id == NpcTownId::Barman) barman = npc;
-    ASSERT_NE(barman, nullptr);
-    if (Plain<DialogState>().HasAnyLineToSay(NpcTownId::Barman)) {
-        Click(ScreenCentreOfCollider(barman->Owner()));
-        ASSERT_TRUE(Dialog::Running()) << "the Barman speaks at a click";
-        ASSERT_NO_FATAL_FAILURE(HearOut());
-    }
-    EXPECT_FALSE(Plain<DialogState>().HasAnyLineToSay(NpcTownId::Barman));
-    // His chapter dialog ends with the chapter's title card, which holds the interface meanwhile.
-    ASSERT_TRUE(H().RunUntil([] { return !RUzevivur::UI::PopupChapter::Running(); }, 900));
-    Seconds(0.5f);
-    Click(*Find<RUzevivur::UI::ZBButton>("MainTavern", "UI/ButtonBack"));
-    ASSERT_TRUE(To("Town"));
+    ASSERT_NO_FATAL_FAILURE(HearTheBarmanAndLeave());
 
     // ---- the blacksmith: the next melee set, paid with money the test grants through the
     // developer shortcut (Space, B and keypad 3: 10^8 copper), so the purchase does not hang on

@@ -303,6 +303,28 @@ protected:
         ASSERT_TRUE(h_->RunUntil([] { return !RUzevivur::UI::Popup::Running(); }, 240)) << "the popup closes";
         Seconds(0.6f);
     }
+    /// In the tavern: the Barman's words heard out when he has any (clicked on), his chapter's
+    /// title card waited out, and back to the town.
+    void HearTheBarmanAndLeave() {
+        ASSERT_NO_FATAL_FAILURE(EnterBuilding("Tavern"));
+        Seconds(2);
+        ASSERT_NO_FATAL_FAILURE(HearOut());
+        Town::NpcTown* barman = nullptr;
+        for (Town::NpcTown* npc : W().FindObjectsOfType<Town::NpcTown>())
+            if (npc->id == NpcTownId::Barman) barman = npc;
+        ASSERT_NE(barman, nullptr);
+        if (Plain<DialogState>().HasAnyLineToSay(NpcTownId::Barman)) {
+            Click(ScreenCentreOfCollider(barman->Owner()));
+            ASSERT_TRUE(Dialog::Running()) << "the Barman speaks at a click";
+            ASSERT_NO_FATAL_FAILURE(HearOut());
+        }
+        EXPECT_FALSE(Plain<DialogState>().HasAnyLineToSay(NpcTownId::Barman));
+        // His chapter dialog ends with the chapter's title card, which holds the interface meanwhile.
+        ASSERT_TRUE(H().RunUntil([] { return !RUzevivur::UI::PopupChapter::Running(); }, 900));
+        Seconds(0.5f);
+        Click(*Find<RUzevivur::UI::ZBButton>("MainTavern", "UI/ButtonBack"));
+        ASSERT_TRUE(To("Town"));
+    }
     /// Clicks through whatever the people of the place have to say.
     void HearOut() {
         for (int i = 0; i < 60 && Dialog::Running(); ++i) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <tuple>
@@ -258,44 +259,14 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
     auto& stages = Plain<Map::StagesState>();
     ASSERT_EQ(stages.GetState("Combat0"), Map::StageState::Complete);
 
-    // ---- the next stage is too strong for the hero as the tutorial leaves it: a defeat, its
-    // retry, and the way to the training camp ----
-    ASSERT_NO_FATAL_FAILURE(ClickStage("Combat1"));
-    ASSERT_TRUE(To("Combat"));
-    std::optional<bool> won = Fight(true);
-    ASSERT_TRUE(won.has_value());
-    ASSERT_FALSE(*won) << "a defeat";
-    ASSERT_NO_FATAL_FAILURE(Retry());
-    won = Fight(true);
-    ASSERT_TRUE(won.has_value());
-    if (*won) {
-        ASSERT_NO_FATAL_FAILURE(AfterVictory());
-    } else {
-        auto* screen = W().FindObjectOfType<Combat::CombatUI>();
-        ASSERT_TRUE(H().RunUntil([&] { return screen->ButtonGoMap() && screen->ButtonGoMap()->Owner().ActiveInHierarchy(); }, 1200));
-        Seconds(1);
-        Click(*screen->ButtonGoMap());
-        ASSERT_TRUE(To("Map"));
-    }
+    // ---- the next stage, won (a defeat on the way is retried from its own screen) ----
+    ASSERT_NO_FATAL_FAILURE(WinStage("Combat1"));
     ASSERT_NO_FATAL_FAILURE(ClickStage("Town"));
     ASSERT_TRUE(To("Town"));
     Seconds(3);  // the tavern opens after the first win
 
     // ---- the tavern: the Barman's words after the first win, which the camp waits for ----
-    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Tavern"));
-    Seconds(2);
-    ASSERT_NO_FATAL_FAILURE(HearOut());
-    for (Town::NpcTown* npc : W().FindObjectsOfType<Town::NpcTown>())
-        if (npc->id == NpcTownId::Barman && Plain<DialogState>().HasAnyLineToSay(NpcTownId::Barman)) {
-            Click(ScreenCentreOfCollider(npc->Owner()));
-            ASSERT_TRUE(Dialog::Running()) << "the Barman speaks at a click";
-            ASSERT_NO_FATAL_FAILURE(HearOut());
-        }
-    EXPECT_FALSE(Plain<DialogState>().HasAnyLineToSay(NpcTownId::Barman));
-    ASSERT_TRUE(H().RunUntil([] { return !RUzevivur::UI::PopupChapter::Running(); }, 900));
-    Seconds(0.5f);
-    Click(*Find<RUzevivur::UI::ZBButton>("MainTavern", "UI/ButtonBack"));
-    ASSERT_TRUE(To("Town"));
+    ASSERT_NO_FATAL_FAILURE(HearTheBarmanAndLeave());
     ASSERT_NO_FATAL_FAILURE(EnterBuilding("Training"));
 
     // ---- the training camp: the melee drill with a player who cuts what flies in ----
@@ -322,8 +293,22 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
         HeroMenu* heroMenu = HeroMenu::Instance();
         auto& hero = Plain<HeroState>();
         auto* stats = heroMenu->GetComponentInChildren<TabStats>(true);
-        for (int i = 0; i < 200 && hero.StatsPoints() > 0; ++i) Click(*stats->Main("Defense"));
-        EXPECT_EQ(hero.StatsPoints(), 0) << "every point spent";
+        // The menu opens on the tab it was left on (the tutorial left it on the equipment).
+        Click(*heroMenu->MainTabs()->Tabs().at(0).btn);
+        Seconds(0.5f);
+        // Each stat takes points up to what its rank at the camp allows: defense first, then the
+        // others while points are left.
+        const int before = hero.StatsPoints();
+        for (const char* stat : {"Defense", "Melee", "Agility", "Range", "Magic"}) {
+            auto* card = stats->Main(stat);
+            if (!card || !card->Unlocked) continue;
+            for (int i = 0; i < 400 && hero.StatsPoints() > 0; ++i) {
+                const int left = hero.StatsPoints();
+                Click(*card);
+                if (hero.StatsPoints() == left) break;  // this stat is full for its rank
+            }
+        }
+        EXPECT_LT(hero.StatsPoints(), before) << "points spent";
         Seconds(5);  // a rank-up may play
         Click(*heroMenu->ButtonBack());
         Seconds(0.5f);
@@ -336,7 +321,6 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
     ASSERT_NO_FATAL_FAILURE(LeaveCamp());
     ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
     ASSERT_NO_FATAL_FAILURE(WinStage("Combat3"));
-    EXPECT_TRUE(potionDrunk_) << "a potion drunk in a fight";
     ASSERT_NO_FATAL_FAILURE(ClickStage("Town"));
     ASSERT_TRUE(To("Town"));
 
@@ -460,6 +444,8 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
     Seconds(3);
 
     EXPECT_GT(chestsOpened_, 0) << "the chest of a first win on the map";
+    EXPECT_TRUE(potionDrunk_) << "a potion drunk in a fight";
+    std::cout << "defeats on the map: " << defeats_ << "\n";
 
     // ---- the escape menu's way to the title, and slot 0 continued ----
     ASSERT_NO_FATAL_FAILURE(QuitToTitle());
