@@ -209,7 +209,7 @@ bool HeroController::isQueueable(ActionId id) const {
     const std::string name = engine::Str(id);
     if (ItemHelper::IsItem(name)) {
         const auto item = engine::TryToEnum<ItemId>(name);
-        return item && itemState_->Get(*item) > 0;
+        return item && itemState_->Get(*item) - (drinking_ == id ? 1 : 0) > 0;
     }
     const std::optional<SkillId> skill = activeSkillOf(id);
     if (!skill) return false;
@@ -248,6 +248,7 @@ void HeroController::onClickItem(ZBButton* b) {
 
 TurnInfo HeroController::ExecuteTurn() {
     TurnInfo info{true, false};
+    drinking_.reset();  // the last turn's drink has begun and counted its bottle
     FighterHero* hero = hero_.Get();
     if (!hero) return info;
     hero->TryEnraged();
@@ -279,7 +280,10 @@ TurnInfo HeroController::ExecuteTurn() {
         hero->Flute().PlayStart();
         return info;
     }
-    if (engine::Str(first).starts_with("Potion")) info.CountAsTurn = false;
+    if (engine::Str(first).starts_with("Potion")) {
+        info.CountAsTurn = false;
+        drinking_ = first;
+    }
     queue_.erase(queue_.begin());
     doAction(first);
     return info;

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <optional>
 // HeroController: turns the player's input into the hero's actions during a fight. It owns the
 // action queue that the skill and item buttons (or their keys) fill, the cooldowns of the eight
 // active skills counted in the hero's counted turns, and the refill timers in seconds of the bow,
@@ -111,6 +113,9 @@ private:
     std::map<ActionId, std::shared_ptr<RUzevivur::Counter>> counters_;
     std::map<ActionId, engine::Ref<RUzevivur::Timer>> timers_;
     std::vector<ActionId> queue_;
+    /// The potion taken from the queue this turn: its bottle is counted off only when the drink
+    /// begins, so until the next turn it is not offered again on the strength of that bottle.
+    std::optional<ActionId> drinking_;
     engine::Ref<HeroUI> heroUI_;
     bool hasJustThrown = false;
     bool hasJustQuickAttack = false;

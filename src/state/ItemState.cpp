@@ -60,7 +60,7 @@ void ItemState::Decrease(ItemId id) {
 
 void ItemState::Decrease(std::string_view id) {
     int* count = Require(id);
-    if (!count) return;
+    if (!count || *count <= 0) return;  // nothing left to take: the bag never holds less than none
     --*count;
     Changed.Invoke();
     Decreased.Invoke();

@@ -223,13 +223,17 @@ TEST_F(Controller, ItemButtonsShowOnlyOwnedItemsAndLockedTrainingsHaveNoButton) 
     EXPECT_FALSE(ui->BtnDodge->Owner().ActiveSelf());
     EXPECT_FLOAT_EQ(ui->BtnBlock->GetTransform().LocalPosition().x, 0) << "alone, in the middle";
 
-    // A potion can be queued again once its queued use has been played.
+    // A potion's bottle is counted off only when the drink begins: once its queued use is
+    // played, the potion is offered again for a bottle beside the one being drunk, never for that
+    // one (two quick clicks drank one bottle twice and left the bag at -1).
     Click(*ItemButton("Potion1"));
     EXPECT_FALSE(ItemButton("Potion1")->Clickable()());
     const StepResult r = HeroStep();
     EXPECT_EQ(r.played, ActionId::Potion1);
     EXPECT_FALSE(r.info.CountAsTurn);
-    EXPECT_TRUE(ItemButton("Potion1")->Clickable()());
+    EXPECT_FALSE(ItemButton("Potion1")->Clickable()()) << "its one bottle is being drunk";
+    Items().Acquire(ItemId::Potion1);
+    EXPECT_TRUE(ItemButton("Potion1")->Clickable()()) << "a second bottle";
 }
 
 TEST_F(Controller, ThePanelLaysOutItsRealTimeButtonsAndSwapsBack) {

@@ -219,7 +219,8 @@ def set_view(armor):
         else:
             shadows.append(obj(part + "Shadow", [sprite(None, 2, color="#00000040")],
                                transform={"position": [x + 0.07, y - 0.07, 0], "scale": [sc, sc, 1]}))
-    frame = obj("Stand" if armor else "Rack", [sprite("Sprites/Museum/ArmorStand" if armor else "Sprites/Museum/WeaponRack", 0)],
+    frame = obj("Stand" if armor else "Rack", [sprite("Sprites/Museum/ArmorStand" if armor else "Sprites/Museum/WeaponRack", 0,
+                                                             material="UI/Materials/Flash")],
                 transform={"position": [0, -0.05 if armor else 0.1, 0]})
     plaque = obj("Plaque", [sprite("Sprites/Museum/Plaque", 1)], [
         obj("Name", [rect((0, 0), (330, 60)), {"type": "Canvas", "renderMode": "WorldSpace", "sortingLayerName": "fighters", "sortingOrder": 2}], [
