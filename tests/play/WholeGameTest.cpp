@@ -1,17 +1,16 @@
 // The whole game played as a player plays it, headless and seeded, through the harness's pointer,
 // keys and text only (the test reads the screens and states to know where to click and what to
 // check). From the title on an empty data folder: a new game in slot 0, hero creation with a
-// typed name, the tutorial, chapter 1 on the map (a defeat and its retry, skills, a potion, the
-// chests of first wins), the Barman heard, the melee and defense drills played, the market's
-// potions, the hero's points spent, the blacksmith's next set forged and its sword put on, the
-// museum's hall with Mushy fed and each of its rooms, the market's first rod and a catch landed at
-// the map's first fishing spot, and the escape menu's way to the title;
-// slot 0 continued gives back every entry of the saved record as it was.
+// typed name, the whole tutorial (its scripted defeat), chapter 1 on the map (a defeat retried
+// where one falls, skills, a potion, the chests of first wins), the Barman heard, the melee and
+// defense drills played, the market's potions, the hero's points spent, the blacksmith's next set
+// forged and its sword put on, the museum's hall with Mushy fed and each of its rooms, the
+// market's first rod and a catch landed at the map's first fishing spot, and the escape menu's
+// way to the title; slot 0 continued gives back every entry of the saved record as it was.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <map>
 #include <tuple>
@@ -445,7 +444,6 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
 
     EXPECT_GT(chestsOpened_, 0) << "the chest of a first win on the map";
     EXPECT_TRUE(potionDrunk_) << "a potion drunk in a fight";
-    std::cout << "defeats on the map: " << defeats_ << "\n";
 
     // ---- the escape menu's way to the title, and slot 0 continued ----
     ASSERT_NO_FATAL_FAILURE(QuitToTitle());
