@@ -572,6 +572,19 @@ void ZBAnimation::FillAllSlots(engine::Color color, float intensity) {
         }
 }
 
+void ZBAnimation::PrepareFills() {
+    engine::WorldSkeleton* w = skelAnim_.Get();
+    engine::Skeleton* s = w ? w->GetSkeleton() : nullptr;
+    if (!s) return;
+    const auto& materials = w->CustomSlotMaterials();
+    for (engine::Slot& slot : s->Slots())
+        if (!materials.contains(slot.Index()))
+            if (engine::Material* m = SlotMaterial(slot.Index())) {
+                m->SetFloat(kFillPhase, 0);
+                m->SetColor(kFillColor, engine::Color::White());
+            }
+}
+
 void ZBAnimation::FillSmoothIndex(int index, const std::string& name, engine::Color color, float intensity,
                                   float duration, engine::Ease ease) {
     engine::Material* m = SlotMaterial(index);

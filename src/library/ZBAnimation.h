@@ -166,6 +166,10 @@ public:
     // Fills and pulses ("_FillColor", "_FillPhase" of each slot's own material copy).
     void FillSlot(const std::string& slot, engine::Color color, float intensity);
     void FillAllSlots(engine::Color color, float intensity);
+    /// Makes each slot's own material that is not made yet, with its fill white at 0 (how a
+    /// cancelled fill leaves it): the first fill or pulse of a slot in play then makes nothing.
+    /// A figure set up again drops them (prepare again after a new skeleton).
+    void PrepareFills();
     void FillSmoothSlot(const std::string& slot, engine::Color color, float intensity, float duration,
                         engine::Ease ease = engine::Ease::Linear);
     void FillSmoothManySlots(engine::Color color, float intensity, float duration, engine::Ease ease,

@@ -143,9 +143,13 @@ void NpcTown::UpdateAlert() {
 void NpcTown::onEnter(engine::SceneObject&) {
     if (!hasLine()) return;
     if (ZBAnimation* a = anim_.Get()) RUzevivur::UI::UIAnimation::OutlineNpcOn(*a, slotsNotToFills);
+    outlined_ = true;
 }
 
 void NpcTown::onExit(engine::SceneObject&) {
+    // Only a lit figure goes dark: a pointer passing over one with nothing to say changes nothing.
+    if (!outlined_) return;
+    outlined_ = false;
     if (ZBAnimation* a = anim_.Get()) RUzevivur::UI::UIAnimation::OutlineNpcOff(*a, slotsNotToFills);
 }
 
@@ -158,6 +162,7 @@ void NpcTown::onClick(engine::SceneObject&) {
     resumeOnDialogEnd_ = true;
     UpdateAlert();
     Sfx::Play(Sfx::Dialog::NpcStart, 1);
+    outlined_ = false;
     if (ZBAnimation* a = anim_.Get()) RUzevivur::UI::UIAnimation::OutlineNpcOff(*a, slotsNotToFills);
 }
 

@@ -75,6 +75,7 @@ private:
     bool subscribed_ = false;
     /// The figure loops (the default, or what the box left after speaking) until the dialog ends.
     bool resumeOnDialogEnd_ = false;
+    bool outlined_ = false;  // lit under the pointer
 };
 
 }  // namespace Town

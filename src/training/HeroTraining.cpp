@@ -97,6 +97,8 @@ void HeroTraining::SetActive(bool active, bool onlyHideFix) {
         setSkin();
         idle();
         activated = true;
+        // Its slots flash red when hit: their materials are made now, not at the first blow.
+        if (RUzevivur::ZBAnimation* a = Anim()) a->PrepareFills();
     } else if (activated) {
         activated = false;
         setSkinBackToNormal();
@@ -134,6 +136,8 @@ void Trainer::Start() {
     a->SetMixOneToMany(0.15f, "idleFight", load, -1);
     a->SetMixAllTo(0, "getBlockUp", -1);
     a->SetMixAllTo(0, "getBlockSide", -1);
+    // The charged attack and the blows flash every slot: their materials are made with the figure.
+    a->PrepareFills();
     Idle();
 }
 

@@ -48,7 +48,7 @@ Projectile* ProjectileDefenseSpawner::Spawn(const ProjDataStru& projData, Vector
         engine::SoundPlayResult r = Sfx::Play(kSwing1, 1, 2.f);
         if (r) engine::AudioSystem::Current().SetPan(r.voice, RUzevivur::Maths::RandSplit(2));
     }
-    if (std::string(engine::Str(projData.Type)).rfind("Apple", 0) == 0)
+    if (const auto name = engine::EnumTableOf<ProjId>().Name(projData.Type); name && name->starts_with("Apple"))
         RUzevivur::GameStats::Increase(GameStatsId::TotalApple, 1);
     const Vector2 at = RUzevivur::Maths::PointOnCircle({target.x, target.y}, spawnRadius_, angle);
     const float speed = SpeedOf(projData.Type);

@@ -114,6 +114,10 @@ private:
     static inline engine::Ref<TrainingMagic> instance_;
     std::unique_ptr<WaveSystemWait<WaveType, TargetBase>> wave_;
     engine::Ref<Hero::HeroMagic> heroMagic;
+    // Filled as the drill starts to the most targets of their kind the busiest waves hold at once,
+    // the dying ones still fading included (designer values, read off the busiest run); the fill,
+    // bumper and chaser targets come in no wave of the table and are made when asked for.
+    static constexpr size_t StillPeak = 14, RingPeak = 14, GravityPeak = 8, StarPeak = 6;
     RUzevivur::Pool<TargetMagic>* stillPool = nullptr;
     RUzevivur::Pool<TargetMagicFill>* fillPool = nullptr;
     RUzevivur::Pool<TargetStar>* starPool = nullptr;

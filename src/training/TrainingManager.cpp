@@ -23,6 +23,7 @@
 #include "presentation/ObjectSpawner.h"
 #include "presentation/ParalaxManager.h"
 #include "presentation/Sfx.h"
+#include "presentation/SoundsReady.h"
 #include "state/Tutorial.h"
 #include "state/TownState.h"
 #include "training/ComboUI.h"
@@ -97,6 +98,8 @@ void TrainingManager::findLootSpawner() {
 }
 
 void TrainingManager::start() {
+    // Every drill's sounds are read before its first blow, not on their first play.
+    RUzevivur::ReadAllSoundRecipes();
     findLootSpawner();  // a drill made at the scene's root finds it once its controller has taken it in
     if (RUzevivur::ParalaxManager* p = paralax.Get()) p->SetEnabled(type == MainStats::Range);
     PrevBestCombo = static_cast<int>(storedOr0(statKey(type, GameStatsId::Combo)));

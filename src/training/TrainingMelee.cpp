@@ -16,7 +16,6 @@
 #include "ids/ParticleId.h"
 #include "presentation/Particles.h"
 #include "presentation/Sfx.h"
-#include "presentation/SoundsReady.h"
 #include "presentation/SpriteFlasher.h"
 #include "library/ZBAnimation.h"
 #include "training/HeroMelee.h"
@@ -381,7 +380,7 @@ void TrainingMelee::pauseForTuto() {
 void TrainingMelee::start() {
     TrainingManager::start();
     // The fastest waves hold up to eight projectiles and four cut halves at once; they are made
-    // here (stopping the drill clears them), with the sound recipes, rather than during play.
+    // here (stopping the drill clears them) rather than during play.
     // Each keeps room for the handler the spawner hooks to its hit events at every launch.
     if (projPool)
         projPool->Fill(10, [](Projectile& p) {
@@ -389,12 +388,6 @@ void TrainingMelee::start() {
             p.OnHitTarget.Reserve(1);
         });
     if (halfApplePool) halfApplePool->Fill(6);
-    RUzevivur::ReadAllSoundRecipes();
-    // Each group's playing state (its volume) is made on its first play; make them all now.
-    if (engine::World* world = engine::World::TryCurrent()) {
-        engine::AudioSystem& audio = world->GetSystem<engine::AudioSystem>();
-        for (const std::string& group : engine::SoundLibrary::GroupNames()) audio.GroupVolume(group);
-    }
     trainerParryChain = 0;
     for (auto& s : slots)
         if (RhythmSlot* slot = s.Get()) slot->show();

@@ -234,6 +234,15 @@ void TrainingRange::start() {
     TrainingManager::start();
     setCursor(false);
     setShown(true);
+    auto fill = [](auto* pool, size_t peak) {
+        if (pool) pool->Fill(peak);
+    };
+    fill(coinPool, CoinPeak);
+    fill(dummyPool, DummyPeak);
+    fill(groundPool, GroundPeak);
+    fill(extentPool, ExtentPeak);
+    fill(rotatePool, RotatePeak);
+    fill(rollPool, RollPeak);
     if (wave_) {
         wave_->Pool().SetRank(Rank());
         wave_->Start();

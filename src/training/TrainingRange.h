@@ -90,7 +90,10 @@ private:
     std::unique_ptr<WaveSystemWait<WaveType, TargetBase>> wave_;
     engine::Ref<Hero::HeroBow> heroBow_;
     engine::Ref<RUzevivur::FollowMouse> crosshair_;
-    // Pools are services of the scene's container: they outlive the drill.
+    // Pools are services of the scene's container: they outlive the drill. Each is filled as the
+    // drill starts to the most targets of its kind the busiest waves hold at once, the dying ones
+    // still fading included (designer values, read off the busiest run), so that no wave makes one.
+    static constexpr size_t CoinPeak = 4, DummyPeak = 14, GroundPeak = 20, ExtentPeak = 5, RotatePeak = 20, RollPeak = 8;
     RUzevivur::Pool<TargetCoin>* coinPool = nullptr;
     RUzevivur::Pool<TargetDummy>* dummyPool = nullptr;
     RUzevivur::Pool<TargetGround>* groundPool = nullptr;
