@@ -5,4 +5,7 @@
 namespace bench {
 /// Heap allocations made by this process so far.
 long AllocationCount();
+/// Turns the allocation trace on or off (it only writes with VIZE_BENCH_ALLOC_TRACE set): each
+/// allocation's call stack to the standard error.
+void TraceAllocations(bool on);
 }  // namespace bench

@@ -41,12 +41,14 @@ inline double EmptyFrameSeconds(engine::Vector3 cameraPosition, float orthograph
 /// frame (median and 99th percentile), the empty frame's, their ratio, heap allocations per
 /// frame and the number of frames that allocated. `frame` returns false to stop the measure early (reported as an error). With
 /// VIZE_BENCH_TRACE=file, each frame's processor time (ms) is written there, one a line, in
-/// frame order: where the slow frames fall.
+/// frame order: where the slow frames fall. With VIZE_BENCH_ALLOC_TRACE set, every allocation
+/// made in the measured frames writes its call stack to the standard error: what allocates.
 template <typename Frame>
 void MeasureFrames(benchmark::State& state, double emptySeconds, Frame frame) {
     std::vector<double> cpu;
     cpu.reserve(static_cast<size_t>(std::max<benchmark::IterationCount>(state.max_iterations, 1)));
     long allocs = 0, frames = 0, allocating = 0;
+    TraceAllocations(true);
     for (auto _ : state) {
         const long a0 = AllocationCount();
         const double t0 = ProcessCpuSeconds();
@@ -61,6 +63,7 @@ void MeasureFrames(benchmark::State& state, double emptySeconds, Frame frame) {
             break;
         }
     }
+    TraceAllocations(false);
     if (const char* f = std::getenv("VIZE_BENCH_TRACE")) {
         if (FILE* out = std::fopen(f, "w")) {
             for (double t : cpu) std::fprintf(out, "%.3f\n", t * 1e3);

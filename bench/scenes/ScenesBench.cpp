@@ -227,12 +227,15 @@ void BM_DefenseFastestHeadless(benchmark::State& s) { bench::MeasureScene<bench:
 void BM_DefenseFastestSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::DefenseRun>(s, true, {0, 1, -10}, 7.f, 600, Memory); }
 BENCHMARK(BM_DefenseFastestHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefenseFastestSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
-void BM_RangeBusiestHeadless(benchmark::State& s) { bench::MeasureScene<bench::RangeRun>(s, false, {0, 0, -10}, 8.4f, 600, Memory); }
-void BM_RangeBusiestSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::RangeRun>(s, true, {0, 0, -10}, 8.4f, 600, Memory); }
+// The range and magic drills warm up for a minute of play, as in bench/training: every wave kind
+// has come by then.
+constexpr int kDrillWarmUp = 3600;
+void BM_RangeBusiestHeadless(benchmark::State& s) { bench::MeasureScene<bench::RangeRun>(s, false, {0, 0, -10}, 8.4f, kDrillWarmUp, Memory); }
+void BM_RangeBusiestSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::RangeRun>(s, true, {0, 0, -10}, 8.4f, kDrillWarmUp, Memory); }
 BENCHMARK(BM_RangeBusiestHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RangeBusiestSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
-void BM_MagicBusiestHeadless(benchmark::State& s) { bench::MeasureScene<bench::MagicRun>(s, false, {0, 0, -10}, 6.5f, 600, Memory); }
-void BM_MagicBusiestSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::MagicRun>(s, true, {0, 0, -10}, 6.5f, 600, Memory); }
+void BM_MagicBusiestHeadless(benchmark::State& s) { bench::MeasureScene<bench::MagicRun>(s, false, {0, 0, -10}, 6.5f, kDrillWarmUp, Memory); }
+void BM_MagicBusiestSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::MagicRun>(s, true, {0, 0, -10}, 6.5f, kDrillWarmUp, Memory); }
 BENCHMARK(BM_MagicBusiestHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MagicBusiestSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
 void BM_MuseumHallHeadless(benchmark::State& s) { bench::MeasureScene<MuseumHallRun>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }

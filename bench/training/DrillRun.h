@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/render/GoldenImage.h"
 #include "engine/testing/Harness.h"
 #include "library/GameStats.h"
+#include "library/ZBExtCollection.h"
 #include "library/UserSettings.h"
 #include "library/ZBGlobalInstaller.h"
 #include "state/HeroState.h"
@@ -31,6 +33,7 @@ inline void SetHeroStat(MainStats stat, float value) {
 }
 
 struct DrillRun {
+    static constexpr uint32_t kShuffleSeed = 20261229;
     std::unique_ptr<engine::testing::golden::Canvas> picture;
     std::unique_ptr<engine::testing::Harness> harness;
     Training::TrainingManager* manager = nullptr;
@@ -44,6 +47,9 @@ struct DrillRun {
     Drill* Start(MainStats stat, bool draw, Prepare beforeReload) {
         if (draw) picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
         harness = std::make_unique<engine::testing::Harness>();
+        // The wave bags shuffle with a generator of their own, seeded from the clock: seeded here
+        // (the harness seeds the shared one), so a run draws the same waves every time.
+        RUzevivur::ZBExtCollection::Rng().Seed(kShuffleSeed);
         if (picture) picture->Attach(harness->Platform());
         auto& project = engine::ProjectContext::Get();
         project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
