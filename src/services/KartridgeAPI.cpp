@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -38,6 +40,23 @@ const bool kStatHook = (StorefrontHook::ProvideStatSubmit([](StorefrontStat stat
                         }),
                         true);
 
+// Every stat, listed once.
+const std::vector<MainStats>& allStats() {
+    static const std::vector<MainStats> stats = engine::EnumValues<MainStats>();
+    return stats;
+}
+
+// "Medal<stat><medal>" of every stat and medal, written once.
+const std::string& medalStatId(MainStats stat, MedalId medal) {
+    static const auto ids = [] {
+        std::map<std::pair<MainStats, MedalId>, std::string> m;
+        for (MainStats s : allStats())
+            for (MedalId d : Medals) m[{s, d}] = "Medal" + engine::Str(s) + engine::Str(d);
+        return m;
+    }();
+    return ids.at({stat, medal});
+}
+
 // A completion ratio as a whole per cent, rounded down; a ratio that does not read (an empty room)
 // counts 0.
 std::int64_t percent(double ratio) {
@@ -60,6 +79,12 @@ void KartridgeAPI::Awake() {
     // Only a Kartridge build starts the facade. Elsewhere its object is put to sleep rather than
     // removed, so that Instance still names a live facade and the calls stay valid.
     if (BuildSettings::GameStore() != GameStore::Kartridge) Owner().SetActive(false);
+    // A medal won in a drill hands over the fifteen medal grades: their ids and the room for
+    // sixteen such rounds are made here, not in the frame of the medal.
+    for (MainStats stat : allStats())
+        if (stat != MainStats::None)
+            for (MedalId medal : Medals) ids_.emplace(medalStatId(stat, medal));
+    submitted_.reserve(16 * std::size(Medals) * (allStats().size() - 1));
 }
 
 void KartridgeAPI::Start() { Log("Initializing SDK"); }
@@ -70,9 +95,12 @@ void KartridgeAPI::Log(const std::string& text) {
 
 bool KartridgeAPI::kill(NpcId npc) { return GameStatsHelper::HasKilled(npc); }
 
-void KartridgeAPI::submitStats(const std::string& id, std::int64_t value) {
-    submitted_.push_back({id, value});
-    ServicesLog::Debug("Kartridge: statistic " + id + " " + std::to_string(value) + " decided (not sent)");
+void KartridgeAPI::submitStats(std::string_view id, std::int64_t value) {
+    auto it = ids_.find(id);
+    if (it == ids_.end()) it = ids_.emplace(id).first;
+    submitted_.push_back({*it, value});
+    if (RUzevivur::ZBDebug::DebugOn())  // the line is written only when it is shown
+        ServicesLog::Debug("Kartridge: statistic " + *it + " " + std::to_string(value) + " decided (not sent)");
 }
 
 void KartridgeAPI::SubmitAllStat() {
@@ -103,13 +131,13 @@ void KartridgeAPI::SubmitBestRelationship() {
 
 void KartridgeAPI::SubmitMedal() {
     if (Tutorial::Running()) return;
-    for (MainStats stat : engine::EnumValues<MainStats>()) {
+    for (MainStats stat : allStats()) {
         if (stat == MainStats::None) continue;
         for (MedalId medal : Medals) {
             const int grade = medal == MedalId::Mission
                                   ? Training::TrainingMedalData::GetMedalMissionGrade(missionState_ ? missionState_->GetNum(stat) : 0)
                                   : Training::TrainingMedalData::GetMedalComboGrade(Training::TrainingMedalData::Key(stat, medal), -1);
-            submitStats("Medal" + std::string(engine::Str(stat)) + std::string(engine::Str(medal)), grade);
+            submitStats(medalStatId(stat, medal), grade);
         }
     }
 }

@@ -6,7 +6,11 @@
 // reached through Instance(); on other stores its object sleeps and the calls still work.
 
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -60,9 +64,10 @@ public:
     static bool kill(NpcId npc);
     static void Log(const std::string& text);
 
-    /// The statistics handed to submitStats in this run, in order (the last value of each).
+    /// The statistics handed to submitStats in this run, in order (the last value of each). An
+    /// id names the facade's own copy of it, made the first time the id is submitted.
     struct Stat {
-        std::string id;
+        std::string_view id;
         std::int64_t value;
     };
     const std::vector<Stat>& Submitted() const { return submitted_; }
@@ -72,7 +77,7 @@ protected:
     void Start() override;
 
 private:
-    void submitStats(const std::string& id, std::int64_t value);
+    void submitStats(std::string_view id, std::int64_t value);
 
     Pet::PetState* petState_ = nullptr;
     Merc::MercState* mercState_ = nullptr;
@@ -80,5 +85,6 @@ private:
     Museum::MuseumCompletion* museumCompletion_ = nullptr;
     resources::XpHero* xpHero_ = nullptr;
     std::vector<Stat> submitted_;
+    std::set<std::string, std::less<>> ids_;  // what the submitted ids name
     static inline engine::RunVar<engine::Ref<KartridgeAPI>> instance_;
 };
