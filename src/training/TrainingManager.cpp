@@ -29,6 +29,7 @@
 #include "training/ComboUI.h"
 #include "training/MainTraining.h"
 #include "training/MissionManager.h"
+#include "ui/MedalView.h"
 #include "state/MissionState.h"
 #include "training/MusicManager.h"
 #include "training/ProgressManager.h"
@@ -98,8 +99,10 @@ void TrainingManager::findLootSpawner() {
 }
 
 void TrainingManager::start() {
-    // Every drill's sounds are read before its first blow, not on their first play.
+    // Every drill's sounds, and the pictures of the banner of a medal won in the run, are read
+    // before its first blow, not when first shown or played.
     RUzevivur::ReadAllSoundRecipes();
+    MedalView::PreparePictures();
     findLootSpawner();  // a drill made at the scene's root finds it once its controller has taken it in
     if (RUzevivur::ParalaxManager* p = paralax.Get()) p->SetEnabled(type == MainStats::Range);
     PrevBestCombo = static_cast<int>(storedOr0(statKey(type, GameStatsId::Combo)));

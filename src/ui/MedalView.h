@@ -34,6 +34,9 @@ public:
 
     /// Active only above grade 0; the grade's picture and the kind's icon at its native size.
     void UpdateView(int rank);
+    /// Reads every grade's picture and every kind's icon now (a drill does as it starts), so that
+    /// the first medal won in play loads nothing.
+    static void PreparePictures();
 
 protected:
     void Awake() override;
