@@ -36,6 +36,13 @@ public:
     /// Sets up the arrow pool on the container's object.
     void SetArrowContainer(RUzevivur::ZBBehaviour* container);
     RUzevivur::Pool<Training::Arrow>* ArrowPool() const { return arrowPool_; }
+    /// The most arrows in flight or fading at once when shooting as fast as the bow reloads
+    /// (designer value): the pool is filled to it as the drill starts.
+    static constexpr size_t ArrowPeak = 4;
+    /// Fills the arrow pool to ArrowPeak.
+    void PrepareArrows() {
+        if (arrowPool_) arrowPool_->Fill(ArrowPeak);
+    }
     void SetArrowPool(RUzevivur::Pool<Training::Arrow>* pool) { arrowPool_ = pool; }
     RUzevivur::ZBAnimation* Anim() const { return anim_.Get(); }
 

@@ -243,6 +243,7 @@ void TrainingRange::start() {
     fill(extentPool, ExtentPeak);
     fill(rotatePool, RotatePeak);
     fill(rollPool, RollPeak);
+    if (Hero::HeroBow* bow = heroBow_.Get()) bow->PrepareArrows();
     if (wave_) {
         wave_->Pool().SetRank(Rank());
         wave_->Start();

@@ -167,9 +167,17 @@ void Prompt::resetAnim() {
     }
     SetLabelColor(inputColorBase);
     if (engine::Text* label = inputText_.Get()) {
-        std::string text = useInputAsText ? ZBInput::GetInputName(input_, true, 0) : alertText;
-        if (text.size() >= 3) text = "!";
-        label->SetText(text);
+        // The key's name is looked up again only for another input (a prompt shows a few, often).
+        if (!useInputAsText) {
+            label_ = alertText.size() >= 3 ? "!" : alertText;
+            labelMade_ = false;
+        } else if (!labelMade_ || labelInput_ != input_) {
+            label_ = ZBInput::GetInputName(input_, true, 0);
+            if (label_.size() >= 3) label_ = "!";
+            labelInput_ = input_;
+            labelMade_ = true;
+        }
+        label->SetText(label_);
     }
     if (posGetter_) GetTransform().SetPosition(posGetter_());
 }

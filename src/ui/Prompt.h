@@ -84,6 +84,9 @@ private:
     PositionGetter posGetter_;
     std::function<void()> actionCallback_;
     std::string input_;
+    std::string label_;       // what the label shows
+    std::string labelInput_;  // the input label_ names
+    bool labelMade_ = false;
     float duration_ = 1;
     float fadeAwayAt_ = 1;
     float counterAppear_ = 0;
