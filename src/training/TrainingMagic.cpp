@@ -395,13 +395,10 @@ void TrainingMagic::subscribe(bool on) {
 
 void TrainingMagic::start() {
     TrainingManager::start();
-    auto fill = [](auto* pool, size_t peak) {
-        if (pool) pool->Fill(peak);
-    };
-    fill(stillPool, StillPeak);
-    fill(ringPool, RingPeak);
-    fill(gravityPool, GravityPeak);
-    fill(starPool, StarPeak);
+    FillPool(stillPool, StillPeak);
+    FillPool(ringPool, RingPeak);
+    FillPool(gravityPool, GravityPeak);
+    FillPool(starPool, StarPeak);
     if (Hero::HeroMagic* h = heroMagic.Get()) h->SetActive(true, false);
     subscribe(true);
     if (wave_) {

@@ -4,6 +4,7 @@
 // missions, the reward of a full progress bar, the rising pitch of the score sound and the
 // layered music. A drill runs exactly while its component is enabled.
 
+#include <cstddef>
 #include <optional>
 
 #include "engine/core/Event.h"
@@ -72,6 +73,12 @@ public:
     virtual void start();
     virtual void stop();
     virtual void updateNoMistake();
+    /// Fills a drill's pool to `peak` as the drill starts (a pool not given is passed over), so
+    /// that its busiest waves draw targets that are made already.
+    template <typename Pool>
+    static void FillPool(Pool* pool, size_t peak) {
+        if (pool) pool->Fill(peak);
+    }
 
     int PrevBestCombo = 0;
     int PrevBestComboStar = 0;

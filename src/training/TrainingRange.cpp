@@ -234,15 +234,12 @@ void TrainingRange::start() {
     TrainingManager::start();
     setCursor(false);
     setShown(true);
-    auto fill = [](auto* pool, size_t peak) {
-        if (pool) pool->Fill(peak);
-    };
-    fill(coinPool, CoinPeak);
-    fill(dummyPool, DummyPeak);
-    fill(groundPool, GroundPeak);
-    fill(extentPool, ExtentPeak);
-    fill(rotatePool, RotatePeak);
-    fill(rollPool, RollPeak);
+    FillPool(coinPool, CoinPeak);
+    FillPool(dummyPool, DummyPeak);
+    FillPool(groundPool, GroundPeak);
+    FillPool(extentPool, ExtentPeak);
+    FillPool(rotatePool, RotatePeak);
+    FillPool(rollPool, RollPeak);
     if (Hero::HeroBow* bow = heroBow_.Get()) bow->PrepareArrows();
     if (wave_) {
         wave_->Pool().SetRank(Rank());
