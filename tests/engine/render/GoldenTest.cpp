@@ -347,6 +347,62 @@ TEST_F(Golden, APictureGivenBackIsMadeAgainOnTheWorkerWhileTheFadeToItsSceneRuns
     rs.SetAsyncRasterising(false);
 }
 
+TEST_F(Golden, UnderTheCoverTheSceneLeftGivesBackItsPicturesBeforeTheNextLoadAndTheNextShowsItsOwn) {
+    RenderSystem& rs = RenderSystem::Get();
+    h.GetWorld().MarkPersistent(camera->Owner());
+    rs.SetIdleBudget(0);
+    auto use = [&rs](const char* path) {
+        for (const RenderSystem::TextureUse& u : rs.TextureUses())
+            if (u.path == path) return u;
+        return RenderSystem::TextureUse{};
+    };
+    auto settle = [this] {
+        for (int i = 0; i <= RenderSystem::kSettleFrames; ++i) h.Step();
+    };
+    ASSERT_TRUE(h.LoadScene("Discs"));
+    settle();
+    const golden::Image discs = canvas.Capture();
+    ASSERT_TRUE(h.LoadScene("Boxes"));
+    settle();
+    ASSERT_FALSE(use("Shapes/Box").released);
+    rs.CoverScene("Discs");
+    EXPECT_TRUE(use("Shapes/Box").released);  // before the next load, not after it has settled
+    const int reloads = rs.Reloads();
+    h.Step();  // a frame under the cover draws the scene left: nothing of it is made again
+    EXPECT_TRUE(use("Shapes/Box").released);
+    EXPECT_EQ(rs.Reloads(), reloads);
+    ASSERT_TRUE(h.LoadScene("Discs"));
+    h.Step();
+    EXPECT_GT(use("Shapes/Disc").bytes, 0u);
+    EXPECT_EQ(canvas.Capture().rgba, discs.rgba);
+    rs.SetIdleBudget(RenderSystem::kDefaultIdleBudget);
+}
+
+TEST_F(Golden, ASceneReadUnseenMakesNoPictureUntilItIsVisited) {
+    RenderSystem& rs = RenderSystem::Get();
+    h.GetWorld().MarkPersistent(camera->Owner());
+    auto box = [&rs] {
+        for (const RenderSystem::TextureUse& u : rs.TextureUses())
+            if (u.path == "Shapes/Box") return u;
+        return RenderSystem::TextureUse{};
+    };
+    h.Step();
+    const golden::Image empty = canvas.Capture();
+    rs.LoadUnseen("Boxes");
+    ASSERT_TRUE(h.LoadScene("Boxes"));
+    h.Step(3);  // its frames draw it too: still nothing is made
+    EXPECT_TRUE(box().released);
+    EXPECT_EQ(box().bytes, 0u);
+    EXPECT_GT(box().width, 0);  // its size is known
+    ASSERT_TRUE(h.LoadScene("Discs"));
+    h.Step();
+    EXPECT_NE(canvas.Capture().rgba, empty.rgba);  // the next scene's own are made
+    ASSERT_TRUE(h.LoadScene("Boxes"));
+    h.Step();
+    EXPECT_GT(box().bytes, 0u);
+    EXPECT_NE(canvas.Capture().rgba, empty.rgba);
+}
+
 TEST_F(Golden, AStillFrameIsNotDrawnAgainAndEveryChangeOnScreenIs) {
     RenderSystem& rs = RenderSystem::Get();
     rs.SetSkipUnchangedFrames(true);
