@@ -89,6 +89,7 @@ MemoryReport MemoryReport::Take() {
     r.musicBytes = sounds.MusicBytes();
     r.soundCopies = sounds.SoundCopies();
     r.musicCopies = sounds.MusicCopies();
+    r.soundsRemade = sounds.Remade();
     const engine::SkeletonJson::Kept rigs = engine::SkeletonJson::CacheSize();
     r.skeletons = rigs.rigs;
     r.skeletonBytes = rigs.bytes;
@@ -125,7 +126,7 @@ std::string MemoryReport::Text() const {
     }
     out << "  texts " << texts << ": " << Mb(textBytes) << " on the device\n";
     out << "  mixer: sounds " << soundCopies << " copies, " << Mb(soundBytes) << "; music " << musicCopies << " clips, "
-        << Mb(musicBytes) << "\n";
+        << Mb(musicBytes) << "; " << soundsRemade << " made again after a scene gave them back\n";
     out << "  skeleton data " << skeletons << " rigs, about " << Mb(skeletonBytes) << "; fonts open " << fonts << "; pooled items "
         << pooledAwake << " in use, " << pooledAsleep << " asleep\n";
     out << "  scaled copies " << Mb(scaledCopyBytes) << ", " << liveObjects << " objects and components alive";

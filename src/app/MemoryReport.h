@@ -36,6 +36,7 @@ struct MemoryReport {
     // pitch) and the music clips.
     size_t soundBytes = 0, musicBytes = 0;
     size_t soundCopies = 0, musicCopies = 0;
+    int soundsRemade = 0;  // copies made again after a scene change gave them back
     size_t skeletons = 0, skeletonBytes = 0;  // skeleton data kept, and about what it holds
     size_t fonts = 0;                         // fonts open (a face at a size, with its glyph cache)
     size_t pooledAwake = 0, pooledAsleep = 0;  // the pools' items, in use and asleep

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/di/Contexts.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/Injection.h"
@@ -124,6 +125,8 @@ void MainBase::boot(ScenesId scene) {
     if (!sceneManager_) return;  // no navigator yet: a controller made outside the container
     if (bootedFrom_ == ScenesId::None) bootedFrom_ = ScenesManager::ActiveScene();
     booted_->insert(scene);
+    // Read for what it holds (the map's stages), not shown: its pictures wait until it is visited.
+    engine::RenderSystem::Get().LoadUnseen(engine::Str(scene));
     sceneManager_->LoadScene(scene);
     // The chain's scenes are not for the player: covered until it returns to where it started.
     sceneManager_->Cover();

@@ -45,7 +45,11 @@ void ScenesManager::NavigateTo(ScenesId scene, bool transition, float delay, flo
         .SetDelay(delay)
         .SetEase(engine::Ease::OutSine)
         .SetRealtime()
-        .OnComplete([this] { LoadScene(nextSceneId); });
+        .OnComplete([this] {
+            // Black now: what the scene left showed goes before the next one's pictures are made.
+            engine::RenderSystem::Get().CoverScene(engine::Str(nextSceneId));
+            LoadScene(nextSceneId);
+        });
 }
 
 void ScenesManager::Cover() {
@@ -108,6 +112,7 @@ void ScenesManager::watchFailedLoad(unsigned load) {
             return;
         }
         // The load failed and the old scene stays: show it rather than hold the overlay for ever.
+        engine::RenderSystem::Get().EndCover();
         stopWaiting();
         fadeOut();
     }, true);

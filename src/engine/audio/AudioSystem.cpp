@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -97,6 +99,7 @@ void AudioSystem::StartVoice(Voice& v, double offsetSeconds) {
     v.delay = 0;
     v.position = offsetSeconds;
     std::shared_ptr<const DeviceSound> sound;
+    library_.Use(*v.asset);
     if (backend_->NeedsSamples()) sound = v.asset->Sound(v.variation, v.pitchSteps, *backend_);
     size_t offset = static_cast<size_t>(offsetSeconds * Synth::SampleRate);
     v.handle = backend_->Start(std::move(sound), offset, v.loop, VoiceGain(v), v.pan);
@@ -217,7 +220,17 @@ double AudioSystem::SoundLength(std::string_view group, std::string_view variati
 
 void AudioSystem::PreUpdate() { Advance(Time::UnscaledDeltaTime()); }
 
+void AudioSystem::OnSceneLoaded(Scene& scene) {
+    for (const auto& controller : controllers_)
+        if (const Playlist* p = controller->playlist_.empty() ? nullptr : library_.FindPlaylist(controller->playlist_))
+            for (const std::string& clip : p->clips)
+                if (SoundAsset* a = library_.Clip(clip)) library_.Use(*a);
+    // The sounds' pages go back to the system rather than stay with the allocator.
+    if (library_.OnSceneLoaded(scene.Name()) > 0) malloc_trim(0);
+}
+
 void AudioSystem::Advance(float dt) {
+    library_.BeginFrame();
     dt = std::max(0.f, Finite(dt, 0));
     if (!paused_) {
         for (auto& [name, g] : groups_)
@@ -315,7 +328,10 @@ bool PlaylistController::StartPlaylist(std::string_view playlist) {
     playlist_ = p->name;
     if (audio_.backend_->NeedsSamples())
         for (const std::string& clip : p->clips)  // rendered now rather than at a later trigger
-            if (SoundAsset* a = audio_.library_.Clip(clip)) a->Sound(0, Synth::StepsPerUnit, *audio_.backend_);
+            if (SoundAsset* a = audio_.library_.Clip(clip)) {
+                audio_.library_.Use(*a);
+                a->Sound(0, Synth::StepsPerUnit, *audio_.backend_);
+            }
     if (p->clips.empty()) {
         Stop();
         return true;
@@ -384,6 +400,7 @@ float PlaylistController::Gain() const {
 
 void PlaylistController::StartVoice(size_t offsetFrames) {
     std::shared_ptr<const DeviceSound> sound;
+    audio_.library_.Use(*asset_);
     if (audio_.backend_->NeedsSamples()) sound = asset_->Sound(0, Synth::StepsPerUnit, *audio_.backend_);
     handle_ = audio_.backend_->Start(std::move(sound), offsetFrames, asset_->Recipe().loop, Gain(), 0);
     if (pausedByAll_ && handle_ >= 0) audio_.backend_->SetPaused(handle_, true);

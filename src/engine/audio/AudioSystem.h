@@ -111,6 +111,9 @@ public:
 
     int Order() const override { return -50; }
     void PreUpdate() override;
+    /// The sounds the loaded scene never played are given back (SoundLibrary::OnSceneLoaded); the
+    /// clips of every controller's playlist go on with it.
+    void OnSceneLoaded(Scene& scene) override;
     /// Moves voices, delays and fades on by `dt` seconds (PreUpdate does, with the unscaled delta).
     void Advance(float dt);
 

@@ -52,7 +52,21 @@ std::shared_ptr<const DeviceSound> SoundAsset::Sound(size_t variation, int pitch
     // played at far fewer pitches than it would hold bytes.
     std::shared_ptr<const DeviceSound> sound = device.Prepare(Render(variation, pitchSteps));
     if (sound) byPitch[pitchSteps] = sound;
+    if (sound && givenBack_) ++remade_;
     return sound;
+}
+
+size_t SoundAsset::Release() {
+    size_t bytes = 0;
+    for (auto& byPitch : rendered_)
+        std::erase_if(byPitch, [&](const auto& entry) {
+            // A voice holds its sound: it plays to its end and goes with it.
+            if (entry.second.use_count() > 1) return false;
+            bytes += entry.second->bytes;
+            return true;
+        });
+    if (bytes > 0) givenBack_ = true;
+    return bytes;
 }
 
 SoundAsset* SoundLibrary::Load(Cache& cache, const std::string& folder, std::string_view name) {
@@ -155,6 +169,36 @@ size_t Sum(const Cache& cache, F of) {
     return total;
 }
 }  // namespace
+
+int SoundLibrary::Remade() const {
+    return static_cast<int>(Sum(groups_, [](const SoundAsset& a) { return static_cast<size_t>(a.Remade()); }) +
+                            Sum(clips_, [](const SoundAsset& a) { return static_cast<size_t>(a.Remade()); }));
+}
+
+size_t SoundLibrary::OnSceneLoaded(std::string_view scene) {
+    auto bitOf = [this](std::string_view name) -> uint64_t {
+        auto it = std::find(sceneNames_.begin(), sceneNames_.end(), name);
+        if (it == sceneNames_.end()) {
+            if (sceneNames_.size() >= 64) return 0;
+            it = sceneNames_.insert(sceneNames_.end(), std::string(name));
+        }
+        return uint64_t{1} << (it - sceneNames_.begin());
+    };
+    const uint64_t left = scene_.empty() ? 0 : bitOf(scene_), loaded = bitOf(scene);
+    size_t bytes = 0;
+    for (Cache* cache : {&groups_, &clips_})
+        for (auto& [name, asset] : *cache) {
+            if (!asset) continue;
+            if (asset->used_ >= sceneSerial_ && asset->used_ < serial_) asset->scenes_ |= left;
+            if (asset->used_ == serial_) asset->scenes_ |= loaded;
+            // Past 64 scenes a scene has no bit: what it played stays.
+            if ((asset->scenes_ & loaded) || loaded == 0) continue;
+            bytes += asset->Release();
+        }
+    scene_ = std::string(scene);
+    sceneSerial_ = serial_;
+    return bytes;
+}
 
 size_t SoundLibrary::SoundBytes() const { return Sum(groups_, [](const SoundAsset& a) { return a.RenderedBytes(); }); }
 size_t SoundLibrary::MusicBytes() const { return Sum(clips_, [](const SoundAsset& a) { return a.RenderedBytes(); }); }

@@ -4,7 +4,12 @@
 // ({"<playlist>": {"clips": ["<Clip>", ...]}}). Recipes are read on first use and kept; PCM is
 // rendered only when a device needs samples, handed to the device once per pitch and kept only
 // in the form the device plays (the PCM itself is not kept).
+//
+// Those copies belong to the scenes that play them, as pictures do: at a scene change the copies
+// of every sound the coming scene has not played (on this visit's load or an earlier visit) are
+// given back, unless a voice still plays them; a sound played again is made again.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,8 +44,17 @@ public:
     size_t RenderedBytes() const;
     /// How many variation-and-pitch copies are held.
     size_t SoundCount() const;
+    /// Gives back the copies no voice plays now; the bytes given back.
+    size_t Release();
+    /// How many copies were made again after being given back.
+    int Remade() const { return remade_; }
 
 private:
+    friend class SoundLibrary;
+    uint64_t used_ = 0;    // the frame serial it was last played in
+    uint64_t scenes_ = 0;  // every scene that played it, one bit each
+    bool givenBack_ = false;  // copies were given back: a copy made now is made again
+    int remade_ = 0;
     SoundRecipe recipe_;
     std::vector<size_t> frames_;
     std::vector<std::map<int, std::shared_ptr<const DeviceSound>>> rendered_;  // per variation, by pitch
@@ -73,6 +87,18 @@ public:
     size_t MusicCopies() const;
     size_t RenderedBytes() const { return SoundBytes() + MusicBytes(); }
 
+    // ---- what the sounds take ----
+    /// A frame begins (the serial plays are stamped with).
+    void BeginFrame() { ++serial_; }
+    /// The sound is played now: it belongs to the scene playing it.
+    void Use(SoundAsset& asset) { asset.used_ = serial_; }
+    /// A scene has loaded: what was played since the last load belongs to the scene left, what
+    /// was played in this frame to the one loaded; the copies of every sound the loaded scene
+    /// never played are given back (those a voice still plays stay). The bytes given back.
+    size_t OnSceneLoaded(std::string_view scene);
+    /// How many copies were made again after being given back (tests, the breakdown).
+    int Remade() const;
+
 private:
     /// Recipes by name, found by a view of the name (no text built per lookup).
     using Cache = std::unordered_map<std::string, std::unique_ptr<SoundAsset>, StringHash, std::equal_to<>>;
@@ -82,6 +108,10 @@ private:
     Cache groups_, clips_;  // null: none
     std::vector<Playlist> playlists_;
     bool playlistsLoaded_ = false;
+    uint64_t serial_ = 1;        // frames begun, plus one
+    uint64_t sceneSerial_ = 0;   // the serial of the last scene load
+    std::string scene_;          // the scene loaded last
+    std::vector<std::string> sceneNames_;  // by bit
 };
 
 }  // namespace engine

@@ -991,7 +991,7 @@ void RenderSystem::SetSkipUnchangedFrames(bool on) {
 
 void RenderSystem::Use(const Texture& texture, Source& source) {
     source.used = serial_;
-    if (!source.released) return;
+    if (!source.released || Deferring()) return;
     // Given back at a scene change and wanted again: made again at the size it had.
     source.released = false;
     ++reloads_;
@@ -1020,6 +1020,12 @@ void RenderSystem::OnSceneLoaded(Scene& scene) {
         source.scene = scene.Name();
         source.kept |= persistent;
     }
+    const bool deferred = Deferring();
+    covered_ = false;
+    if (scene.Name() != unseen_) unseen_.clear();
+    if (deferred && !Deferring())  // what this load asked for is made now
+        for (auto& [tex, source] : sources_)
+            if (source.released && source.used == serial_) Use(*tex, source);
     scene_ = scene.Name();
     sceneSerial_ = serial_;
     Redraw();
@@ -1044,7 +1050,19 @@ void RenderSystem::PrepareScene(std::string_view scene) {
     }
 }
 
-void RenderSystem::ReleaseIdle() {
+void RenderSystem::LoadUnseen(std::string_view scene) {
+    if (std::find(persistentScenes_.begin(), persistentScenes_.end(), scene) != persistentScenes_.end()) return;
+    unseen_ = std::string(scene);
+}
+
+void RenderSystem::CoverScene(std::string_view coming) {
+    if (!renderer_) return;
+    covered_ = true;
+    const auto it = std::find(sceneNames_.begin(), sceneNames_.end(), coming);
+    ReleaseIdle(it == sceneNames_.end() ? 0 : uint64_t{1} << (it - sceneNames_.begin()));
+}
+
+void RenderSystem::ReleaseIdle(uint64_t keep) {
     releaseAt_ = 0;
     struct Idle {
         uint64_t used;
@@ -1056,12 +1074,16 @@ void RenderSystem::ReleaseIdle() {
     size_t idleBytes = 0;
     bool trim = false;
     // What the screen shows is in use even when the frames since were still and drew nothing:
-    // given back now, it would be made again inside the frame that next changes.
-    for (const DrawItem& item : list_.Items())
-        if (item.texture)
-            if (auto it = sources_.find(item.texture); it != sources_.end()) it->second.used = serial_;
+    // given back now, it would be made again inside the frame that next changes. Under the cover
+    // the scene shown is being left: what it asked for is idle too.
+    if (!covered_)
+        for (const DrawItem& item : list_.Items())
+            if (item.texture)
+                if (auto it = sources_.find(item.texture); it != sources_.end()) it->second.used = serial_;
+    const uint64_t idleBefore = covered_ ? serial_ + 1 : sceneSerial_;
     for (auto& [tex, source] : sources_) {
-        if (source.kept || source.released || source.used >= sceneSerial_ || !tex->Native()) continue;
+        if (source.kept || source.released || source.used >= idleBefore || (source.scenes & keep) || !tex->Native())
+            continue;
         int w = 0, h = 0;
         const size_t bytes = DeviceBytes(*tex, w, h);
         idle.push_back({source.used, bytes, const_cast<Texture*>(tex), &source});
@@ -1818,6 +1840,11 @@ void RenderSystem::RerasteriseWhereDrawnLarger() {
         }
         const float scale = StepScale(*tex, source, source.wanted);
         source.wanted = 0;
+        if (source.released) {
+            // Drawn under a cover or unseen: it is made at that size when it comes back.
+            source.scale = std::max(source.scale, scale);
+            continue;
+        }
         if (scale > source.scale && !(source.job && source.jobScale >= scale)) AskFor(*tex, source, scale);
     }
 }
@@ -1832,7 +1859,9 @@ Texture* RenderSystem::LoadTextureFile(const std::string& path) {
     void* surface = nullptr;
     const float rasterMax = info.rasterMax > 0 ? std::min(info.rasterMax, 4.f) : 4.f;
     float scale = info.svg ? std::min(RasterScale(), rasterMax) : 1.f;
-    if (Renderer()) {
+    // Asked for by a scene read unseen: its size is enough until it is wanted.
+    const bool unseen = Deferring() && info.ok && Renderer();
+    if (Renderer() && !unseen) {
         int w = info.ok ? static_cast<int>(std::ceil(info.width * scale)) : 0;
         int h = info.ok ? static_cast<int>(std::ceil(info.height * scale)) : 0;
         surface = image::LoadSurface(*file, info, w, h);
@@ -1866,6 +1895,7 @@ Texture* RenderSystem::LoadTextureFile(const std::string& path) {
     source.scale = scale;
     source.rasterMax = rasterMax;
     source.used = serial_;
+    source.released = unseen;
     if (World* w = World::TryCurrent()) source.scene = w->ActiveSceneName();
     textures_[path] = std::move(tex);
     return raw;

@@ -168,11 +168,26 @@ public:
     size_t IdleBudget() const { return idleBudget_; }
     /// Gives back now the device copies of every idle picture beyond the budget (after a scene
     /// change this runs by itself once the scene has settled), and the memory freed to the system.
-    void ReleaseIdle();
+    void ReleaseIdle() { ReleaseIdle(0); }
     /// The scene of that name is coming (the fade to it has begun): the pictures it asked for on
     /// an earlier visit that were given back since are made again on the worker, so that they are
     /// ready when it loads. Its load waits for those still on the way: it never shows without them.
     void PrepareScene(std::string_view scene);
+    /// The scene of that name is coming to be read and left, never shown (the boot chain reads the
+    /// map's stages): from now until another scene has loaded, pictures asked for are not
+    /// rasterised. A new one takes its size from its file and counts as given back, so it is made
+    /// when a later scene's load asks for it, drawn, or prepared for the scene's next visit.
+    /// What the next scene's own load asked for is made when that load ends. A persistent scene's
+    /// pictures are wanted ready: for such a scene this does nothing.
+    void LoadUnseen(std::string_view scene);
+    /// The screen is covered (a fade reached black) and the scene of that name loads next: the
+    /// pictures it did not ask for on earlier visits are given back now beyond the idle budget,
+    /// before its load makes its own (else the scene left keeps them until its successor has
+    /// settled, and the change holds both). Until it has loaded, a picture given back that is
+    /// drawn (under the cover) is not made again; one its load asks for is made as the load ends.
+    void CoverScene(std::string_view coming);
+    /// The load after CoverScene failed and the scene left stays: what it draws is made again.
+    void EndCover() { covered_ = false; }
     struct TextureUse {
         std::string path;
         std::string scene;  // the scene that last asked for it, or "persistent"
@@ -284,10 +299,16 @@ private:
     /// It is asked for now: stamped, and brought back when released.
     void Use(const Texture& texture, Source& source);
     void OnSceneLoaded(Scene& scene) override;
+    /// ReleaseIdle, keeping also what the scenes of `keep` (bits) asked for.
+    void ReleaseIdle(uint64_t keep);
+    /// Pictures given back are not made again when asked for now (LoadUnseen, CoverScene).
+    bool Deferring() const { return covered_ || !unseen_.empty(); }
     /// The bit of a scene in Source::scenes (made on first need; 0 past 64 scenes: never prepared).
     uint64_t SceneBit(std::string_view scene);
     std::vector<std::string> sceneNames_;  // by bit
     std::string scene_;                    // the scene loaded last
+    std::string unseen_;                   // the scene read and left (LoadUnseen), or ""
+    bool covered_ = false;                 // CoverScene until the next load
     std::vector<uint64_t> preparing_;      // the jobs PrepareScene asked for
     uint64_t serial_ = 1;        // frames drawn, plus one
     uint64_t sceneSerial_ = 0;   // the serial the last scene load began in

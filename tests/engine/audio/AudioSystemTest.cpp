@@ -8,6 +8,7 @@
 #include "AudioTestSupport.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/testing/Harness.h"
 
 using namespace engine;
@@ -230,6 +231,54 @@ TEST_F(AudioSystemTest, PauseFreezesWhatPlayedAndLetsNewSoundsThrough) {
     runFor(0.25f);
     EXPECT_TRUE(paused.IsPlaying("Limited"));
     EXPECT_LT(device.Last().offset, Synth::SampleRate / 120 + 1u);  // from where its delay ran out
+}
+
+// Sounds belong to the scenes that play them: a scene change gives back what the coming scene
+// never played, and a sound given back plays again, made anew, when a later scene asks for it.
+TEST_F(AudioSystemTest, ASoundGivenBackAtASceneChangePlaysAgainWhenALaterSceneNeedsIt) {
+    auto backend = std::make_unique<RecordingBackend>();
+    RecordingBackend& device = *backend;
+    AudioSystem owned(std::move(backend));
+    auto runFor = [&](float s) {
+        for (int i = 0; i < static_cast<int>(std::lround(s / Frame)); ++i) owned.Advance(Frame);
+        // The device lets go of what its voices finished.
+        for (auto& [handle, voice] : device.voices)
+            if (voice.released || voice.stopped) voice.sound.reset();
+    };
+    auto load = [&](const char* name) {
+        Scene scene(name, false);
+        owned.OnSceneLoaded(scene);
+    };
+    auto bytes = [&](const char* group) { return owned.Library().Group(group)->RenderedBytes(); };
+    load("Town");
+    ASSERT_TRUE(owned.Play("Beep"));
+    ASSERT_TRUE(owned.Play("Hum"));  // loops on into the next scene
+    runFor(1.f);
+    ASSERT_GT(bytes("Beep"), 0u);
+
+    load("Map");
+    EXPECT_EQ(bytes("Beep"), 0u);  // the town's, ended
+    EXPECT_GT(bytes("Hum"), 0u);   // still sounding
+    ASSERT_TRUE(owned.Play("Beep"));
+    EXPECT_NE(device.Last().sound, nullptr);
+    EXPECT_EQ(device.Last().sound->frames, static_cast<size_t>(Synth::SampleRate / 2));
+    EXPECT_EQ(owned.Library().Remade(), 1);
+    owned.Stop("Hum");
+    runFor(1.f);
+
+    load("Town");  // the town played both: they stay
+    EXPECT_GT(bytes("Beep"), 0u);
+    EXPECT_GT(bytes("Hum"), 0u);
+    const int prepared = device.prepared;
+    ASSERT_TRUE(owned.Play("Beep"));
+    EXPECT_EQ(device.prepared, prepared);
+    runFor(1.f);
+
+    load("Camp");  // it played neither
+    EXPECT_EQ(bytes("Beep") + bytes("Hum"), 0u);
+    ASSERT_TRUE(owned.Play("Hum"));
+    EXPECT_NE(device.Last().sound, nullptr);
+    EXPECT_EQ(owned.Library().Remade(), 2);
 }
 
 }  // namespace

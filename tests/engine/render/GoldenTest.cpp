@@ -76,6 +76,16 @@ protected:
         r->SetSortingOrder(order);
         return r;
     }
+    /// What the picture of that path takes on the device now.
+    static RenderSystem::TextureUse PictureUse(const char* path) {
+        for (const RenderSystem::TextureUse& u : RenderSystem::Get().TextureUses())
+            if (u.path == path) return u;
+        return RenderSystem::TextureUse{};
+    }
+    /// Steps until a scene loaded has settled (what it left is given back).
+    void Settle() {
+        for (int i = 0; i <= RenderSystem::kSettleFrames; ++i) h.Step();
+    }
     golden::Comparison Match(const char* name) {
         return golden::MatchFile(canvas.Capture(), std::filesystem::path(VIZE_GOLDEN_DIR) / "render" / name);
     }
@@ -272,14 +282,6 @@ TEST_F(Golden, ASmoothPictureIsNeverRasterisedPastItsOwnLimitHoweverLargeItIsDra
 TEST_F(Golden, APictureGivenBackAtASceneChangeIsMadeAgainWhenALaterSceneAsksForIt) {
     RenderSystem& rs = RenderSystem::Get();
     h.GetWorld().MarkPersistent(camera->Owner());
-    auto use = [&rs](const char* path) {
-        for (const RenderSystem::TextureUse& u : rs.TextureUses())
-            if (u.path == path) return u;
-        return RenderSystem::TextureUse{};
-    };
-    auto settle = [this] {
-        for (int i = 0; i <= RenderSystem::kSettleFrames; ++i) h.Step();
-    };
     h.Step();
     const golden::Image empty = canvas.Capture();
     // Within the budget, an idle picture keeps its device copy; beyond it, it gives it back.
@@ -287,21 +289,21 @@ TEST_F(Golden, APictureGivenBackAtASceneChangeIsMadeAgainWhenALaterSceneAsksForI
         SCOPED_TRACE(budget);
         rs.SetIdleBudget(budget);
         ASSERT_TRUE(h.LoadScene("Boxes"));
-        settle();
+        Settle();
         const golden::Image boxes = canvas.Capture();
         ASSERT_TRUE(h.LoadScene("Discs"));
-        settle();
-        EXPECT_EQ(use("Shapes/Box").idle, true);
-        EXPECT_EQ(use("Shapes/Box").released, budget == 0);
-        EXPECT_EQ(use("Shapes/Box").bytes > 0, budget > 0);
-        EXPECT_FALSE(use("Shapes/Disc").released);
+        Settle();
+        EXPECT_EQ(PictureUse("Shapes/Box").idle, true);
+        EXPECT_EQ(PictureUse("Shapes/Box").released, budget == 0);
+        EXPECT_EQ(PictureUse("Shapes/Box").bytes > 0, budget > 0);
+        EXPECT_FALSE(PictureUse("Shapes/Disc").released);
         // Back in the first scene: the same picture as before, made again only when it was given back.
         const int reloads = rs.Reloads();
         ASSERT_TRUE(h.LoadScene("Boxes"));
-        settle();
+        Settle();
         EXPECT_EQ(rs.Reloads(), reloads + (budget == 0 ? 1 : 0));
-        EXPECT_FALSE(use("Shapes/Box").released);
-        EXPECT_GT(use("Shapes/Box").bytes, 0u);
+        EXPECT_FALSE(PictureUse("Shapes/Box").released);
+        EXPECT_GT(PictureUse("Shapes/Box").bytes, 0u);
         const golden::Image again = canvas.Capture();
         EXPECT_EQ(again.rgba, boxes.rgba);
         EXPECT_NE(again.rgba, empty.rgba);
@@ -314,37 +316,72 @@ TEST_F(Golden, APictureGivenBackIsMadeAgainOnTheWorkerWhileTheFadeToItsSceneRuns
     h.GetWorld().MarkPersistent(camera->Owner());
     rs.SetAsyncRasterising(true);
     rs.SetIdleBudget(0);
-    auto box = [&rs] {
-        for (const RenderSystem::TextureUse& u : rs.TextureUses())
-            if (u.path == "Shapes/Box") return u;
-        return RenderSystem::TextureUse{};
-    };
-    auto settle = [this] {
-        for (int i = 0; i <= RenderSystem::kSettleFrames; ++i) h.Step();
-    };
     ASSERT_TRUE(h.LoadScene("Boxes"));
-    settle();
+    Settle();
     rs.FinishRasterising();
     h.Step();
     const golden::Image boxes = canvas.Capture();
     ASSERT_TRUE(h.LoadScene("Discs"));
-    settle();
-    ASSERT_TRUE(box().released);
+    Settle();
+    ASSERT_TRUE(PictureUse("Shapes/Box").released);
     // A scene never visited has nothing to make; the one left has.
     const int reloads = rs.Reloads();
     rs.PrepareScene("Squares");
     EXPECT_EQ(rs.Reloads(), reloads);
     rs.PrepareScene("Boxes");
-    EXPECT_FALSE(box().released);
+    EXPECT_FALSE(PictureUse("Shapes/Box").released);
     EXPECT_EQ(rs.Reloads(), reloads + 1);
     // Its load finds it made (or waits for it): the first frame shows it, and its load makes nothing again.
     ASSERT_TRUE(h.LoadScene("Boxes"));
     EXPECT_EQ(rs.Reloads(), reloads + 1);
-    EXPECT_GT(box().bytes, 0u);
+    EXPECT_GT(PictureUse("Shapes/Box").bytes, 0u);
     h.Step();
     EXPECT_EQ(canvas.Capture().rgba, boxes.rgba);
     rs.SetIdleBudget(RenderSystem::kDefaultIdleBudget);
     rs.SetAsyncRasterising(false);
+}
+
+TEST_F(Golden, UnderTheCoverTheSceneLeftGivesBackItsPicturesBeforeTheNextLoadAndTheNextShowsItsOwn) {
+    RenderSystem& rs = RenderSystem::Get();
+    h.GetWorld().MarkPersistent(camera->Owner());
+    rs.SetIdleBudget(0);
+    ASSERT_TRUE(h.LoadScene("Discs"));
+    Settle();
+    const golden::Image discs = canvas.Capture();
+    ASSERT_TRUE(h.LoadScene("Boxes"));
+    Settle();
+    ASSERT_FALSE(PictureUse("Shapes/Box").released);
+    rs.CoverScene("Discs");
+    EXPECT_TRUE(PictureUse("Shapes/Box").released);  // before the next load, not after it has settled
+    const int reloads = rs.Reloads();
+    h.Step();  // a frame under the cover draws the scene left: nothing of it is made again
+    EXPECT_TRUE(PictureUse("Shapes/Box").released);
+    EXPECT_EQ(rs.Reloads(), reloads);
+    ASSERT_TRUE(h.LoadScene("Discs"));
+    h.Step();
+    EXPECT_GT(PictureUse("Shapes/Disc").bytes, 0u);
+    EXPECT_EQ(canvas.Capture().rgba, discs.rgba);
+    rs.SetIdleBudget(RenderSystem::kDefaultIdleBudget);
+}
+
+TEST_F(Golden, ASceneReadUnseenMakesNoPictureUntilItIsVisited) {
+    RenderSystem& rs = RenderSystem::Get();
+    h.GetWorld().MarkPersistent(camera->Owner());
+    h.Step();
+    const golden::Image empty = canvas.Capture();
+    rs.LoadUnseen("Boxes");
+    ASSERT_TRUE(h.LoadScene("Boxes"));
+    h.Step(3);  // its frames draw it too: still nothing is made
+    EXPECT_TRUE(PictureUse("Shapes/Box").released);
+    EXPECT_EQ(PictureUse("Shapes/Box").bytes, 0u);
+    EXPECT_GT(PictureUse("Shapes/Box").width, 0);  // its size is known
+    ASSERT_TRUE(h.LoadScene("Discs"));
+    h.Step();
+    EXPECT_NE(canvas.Capture().rgba, empty.rgba);  // the next scene's own are made
+    ASSERT_TRUE(h.LoadScene("Boxes"));
+    h.Step();
+    EXPECT_GT(PictureUse("Shapes/Box").bytes, 0u);
+    EXPECT_NE(canvas.Capture().rgba, empty.rgba);
 }
 
 TEST_F(Golden, AStillFrameIsNotDrawnAgainAndEveryChangeOnScreenIs) {
