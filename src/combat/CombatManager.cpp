@@ -193,7 +193,8 @@ void CombatManager::Set(engine::Transform* fightersContainer, CombatUI* ui, Comb
         merc_->SetMerc(hired, level + 2, Merc::MercHelper::RelationLevel(mercState_->Get(hired).NbContractDone()));
         allies_.emplace_back(merc_.Get());
     } else if (FighterMerc* m = merc_.Get()) {
-        engine::World::Current().Destroy(&m->Owner());
+        // Left out of the fight, switched off: it stays the scene's one mercenary, as its binding says.
+        m->Owner().SetActive(false);
     }
     if (hero_) allies_.push_back(hero_);
     const NpcId equipped = petState_ ? petState_->Equipped() : NpcId::None;
@@ -201,7 +202,7 @@ void CombatManager::Set(engine::Transform* fightersContainer, CombatUI* ui, Comb
         pet_->SetPet(equipped, xpPet_ ? xpPet_->Level() : 1);
         allies_.emplace_back(pet_.Get());
     } else if (FighterPet* p = pet_.Get()) {
-        engine::World::Current().Destroy(&p->Owner());
+        p->Owner().SetActive(false);
     }
 
     const int nb = static_cast<int>(allies_.size());
@@ -475,7 +476,7 @@ void CombatManager::onEnemyDie(Fighter& fighter) {
     if (!captured && !enemy->IsMerc()) {
         if (CombatLoot* l = loot_.Get()) l->LootEnemy(*enemy);
         FighterPet* pet = pet_.Get();
-        if (xpPet_ && pet && !pet->State().Dead)
+        if (xpPet_ && pet && pet->Owner().ActiveSelf() && !pet->State().Dead)
             xpPet_->Increase(enemy->Level(), stagesData_ ? stagesData_->TotalNbWave() : 1);
     }
     if (!enemies_->empty()) return;

@@ -20,6 +20,9 @@
 #include "scenes/IHeroMenu.h"
 #include "scenes/MainBase.h"
 #include "services/Analytics.h"
+#include "state/EquipmentData.h"
+#include "state/EquipmentIds.h"
+#include "state/EquipmentState.h"
 #include "state/TownState.h"
 #include "ui/LootFactory.h"
 #include "ui/ScreenWhite.h"
@@ -64,7 +67,8 @@ engine::SceneObject* heroMenuPart(const std::string& path) {
 
 void TutorialSteps::Init(Tutorial& tutorial, engine::Ref<::Dialog> dialog, engine::Ref<ForceClick> forceClick,
                          RUzevivur::IScenesManager<ScenesId>& scenes, resources::LootFactory& lootFactory,
-                         Town::TownState& townState, engine::Ref<RUzevivur::UI::PopupSkill> popupSkill) {
+                         Town::TownState& townState, engine::Ref<RUzevivur::UI::PopupSkill> popupSkill,
+                         EquipmentState& equipmentState) {
     tutorial_ = &tutorial;
     dialog_ = dialog;
     forceClick_ = forceClick;
@@ -72,6 +76,7 @@ void TutorialSteps::Init(Tutorial& tutorial, engine::Ref<::Dialog> dialog, engin
     lootFactory_ = &lootFactory;
     townState_ = &townState;
     popupSkill_ = popupSkill;
+    equipmentState_ = &equipmentState;
     tutorial.SetScript(this);
 }
 
@@ -102,6 +107,17 @@ engine::Vector3 TutorialSteps::screenCentre() const {
     engine::Camera* cam = engine::Camera::Main();
     const engine::Vector3 p = cam ? cam->GetTransform().Position() : engine::Vector3{};
     return {p.x, p.y, 0};
+}
+
+engine::SceneObject* TutorialSteps::boughtWeapon() const {
+    // The hero's kind of weapon in the set the blacksmith has just forged: its button in the hero
+    // menu's melee list is named after the piece.
+    const std::string part = tutorial_ ? tutorial_->HeroWeaponType() : "";
+    const int set = equipmentState_ ? equipmentState_->GetLastBought(EquipmentCategory::Melee) : -1;
+    if (part.empty() || set < 0) return nullptr;
+    engine::SceneObject* list = heroMenuPart("Panel/TabInventory/Grids/Melee");
+    const EquipmentIds piece(part, EquipmentData::SetList()[static_cast<size_t>(set)]);
+    return list ? list->FindChild(piece.Full, true) : nullptr;
 }
 
 void TutorialSteps::delayed(float delay, std::function<void()> f) {
@@ -268,7 +284,7 @@ void TutorialSteps::Build(Tutorial& t) {
         forceClickAt(tab, "the hero menu's inventory tab", {}, size(&ForceClick::HeroMenuTab), 0.2f);
     });
     Tutorial::StepChooseWeapon = t.Append([this, size] {
-        if (ForceClick* f = forceClick_.Get()) f->Show({0, -0.55f, 0}, size(&ForceClick::BoxEquipment), 0, false);
+        forceClickAt(boughtWeapon(), "the new weapon in the hero menu's list", {}, size(&ForceClick::BoxEquipment), 0);
     });
     Tutorial::StepCloseHeroMenu.push_back(t.Append([this, size] {
         forceClickAt(heroMenuPart("Panel/ButtonBack"), "the hero menu's back button", {}, size(&ForceClick::Back), 0);

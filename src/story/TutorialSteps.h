@@ -25,12 +25,14 @@ class LootFactory;
 namespace Town {
 class TownState;
 }
+class EquipmentState;
 
 class TutorialSteps final : public TutorialScript {
 public:
     void Init(Tutorial& tutorial, engine::Ref<::Dialog> dialog, engine::Ref<RUzevivur::UI::ForceClick> forceClick,
               RUzevivur::IScenesManager<ScenesId>& scenes, resources::LootFactory& lootFactory,
-              Town::TownState& townState, engine::Ref<RUzevivur::UI::PopupSkill> popupSkill);
+              Town::TownState& townState, engine::Ref<RUzevivur::UI::PopupSkill> popupSkill,
+              EquipmentState& equipmentState);
 
     // ---- TutorialScript ----
     void Build(Tutorial& tutorial) override;
@@ -66,6 +68,7 @@ private:
     void forceClickStage(const std::string& stage, bool town);
     void delayed(float delay, std::function<void()> f);
     engine::Vector3 screenCentre() const;
+    engine::SceneObject* boughtWeapon() const;
 
     void onDialogCompleted();
     void onDialogWrite(int index);
@@ -80,6 +83,7 @@ private:
     RUzevivur::IScenesManager<ScenesId>* scenes_ = nullptr;
     resources::LootFactory* lootFactory_ = nullptr;
     Town::TownState* townState_ = nullptr;
+    EquipmentState* equipmentState_ = nullptr;
     engine::Ref<RUzevivur::UI::PopupSkill> popupSkill_;
     engine::Ref<Hero::HeroDisplay> hero_;
     std::optional<engine::EventToken> completed_;

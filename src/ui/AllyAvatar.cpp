@@ -24,8 +24,19 @@ void AllyAvatar::popIn() {
 void AllyAvatar::popOut() {
     SetEnabled(false);
     Tweens::Kill(TweenPopId());
-    if (engine::RectTransform* r = Rect())
-        Tweens::AnchorMoveY(*r, -PosY, 0.25f).SetEase(engine::Ease::OutSine).SetId(TweenPopId());
+    engine::RectTransform* r = Rect();
+    if (!r) {
+        Owner().SetActive(false);
+        return;
+    }
+    // Slid below the edge the portrait's level bar and badge, which stand above its frame, would
+    // still show a strip: once out it is switched off.
+    Tweens::AnchorMoveY(*r, -PosY, 0.25f)
+        .SetEase(engine::Ease::OutSine)
+        .OnComplete([self = engine::Ref<AllyAvatar>(this)] {
+            if (AllyAvatar* me = self.Get(); me && !me->Enabled()) me->Owner().SetActive(false);
+        })
+        .SetId(TweenPopId());
 }
 
 void AllyAvatar::expand() {

@@ -60,7 +60,7 @@ TEST_F(Injection, OnlyTheStartUpBindingsExistBeforeTheFirstSceneAndItsController
 }
 
 TEST_F(Injection, EveryBoundTypeResolvesInEverySceneWithoutAComplaint) {
-    const char* scenes[] = {"MainTitle", "HeroCreation", "Town", "Map", "Training", "Fishing", "Credits"};
+    const char* scenes[] = {"MainTitle", "HeroCreation", "Town", "Map", "Combat", "Training", "Fishing", "Credits"};
     for (const char* scene : scenes) {
         SCOPED_TRACE(scene);
         ASSERT_TRUE(W().LoadSceneNow(scene));
