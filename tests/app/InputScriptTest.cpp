@@ -14,6 +14,7 @@
 #include "InputScript.h"
 #include "engine/app/App.h"
 #include "engine/app/SdlPlatform.h"
+#include "engine/core/Resources.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/InputRecorder.h"
 
@@ -120,7 +121,10 @@ TEST(InputScript, TheHarnessRecordingPlayedInAWindowFeedsTheSameEventsOnTheSameF
     config.windowHeight = 1080;
     config.fixedFrames = true;
     engine::App app(std::make_unique<engine::SdlPlatform>(), config);
-    ASSERT_TRUE(app.Open());
+    const std::filesystem::path dataFolder = engine::Paths::DataFolder();
+    const bool opened = app.Open();
+    engine::Paths::SetDataFolder(dataFolder);  // the window took the player's
+    ASSERT_TRUE(opened);
     engine::testing::InputRecorder replayed(app.GetWorld().Input());
     app.GetWorld().Input().SetTap(&replayed);
     for (int frame = 0; frame < 100 && script->BeforeFrame(1920, 1080); ++frame) app.Step();

@@ -89,8 +89,14 @@ void InputRecorder::Text(const std::string& utf8) {
         utf8.front() == '\t' || utf8.back() == '\t')
         return Unwritable("a text with a '#', a line break or spaces at its ends");
     for (size_t at = 0; at < utf8.size();) {
+        // Cut between two characters, neither of them a space (a line's ends are trimmed).
+        auto cuttable = [&](size_t end) {
+            return end == utf8.size() || ((static_cast<unsigned char>(utf8[end]) & 0xC0) != 0x80 && utf8[end] != ' ' &&
+                                          utf8[end - 1] != ' ');
+        };
         size_t end = std::min(utf8.size(), at + kTextBytes);
-        while (end < utf8.size() && end > at + 1 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+        while (end > at && !cuttable(end)) --end;
+        if (end == at) return Unwritable("a text with a long run of spaces");
         Line("type " + utf8.substr(at, end - at));
         at = end;
     }
