@@ -72,9 +72,11 @@ function(vize_executable name)
   vize_apply_options(${name})
 endfunction()
 
-# vize_test(<name> SOURCES ... DEPENDS modules... [LABELS labels...] [TIMEOUT seconds])
+# vize_test(<name> SOURCES ... DEPENDS modules... [LABELS labels...] [TIMEOUT seconds] [EXCEPT pattern])
+# The program's tests whose names match the GoogleTest pattern EXCEPT are not registered: the
+# caller adds them by hand (a run that other tests need as a fixture).
 function(vize_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPENDS;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;EXCEPT" "SOURCES;DEPENDS;LIBS;LABELS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 60)
   endif()
@@ -87,8 +89,13 @@ function(vize_test name)
                   DEPENDS ${ARG_DEPENDS} engine_testing LIBS ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/TestEnvironment.cpp TARGET_DIRECTORY ${name} PROPERTIES
                               COMPILE_DEFINITIONS VIZE_LSAN_SUPPRESSIONS="${VIZE_LSAN_SUPPRESSIONS}")
+  set(filter)
+  if(ARG_EXCEPT)
+    set(filter TEST_FILTER "-${ARG_EXCEPT}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
+    ${filter}
     PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
 endfunction()
 
@@ -119,13 +126,16 @@ function(vize_game_sources)
   target_sources(vize_game PRIVATE ${ARGN})
 endfunction()
 
-# vize_game_test(<name> SOURCES ... [LABELS ...] [TIMEOUT s]): a test of the game, on the shared
+# vize_game_test(<name> SOURCES ... [LABELS ...] [TIMEOUT s] [EXCEPT pattern]): a test of the game, on the shared
 # game fixture (tests/game/GameFixture.h).
 function(vize_game_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LABELS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;EXCEPT" "SOURCES;LABELS;LIBS" ${ARGN})
   set(extra)
   if(ARG_TIMEOUT)
     list(APPEND extra TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  if(ARG_EXCEPT)
+    list(APPEND extra EXCEPT ${ARG_EXCEPT})
   endif()
   if(ARG_LABELS)
     list(APPEND extra LABELS ${ARG_LABELS})

@@ -1,6 +1,7 @@
 #include "InputScript.h"
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -51,10 +52,26 @@ void PushKey(SDL_Keycode key, bool down) {
     SDL_PushEvent(&e);
 }
 
-void PushMouse(int x, int y, bool down) {
+/// The window's pixel at a fraction of its size.
+int Pixel(float fraction, int size) { return static_cast<int>(std::lround(fraction * static_cast<float>(size))); }
+
+/// A place "X Y" in fractions of the window.
+bool ReadPlace(const std::string& x, const std::string& y, float& outX, float& outY) {
+    return WholeNumber(x, outX) && WholeNumber(y, outY) && outX >= 0 && outX <= 1 && outY >= 0 && outY <= 1;
+}
+
+/// SDL's number of a mouse button by its name, 0 for none.
+int ButtonOf(const std::string& name) {
+    if (name == "left") return SDL_BUTTON_LEFT;
+    if (name == "right") return SDL_BUTTON_RIGHT;
+    if (name == "middle") return SDL_BUTTON_MIDDLE;
+    return 0;
+}
+
+void PushMouse(int x, int y, bool down, int button = SDL_BUTTON_LEFT) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
+    e.button.button = static_cast<Uint8>(button);
     e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.button.x = x;
     e.button.y = y;
@@ -105,13 +122,17 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
             if (ok && (c.verb == "key" || c.verb == "hold" || c.verb == "release") &&
                 SDL_GetKeyFromName(rest.c_str()) == SDLK_UNKNOWN)
                 ok = false;
-        } else if (c.verb == "wait") {
+        } else if (c.verb == "wait" || c.verb == "frame") {
             const std::vector<std::string> n = Words(rest);
             ok = n.size() == 1 && WholeNumber(n[0], c.count) && c.count >= 0 && c.count <= MaxWaitFrames;
-        } else if (c.verb == "click") {
+        } else if (c.verb == "click" || c.verb == "move") {
             const std::vector<std::string> xy = Words(rest);
-            ok = xy.size() == 2 && WholeNumber(xy[0], c.x) && WholeNumber(xy[1], c.y) && c.x >= 0 && c.x <= 1 &&
-                 c.y >= 0 && c.y <= 1;
+            ok = xy.size() == 2 && ReadPlace(xy[0], xy[1], c.x, c.y);
+        } else if (c.verb == "quit") {
+            ok = rest.empty();
+        } else if (c.verb == "down" || c.verb == "up") {
+            const std::vector<std::string> bxy = Words(rest);
+            ok = bxy.size() == 3 && (c.button = ButtonOf(bxy[0])) != 0 && ReadPlace(bxy[1], bxy[2], c.x, c.y);
         } else {
             ok = false;
         }
@@ -124,7 +145,40 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
     return script;
 }
 
+void InputScript::Push(const Command& c, int windowWidth, int windowHeight) {
+    const int x = Pixel(c.x, windowWidth), y = Pixel(c.y, windowHeight);
+    if (c.verb == "click") {
+        mouseX_ = x;
+        mouseY_ = y;
+        PushMotion(x, y);
+        PushMouse(x, y, true);
+        mouseUpNextFrame_ = true;
+    } else if (c.verb == "move") {
+        PushMotion(x, y);
+    } else if (c.verb == "down" || c.verb == "up") {
+        PushMouse(x, y, c.verb == "down", c.button);
+    } else if (c.verb == "key" || c.verb == "hold" || c.verb == "release") {
+        const SDL_Keycode key = SDL_GetKeyFromName(c.text.c_str());
+        PushKey(key, c.verb != "release");
+        if (c.verb == "key") releaseNextFrame_.push_back(key);
+    } else if (c.verb == "type") {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, c.text.c_str(), sizeof(e.text.text));
+        SDL_PushEvent(&e);
+    } else if (c.verb == "quit") {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    }
+}
+
 bool InputScript::BeforeFrame(int windowWidth, int windowHeight) {
+    const long frame = frame_++;
+    if (engine::World* world = engine::World::TryCurrent(); world && world->ActiveSceneName() != scene_) {
+        scene_ = world->ActiveSceneName();
+        engine::Log::Info("Input script: frame " + std::to_string(frame) + ": " + scene_);
+    }
     for (int key : releaseNextFrame_) PushKey(key, false);
     releaseNextFrame_.clear();
     if (mouseUpNextFrame_) {
@@ -139,38 +193,36 @@ bool InputScript::BeforeFrame(int windowWidth, int windowHeight) {
     while (next_ < commands_.size()) {
         const Command& c = commands_[next_];
         if (c.verb == "scene") {
+            together_ = false;
             engine::World* world = engine::World::TryCurrent();
             if (!world || world->ActiveSceneName() != c.text || ScenesManager::Transitioning()) return true;
             ++next_;
             continue;
         }
+        if (c.verb == "frame") {
+            together_ = false;
+            if (c.count > frame) return true;
+            if (c.count < frame)
+                engine::Log::Warning("Input script: line " + std::to_string(c.line) + " is for frame " +
+                                     std::to_string(c.count) + ", and the run is at frame " + std::to_string(frame) +
+                                     " already");
+            together_ = true;
+            ++next_;
+            continue;
+        }
         ++next_;
         if (c.verb == "wait") {
+            together_ = false;
             waitLeft_ = c.count;
             if (waitLeft_ > 0) {
                 --waitLeft_;
                 return true;
             }
-        } else if (c.verb == "click") {
-            mouseX_ = static_cast<int>(c.x * static_cast<float>(windowWidth));
-            mouseY_ = static_cast<int>(c.y * static_cast<float>(windowHeight));
-            PushMotion(mouseX_, mouseY_);
-            PushMouse(mouseX_, mouseY_, true);
-            mouseUpNextFrame_ = true;
-            return true;
-        } else if (c.verb == "key" || c.verb == "hold" || c.verb == "release") {
-            const SDL_Keycode key = SDL_GetKeyFromName(c.text.c_str());
-            PushKey(key, c.verb != "release");
-            if (c.verb == "key") releaseNextFrame_.push_back(key);
-            return true;
-        } else if (c.verb == "type") {
-            SDL_Event e{};
-            e.type = SDL_TEXTINPUT;
-            SDL_strlcpy(e.text.text, c.text.c_str(), sizeof(e.text.text));
-            SDL_PushEvent(&e);
-            return true;
         } else if (c.verb == "log") {
             engine::Log::Info("Input script: " + c.text);
+        } else {
+            Push(c, windowWidth, windowHeight);
+            if (!together_) return true;
         }
     }
     return next_ < commands_.size() || waitLeft_ > 0 || mouseUpNextFrame_ || !releaseNextFrame_.empty();

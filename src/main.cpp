@@ -2,7 +2,7 @@
 // until closed.
 //
 //   vize [--dev-scene Name] [--stage Id|File] [--dev-spot N] [--dev-rod N] [--dev-dialog Speaker DialogId] [--dev-town-open]
-//        [--dev-money N] [--dev-memory] [--frames N] [--input File] [--window WxH]
+//        [--dev-money N] [--dev-memory] [--frames N] [--input File] [--seed N] [--window WxH]
 //   vize --battle <stage id or stage file> --seed N [--script File] [--auto]   (debug builds)
 // --dev-scene Name starts in that scene instead of the splash (--dev-spot and --dev-rod then fish
 // at that spot with that rod); --stage Id|File fights that stage of the stage table, or that stage
@@ -17,6 +17,10 @@
 // and at the end; any build accepts it, since it changes nothing.
 // --input File plays the player input of that file (see InputScript.h) through the window's own
 // event queue, from the first frame on; any build accepts it, since it goes through every screen.
+// While it runs the frames play as the test harness's do: each lasts 1/120 s of game time and
+// the next follows at once, and pictures are made inside the frame that asks for them (never on
+// a worker whose timing could move a frame), so that a script the harness recorded ends where
+// the harness's run did. --seed N seeds the shared random generator (the harness's is 12345).
 // --window WxH opens the window at that size (1280x720 by default), for measuring runs.
 // --battle plays one fight headless and prints its log (see BattleCommand.h).
 
@@ -39,6 +43,7 @@
 #include "engine/storage/Files.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "library/BuildSettings.h"
 #include "app/GlobalInstaller.h"
@@ -81,6 +86,7 @@ int main(int argc, char** argv) {
     std::string inputFile;
     bool everyFrame = false;  // draw still frames too (to measure what leaving them out saves)
     int windowWidth = 1280, windowHeight = 720;
+    std::optional<uint32_t> seed;
     std::optional<int> devSpot, devRod;
     std::string devStage;
     if (argc > 1 && std::strcmp(argv[1], "--battle") == 0) {
@@ -122,6 +128,7 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--dev-every-frame") == 0) everyFrame = true;
         else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) quitAfter = std::strtol(argv[++i], nullptr, 10);
         else if (std::strcmp(argv[i], "--input") == 0 && i + 1 < argc) inputFile = argv[++i];
+        else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (int w = 0, h = 0; std::strcmp(argv[i], "--window") == 0 && i + 1 < argc &&
                                     std::sscanf(argv[i + 1], "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
             windowWidth = w;  // a size that does not read leaves the default as it was
@@ -131,7 +138,7 @@ int main(int argc, char** argv) {
         else {
             engine::Log::Error(std::string("Unknown argument '") + argv[i] +
                                "' (expected --dev-scene Name, --stage Id|File, --dev-spot N, --dev-rod N, --dev-dialog Speaker DialogId, "
-                               "--dev-town-open, --dev-money N, --dev-memory, --dev-every-frame, --frames N, --input File or --window WxH)");
+                               "--dev-town-open, --dev-money N, --dev-memory, --dev-every-frame, --frames N, --input File, --seed N or --window WxH)");
             return 2;
         }
     }
@@ -152,8 +159,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    config.fixedFrames = input.has_value();
+    if (seed) engine::Random::InitState(*seed);
     engine::App app(std::make_unique<engine::SdlPlatform>(), config);
     if (!app.Open()) return 1;
+    if (input) engine::RenderSystem::Get().SetAsyncRasterising(false);
     // The frame's drawing and the project-wide injection container exist before the first scene.
     // The persistent scenes' pictures stay on the device for the whole run. The map is no such
     // scene: the boot chain only reads its stages, and its pictures are made again behind the

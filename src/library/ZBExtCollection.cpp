@@ -1,14 +1,11 @@
 #include "library/ZBExtCollection.h"
 
-#include <chrono>
+#include "engine/core/RandomStream.h"
 
 namespace RUzevivur {
 
 engine::RandomGenerator& ZBExtCollection::Rng() {
-    static engine::RandomGenerator rng(static_cast<uint32_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count()));
-    return rng;
+    return engine::RandomStream(0x5a0ff1eu);
 }
 
 }  // namespace RUzevivur

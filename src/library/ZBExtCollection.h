@@ -15,7 +15,7 @@ namespace RUzevivur {
 
 class ZBExtCollection {
 public:
-    /// The shuffle's own generator, seeded from the clock when first used.
+    /// The shuffle's own generator (engine::RandomStream: seeded with the shared one).
     static engine::RandomGenerator& Rng();
 
     /// A uniformly chosen element (engine's shared generator). An empty list logs and gives T{}.

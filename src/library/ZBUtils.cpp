@@ -1,14 +1,11 @@
 #include "library/ZBUtils.h"
 
-#include <chrono>
+#include "engine/core/RandomStream.h"
 
 namespace RUzevivur {
 
 engine::RandomGenerator& ZBUtils::EnumRng() {
-    static engine::RandomGenerator rng(static_cast<uint32_t>(
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count()));
-    return rng;
+    return engine::RandomStream(0xe0a1b5u);
 }
 
 void ZBUtils::RandomAction(const std::vector<std::function<void()>>& actions) {

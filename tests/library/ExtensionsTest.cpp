@@ -4,6 +4,7 @@
 #include "library/Couple.h"
 #include "library/ZBColors.h"
 #include "library/ZBExtCollection.h"
+#include "library/ZBUtils.h"
 #include "library/ZBExtString.h"
 #include "library/ZBExtTransform.h"
 #include "library/ZBExtWorldObject.h"
@@ -90,6 +91,16 @@ TEST_F(LibraryExtensions, CollectionsDrawShuffleAndFindDuplicates) {
     ZBExtCollection::Randomize(shuffled);
     std::sort(shuffled.begin(), shuffled.end());
     EXPECT_EQ(shuffled, many);
+    // A seeded run shuffles (and picks enum values) the same way each time it is played.
+    auto seededDraws = [&many] {
+        engine::Random::InitState(77);
+        auto list = many;
+        ZBExtCollection::Randomize(list);
+        return std::pair{list, RUzevivur::ZBUtils::RandInEnum<Status>()};
+    };
+    const auto first = seededDraws();
+    for (int i = 0; i < 3; ++i) ZBExtCollection::Randomize(shuffled);  // draws between the runs
+    EXPECT_EQ(seededDraws(), first);
 
     EXPECT_TRUE(ZBExtCollection::GetDoublon(std::vector<std::string>{"x", "y", "z"}).empty());
     EXPECT_EQ(ZBExtCollection::GetDoublon(std::vector<int>{1, 1}), (std::vector<int>{1, 1}));

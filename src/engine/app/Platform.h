@@ -16,6 +16,9 @@ struct AppConfig {
     bool vsync = true;
     /// Headless: the fixed frame time of every step.
     float fixedFrameTime = 1.f / 120.f;
+    /// The window's frames too last fixedFrameTime each, and follow one another unpaced: the run
+    /// plays frame for frame as a headless one does (a scripted run).
+    bool fixedFrames = false;
 };
 
 class Platform {

@@ -60,11 +60,23 @@ bool SdlPlatform::Open(const AppConfig& config) {
         return false;
     }
     ResetPacer(config.vsync);
+    fixedFrames_ = config.fixedFrames;
+    fixedFrameTime_ = config.fixedFrameTime;
     if (char* pref = SDL_GetPrefPath("RUzevivur", "Vize")) {
         Paths::SetDataFolder(pref);
         SDL_free(pref);
     }
     return true;
+}
+
+std::string SdlPlatform::KeyName(KeyCode key) {
+    // The keys that type a character have that character's code; the others have their
+    // scancode's (SDL_SCANCODE_TO_KEYCODE), which needs no keyboard opened to name.
+    for (int c = 1; c < 128; ++c)
+        if (MapKey(c) == key) return SDL_GetKeyName(c);
+    for (int sc = 0; sc < SDL_NUM_SCANCODES; ++sc)
+        if (const SDL_Keycode k = SDL_SCANCODE_TO_KEYCODE(sc); MapKey(k) == key) return SDL_GetKeyName(k);
+    return {};
 }
 
 KeyCode SdlPlatform::MapKey(int k) {
@@ -268,6 +280,7 @@ void SdlPlatform::ApplyRequests(InputState& input) {
 double SdlPlatform::Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
 
 float SdlPlatform::FrameTime(double lastFrameStart) {
+    if (fixedFrames_) return fixedFrameTime_;
     double now = Now();
     float dt = lastFrameStart < 0 ? 1.f / 120.f : static_cast<float>(now - lastFrameStart);
     return dt;
@@ -281,6 +294,7 @@ void SdlPlatform::BeginFrame() {
 void SdlPlatform::Present() { SDL_RenderPresent(renderer_); }
 
 void SdlPlatform::WaitForNextFrame(double, int targetFrameRate, bool presented) {
+    if (fixedFrames_) return;  // the frames keep no time with the clock: the next one comes now
     if (hidden_) {
         // Nothing to show: sleep until something happens (a restore is an event), or a while.
         pacer_.Skipped();

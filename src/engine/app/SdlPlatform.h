@@ -37,6 +37,9 @@ public:
     void* NativeRenderer() const override { return renderer_; }
     void* NativeWindow() const override { return window_; }
 
+    /// The name the window system gives the key of that engine key code (SDL_GetKeyName: "Return",
+    /// "Left Shift", "A"), empty when no key of the keyboard has that code.
+    static std::string KeyName(KeyCode key);
     /// The engine key code of an SDL keycode (SDL_Keycode), KeyCode::None when it has none.
     static KeyCode MapKey(int sdlKeycode);
     /// The longest a frame waits for an event while the window cannot be seen.
@@ -55,6 +58,8 @@ private:
     FramePacer pacer_;
     bool hidden_ = false;
     bool pictureLost_ = false;  // since the last frame's events
+    bool fixedFrames_ = false;  // AppConfig::fixedFrames
+    float fixedFrameTime_ = 1.f / 120.f;
     std::unordered_map<std::string, SDL_Cursor*> cursors_;  // by path and hotspot
     std::string cursorKey_;
     bool cursorVisible_ = true;

@@ -8,6 +8,7 @@
 namespace engine {
 
 void InputState::BeginFrame() {
+    if (tap_) tap_->Frame();
     down_.fill(0);
     up_.fill(false);
     anyDown_ = false;
@@ -23,6 +24,14 @@ void InputState::BeginFrame() {
 }
 
 void InputState::OnTouch(int64_t fingerId, TouchPhase phase, Vector2 p) {
+    // The tap hears the finger, not the pointer and button it drives.
+    InputTap* const tap = std::exchange(tap_, nullptr);
+    if (tap) tap->Touch(fingerId, phase, p);
+    struct Restore {
+        InputTap*& slot;
+        InputTap* tap;
+        ~Restore() { slot = tap; }
+    } restore{tap_, tap};
     Touch* touch = nullptr;
     for (Touch& t : touches_)
         if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) touch = &t;
@@ -73,6 +82,10 @@ float InputState::Axis(std::string_view name) const {
 void InputState::OnKey(KeyCode key, bool pressed) {
     int i = Index(key);
     if (i < 0) return;
+    if (const int button = i - Index(MouseKey(0)); tap_ && button >= 0 && button < kMouseButtons)
+        tap_->MouseButton(button, pressed);
+    else if (tap_)
+        tap_->Key(key, pressed);
     if (pressed && !held_[i]) {
         held_[i] = true;
         if (down_[i] < UINT8_MAX) ++down_[i];
@@ -88,13 +101,18 @@ void InputState::OnMouseButton(int button, bool pressed) {
 }
 
 void InputState::OnPointer(Vector2 p) {
+    if (tap_) tap_->Pointer(p);
     pointerDelta_ += p - pointer_;
     pointer_ = p;
 }
 
-void InputState::OnWheel(Vector2 d) { wheel_ += d; }
+void InputState::OnWheel(Vector2 d) {
+    if (tap_) tap_->Wheel(d);
+    wheel_ += d;
+}
 
 void InputState::OnFocus(bool focused) {
+    if (tap_) tap_->Focus(focused);
     focused_ = focused;
     if (!focused) {
         // Fingers are lost with the focus too.

@@ -29,6 +29,21 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+/// Hears the events fed to an input state, in the order the backend feeds them (the harness
+/// records a test's input with one). Frame() comes first in each frame.
+class InputTap {
+public:
+    virtual ~InputTap() = default;
+    virtual void Frame() {}
+    virtual void Key(KeyCode key, bool pressed) {}
+    virtual void MouseButton(int button, bool pressed) {}
+    virtual void Pointer(Vector2 screenPosition) {}
+    virtual void Wheel(Vector2 delta) {}
+    virtual void Text(const std::string& utf8) {}
+    virtual void Focus(bool focused) {}
+    virtual void Touch(int64_t fingerId, TouchPhase phase, Vector2 screenPosition) {}
+};
+
 class InputState {
 public:
     static constexpr int kMaxKeys = 512;
@@ -40,7 +55,10 @@ public:
     void OnMouseButton(int button, bool pressed);
     void OnPointer(Vector2 screenPosition);
     void OnWheel(Vector2 delta);
-    void OnText(const std::string& utf8) { text_ += utf8; }
+    void OnText(const std::string& utf8) {
+        if (tap_) tap_->Text(utf8);
+        text_ += utf8;
+    }
     /// Losing focus lets go of everything held, so that no key stays stuck; no key-up is
     /// reported for it.
     void OnFocus(bool focused);
@@ -51,6 +69,8 @@ public:
     void OnTouch(int64_t fingerId, TouchPhase phase, Vector2 screenPosition);
     /// The platform tells whether the window is fullscreen now.
     void OnFullscreen(bool fullscreen) { fullscreen_ = fullscreen; }
+    /// Every event fed from now on is told to `tap` too (nullptr: to none).
+    void SetTap(InputTap* tap) { tap_ = tap; }
 
     bool Key(KeyCode k) const { return Index(k) >= 0 && held_[Index(k)]; }
     bool KeyDown(KeyCode k) const { return KeyDownCount(k) > 0; }
@@ -138,6 +158,7 @@ private:
     std::vector<std::string> urlRequests_;
     std::optional<bool> fullscreenRequest_;
     bool fullscreen_ = false;
+    InputTap* tap_ = nullptr;
 };
 
 /// The current world's input.

@@ -1,7 +1,12 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/RandomStream.h"
+
+#include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <map>
+#include <optional>
 
 namespace engine {
 
@@ -62,9 +67,31 @@ RandomGenerator& Random::Cosmetic() {
     static RandomGenerator cosmetic(0xc05e71c5u);
     return cosmetic;
 }
+namespace {
+std::optional<uint32_t> initSeed;  // the seed of the last InitState
+std::map<uint32_t, RandomGenerator>& Streams() {
+    static std::map<uint32_t, RandomGenerator> streams;
+    return streams;
+}
+uint32_t StreamSeed(uint32_t salt) {
+    if (initSeed) return *initSeed ^ salt;
+    return static_cast<uint32_t>(
+               std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                   .count()) ^
+           salt;
+}
+}  // namespace
+
 void Random::InitState(uint32_t seed) {
     Shared().Seed(seed);
     Cosmetic().Seed(seed ^ 0xc05e71c5u);
+    initSeed = seed;
+    for (auto& [salt, stream] : Streams()) stream.Seed(StreamSeed(salt));
+}
+RandomGenerator& RandomStream(uint32_t salt) {
+    auto [it, made] = Streams().try_emplace(salt);
+    if (made) it->second.Seed(StreamSeed(salt));
+    return it->second;
 }
 float Random::Value() { return Shared().Value(); }
 float Random::Range(float a, float b) { return Shared().Range(a, b); }

@@ -1,5 +1,7 @@
 #include "engine/testing/Harness.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <random>
 
 #include "engine/core/Random.h"
@@ -32,9 +34,23 @@ Harness::Harness(HarnessOptions options) {
     fs::create_directories(dataFolder_);
     previousDataFolder_ = Paths::DataFolder();
     Paths::SetDataFolder(dataFolder_);
+    if (const char* record = std::getenv("VIZE_RECORD_RUN"); record && *record) {
+        recordFolder_ = record;
+        recorder_ = std::make_unique<InputRecorder>(GetWorld().Input());
+        GetWorld().Input().SetTap(recorder_.get());
+    }
 }
 
 Harness::~Harness() {
+    if (recorder_) {
+        GetWorld().Input().SetTap(nullptr);
+        std::error_code ec;
+        fs::create_directories(recordFolder_, ec);
+        fs::remove_all(recordFolder_ / "data", ec);
+        fs::copy(dataFolder_, recordFolder_ / "data", fs::copy_options::recursive, ec);
+        if (ec) Log::Error("Recording the run: could not copy " + dataFolder_.string() + ": " + ec.message());
+        recorder_->Write((recordFolder_ / "input").string());
+    }
     app_.reset();  // the run goes with the world
     logs_.reset();
     Log::SetConsoleEnabled(true);
@@ -65,6 +81,8 @@ bool Harness::LoadScene(const std::string& name) {
     Step();
     return ok;
 }
+
+void Harness::MovePointer(Vector2 p) { platform_->PushPointer({std::round(p.x), std::round(p.y)}); }
 
 void Harness::TapKey(KeyCode key) {
     PressKey(key);

@@ -2,7 +2,12 @@
 // engine::testing::Harness: a headless app for tests. It gives a fresh world on a new run (the
 // run goes with the world: engine::ResetRunState is not needed around it), with a temporary
 // data folder, a seeded shared random generator, a fixed frame time, captured log lines and
-// scripted input, and steps frames.
+// scripted input, and steps frames. The pointer stands on whole pixels, as a mouse's does.
+//
+// With VIZE_RECORD_RUN=folder in the environment, a harness records its run for the game's
+// window to play again: at its end it writes the input it fed, frame for frame, as an input
+// script to folder/input (engine::testing::InputRecorder) and copies its data folder as the run
+// left it (the saves) to folder/data. The last harness of a process is the one that stays.
 
 #include <filesystem>
 #include <functional>
@@ -12,6 +17,7 @@
 #include "engine/app/App.h"
 #include "engine/app/HeadlessPlatform.h"
 #include "engine/core/Log.h"
+#include "engine/testing/InputRecorder.h"
 
 namespace engine::testing {
 
@@ -49,7 +55,7 @@ public:
     void ReleaseKey(KeyCode key) { platform_->PushKey(key, false); }
     /// Down for one frame, then up.
     void TapKey(KeyCode key);
-    void MovePointer(Vector2 screenPosition) { platform_->PushPointer(screenPosition); }
+    void MovePointer(Vector2 screenPosition);
     void PressMouse(int button = 0) { platform_->PushMouseButton(button, true); }
     void ReleaseMouse(int button = 0) { platform_->PushMouseButton(button, false); }
     /// Moves there, presses for one frame, releases.
@@ -62,6 +68,8 @@ private:
     std::unique_ptr<LogCapture> logs_;
     std::filesystem::path dataFolder_;
     std::filesystem::path previousDataFolder_;
+    std::unique_ptr<InputRecorder> recorder_;  // VIZE_RECORD_RUN
+    std::filesystem::path recordFolder_;
 };
 
 }  // namespace engine::testing
