@@ -15,6 +15,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/testing/Harness.h"
 
 namespace bench {
@@ -47,6 +48,9 @@ template <typename Frame>
 void MeasureFrames(benchmark::State& state, double emptySeconds, Frame frame) {
     std::vector<double> cpu;
     cpu.reserve(static_cast<size_t>(std::max<benchmark::IterationCount>(state.max_iterations, 1)));
+    std::vector<engine::RenderStats> drawn;
+    const bool traced = std::getenv("VIZE_BENCH_TRACE") != nullptr;
+    if (traced) drawn.reserve(cpu.capacity());
     long allocs = 0, frames = 0, allocating = 0;
     TraceAllocations(true);
     for (auto _ : state) {
@@ -54,6 +58,7 @@ void MeasureFrames(benchmark::State& state, double emptySeconds, Frame frame) {
         const double t0 = ProcessCpuSeconds();
         const bool going = frame();
         cpu.push_back(ProcessCpuSeconds() - t0);
+        if (traced) drawn.push_back(engine::RenderSystem::Get().Stats());
         const long made = AllocationCount() - a0;
         allocs += made;
         allocating += made > 0 ? 1 : 0;
@@ -66,7 +71,11 @@ void MeasureFrames(benchmark::State& state, double emptySeconds, Frame frame) {
     TraceAllocations(false);
     if (const char* f = std::getenv("VIZE_BENCH_TRACE")) {
         if (FILE* out = std::fopen(f, "w")) {
-            for (double t : cpu) std::fprintf(out, "%.3f\n", t * 1e3);
+            const engine::Vector2 screen = engine::Camera::ScreenSize();
+            const double area = screen.x > 0 && screen.y > 0 ? static_cast<double>(screen.x) * screen.y : 1;
+            for (size_t i = 0; i < cpu.size(); ++i)
+                std::fprintf(out, "%.3f %d %d %d %.2f\n", cpu[i] * 1e3, drawn[i].copies, drawn[i].turnedCopies,
+                             drawn[i].geometryCalls, drawn[i].pixelsFilled / area);
             std::fclose(out);
         }
     }

@@ -224,10 +224,17 @@ struct RenderSystem::Backend {
     Uint32 baseFormat = 0;
     size_t baseCount = 0;  // copies drawn in the base (0: none)
 
-    static bool Same(const PendingCopy& a, const PendingCopy& b) {
+    // Where the frame's first run lands against the output's own pixels: in the turned layer, by
+    // its margins. A backdrop that only moved there with the layer (the camera began to roll,
+    // or stopped) has stayed the same: its base is drawn again at once, at the new size, instead
+    // of the whole backdrop drawn copy by copy until it has been steady again for a few frames.
+    float runShiftX = 0, runShiftY = 0, lastShiftX = 0, lastShiftY = 0;
+
+    bool Same(const PendingCopy& a, const PendingCopy& b) const {
+        const float dx = runShiftX - lastShiftX, dy = runShiftY - lastShiftY;
         return a.tex == b.tex && a.serial == b.serial && a.opaque == b.opaque && a.flip == b.flip && a.angle == b.angle &&
                a.src.x == b.src.x && a.src.y == b.src.y && a.src.w == b.src.w && a.src.h == b.src.h &&
-               a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w && a.dst.h == b.dst.h &&
+               a.dst.x == b.dst.x + dx && a.dst.y == b.dst.y + dy && a.dst.w == b.dst.w && a.dst.h == b.dst.h &&
                a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a;
     }
 
@@ -247,6 +254,8 @@ struct RenderSystem::Backend {
         while (same < n && same < lastRun.size() && Same(pending[same], lastRun[same])) ++steady[same++];
         std::fill(steady.begin() + static_cast<ptrdiff_t>(same), steady.end(), 0);
         lastRun.assign(pending.begin(), pending.end());
+        lastShiftX = runShiftX;
+        lastShiftY = runShiftY;
         size_t count = 0;
         const bool covers = CoversOutput(pending[0]);
         if (!clipOn && (covers || clearWaiting))
@@ -326,8 +335,24 @@ struct RenderSystem::Backend {
         SDL_Texture* tex = q.tex;
         const SDL_Rect* src = &q.src;
         // SDL blits at the destination's whole pixels (cut, not rounded): a scaled blit there
-        // becomes a plain one from a copy already at that size.
+        // becomes a plain one from a copy already at that size, and a turned one a plain one from
+        // a copy already turned.
         const int w = static_cast<int>(q.dst.w), h = static_cast<int>(q.dst.h);
+        if (scaledCopies && q.serial && !upright) {
+            ScaledTextureCache::Key key{q.serial, q.tex, q.src.x, q.src.y, q.src.w, q.src.h, w, h, true};
+            key.angle = q.angle;
+            key.flip = q.flip;
+            key.turnedAlready = true;
+            if (SDL_Texture* copy = scaledCopies->Get(renderer, key)) {
+                ++turned;
+                SetMod(copy, q.color);
+                const ScaledTextureCache::Place p =
+                    ScaledTextureCache::TurnedPlace(static_cast<int>(q.dst.x), static_cast<int>(q.dst.y), w, h, q.angle);
+                const SDL_Rect at{p.x, p.y, p.width, p.height};
+                SDL_RenderCopy(renderer, copy, nullptr, &at);
+                return;
+            }
+        }
         if (scaledCopies && q.serial && (w != q.src.w || h != q.src.h) && (!upright || !CutByClipOnly(q.dst))) {
             const ScaledTextureCache::Key key{q.serial, q.tex, q.src.x, q.src.y, q.src.w, q.src.h, w, h, !upright};
             if (SDL_Texture* copy = scaledCopies->Get(renderer, key)) {
@@ -1287,6 +1312,7 @@ void RenderSystem::Submit() {
     be.outputH = static_cast<int>(screen.y);
     be.batchTexture = nullptr;
     be.frameStart = true;
+    be.runShiftX = be.runShiftY = 0;
     be.clipSet = false;
     be.clipOn = false;
     if (be.scaledCopies) {
@@ -1339,6 +1365,8 @@ void RenderSystem::Submit() {
             levelMap = {level.sx, 0, 0, -level.sy, cxL - level.sx * level.pos.x, cyL + level.sy * level.pos.y};
             be.outputW = layerSize.width;
             be.outputH = layerSize.height;
+            be.runShiftX = static_cast<float>(layerSize.marginX - layerView.x);
+            be.runShiftY = static_cast<float>(layerSize.marginY - layerView.y);
             // The layer is cleared to the camera's background like a view of its own.
             const SDL_Color bg = ToBytes(cam->BackgroundColor());
             be.clearWaiting = true;
@@ -1615,8 +1643,16 @@ void RenderSystem::Submit() {
             const SDL_FPoint p[4] = {dev[0].position, dev[1].position, dev[2].position, dev[3].position};
             if (be.CopyQuad(p, &verts[lo], tex, c.texture, dev[0].color)) {
                 if (flashAmount > 0 && silhouette) {
-                    Color fc = rare->flashColor.WithAlpha(rare->flashColor.a * flashAmount * verts[lo].color.a);
-                    be.CopyQuad(p, &verts[lo], silhouette, c.texture, ToBytes(fc));
+                    if (p[1].y == p[0].y && p[3].x == p[0].x) {
+                        Color fc = rare->flashColor.WithAlpha(rare->flashColor.a * flashAmount * verts[lo].color.a);
+                        be.CopyQuad(p, &verts[lo], silhouette, c.texture, ToBytes(fc));
+                    } else {
+                        // A turned quad's flash as two triangles over it: a turned copy would
+                        // build a second smoothed turned picture, each frame of the flash, as the
+                        // bone swings.
+                        be.UseTexture(silhouette);
+                        be.DrawFlashPass(c, at, *rare, verts.data(), idx.data(), true);
+                    }
                 }
                 continue;
             }

@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <vector>
+
+#include "engine/render/TurnedLayer.h"
+
 namespace engine {
 
 size_t ScaledTextureCache::KeyHash::operator()(const Key& k) const {
@@ -12,6 +17,7 @@ size_t ScaledTextureCache::KeyHash::operator()(const Key& k) const {
     mix(static_cast<size_t>(k.srcW) << 32 | static_cast<uint32_t>(k.srcH));
     mix(static_cast<size_t>(k.width) << 32 | static_cast<uint32_t>(k.height));
     mix(k.turned);
+    mix(std::hash<double>()(k.angle) ^ static_cast<size_t>(k.flip) << 1 ^ static_cast<size_t>(k.turnedAlready));
     return h;
 }
 
@@ -73,7 +79,9 @@ SDL_Texture* ScaledTextureCache::Get(SDL_Renderer* renderer, const Key& key) {
     const bool earlierFrame = n.frame != frame_;
     n.frame = frame_;
     if (n.copy || !earlierFrame) return n.copy;
-    const size_t bytes = static_cast<size_t>(key.width) * static_cast<size_t>(key.height) * 4;
+    const Place made = key.turnedAlready ? TurnedPlace(0, 0, key.width, key.height, key.angle)
+                                         : Place{0, 0, key.width, key.height};
+    const size_t bytes = static_cast<size_t>(made.width) * static_cast<size_t>(made.height) * 4;
     if (!MakeRoom(bytes)) return nullptr;
     n.copy = Make(renderer, key);
     if (!n.copy) return nullptr;
@@ -123,7 +131,55 @@ SDL_Texture* ScaledTextureCache::Make(SDL_Renderer* renderer, const Key& key) {
         SDL_DestroyTexture(copy);
         return nullptr;
     }
-    return copy;
+    if (!key.turnedAlready) return copy;
+    SDL_Texture* turned = Turn(renderer, copy, key);
+    SDL_DestroyTexture(copy);
+    return turned;
+}
+
+ScaledTextureCache::Place ScaledTextureCache::TurnedPlace(int x, int y, int width, int height, double angle) {
+    const double a = angle * 3.14159265358979323846 / 180, c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+    // As many whole pixels either side as the part has, so that the centre stays where the part's was.
+    Place p;
+    p.width = 2 * static_cast<int>(std::ceil((width * c + height * s) / 2 - 1e-6)) + 2 + (width & 1);
+    p.height = 2 * static_cast<int>(std::ceil((width * s + height * c) / 2 - 1e-6)) + 2 + (height & 1);
+    p.x = x + (width - p.width) / 2;
+    p.y = y + (height - p.height) / 2;
+    return p;
+}
+
+SDL_Texture* ScaledTextureCache::Turn(SDL_Renderer* renderer, SDL_Texture* upright, const Key& key) {
+    const int w = key.width, h = key.height, pitch = w + 2;
+    // The part read back inside a clear border: samples beyond it fade to clear, as its edges do.
+    std::vector<uint32_t> src(static_cast<size_t>(pitch) * (h + 2), 0);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    bool read = SDL_SetRenderTarget(renderer, upright) == 0 &&
+                SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, src.data() + pitch + 1,
+                                     pitch * 4) == 0;
+    SDL_SetRenderTarget(renderer, target);
+    if (!read) return nullptr;
+    const Place place = TurnedPlace(0, 0, w, h, key.angle);
+    const int tw = place.width, th = place.height;
+    // A pixel's centre, from the copy's centre, turned back by the angle (y down: clockwise),
+    // mirrored as the flip asks, lands at the part's centre (the border's texel 1 is the part's 0).
+    const double a = key.angle * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
+    const double fx = (key.flip & SDL_FLIP_HORIZONTAL) ? -1 : 1, fy = (key.flip & SDL_FLIP_VERTICAL) ? -1 : 1;
+    PixelMap map;
+    map.ux = fx * c, map.uy = fx * s;
+    map.vx = -fy * s, map.vy = fy * c;
+    const double cx = tw / 2.0, cy = th / 2.0;
+    map.u0 = fx * (-c * cx - s * cy) + w / 2.0 + 1;
+    map.v0 = fy * (s * cx - c * cy) + h / 2.0 + 1;
+    std::vector<uint32_t> out(static_cast<size_t>(tw) * th);
+    TurnPixels(src.data(), pitch, h + 2, pitch, out.data(), tw, th, tw, map);
+    SDL_Texture* turned = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th);
+    if (!turned) return nullptr;
+    if (SDL_UpdateTexture(turned, nullptr, out.data(), tw * 4) != 0) {
+        SDL_DestroyTexture(turned);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(turned, SDL_BLENDMODE_BLEND);
+    return turned;
 }
 
 }  // namespace engine

@@ -1,8 +1,14 @@
 #pragma once
 // Copies of texture parts scaled in advance to the size they are drawn at, for SDL's software
 // renderer. There a scaled blit converts, scales and frees intermediate pictures on every call,
-// while a blit at the picture's own size is one plain loop (and a turned blit skips its scaling
-// step). The copies are made by SDL's own scaler, so they draw the same pixels as a scaled blit.
+// while a blit at the picture's own size is one plain loop. The copies are made by SDL's own
+// scaler, so they draw the same pixels as a scaled blit.
+//
+// A turned blit there builds a smoothed turned picture on every call (some 26 ns a pixel): a
+// turned copy is kept already turned (scaled by SDL, then turned by our own bilinear pass,
+// TurnPixels, with a clear border), and drawn as one plain blit (TurnedPlace)
+// centred where the turned picture goes. Pictures that stand turned (a frame hung askew) or swing
+// through the same whole angles frame after frame draw at a plain blit's cost.
 //
 // A copy is made the second frame its size is asked for: a part whose size changes every frame
 // (a zoom) is left to SDL. Copies go least recently used first once they pass the memory bound;
@@ -30,6 +36,11 @@ public:
         int width = 0, height = 0;                   // the size it is drawn at, in pixels
         /// For rotated or flipped blits: SDL turns those in 32-bit ARGB, so the copy is kept so too.
         bool turned = false;
+        /// The copy already turned by `angle` (degrees clockwise, as SDL_RenderCopyEx takes
+        /// them) after `flip` (SDL_RendererFlip), as large as TurnedPlace says.
+        bool turnedAlready = false;
+        double angle = 0;
+        int flip = 0;
         bool operator==(const Key&) const = default;
     };
 
@@ -38,6 +49,13 @@ public:
     ~ScaledTextureCache();  // destroys the copies: before their renderer goes
     ScaledTextureCache(const ScaledTextureCache&) = delete;
     ScaledTextureCache& operator=(const ScaledTextureCache&) = delete;
+
+    /// Where a turned copy goes for a turned blit to (`x`, `y`, `width`, `height`) (whole
+    /// pixels): the turned picture's bounds and a clear pixel around them, about the same centre.
+    struct Place {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    static Place TurnedPlace(int x, int y, int width, int height, double angle);
 
     /// Frames tell sizes asked for once from sizes asked for again, and copies in use.
     void BeginFrame() { ++frame_; }
@@ -70,6 +88,8 @@ private:
     /// Frees room for `bytes`, dropping copies not used in this frame; false when it cannot.
     bool MakeRoom(size_t bytes);
     SDL_Texture* Make(SDL_Renderer* renderer, const Key& key);
+    /// Turns an upright scaled copy (a target) into a new picture of TurnedPlace's size; nullptr when it cannot.
+    static SDL_Texture* Turn(SDL_Renderer* renderer, SDL_Texture* upright, const Key& key);
 
     size_t budget_;
     size_t capacity_;

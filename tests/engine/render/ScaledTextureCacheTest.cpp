@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/render/ScaledTextureCache.h"
@@ -214,4 +215,75 @@ TEST(ScaledTextureCache, KeepsToItsBoundAndNeverDropsACopyInUseThisFrame) {
     cache.Get(d.R(), KeyFor(picture, 400, 400));
     cache.BeginFrame();
     EXPECT_EQ(cache.Get(d.R(), KeyFor(picture, 400, 400)), nullptr);
+}
+
+TEST(ScaledTextureCache, CopiesKeptTurnedDrawCloseToSdlsOwnTurnedBlits) {
+    // A picture with a shape and gradients, as pictures are: a turn the wrong way, a flip lost or
+    // a copy placed off its centre moves most of its pixels far.
+    Device d(SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 48, 36, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    for (int y = 0; y < 36; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const bool inside = x > 2 && y > 2 && x < 40 && y < 22 + x / 4;  // no symmetry to hide behind
+            px[y * 48 + x] = (inside ? 0xff000000u : 0u) | static_cast<uint32_t>(x * 5) << 16 |
+                             static_cast<uint32_t>(y * 7) << 8 | static_cast<uint32_t>(120 + x - y);
+        }
+    SDL_Texture* picture = SDL_CreateTextureFromSurface(d.R(), s);
+    SDL_FreeSurface(s);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
+    struct Case {
+        const char* name;
+        SDL_Rect dst;
+        double angle;
+        SDL_RendererFlip flip;
+    };
+    const Case cases[] = {
+        {"turned", {40, 30, 90, 61}, 17, SDL_FLIP_NONE},
+        {"turned back, odd sizes", {41, 31, 73, 45}, -8, SDL_FLIP_NONE},
+        {"mirrored", {40, 30, 90, 61}, 0, SDL_FLIP_HORIZONTAL},
+        {"turned and flipped", {40, 30, 90, 61}, -33, SDL_FLIP_VERTICAL},
+        {"at its own size, steep", {50, 40, 40, 30}, 52, SDL_FLIP_NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SDL_Rect part{3, 2, 40, 30};
+        d.Clear();
+        SDL_RenderCopyEx(d.R(), picture, &part, &c.dst, c.angle, nullptr, c.flip);
+        const std::vector<uint32_t> direct = d.Pixels();
+
+        ScaledTextureCache cache(1 << 20);
+        ScaledTextureCache::Key key = KeyFor(picture, c.dst.w, c.dst.h, 1, true);
+        key.srcX = part.x;
+        key.srcY = part.y;
+        key.turnedAlready = true;
+        key.angle = c.angle;
+        key.flip = c.flip;
+        EXPECT_EQ(cache.Get(d.R(), key), nullptr);
+        cache.BeginFrame();
+        SDL_Texture* copy = cache.Get(d.R(), key);
+        ASSERT_NE(copy, nullptr);
+        const ScaledTextureCache::Place p = ScaledTextureCache::TurnedPlace(c.dst.x, c.dst.y, c.dst.w, c.dst.h, c.angle);
+        int w = 0, h = 0;
+        SDL_QueryTexture(copy, nullptr, nullptr, &w, &h);
+        EXPECT_EQ(w, p.width);
+        EXPECT_EQ(h, p.height);
+        d.Clear();
+        const SDL_Rect at{p.x, p.y, p.width, p.height};
+        SDL_RenderCopy(d.R(), copy, nullptr, &at);
+        const std::vector<uint32_t> ours = d.Pixels();
+
+        // Both smooth bilinearly: apart from the outline's anti-aliasing, a level or two.
+        int far = 0;
+        for (size_t i = 0; i < direct.size(); ++i)
+            for (int shift = 0; shift < 24; shift += 8) {
+                const int a = static_cast<int>(direct[i] >> shift & 0xff), b = static_cast<int>(ours[i] >> shift & 0xff);
+                if (std::abs(a - b) > 24) {
+                    ++far;
+                    break;
+                }
+            }
+        EXPECT_LT(far, static_cast<int>(direct.size()) / 100) << far << " pixels far from SDL's";
+    }
 }
