@@ -62,6 +62,7 @@ TEST_F(AllyAvatars, ThePetsPortraitFollowsTheEquippedPetAndTheMercenarysStandsBe
     Seconds(0.8f);
     EXPECT_FALSE(pet->Enabled()) << "popped out";
     EXPECT_EQ(At(*pet).y, -RUzevivur::UI::AllyAvatar::PosY);
+    EXPECT_FALSE(pet->Owner().ActiveSelf()) << "switched off once out: its level bar stood above the edge";
     EXPECT_EQ(At(*merc).x, RUzevivur::UI::AllyAvatar::PosX1) << "the mercenary's takes the corner";
     pets->SetEquipped(NpcId::FoxHill);
     Seconds(0.8f);
