@@ -22,8 +22,6 @@ void MissionUI::Reflect(engine::TypeBuilder<MissionUI>& t) {
         .Field("missionLock", &MissionUI::missionLock);
 }
 
-std::string MissionUI::tweenId() const { return TweenId + std::to_string(InstanceId()); }
-
 std::string MissionUI::Description(MissionType type, int goal) {
     std::string text = Loc::Get("Training/MissionType/Mission" + std::string(engine::Str(type)));
     switch (type) {
@@ -62,7 +60,7 @@ void MissionUI::UpdateView(int curr, int goal) {
 }
 
 void MissionUI::Complete(std::function<void()> onTweenComplete) {
-    const std::string id = tweenId();
+    const engine::ShortId id = tweenId();
     engine::Tweens::Kill(id);
     engine::Transform& t = GetTransform();
     t.SetLocalScale(1);
@@ -103,12 +101,12 @@ void MissionUI::Complete(std::function<void()> onTweenComplete) {
 
 void MissionUI::Fail() {
     if (RUzevivur::UI::Bar* bar = missionBar.Get()) bar->PulseColor(engine::Color::Red(), 0.5f, 0.22f);
-    engine::Tweens::ShakePosition(GetTransform(), 0.3f, 8.5f, 50, 90, false, true).SetId(tweenId() + "Fail").SetLink(this);
+    engine::Tweens::ShakePosition(GetTransform(), 0.3f, 8.5f, 50, 90, false, true).SetId(failTweenId()).SetLink(this);
 }
 
 void MissionUI::OnDestroy() {
     engine::Tweens::Kill(tweenId());
-    engine::Tweens::Kill(tweenId() + "Fail");
+    engine::Tweens::Kill(failTweenId());
     ZBUIElement::OnDestroy();
 }
 

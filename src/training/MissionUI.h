@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/Ref.h"
+#include "engine/core/ShortId.h"
 #include "ids/MissionType.h"
 #include "ui/ZBUIElement.h"
 
@@ -46,7 +47,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::string tweenId() const;
+    engine::ShortId tweenId() const { return {TweenId, InstanceId()}; }
+    engine::ShortId failTweenId() const { return {"MissionUIFail", InstanceId()}; }
 };
 
 }  // namespace Training

@@ -15,18 +15,28 @@ ENGINE_REGISTER(Training::TargetRotate)
 
 namespace Training {
 
-void TargetRange::setScale() {
-    // A pooled target spawns again and again with the same figure or sprites: its depth is made
-    // once and only takes the new limits.
+RUzevivur::IPoolable* TargetRange::Reset() {
+    TargetBase::Reset();
+    makeDepth();
+    return this;
+}
+
+void TargetRange::makeDepth() {
     RUzevivur::ZBAnimation* a = anim_.Get();
-    if (depth_ && depth_.get() == madeDepth_ && madeDepthOfFigure_ == (a != nullptr))
-        depth_->SetLimits(currData_.DepthLimits);
-    else if (a)
+    if (depth_ && depth_.get() == madeDepth_ && madeDepthOfFigure_ == (a != nullptr)) return;
+    if (a)
         depth_ = std::make_unique<RUzevivur::Depth>(currData_.DepthLimits, a);
     else
         depth_ = std::make_unique<RUzevivur::Depth>(currData_.DepthLimits, sprites_);
     madeDepth_ = depth_.get();
     madeDepthOfFigure_ = a != nullptr;
+}
+
+void TargetRange::setScale() {
+    // A pooled target spawns again and again with the same figure or sprites: its depth was made
+    // as it was reset and only takes the new limits.
+    makeDepth();
+    depth_->SetLimits(currData_.DepthLimits);
     const float r = engine::Random::Value();
     const float shaped = ScaleByDepth ? ScaleByDepth->Evaluate(r) : r;
     depth_->SetLevel(currData_.DepthLimits.ByRatio(1 - shaped, true));

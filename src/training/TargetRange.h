@@ -16,6 +16,9 @@ class TargetRange : public TargetBase {
 public:
     RUzevivur::Couple XSpawnArea() const { return xSpawnArea_; }
     RUzevivur::Couple YSpawnArea() const { return ySpawnArea_; }
+    /// Also makes the target's depth the first time (a pool's fill resets each new target, so a
+    /// spawn only gives the depth its limits).
+    IPoolable* Reset() override;
 
 protected:
     void setScale() override;
@@ -25,7 +28,10 @@ protected:
     RUzevivur::Couple ySpawnArea_;
 
 private:
-    const RUzevivur::Depth* madeDepth_ = nullptr;  // the depth setScale made, reused at the next spawn
+    /// A depth over the figure, or over the sprites without one, unless the one made still fits.
+    void makeDepth();
+
+    const RUzevivur::Depth* madeDepth_ = nullptr;  // the depth makeDepth made, reused at each spawn
     bool madeDepthOfFigure_ = false;
 };
 

@@ -1,4 +1,7 @@
 #include "ui/Prompt.h"
+
+#include <algorithm>
+
 #include "engine/di/DiContainer.h"
 
 #include "engine/core/Reflect.h"
@@ -167,15 +170,18 @@ void Prompt::resetAnim() {
     }
     SetLabelColor(inputColorBase);
     if (engine::Text* label = inputText_.Get()) {
-        // The key's name is looked up again only for another input (a prompt shows a few, often).
+        // Each input's key name is looked up once (a prompt shows a few inputs, often, in turn).
         if (!useInputAsText) {
             label_ = alertText.size() >= 3 ? "!" : alertText;
-            labelMade_ = false;
-        } else if (!labelMade_ || labelInput_ != input_) {
-            label_ = ZBInput::GetInputName(input_, true, 0);
-            if (label_.size() >= 3) label_ = "!";
-            labelInput_ = input_;
-            labelMade_ = true;
+        } else {
+            auto it = std::find_if(inputLabels_.begin(), inputLabels_.end(),
+                                   [this](const InputLabel& l) { return l.input == input_; });
+            if (it == inputLabels_.end()) {
+                std::string name = ZBInput::GetInputName(input_, true, 0);
+                if (name.size() >= 3) name = "!";
+                it = inputLabels_.insert(inputLabels_.end(), {input_, std::move(name)});
+            }
+            label_ = it->label;
         }
         label->SetText(label_);
     }

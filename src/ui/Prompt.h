@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -84,9 +85,13 @@ private:
     PositionGetter posGetter_;
     std::function<void()> actionCallback_;
     std::string input_;
-    std::string label_;       // what the label shows
-    std::string labelInput_;  // the input label_ names
-    bool labelMade_ = false;
+    std::string label_;  // what the label shows
+    struct InputLabel {
+        std::string input;
+        std::string label;
+    };
+    // The key names shown so far, one per input (a drill asks for two or three inputs in turn).
+    std::vector<InputLabel> inputLabels_;
     float duration_ = 1;
     float fadeAwayAt_ = 1;
     float counterAppear_ = 0;

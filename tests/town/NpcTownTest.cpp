@@ -72,6 +72,11 @@ TEST_F(Characters, NothingQueuedMeansNoIconNoSoundAndNoClick) {
     PointAt(*npc);
     Seconds(0.3f);
     EXPECT_LE(Fill(*npc, "Body"), 0.f) << "no outline under the pointer";
+    H().MovePointer({1, 1});
+    Seconds(0.3f);
+    EXPECT_TRUE(npc->Anim()->SkelAnim()->CustomSlotMaterials().empty()) << "the pointer leaving an unlit figure changes nothing";
+    PointAt(*npc);
+    Step();
     Audio().StopAll();
     ClickOn(*npc);
     EXPECT_FALSE(Dialog::Running());

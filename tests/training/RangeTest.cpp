@@ -1,6 +1,7 @@
 // The range drill in its scene: the bow's draw and shot, an arrow's hit at near and far depth and
 // its pierce, the waves (a wave ends only once its targets are scored or gone, a miss clears the
-// field and every coin), and a seeded run from the card to the result, left with arrows in flight.
+// field and every coin), the busiest waves drawing only what the start made, and a seeded run
+// from the card to the result, left with arrows in flight.
 
 #include <algorithm>
 
@@ -159,6 +160,31 @@ TEST_F(Range, TheFieldsCornersAndDepthCurveGoWithTheDrill) {
     EXPECT_EQ(TargetBase::ScaleByDepth, nullptr);
     EXPECT_EQ(TargetBase::TopL, nullptr);
     EXPECT_EQ(TargetBase::BotR, nullptr);
+    AllowLogs();
+}
+
+// The drill makes its targets and arrows as it starts: its busiest waves, every kind open and the
+// combo past the top of the curve, draw from what was made and never add to it.
+TEST_F(Range, TheBusiestWavesDrawFromThePoolsMadeAtTheStart) {
+    engine::Random::InitState(5);
+    TrainingRange& d = Run();
+    d.Wave()->Pool().SetRank(4);
+    const size_t targets = d.AllTargets().size(), arrows = d.Bow()->ArrowPool()->Items().size();
+    EXPECT_GT(targets, 0u);
+    EXPECT_GT(arrows, 0u);
+    for (int shot = 0; shot < 40; ++shot) {
+        if (d.Progress()->Combo() < 400) d.Progress()->SetCombo(450);
+        std::vector<TargetBase*> live = Live(d);
+        if (live.empty()) {
+            Seconds(0.2f);
+            continue;
+        }
+        Vector3 aim = live.front()->GetStarPos();
+        if (aim == Vector3{}) aim = live.front()->GetTransform().Position();
+        Shoot(aim);
+        ASSERT_EQ(d.AllTargets().size(), targets) << "a target was made in play, shot " << shot;
+        ASSERT_EQ(d.Bow()->ArrowPool()->Items().size(), arrows) << "an arrow was made in play, shot " << shot;
+    }
     AllowLogs();
 }
 

@@ -26,6 +26,7 @@ protected:
         C().Bind<Prompt>().FromTemplate(Prompt::TemplatePath).AsSingle();
         RUzevivur::ZBInput::SetBinding("Prompt", std::vector<KeyCode>{KeyCode::Alpha1});
         RUzevivur::ZBInput::SetBinding("Right", std::vector<KeyCode>{KeyCode::RightArrow});
+        RUzevivur::ZBInput::SetBinding("Other", std::vector<KeyCode>{KeyCode::Alpha2});
         hero = engine::SceneObject::Create("Hero");
         prompt = Single<Prompt>();
         Step();
@@ -171,6 +172,24 @@ TEST_F(Prompts, ALongKeyNameShowsAnExclamationMark) {
     Begin(0, "Right");
     Seconds(0.1f);
     EXPECT_EQ(prompt->InputText()->GetText(), "Go");
+}
+
+// A drill asks for inputs in turn: each prompt names its own key, not the one asked before.
+TEST_F(Prompts, InputsAskedInTurnEachShowTheirOwnKey) {
+    const struct {
+        const char* input;
+        KeyCode key;
+        const char* label;
+    } turns[] = {{"Prompt", KeyCode::Alpha1, "1"}, {"Other", KeyCode::Alpha2, "2"}, {"Prompt", KeyCode::Alpha1, "1"},
+                 {"Other", KeyCode::Alpha2, "2"}};
+    for (const auto& turn : turns) {
+        Begin(0, turn.input);
+        Seconds(0.1f);
+        EXPECT_EQ(prompt->InputText()->GetText(), turn.label) << turn.input;
+        Tap(turn.key);
+        Seconds(1);
+    }
+    EXPECT_EQ(Events(), "Sucess Sucess Sucess Sucess ");
 }
 
 }  // namespace
