@@ -25,7 +25,10 @@ struct MeleeRun : DrillRun {
     TrainingMelee* drill = nullptr;
 
     explicit MeleeRun(bool draw) { drill = Start<TrainingMelee>(MainStats::Melee, draw, [](engine::DiContainer&) {}); }
+    /// One engine frame, the cut's key tapped in it when a projectile is in the star window (a tap
+    /// is a frame of its own: a frame that tapped and stepped again was two frames measured as one).
     void Frame() {
+        if (drill->Progress()->Combo() < 400) drill->Progress()->SetCombo(450);  // stay at the fastest waves
         Hero::HeroMelee* h = drill->HeroFigure();
         const engine::Vector3 c = h->Center();
         for (auto& ref : drill->ProjPool()->Items()) {
@@ -36,9 +39,8 @@ struct MeleeRun : DrillRun {
             harness->TapKey(slot == 0 ? engine::KeyCode::LeftArrow
                             : slot == 1 ? engine::KeyCode::UpArrow
                                         : engine::KeyCode::RightArrow);
-            break;
+            return;
         }
-        if (drill->Progress()->Combo() < 400) drill->Progress()->SetCombo(450);  // stay at the fastest waves
         harness->Step();
     }
 };

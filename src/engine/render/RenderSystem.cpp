@@ -338,7 +338,8 @@ struct RenderSystem::Backend {
         // becomes a plain one from a copy already at that size, and a turned one a plain one from
         // a copy already turned.
         const int w = static_cast<int>(q.dst.w), h = static_cast<int>(q.dst.h);
-        if (scaledCopies && q.serial && !upright) {
+        // (A copy both turned and mirrored is left to SDL: it places those a pixel apart.)
+        if (scaledCopies && q.serial && !upright && (q.flip == SDL_FLIP_NONE || std::fabs(q.angle) < 0.01)) {
             ScaledTextureCache::Key key{q.serial, q.tex, q.src.x, q.src.y, q.src.w, q.src.h, w, h, true};
             key.angle = q.angle;
             key.flip = q.flip;

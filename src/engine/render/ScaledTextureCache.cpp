@@ -122,6 +122,12 @@ SDL_Texture* ScaledTextureCache::Make(SDL_Renderer* renderer, const Key& key) {
         const SDL_Rect part{key.srcX, key.srcY, key.srcW, key.srcH};
         drawn = SDL_RenderCopy(renderer, key.source, &part, nullptr) == 0;
     }
+    SDL_Texture* turned = nullptr;
+    if (drawn && key.turnedAlready) {
+        // Read back while the copy is the target: setting a target loses the clip.
+        turned = Turn(renderer, key);
+        drawn = turned != nullptr;
+    }
     SDL_SetRenderTarget(renderer, target);
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(key.source, blend);
@@ -132,7 +138,6 @@ SDL_Texture* ScaledTextureCache::Make(SDL_Renderer* renderer, const Key& key) {
         return nullptr;
     }
     if (!key.turnedAlready) return copy;
-    SDL_Texture* turned = Turn(renderer, copy, key);
     SDL_DestroyTexture(copy);
     return turned;
 }
@@ -148,16 +153,12 @@ ScaledTextureCache::Place ScaledTextureCache::TurnedPlace(int x, int y, int widt
     return p;
 }
 
-SDL_Texture* ScaledTextureCache::Turn(SDL_Renderer* renderer, SDL_Texture* upright, const Key& key) {
+SDL_Texture* ScaledTextureCache::Turn(SDL_Renderer* renderer, const Key& key) {
     const int w = key.width, h = key.height, pitch = w + 2;
     // The part read back inside a clear border: samples beyond it fade to clear, as its edges do.
     std::vector<uint32_t> src(static_cast<size_t>(pitch) * (h + 2), 0);
-    SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    bool read = SDL_SetRenderTarget(renderer, upright) == 0 &&
-                SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, src.data() + pitch + 1,
-                                     pitch * 4) == 0;
-    SDL_SetRenderTarget(renderer, target);
-    if (!read) return nullptr;
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, src.data() + pitch + 1, pitch * 4) != 0)
+        return nullptr;
     const Place place = TurnedPlace(0, 0, w, h, key.angle);
     const int tw = place.width, th = place.height;
     // A pixel's centre, from the copy's centre, turned back by the angle (y down: clockwise),

@@ -88,8 +88,9 @@ private:
     /// Frees room for `bytes`, dropping copies not used in this frame; false when it cannot.
     bool MakeRoom(size_t bytes);
     SDL_Texture* Make(SDL_Renderer* renderer, const Key& key);
-    /// Turns an upright scaled copy (a target) into a new picture of TurnedPlace's size; nullptr when it cannot.
-    static SDL_Texture* Turn(SDL_Renderer* renderer, SDL_Texture* upright, const Key& key);
+    /// Turns the upright scaled copy that is the renderer's target into a new picture of
+    /// TurnedPlace's size; nullptr when it cannot.
+    static SDL_Texture* Turn(SDL_Renderer* renderer, const Key& key);
 
     size_t budget_;
     size_t capacity_;
