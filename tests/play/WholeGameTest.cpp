@@ -1,12 +1,17 @@
 // The whole game played as a player plays it, headless and seeded, through the harness's pointer,
 // keys and text only (the test reads the screens and states to know where to click and what to
 // check). From the title on an empty data folder: a new game in slot 0, hero creation with a
-// typed name, the whole tutorial (its scripted defeat), chapter 1 on the map (a defeat retried
-// where one falls, skills, a potion, the chests of first wins), the Barman heard, the melee and
-// defense drills played, the market's potions, the hero's points spent, the blacksmith's next set
-// forged and its sword put on, the museum's hall with Mushy fed and each of its rooms, the
-// market's first rod and a catch landed at the map's first fishing spot, and the escape menu's
-// way to the title; slot 0 continued gives back every entry of the saved record as it was.
+// typed name, the whole tutorial (its scripted defeat), the first half of chapter 1 on the map
+// (skills, a potion, the chests of first wins), the Barman heard, the market's potions, the hero's
+// points spent, the blacksmith's next set forged and its sword put on, the museum's hall with Mushy
+// fed and each of its rooms, the market's first rod and flute, a catch landed at the map's first
+// fishing spot, a pet tamed with the flute's melodies on the way, the mercenary beaten at his stage,
+// hired at the tavern and fighting the next stage beside the hero, a part of the home built, the
+// tamed pet fed in the pet garden, all five drills of the camp played to their result (the range,
+// magic and agility cards bought), a certain defeat (a player who only pipes) retried from the
+// defeat screen and won, and the escape menu's way to the title; slot 0 continued gives back every
+// entry of the saved record as it was, every entry the save knows among them. The endless boat is
+// not played: it opens only once the last boss of the whole map is beaten.
 
 #include <gtest/gtest.h>
 
@@ -15,12 +20,33 @@
 #include <map>
 #include <tuple>
 
+#include "AgilityBot.h"
+#include "MagicBot.h"
+#include "RangeBot.h"
 #include "Road.h"
 #include "TutorialRoad.h"
 #include "combat/ButtonItem.h"
-#include "library/Maths.h"
-#include "library/Projectile.h"
-#include "training/HeroDefense.h"
+#include "combat/ButtonNote.h"
+#include "combat/FighterEnemy.h"
+#include "combat/FighterHero.h"
+#include "combat/FighterMerc.h"
+#include "combat/FighterTaming.h"
+#include "combat/TargetController.h"
+#include "state/HomeState.h"
+#include "state/MercState.h"
+#include "state/PetState.h"
+#include "town/ButtonBuild.h"
+#include "town/ButtonHireMerc.h"
+#include "town/HomePart.h"
+#include "town/HomeTopMenu.h"
+#include "town/MainHome.h"
+#include "town/MainPetGarden.h"
+#include "town/MainTavern.h"
+#include "town/PetDisplayer.h"
+#include "town/PetInfoDisplayer.h"
+#include "training/TrainingAgility.h"
+#include "training/TrainingMagic.h"
+#include "training/TrainingRange.h"
 #include "training/TrainingDefense.h"
 #include "engine/core/Json.h"
 #include "persistence/EncryptionSystem.h"
@@ -31,31 +57,39 @@ namespace {
 
 class WholeGame : public TutorialRoad {
 protected:
-    /// One fight to its end. A player who acts clicks the hero's first usable action whenever the
-    /// queue is empty and, once, a potion; a player who does not leaves the hero to its own
-    /// strikes. The result, or none when the fight did not end in four minutes.
-    std::optional<bool> Fight(bool act) {
+    /// How a fight is played. A player who acts clicks the hero's first usable action whenever the
+    /// queue is empty and, once, a potion; with a flute on hand he plays its melody to every pet
+    /// kind he has not tamed yet (its taming's three melodies). A piper only ever plays the flute
+    /// (a wrong tune to what is no pet), so the hero never strikes while he pipes. An idle player
+    /// leaves the hero to his own strikes.
+    enum class Player { Acting, Piper, Idle };
+    /// One fight to its end by the player. The result, or none when the fight did not end in
+    /// four minutes.
+    std::optional<bool> Fight(Player player = Player::Acting) {
         auto* fight = W().FindObjectOfType<Combat::CombatManager>();
         auto* screen = W().FindObjectOfType<Combat::CombatUI>();
         auto* panel = W().FindObjectOfType<Combat::HeroUI>(true);
         if (!fight || !screen || !panel) return std::nullopt;
         for (int i = 0; i < 4 * 240 && !fight->CombatEnded(); ++i) {
             Combat::HeroController* controller = W().FindObjectOfType<Combat::HeroController>();
+            auto* hero = W().FindObjectOfType<Combat::FighterHero>();
+            if (W().FindObjectOfType<Combat::FighterMerc>()) mercSeen_ = Plain<Merc::MercState>().Hired();
             if (Dialog::Running()) {
                 Click(Vector2{100, 100});  // the stage's words, clicked through
-            } else if (act && controller && controller->Queue().empty() && fight->FirstTurnOccured()) {
-                bool drank = false;
-                if (!potionDrunk_)
-                    for (const auto& ref : panel->BtnItems)
-                        if (Combat::ButtonItem* b = ref.Get();
-                            b && b->Owner().ActiveInHierarchy() && engine::Str(b->Item()).starts_with("Potion")) {
-                            const int before = Plain<ItemState>().Get(b->Item());
-                            Click(*b);
-                            Seconds(1.5f);
-                            drank = potionDrunk_ = Plain<ItemState>().Get(b->Item()) < before;
-                            break;
-                        }
-                if (!drank)
+            } else if (player == Player::Idle || !controller || !hero || !fight->FirstTurnOccured()) {
+            } else if (hero->State().PlayingFlute) {
+                Pipe(*panel);
+            } else if (controller->Queue().empty()) {
+                const bool tame = player == Player::Piper || TamingTarget();
+                bool done = tame && ClickItem(*panel, ItemId::Flute);
+                if (!done && !potionDrunk_ && player == Player::Acting) {
+                    const int before = Plain<ItemState>().Get(ItemId::Potion1);
+                    if (ClickItem(*panel, ItemId::Potion1)) {
+                        Seconds(1.5f);
+                        done = potionDrunk_ = Plain<ItemState>().Get(ItemId::Potion1) < before;
+                    }
+                }
+                if (!done && player == Player::Acting)
                     for (const auto& ref : panel->BtnActions)
                         if (Combat::ButtonAction* b = ref.Get(); b && b->Owner().ActiveInHierarchy()) {
                             Click(*b);
@@ -68,8 +102,37 @@ protected:
         if (!fight->CombatEnded()) return std::nullopt;
         return screen->Result();
     }
+    /// Clicks the fight's button of an item when it shows; whether it did.
+    bool ClickItem(Combat::HeroUI& panel, ItemId item) {
+        for (const auto& ref : panel.BtnItems)
+            if (Combat::ButtonItem* b = ref.Get(); b && b->Owner().ActiveInHierarchy() && b->Item() == item) {
+                Click(*b);
+                return true;
+            }
+        return false;
+    }
+    /// The enemy aimed at, when it is a pet kind not tamed yet and a flute is on hand.
+    Combat::FighterEnemy* TamingTarget() {
+        if (Plain<ItemState>().Get(ItemId::Flute) <= 0) return nullptr;
+        auto* targets = W().FindObjectOfType<Combat::TargetController>();
+        Combat::FighterEnemy* target = targets ? targets->CurrTarget() : nullptr;
+        if (!target || target->IsBoss || !target->Taming() || target->Taming()->Melody().empty()) return nullptr;
+        return Plain<Pet::PetState>().Get(target->Id()).Owned() ? nullptr : target;
+    }
+    /// While the flute plays: the aimed pet's melody on the note buttons, or, with none to tame,
+    /// the first note.
+    void Pipe(Combat::HeroUI& panel) {
+        std::vector<int> tune{1};
+        if (Combat::FighterEnemy* target = TamingTarget()) tune = target->Taming()->Melody();
+        for (int note : tune)
+            if (note >= 1 && note <= static_cast<int>(panel.BtnNotes.size()))
+                if (Combat::ButtonNote* b = panel.BtnNotes[static_cast<size_t>(note - 1)].Get();
+                    b && b->Owner().ActiveInHierarchy())
+                    Click(*b);
+    }
     /// After a won fight: the chest opened when one falls and its loot collected, then on to the map.
     void AfterVictory() {
+        ASSERT_NO_FATAL_FAILURE(HearOut());  // a boss's or a mercenary's last words
         auto* loot = W().FindObjectOfType<Combat::CombatLoot>();
         ASSERT_NE(loot, nullptr);
         if (resources::Chest* chest = loot->Chest(); chest && H().RunUntil([&] {
@@ -101,7 +164,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ClickStage(id));
         ASSERT_TRUE(To("Combat")) << id;
         for (int attempt = 0;; ++attempt) {
-            const std::optional<bool> won = Fight(true);
+            const std::optional<bool> won = Fight();
             ASSERT_TRUE(won.has_value()) << id << " did not end\n" << Complaints();
             if (*won) break;
             ++defeats_;
@@ -154,34 +217,6 @@ protected:
         Seconds(1);
         return hero.GetStats(stat) - before;
     }
-    /// One frame of the defense drill by a player who turns the shield with the mouse toward the
-    /// nearest apple or blade and lets stars through.
-    void Shield(Training::TrainingDefense& d) {
-        Hero::HeroDefense* hero = d.HeroFigure();
-        const engine::Vector3 c = hero ? hero->Center() : engine::Vector3{};
-        const RUzevivur::Projectile* nearest = nullptr;
-        float best = 1e9f;
-        for (auto& ref : d.ProjPool()->Items()) {
-            const RUzevivur::Projectile* p = ref.Get();
-            if (!p || !p->Owner().ActiveInHierarchy() || p->Id() == ProjId::Star) continue;
-            const float dist = (p->GetTransform().Position() - c).Magnitude();
-            if (dist < best) best = dist, nearest = p;
-        }
-        if (hero && hero->Pointer() && nearest) {
-            const engine::Vector3 q = nearest->GetTransform().Position();
-            const float angle = RUzevivur::Maths::Angle360({c.x, c.y}, {q.x, q.y});
-            const engine::Vector2 want = RUzevivur::Maths::PointOnCircle({c.x, c.y}, Hero::HeroDefense::DistanceMax, angle);
-            const engine::Vector3 at = hero->Pointer()->GetTransform().Position();
-            // The mouse's motion in pixels that moves the pointer there (the axis is the motion
-            // times the sensitivity, the pointer moves by the axis times its speed).
-            const float perPixel = engine::Input::State().MouseSensitivity() * Hero::HeroDefense::PointerSpeed;
-            mouse_.x += (want.x - at.x) / perPixel;
-            mouse_.y += (want.y - at.y) / perPixel;
-            H().MovePointer(mouse_);
-        }
-        Step();
-    }
-
     float DrillMelee(float seconds) {
         trainingtest::MeleeBot bot(H());
         return Drill(MainStats::Melee, seconds, [&](Training::TrainingManager& d) {
@@ -189,23 +224,76 @@ protected:
         });
     }
     float DrillDefense(float seconds) {
-        return Drill(MainStats::Defense, seconds,
-                     [&](Training::TrainingManager& d) { Shield(static_cast<Training::TrainingDefense&>(d)); });
+        trainingtest::DefenseBot bot(H());
+        return Drill(MainStats::Defense, seconds, [&](Training::TrainingManager& d) {
+            bot.Frame(static_cast<Training::TrainingDefense&>(d));
+        });
     }
-    /// The market from the town: its people heard, up to `count` of an item on sale bought with
-    /// the fights' money (at least one), and back to the town.
-    void Shop(ItemId item, int count) {
+    float DrillRange(float seconds) {
+        trainingtest::RangeBot bot(H());
+        const float gained = Drill(MainStats::Range, seconds, [&](Training::TrainingManager& d) {
+            bot.Frame(static_cast<Training::TrainingRange&>(d));
+        });
+        bot.Stop();
+        return gained;
+    }
+    float DrillMagic(float seconds) {
+        trainingtest::MagicBot bot(H());
+        return Drill(MainStats::Magic, seconds, [&](Training::TrainingManager& d) {
+            bot.Frame(static_cast<Training::TrainingMagic&>(d));
+        });
+    }
+    float DrillAgility(float seconds) {
+        trainingtest::AgilityBot bot(H());
+        return Drill(MainStats::Agility, seconds, [&](Training::TrainingManager& d) {
+            bot.Frame(static_cast<Training::TrainingAgility&>(d));
+        });
+    }
+    /// In the lobby: a locked drill's card bought at its price under the card.
+    void UnlockDrill(MainStats stat) {
+        Training::TrainingUI* ui = Training::MainTraining::UI();
+        ASSERT_NE(ui, nullptr);
+        for (Training::ButtonTraining* card : ui->ButtonsTraining()) {
+            if (card->Stats() != stat) continue;
+            ASSERT_FALSE(card->Unlocked()) << engine::Str(stat);
+            ASSERT_NE(card->GetButtonBuy(), nullptr);
+            ASSERT_TRUE(card->GetButtonBuy()->CanBuy()) << "the purse pays for the " << engine::Str(stat) << " card";
+            const float purse = Plain<resources::Money>().Value();
+            Click(*card->GetButtonBuy());
+            Seconds(1);
+            ASSERT_TRUE(card->Unlocked()) << engine::Str(stat);
+            EXPECT_FLOAT_EQ(Plain<resources::Money>().Value(), purse - card->GetButtonBuy()->Price());
+            return;
+        }
+        FAIL() << "no card for " << engine::Str(stat);
+    }
+    /// The market from the town: its people heard, up to its count of each item on sale bought
+    /// with the fights' money (at least one of each), and back to the town.
+    void Shop(std::initializer_list<std::pair<ItemId, int>> list) {
         ASSERT_NO_FATAL_FAILURE(EnterBuilding("Market"));
         Seconds(2.5f);
         ASSERT_NO_FATAL_FAILURE(HearOut());
         auto* market = Find<Town::MainMarket>("MainMarket", "");
         ASSERT_NE(market, nullptr);
-        Town::ButtonBuyItem* card = market->CardOf(item);
-        ASSERT_NE(card, nullptr) << engine::Str(item) << " is on sale";
-        ASSERT_TRUE(card->CanBuy()) << "the fights paid for " << engine::Str(item);
-        for (int i = 0; i < count && card->CanBuy(); ++i) ASSERT_NO_FATAL_FAILURE(Buy(*card));
+        for (const auto& [item, count] : list) {
+            Town::ButtonBuyItem* card = market->CardOf(item);
+            ASSERT_NE(card, nullptr) << engine::Str(item) << " is on sale";
+            ASSERT_TRUE(card->CanBuy()) << "the fights paid for " << engine::Str(item) << ": "
+                                        << Plain<resources::Money>().Value() << " for " << card->Price();
+            const int before = Plain<ItemState>().Get(item);
+            for (int i = 0; i < count && card->CanBuy(); ++i) ASSERT_NO_FATAL_FAILURE(Buy(*card));
+            EXPECT_GT(Plain<ItemState>().Get(item), before) << engine::Str(item) << " bought";
+        }
         Click(*Find<RUzevivur::UI::ZBButton>("MainMarket", "UI/ButtonBack"));
         ASSERT_TRUE(To("Town"));
+    }
+    /// From the map to the town, where its openings and any words waiting there play out.
+    void BackToTown() {
+        ASSERT_NO_FATAL_FAILURE(ClickStage("Town"));
+        ASSERT_TRUE(To("Town"));
+        Seconds(3);
+        ASSERT_NO_FATAL_FAILURE(HearOut());
+        ASSERT_TRUE(H().RunUntil([] { return RUzevivur::UI::UISettings::UIClearAndUnpaused(); }, 1200));
     }
     /// From the lobby back to the town.
     void LeaveCamp() {
@@ -244,7 +332,7 @@ protected:
     }
 
     int actions_ = 0, defeats_ = 0, chestsOpened_ = 0;
-    Vector2 mouse_{960, 540};
+    NpcId mercSeen_ = NpcId::None;  // the mercenary last seen fighting beside the hero
     bool potionDrunk_ = false;
 };
 
@@ -283,7 +371,7 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
 
     // ---- the market: potions for the fights ahead ----
     auto& items = Plain<ItemState>();
-    ASSERT_NO_FATAL_FAILURE(Shop(ItemId::Potion1, 3));
+    ASSERT_NO_FATAL_FAILURE(Shop({{ItemId::Potion1, 3}}));
     EXPECT_GT(items.Get(ItemId::Potion1), 0) << "a potion bought";
 
     // ---- the hero menu from the portrait: the points of the levels won spent on defense ----
@@ -324,29 +412,9 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
     ASSERT_TRUE(To("Town"));
 
     // ---- the blacksmith: the next melee set forged with the fights' money ----
-    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Blacksmith"));
-    Seconds(2.5f);  // the cards fly in
-    ASSERT_NO_FATAL_FAILURE(HearOut());
-    auto* smith = Find<Town::MainBlacksmith>("MainBlacksmith", "");
-    ASSERT_NE(smith, nullptr);
-    Town::ButtonBuyEquipment* meleeCard = nullptr;
-    for (const auto& ref : smith->ButtonsBuy())
-        if (ref && ref->Category() == EquipmentCategory::Melee) meleeCard = ref.Get();
-    ASSERT_NE(meleeCard, nullptr);
-    const SetId forged = meleeCard->setId;
+    SetId forged{};
+    ASSERT_NO_FATAL_FAILURE(ForgeNextMeleeSet(forged));
     const std::string sword = EquipmentIds("Sword", forged).Full;
-    ASSERT_FALSE(Plain<EquipmentState>().Get(sword)->Owned()) << sword;
-    ASSERT_TRUE(meleeCard->CanBuy()) << "the fights paid for it";
-    const float purse = Plain<resources::Money>().Value();
-    Click(*meleeCard);
-    EXPECT_FLOAT_EQ(Plain<resources::Money>().Value(), purse - meleeCard->Price()) << "paid once";
-    auto* piecesPopup = C().Resolve<engine::Ref<RUzevivur::UI::PopupEquipment>>().Get();
-    ASSERT_TRUE(H().RunUntil([&] { return piecesPopup->IsOpen(); }, 600)) << "the forged pieces are shown";
-    ASSERT_NO_FATAL_FAILURE(ClosePopup());
-    for (const std::string& part : SetPart::MeleeParts)
-        EXPECT_TRUE(Plain<EquipmentState>().Get(EquipmentIds(part, forged).Full)->Owned()) << part;
-    Click(*smith->ButtonBack());
-    ASSERT_TRUE(To("Town"));
 
     // ---- the hero menu: the forged sword on ----
     ASSERT_NO_FATAL_FAILURE(OpenHeroMenu());
@@ -386,16 +454,11 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
     ASSERT_TRUE(To("Town"));
 
     // ---- the market's first rod, and a catch landed at the map's first fishing spot ----
-    ASSERT_NO_FATAL_FAILURE(Shop(ItemId::Rod1, 1));
+    ASSERT_NO_FATAL_FAILURE(Shop({{ItemId::Rod1, 1}, {ItemId::Flute, 1}}));
     EXPECT_EQ(items.Get(ItemId::Rod1), 1);
+    EXPECT_EQ(items.Get(ItemId::Flute), 1);
     ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
-    ASSERT_NO_FATAL_FAILURE(ClickStage("Fishing0"));
-    ASSERT_TRUE(To("Fishing"));
-    ASSERT_NO_FATAL_FAILURE(CastAndCatch());
-    EXPECT_EQ(RUzevivur::GameStats::Get(GameStatsId::TotalFishCaught), 1);
-    Seconds(3);  // the landing shows
-    Click(*Find<RUzevivur::UI::ZBButton>("UI", "ButtonBack"));
-    ASSERT_TRUE(To("Map"));
+    ASSERT_NO_FATAL_FAILURE(FishAtTheFirstSpot());
     ASSERT_NO_FATAL_FAILURE(ClickStage("Town"));
     ASSERT_TRUE(To("Town"));
 
@@ -442,13 +505,142 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
     ASSERT_TRUE(To("Town"));
     Seconds(3);
 
+    // ---- the rest of the chapter's first half on the map: the flute played to the pet kinds on
+    // the way, the mercenary beaten at his stage ----
+    auto& pets = Plain<Pet::PetState>();
+    auto& mercs = Plain<Merc::MercState>();
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
+    for (const char* id : {"Combat6", "Combat7", "Combat8", "Combat9"}) ASSERT_NO_FATAL_FAILURE(WinStage(id));
+    EXPECT_TRUE(mercs.Get(NpcId::VizeMerc1).Unlocked()) << "the mercenary beaten at his stage";
+    ASSERT_NO_FATAL_FAILURE(BackToTown());
+
+    // ---- the tavern: the mercenary hired; he fights the next stage beside the hero ----
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Tavern"));
+    Seconds(2);
+    ASSERT_NO_FATAL_FAILURE(HearOut());
+    {
+        auto* tavern = Find<Town::MainTavern>("MainTavern", "");
+        ASSERT_NE(tavern, nullptr);
+        Town::ButtonHireMerc* card = nullptr;
+        for (const auto& ref : tavern->ButtonsMerc())
+            if (ref && ref->Owner().ActiveSelf() && ref->Id() == NpcId::VizeMerc1) card = ref.Get();
+        ASSERT_NE(card, nullptr) << "his card in the tavern";
+        ASSERT_TRUE(card->CanBuy()) << "the purse pays for his contract";
+        const float purse = Plain<resources::Money>().Value();
+        Click(*card);
+        EXPECT_FLOAT_EQ(Plain<resources::Money>().Value(), purse - card->Price()) << "paid once";
+        EXPECT_EQ(mercs.Hired(), NpcId::VizeMerc1);
+        ASSERT_NO_FATAL_FAILURE(HearOut());  // his words at the hire
+        Click(*Find<RUzevivur::UI::ZBButton>("MainTavern", "UI/ButtonBack"));
+        ASSERT_TRUE(To("Town"));
+    }
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
+    mercSeen_ = NpcId::None;
+    ASSERT_NO_FATAL_FAILURE(WinStage("Combat10"));
+    EXPECT_EQ(mercSeen_, NpcId::VizeMerc1) << "the mercenary fights beside the hero";
+    ASSERT_NO_FATAL_FAILURE(WinStage("Combat11"));
+    EXPECT_GE(mercs.Get(NpcId::VizeMerc1).NbContractDone() + (mercs.ContractEndingWith() == NpcId::VizeMerc1), 1)
+        << "his contract of two fights ran out";
+    ASSERT_NO_FATAL_FAILURE(BackToTown());
+
+    // ---- home, open after twelve wins: the upgrade menu opened and a part built ----
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Home"));
+    Seconds(2);
+    ASSERT_NO_FATAL_FAILURE(HearOut());
+    {
+        auto* home = Find<Home::MainHome>("MainHome", "");
+        ASSERT_NE(home, nullptr);
+        Home::HomeTopMenu* menu = home->topMenu.Get();
+        ASSERT_TRUE(menu && menu->ButtonOpen());
+        Click(*menu->ButtonOpen());
+        Seconds(1.5f);
+        ASSERT_TRUE(menu->IsOpen()) << "the upgrade menu opens";
+        Home::HomePart* part = nullptr;
+        for (const auto& ref : home->HomeParts())
+            if (Home::HomePart* p = ref.Get(); p && !p->Built() && p->CanBeBuilt() && p->BtnBuild()) part = p;
+        ASSERT_NE(part, nullptr) << "a part to build";
+        const float purse = Plain<resources::Money>().Value();
+        const float price = menu->ButtonUpgrade()->Price();
+        Click(*part->BtnBuild());
+        Seconds(3);  // the build plays
+        EXPECT_TRUE(part->Built()) << part->Owner().Name();
+        EXPECT_TRUE(Plain<Home::HomeState>().Get(part->Owner().Name()));
+        EXPECT_FLOAT_EQ(Plain<resources::Money>().Value(), purse - price) << "paid once";
+        Click(*home->buttonBack.Get());  // the menu closes first
+        Seconds(1.5f);
+        Click(*home->buttonBack.Get());
+        ASSERT_TRUE(To("Town"));
+        Seconds(1);
+    }
+
+    // ---- the pet garden, open once a pet is tamed: pet food from the market, the pet fed ----
+    ASSERT_TRUE(pets.OwnAPet()) << "the flute tamed a pet on the way";
+    if (pets.OwnAPet()) {
+        ASSERT_NO_FATAL_FAILURE(Shop({{ItemId::PetFood, 2}}));
+        ASSERT_NO_FATAL_FAILURE(EnterBuilding("PetsGarden"));
+        Seconds(2);
+        ASSERT_NO_FATAL_FAILURE(HearOut());
+        auto* garden = Find<Town::MainPetGarden>("MainPetGarden", "");
+        ASSERT_NE(garden, nullptr);
+        ASSERT_FALSE(garden->Pets().empty());
+        Pet::PetDisplayer* pet = garden->Pets().front().Get();
+        ASSERT_TRUE(pet && pet->Button());
+        if (garden->PetSelected() != pet) {
+            Click(*pet->Button());
+            Seconds(1);
+        }
+        ASSERT_EQ(garden->PetSelected(), pet);
+        const int food = items.Get(ItemId::PetFood);
+        const float xp = pets.Get(pet->Id).TotalXp();
+        ASSERT_TRUE(garden->panel.Get() && garden->panel.Get()->ButtonFeed());
+        Click(*garden->panel.Get()->ButtonFeed());
+        Seconds(2);
+        EXPECT_LT(items.Get(ItemId::PetFood), food) << "a bowl of food eaten";
+        EXPECT_GT(pets.Get(pet->Id).TotalXp(), xp) << "the pet grew";
+        Click(*Find<RUzevivur::UI::ZBButton>("MainPetGarden", "UI/ButtonBack"));
+        ASSERT_TRUE(To("Town"));
+        Seconds(1);
+    }
+
+    // ---- the camp: the range, magic and agility cards bought and each drill played ----
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Training"));
+    Seconds(1);
+    for (MainStats stat : {MainStats::Range, MainStats::Magic, MainStats::Agility})
+        ASSERT_NO_FATAL_FAILURE(UnlockDrill(stat));
+    EXPECT_GT(DrillRange(25), 0);
+    EXPECT_GT(DrillMagic(25), 0);
+    EXPECT_GT(DrillAgility(25), 0);
+    ASSERT_NO_FATAL_FAILURE(LeaveCamp());
+
+    // ---- a certain defeat: the next stage fought by a player who only pipes, so the hero never
+    // strikes; the defeat screen's retry, won ----
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
+    ASSERT_NO_FATAL_FAILURE(ClickStage("Combat12"));
+    ASSERT_TRUE(To("Combat"));
+    {
+        const std::optional<bool> piped = Fight(Player::Piper);
+        ASSERT_TRUE(piped.has_value()) << "the piper's fight ends\n" << Complaints();
+        EXPECT_FALSE(*piped) << "a hero who never strikes loses";
+        if (!*piped) {
+            ++defeats_;
+            ASSERT_NO_FATAL_FAILURE(Retry());
+            const std::optional<bool> won = Fight();
+            ASSERT_TRUE(won.has_value() && *won) << "the retry won\n" << Complaints();
+        }
+        ASSERT_NO_FATAL_FAILURE(AfterVictory());
+        EXPECT_EQ(stages.GetState("Combat12"), Map::StageState::Complete);
+    }
+    ASSERT_NO_FATAL_FAILURE(BackToTown());
+
     EXPECT_GT(chestsOpened_, 0) << "the chest of a first win on the map";
     EXPECT_TRUE(potionDrunk_) << "a potion drunk in a fight";
+    EXPECT_GT(defeats_, 0) << "a defeat retried";
 
     // ---- the escape menu's way to the title, and slot 0 continued ----
     ASSERT_NO_FATAL_FAILURE(QuitToTitle());
     const engine::Json before = SavedRecord(0);
     ASSERT_TRUE(before.is_object() && !before.empty()) << "slot 0 holds a record";
+    for (const char* key : System::SaveOrder) EXPECT_TRUE(before.contains(key)) << key << " is saved";
     auto* title = Find<System::MainTitle>("MainTitle", "");
     Seconds(1);
     Click(*title->SaveSlots().at(0).Get());
