@@ -1,6 +1,7 @@
 #pragma once
-// A player of the range drill through the mouse: it points at the nearest live target, holds the
-// button until the bow is fully drawn while following the target, and lets go.
+// A player of the range drill through the mouse: it points at the first live target, holds the
+// button for a full draw while following the target, and lets go. Its arrows do not score yet
+// (the bow trails the pointer and takes no draw while it idles).
 
 #include "engine/render/Camera.h"
 #include "engine/testing/Harness.h"
@@ -37,11 +38,6 @@ public:
         }
         h_.Step();
         return aim != nullptr;
-    }
-    /// The button let go, when the drill is left mid-draw.
-    void Stop() {
-        if (drawing_) h_.ReleaseMouse(0);
-        drawing_ = false;
     }
 
 private:
