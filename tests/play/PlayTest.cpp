@@ -118,27 +118,9 @@ TEST_P(Road, FromAnEmptyTitleAlongTheMainRoadBackToTheSameSave) {
     auto& money = Plain<resources::Money>();
     Chord({KeyCode::Space, KeyCode::B}, KeyCode::Keypad3);
     ASSERT_GE(money.Value(), 1e8f);
-    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Blacksmith"));
-    Seconds(2.5f);  // the cards fly in
-    auto* smith = Find<Town::MainBlacksmith>("MainBlacksmith", "");
-    ASSERT_NE(smith, nullptr);
-    Town::ButtonBuyEquipment* meleeCard = nullptr;
-    for (const auto& ref : smith->ButtonsBuy())
-        if (ref && ref->Category() == EquipmentCategory::Melee) meleeCard = ref.Get();
-    ASSERT_NE(meleeCard, nullptr);
-    const SetId bought = meleeCard->setId;
+    SetId bought{};
+    ASSERT_NO_FATAL_FAILURE(ForgeNextMeleeSet(bought));
     const std::string sword = EquipmentIds("Sword", bought).Full;
-    ASSERT_FALSE(Plain<EquipmentState>().Get(sword)->Owned()) << sword;
-    const float purse = money.Value();
-    Click(*meleeCard);
-    EXPECT_FLOAT_EQ(money.Value(), purse - meleeCard->Price()) << "paid once";
-    auto* piecesPopup = C().Resolve<engine::Ref<RUzevivur::UI::PopupEquipment>>().Get();
-    ASSERT_TRUE(H().RunUntil([&] { return piecesPopup->IsOpen(); }, 600)) << "the forged pieces are shown";
-    ASSERT_NO_FATAL_FAILURE(ClosePopup());
-    for (const std::string& part : SetPart::MeleeParts)
-        EXPECT_TRUE(Plain<EquipmentState>().Get(EquipmentIds(part, bought).Full)->Owned()) << part;
-    Click(*smith->ButtonBack());
-    ASSERT_TRUE(To("Town"));
 
     // ---- the hero menu from the portrait: the bought sword on, the stat points spent. One fight's
     // experience is short of a level, so the test grants one through the developer shortcut
@@ -233,14 +215,7 @@ TEST_P(Road, FromAnEmptyTitleAlongTheMainRoadBackToTheSameSave) {
 
     // ---- the map, the first fishing spot, one cast and one catch ----
     ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
-    ASSERT_NO_FATAL_FAILURE(ClickStage("Fishing0"));
-    ASSERT_TRUE(To("Fishing"));
-    ASSERT_NO_FATAL_FAILURE(CastAndCatch());
-    EXPECT_EQ(RUzevivur::GameStats::Get(GameStatsId::TotalFishCaught), 1);
-
-    Seconds(3);  // the landing shows
-    Click(*Find<RUzevivur::UI::ZBButton>("UI", "ButtonBack"));
-    ASSERT_TRUE(To("Map"));
+    ASSERT_NO_FATAL_FAILURE(FishAtTheFirstSpot());
 
     // ---- the escape menu's way back to the title ----
     const std::string dump = Dump();

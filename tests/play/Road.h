@@ -343,6 +343,45 @@ protected:
         Seconds(0.4f);
         ASSERT_TRUE(HeroMenu::Instance() && HeroMenu::Instance()->Animation()->IsOpen());
     }
+    /// From the town: the blacksmith's people heard, the next melee set forged with the money on
+    /// hand (paid once, its pieces shown in their popup and owned), and back to the town. The set.
+    void ForgeNextMeleeSet(SetId& forged) {
+        ASSERT_NO_FATAL_FAILURE(EnterBuilding("Blacksmith"));
+        Seconds(2.5f);  // the cards fly in
+        ASSERT_NO_FATAL_FAILURE(HearOut());
+        auto* smith = Find<Town::MainBlacksmith>("MainBlacksmith", "");
+        ASSERT_NE(smith, nullptr);
+        Town::ButtonBuyEquipment* card = nullptr;
+        for (const auto& ref : smith->ButtonsBuy())
+            if (ref && ref->Category() == EquipmentCategory::Melee) card = ref.Get();
+        ASSERT_NE(card, nullptr);
+        forged = card->setId;
+        const std::string sword = EquipmentIds("Sword", forged).Full;
+        ASSERT_FALSE(Plain<EquipmentState>().Get(sword)->Owned()) << sword;
+        ASSERT_TRUE(card->CanBuy()) << "the purse pays for " << sword;
+        auto& money = Plain<resources::Money>();
+        const float purse = money.Value();
+        Click(*card);
+        EXPECT_FLOAT_EQ(money.Value(), purse - card->Price()) << "paid once";
+        auto* piecesPopup = C().Resolve<engine::Ref<RUzevivur::UI::PopupEquipment>>().Get();
+        ASSERT_TRUE(h_->RunUntil([&] { return piecesPopup->IsOpen(); }, 600)) << "the forged pieces are shown";
+        ASSERT_NO_FATAL_FAILURE(ClosePopup());
+        for (const std::string& part : SetPart::MeleeParts)
+            EXPECT_TRUE(Plain<EquipmentState>().Get(EquipmentIds(part, forged).Full)->Owned()) << part;
+        Click(*smith->ButtonBack());
+        ASSERT_TRUE(To("Town"));
+    }
+    /// From the map: the first fishing spot, one catch landed and shown, and back to the map.
+    void FishAtTheFirstSpot() {
+        const float caught = RUzevivur::GameStats::Get(GameStatsId::TotalFishCaught);
+        ASSERT_NO_FATAL_FAILURE(ClickStage("Fishing0"));
+        ASSERT_TRUE(To("Fishing"));
+        ASSERT_NO_FATAL_FAILURE(CastAndCatch());
+        EXPECT_EQ(RUzevivur::GameStats::Get(GameStatsId::TotalFishCaught), caught + 1);
+        Seconds(3);  // the landing shows
+        Click(*Find<RUzevivur::UI::ZBButton>("UI", "ButtonBack"));
+        ASSERT_TRUE(To("Map"));
+    }
     /// One cast held for half a second, the strike at the bite, and the fight: the line is held
     /// while the fish rests and let go while it pulls, until the hook is out of the water.
     void CastAndCatch() {
