@@ -1,14 +1,19 @@
 #include "engine/ui/Font.h"
 
 #include <SDL_ttf.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -35,10 +40,31 @@ struct FontKeyLess {
     }
 };
 
+// A font asked for, with the frame it was last asked for in and every scene that asked for it (one
+// bit each, as pictures and sounds keep theirs); null while closed.
+struct OpenFont {
+    TTF_Font* font = nullptr;
+    uint64_t used = 0;
+    uint64_t scenes = 0;
+};
+
 struct Library {
     bool initialised = false;
     bool failed = false;
-    std::map<FontKey, TTF_Font*, FontKeyLess> fonts;
+    std::map<FontKey, OpenFont, FontKeyLess> fonts;
+    std::string scene;                    // the scene loaded last
+    uint64_t sceneFrame = 0;              // the frame it loaded in
+    std::vector<std::string> sceneNames;  // by bit
+
+    /// The bit of a scene (0 past 64 scenes).
+    uint64_t SceneBit(std::string_view name) {
+        auto it = std::find(sceneNames.begin(), sceneNames.end(), name);
+        if (it == sceneNames.end()) {
+            if (sceneNames.size() >= 64) return 0;
+            it = sceneNames.insert(sceneNames.end(), std::string(name));
+        }
+        return uint64_t{1} << (it - sceneNames.begin());
+    }
     std::set<std::string> reportedFaces;
     // Faces found in the folder faceFolder names, so that laying out text does not ask the file
     // system each time; a missing face is asked again (it may be added), and another folder
@@ -58,7 +84,8 @@ struct Library {
         return true;
     }
     ~Library() {
-        for (auto& [key, f] : fonts) TTF_CloseFont(f);
+        for (auto& [key, f] : fonts)
+            if (f.font) TTF_CloseFont(f.font);
         fonts.clear();
     }
 };
@@ -121,7 +148,11 @@ TTF_Font* FontLibrary::Get(std::string_view face, int pixelSize, bool bold, bool
                          kDefaultFace);
         name = kDefaultFace;
     }
-    if (auto it = lib.fonts.find(FontKeyView{name, pixelSize, bold, italic}); it != lib.fonts.end()) return it->second;
+    auto it = lib.fonts.find(FontKeyView{name, pixelSize, bold, italic});
+    if (it != lib.fonts.end()) {
+        it->second.used = Time::FrameCount();
+        if (it->second.font) return it->second.font;
+    }
     std::filesystem::path file = FileOf(name, bold, italic);
     if (file.empty()) return nullptr;
     TTF_Font* font = TTF_OpenFont(file.string().c_str(), pixelSize);
@@ -139,7 +170,10 @@ TTF_Font* FontLibrary::Get(std::string_view face, int pixelSize, bool bold, bool
     TTF_SetFontStyle(font, style);
     TTF_SetFontKerning(font, 1);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    lib.fonts.emplace(FontKey{std::string(name), pixelSize, bold, italic}, font);
+    if (it == lib.fonts.end())  // else closed at a scene change: it keeps the scenes that asked for it
+        it = lib.fonts.emplace(FontKey{std::string(name), pixelSize, bold, italic}, OpenFont{}).first;
+    it->second.font = font;
+    it->second.used = Time::FrameCount();
     return font;
 }
 
@@ -169,12 +203,37 @@ float FontLibrary::Kerning(TTF_Font* font, char32_t previous, char32_t c) {
     return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, static_cast<Uint32>(previous), static_cast<Uint32>(c)));
 }
 
-size_t FontLibrary::OpenCount() { return Lib().fonts.size(); }
+size_t FontLibrary::OpenCount() {
+    const auto& fonts = Lib().fonts;
+    return static_cast<size_t>(std::count_if(fonts.begin(), fonts.end(), [](const auto& f) { return f.second.font; }));
+}
 
 void FontLibrary::CloseAll() {
     Library& lib = Lib();
-    for (auto& [key, f] : lib.fonts) TTF_CloseFont(f);
+    for (auto& [key, f] : lib.fonts)
+        if (f.font) TTF_CloseFont(f.font);
     lib.fonts.clear();
+}
+
+size_t FontLibrary::OnSceneLoaded(std::string_view scene) {
+    Library& lib = Lib();
+    const uint64_t now = Time::FrameCount();
+    const uint64_t left = lib.scene.empty() ? 0 : lib.SceneBit(lib.scene), loaded = lib.SceneBit(scene);
+    size_t closed = 0;
+    for (auto& [key, f] : lib.fonts) {
+        if (f.used >= lib.sceneFrame && f.used < now) f.scenes |= left;
+        if (f.used == now) f.scenes |= loaded;
+        // Past 64 scenes a scene has no bit: what it asked for stays.
+        if (!f.font || (f.scenes & loaded) || loaded == 0) continue;
+        TTF_CloseFont(f.font);
+        f.font = nullptr;
+        ++closed;
+    }
+    lib.scene = std::string(scene);
+    lib.sceneFrame = now;
+    // The faces' pages go back to the system rather than stay with the allocator.
+    if (closed > 0) malloc_trim(0);
+    return closed;
 }
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 // Fonts by face name over SDL_ttf. A face is a file of the font folder (the DejaVu fonts of
 // fonts-dejavu-core: "DejaVuSans", "DejaVuSansCondensed", "DejaVuSerif", "DejaVuSansMono", ...);
 // bold and italic use the face's own bold and oblique files when it has them. Fonts are opened
-// once per face, style and pixel size and kept for the run.
+// once per face, style and pixel size and shared by every text. They belong to the scenes that
+// ask for them, as pictures and sounds do: at a scene change the fonts the coming scene never
+// asked for (on this visit's load or an earlier visit) are closed, and opened again when asked.
+// No text keeps a font past its layout or its texture's build, so a font closed is never held.
 
 #include <filesystem>
 #include <string>
@@ -38,6 +41,10 @@ public:
     static bool HasGlyph(TTF_Font* font, char32_t c);
     /// Closes every font (tests and shutdown).
     static void CloseAll();
+    /// A scene has loaded: what was asked for since the last load belongs to the scene left,
+    /// what was asked for in this frame to the one loaded; the fonts the loaded scene never asked
+    /// for are closed. How many were closed.
+    static size_t OnSceneLoaded(std::string_view scene);
     /// The fonts open (a face at a size and style each, with its glyph cache).
     static size_t OpenCount();
 };

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CameraLink.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -197,7 +199,7 @@ void UiSystem::PreUpdate() {
 
 void UiSystem::LateUpdate() { UpdateCanvases(); }
 
-void UiSystem::OnSceneLoaded(Scene&) {
+void UiSystem::OnSceneLoaded(Scene& scene) {
     // Screen canvases follow the new scene's main camera; pointers start afresh.
     Camera* main = Camera::Main();
     World::Current().WalkAll([main](SceneObject& o) {
@@ -206,6 +208,7 @@ void UiSystem::OnSceneLoaded(Scene&) {
     });
     events_.Reset();
     UpdateCanvases();
+    FontLibrary::OnSceneLoaded(scene.Name());
 }
 
 void UiSystem::WalkCanvas(Canvas& canvas, Visitor visit) {

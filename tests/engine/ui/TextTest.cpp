@@ -47,6 +47,29 @@ TEST(FontLibraryTest, AMissingFaceIsReportedOncePerWorld) {
     }
 }
 
+// Fonts belong to the scenes that ask for them: a scene change closes what the coming scene never
+// asked for, keeps what it asked for on an earlier visit, and a font closed opens again when asked.
+TEST(FontLibraryTest, ASceneChangeClosesTheFontsTheComingSceneNeverAskedFor) {
+    engine::testing::Harness h;
+    FontLibrary::CloseAll();
+    auto open = [] { return FontLibrary::OpenCount(); };
+    FontLibrary::OnSceneLoaded("Town");
+    ASSERT_NE(FontLibrary::Get("DejaVuSans", 20), nullptr);  // the town's load
+    h.Step();
+
+    EXPECT_EQ(FontLibrary::OnSceneLoaded("Map"), 1u);
+    EXPECT_EQ(open(), 0u);
+    EXPECT_NE(FontLibrary::Get("DejaVuSans", 40), nullptr);
+    EXPECT_NE(FontLibrary::Get("DejaVuSans", 20), nullptr) << "closed, opened again";
+    h.Step();
+
+    EXPECT_EQ(FontLibrary::OnSceneLoaded("Town"), 1u);  // the map's own 40 goes, the shared 20 stays
+    EXPECT_EQ(open(), 1u);
+    h.Step();
+    EXPECT_EQ(FontLibrary::OnSceneLoaded("Map"), 0u);
+    EXPECT_EQ(open(), 1u);
+}
+
 // The faces found are remembered, the missing ones are not: a face added to the folder later is
 // found, and another folder is searched afresh.
 TEST(FontLibraryTest, AFaceAddedLaterOrMissingFromAnotherFolderIsSeen) {
