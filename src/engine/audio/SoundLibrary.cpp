@@ -176,15 +176,7 @@ int SoundLibrary::Remade() const {
 }
 
 size_t SoundLibrary::OnSceneLoaded(std::string_view scene) {
-    auto bitOf = [this](std::string_view name) -> uint64_t {
-        auto it = std::find(sceneNames_.begin(), sceneNames_.end(), name);
-        if (it == sceneNames_.end()) {
-            if (sceneNames_.size() >= 64) return 0;
-            it = sceneNames_.insert(sceneNames_.end(), std::string(name));
-        }
-        return uint64_t{1} << (it - sceneNames_.begin());
-    };
-    const uint64_t left = scene_.empty() ? 0 : bitOf(scene_), loaded = bitOf(scene);
+    const uint64_t left = scene_.empty() ? 0 : sceneBits_.Bit(scene_), loaded = sceneBits_.Bit(scene);
     size_t bytes = 0;
     for (Cache* cache : {&groups_, &clips_})
         for (auto& [name, asset] : *cache) {

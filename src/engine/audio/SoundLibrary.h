@@ -21,6 +21,7 @@
 #include "engine/audio/SoundRecipe.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/SceneBits.h"
 
 namespace engine {
 
@@ -111,7 +112,7 @@ private:
     uint64_t serial_ = 1;        // frames begun, plus one
     uint64_t sceneSerial_ = 0;   // the serial of the last scene load
     std::string scene_;          // the scene loaded last
-    std::vector<std::string> sceneNames_;  // by bit
+    SceneBits sceneBits_;
 };
 
 }  // namespace engine

@@ -1024,21 +1024,12 @@ void RenderSystem::Use(const Texture& texture, Source& source) {
     if (Renderer()) Rasterise(const_cast<Texture&>(texture), source, source.scale);
 }
 
-uint64_t RenderSystem::SceneBit(std::string_view scene) {
-    auto it = std::find(sceneNames_.begin(), sceneNames_.end(), scene);
-    if (it == sceneNames_.end()) {
-        if (sceneNames_.size() >= 64) return 0;
-        it = sceneNames_.insert(sceneNames_.end(), std::string(scene));
-    }
-    return uint64_t{1} << (it - sceneNames_.begin());
-}
-
 void RenderSystem::OnSceneLoaded(Scene& scene) {
     // What was asked for since this load began belongs to this scene (what the scene left asked
     // for before, to that one); a persistent scene keeps what it asked for.
     const bool persistent =
         std::find(persistentScenes_.begin(), persistentScenes_.end(), scene.Name()) != persistentScenes_.end();
-    const uint64_t left = scene_.empty() ? 0 : SceneBit(scene_), loaded = SceneBit(scene.Name());
+    const uint64_t left = scene_.empty() ? 0 : sceneBits_.Bit(scene_), loaded = sceneBits_.Bit(scene.Name());
     for (auto& [tex, source] : sources_) {
         if (source.used >= sceneSerial_ && source.used < serial_) source.scenes |= left;
         if (source.used < serial_) continue;
@@ -1064,9 +1055,8 @@ void RenderSystem::OnSceneLoaded(Scene& scene) {
 
 void RenderSystem::PrepareScene(std::string_view scene) {
     if (!renderer_ || !async_) return;  // made when the load asks for them
-    const auto it = std::find(sceneNames_.begin(), sceneNames_.end(), scene);
-    if (it == sceneNames_.end()) return;  // not visited yet
-    const uint64_t bit = uint64_t{1} << (it - sceneNames_.begin());
+    const uint64_t bit = sceneBits_.Find(scene);
+    if (!bit) return;  // not visited yet
     for (auto& [tex, source] : sources_) {
         if (!source.released || !(source.scenes & bit)) continue;
         source.released = false;
@@ -1084,8 +1074,7 @@ void RenderSystem::LoadUnseen(std::string_view scene) {
 void RenderSystem::CoverScene(std::string_view coming) {
     if (!renderer_) return;
     covered_ = true;
-    const auto it = std::find(sceneNames_.begin(), sceneNames_.end(), coming);
-    ReleaseIdle(it == sceneNames_.end() ? 0 : uint64_t{1} << (it - sceneNames_.begin()));
+    ReleaseIdle(sceneBits_.Find(coming));
 }
 
 void RenderSystem::ReleaseIdle(uint64_t keep) {

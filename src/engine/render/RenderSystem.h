@@ -21,6 +21,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneBits.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
 
@@ -289,7 +290,7 @@ private:
         bool kept = false;      // a persistent scene's
         bool released = false;  // its device copies were given back
         std::string scene;      // the scene that last asked for it
-        uint64_t scenes = 0;    // every scene that asked for it, one bit each (SceneBit)
+        uint64_t scenes = 0;    // every scene that asked for it, one bit each (sceneBits_)
         bool flashes = false;   // a flash or fill drew it: its silhouette is made with it
         float rasterMax = 4;    // the most it is rasterised at (its file's data-raster-max)
     };
@@ -304,8 +305,7 @@ private:
     /// Pictures given back are not made again when asked for now (LoadUnseen, CoverScene).
     bool Deferring() const { return covered_ || !unseen_.empty(); }
     /// The bit of a scene in Source::scenes (made on first need; 0 past 64 scenes: never prepared).
-    uint64_t SceneBit(std::string_view scene);
-    std::vector<std::string> sceneNames_;  // by bit
+    SceneBits sceneBits_;
     std::string scene_;                    // the scene loaded last
     std::string unseen_;                   // the scene read and left (LoadUnseen), or ""
     bool covered_ = false;                 // CoverScene until the next load

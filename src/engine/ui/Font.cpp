@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneBits.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -54,17 +55,9 @@ struct Library {
     std::map<FontKey, OpenFont, FontKeyLess> fonts;
     std::string scene;                    // the scene loaded last
     uint64_t sceneFrame = 0;              // the frame it loaded in
-    std::vector<std::string> sceneNames;  // by bit
+    SceneBits sceneBits;
 
     /// The bit of a scene (0 past 64 scenes).
-    uint64_t SceneBit(std::string_view name) {
-        auto it = std::find(sceneNames.begin(), sceneNames.end(), name);
-        if (it == sceneNames.end()) {
-            if (sceneNames.size() >= 64) return 0;
-            it = sceneNames.insert(sceneNames.end(), std::string(name));
-        }
-        return uint64_t{1} << (it - sceneNames.begin());
-    }
     std::set<std::string> reportedFaces;
     // Faces found in the folder faceFolder names, so that laying out text does not ask the file
     // system each time; a missing face is asked again (it may be added), and another folder
@@ -218,7 +211,7 @@ void FontLibrary::CloseAll() {
 size_t FontLibrary::OnSceneLoaded(std::string_view scene) {
     Library& lib = Lib();
     const uint64_t now = Time::FrameCount();
-    const uint64_t left = lib.scene.empty() ? 0 : lib.SceneBit(lib.scene), loaded = lib.SceneBit(scene);
+    const uint64_t left = lib.scene.empty() ? 0 : lib.sceneBits.Bit(lib.scene), loaded = lib.sceneBits.Bit(scene);
     size_t closed = 0;
     for (auto& [key, f] : lib.fonts) {
         if (f.used >= lib.sceneFrame && f.used < now) f.scenes |= left;
