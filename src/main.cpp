@@ -2,7 +2,7 @@
 // until closed.
 //
 //   vize [--dev-scene Name] [--stage Id|File] [--dev-spot N] [--dev-rod N] [--dev-dialog Speaker DialogId] [--dev-town-open]
-//        [--dev-money N] [--dev-memory] [--frames N] [--input File] [--seed N] [--window WxH]
+//        [--dev-money N] [--dev-memory] [--frames N] [--input File] [--seed N] [--draw-every N] [--window WxH]
 //   vize --battle <stage id or stage file> --seed N [--script File] [--auto]   (debug builds)
 // --dev-scene Name starts in that scene instead of the splash (--dev-spot and --dev-rod then fish
 // at that spot with that rod); --stage Id|File fights that stage of the stage table, or that stage
@@ -21,6 +21,8 @@
 // the next follows at once, and pictures are made inside the frame that asks for them (never on
 // a worker whose timing could move a frame), so that a script the harness recorded ends where
 // the harness's run did. --seed N seeds the shared random generator (the harness's is 12345).
+// --draw-every N draws one frame in N only (the others run the game alone, as while the window is
+// hidden), for a long scripted run nobody watches.
 // --window WxH opens the window at that size (1280x720 by default), for measuring runs.
 // --battle plays one fight headless and prints its log (see BattleCommand.h).
 
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
     bool everyFrame = false;  // draw still frames too (to measure what leaving them out saves)
     int windowWidth = 1280, windowHeight = 720;
     std::optional<uint32_t> seed;
+    int drawEvery = 1;
     std::optional<int> devSpot, devRod;
     std::string devStage;
     if (argc > 1 && std::strcmp(argv[1], "--battle") == 0) {
@@ -128,6 +131,7 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--dev-every-frame") == 0) everyFrame = true;
         else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) quitAfter = std::strtol(argv[++i], nullptr, 10);
         else if (std::strcmp(argv[i], "--input") == 0 && i + 1 < argc) inputFile = argv[++i];
+        else if (std::strcmp(argv[i], "--draw-every") == 0 && i + 1 < argc) drawEvery = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (int w = 0, h = 0; std::strcmp(argv[i], "--window") == 0 && i + 1 < argc &&
                                     std::sscanf(argv[i + 1], "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
@@ -138,7 +142,7 @@ int main(int argc, char** argv) {
         else {
             engine::Log::Error(std::string("Unknown argument '") + argv[i] +
                                "' (expected --dev-scene Name, --stage Id|File, --dev-spot N, --dev-rod N, --dev-dialog Speaker DialogId, "
-                               "--dev-town-open, --dev-money N, --dev-memory, --dev-every-frame, --frames N, --input File, --seed N or --window WxH)");
+                               "--dev-town-open, --dev-money N, --dev-memory, --dev-every-frame, --frames N, --input File, --seed N, --draw-every N or --window WxH)");
             return 2;
         }
     }
@@ -161,7 +165,9 @@ int main(int argc, char** argv) {
     }
     config.fixedFrames = input.has_value();
     if (seed) engine::Random::InitState(*seed);
-    engine::App app(std::make_unique<engine::SdlPlatform>(), config);
+    auto platform = std::make_unique<engine::SdlPlatform>();
+    platform->SetDrawEvery(drawEvery);
+    engine::App app(std::move(platform), config);
     if (!app.Open()) return 1;
     if (input) engine::RenderSystem::Get().SetAsyncRasterising(false);
     // The frame's drawing and the project-wide injection container exist before the first scene.

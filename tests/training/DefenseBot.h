@@ -2,7 +2,7 @@
 // A player of the defense drill through the mouse: each frame it moves the mouse so that the
 // shield's pointer turns toward the nearest thrown projectile that is not a star (stars are let
 // through). The pointer is led along the inside of its circle, so the mouse's travel stays as
-// small as the circle and never runs off the screen.
+// small as the circle and, started away from the edges, never runs off the screen.
 
 #include <cmath>
 #include <optional>
@@ -48,7 +48,16 @@ public:
             const engine::InputState& input = engine::Input::State();
             const float toReference = input.ScreenHeight() > 0 ? 1080.f / static_cast<float>(input.ScreenHeight()) : 1.f;
             const float perPixel = Hero::HeroDefense::PointerSpeed * toReference * input.MouseSensitivity();
-            if (!mouse_) mouse_ = engine::Input::MousePosition();
+            if (!mouse_) {
+                mouse_ = engine::Input::MousePosition();
+                // Near an edge (the instruction is clicked away in a corner) the circle's travel
+                // would run the mouse off the screen, where a window tells no motion: the player
+                // first brings the mouse to the middle.
+                const float w = static_cast<float>(input.ScreenWidth()), h = static_cast<float>(input.ScreenHeight());
+                const float travel = 2 * Hero::HeroDefense::DistanceMax / perPixel;
+                if (mouse_->x < travel || mouse_->y < travel || mouse_->x > w - travel || mouse_->y > h - travel)
+                    mouse_ = engine::Vector2{w / 2, h / 2};
+            }
             *mouse_ = *mouse_ + engine::Vector2{(want.x - at.x) / perPixel, (want.y - at.y) / perPixel};
             h_.MovePointer(*mouse_);
         }

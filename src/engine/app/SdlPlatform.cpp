@@ -137,6 +137,7 @@ KeyCode SdlPlatform::MapKey(int k) {
 }
 
 void SdlPlatform::PollEvents(InputState& input) {
+    ++polled_;
     input.BeginFrame();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

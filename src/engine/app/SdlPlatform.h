@@ -29,7 +29,10 @@ public:
     void BeginFrame() override;
     void Present() override;
     void WaitForNextFrame(double frameStart, int targetFrameRate, bool presented) override;
-    bool Drawing() const override { return !hidden_; }
+    bool Drawing() const override { return !hidden_ && polled_ % drawEvery_ == 0; }
+    /// Draws one frame in `n` only: the others run the game alone, as while the window is hidden
+    /// (a long scripted run on a driver nobody watches).
+    void SetDrawEvery(int n) { drawEvery_ = n > 0 ? n : 1; }
     bool PictureLost() const override { return pictureLost_; }
     void SetVsync(bool on) override;
     const FramePacer& Pacer() const { return pacer_; }
@@ -59,6 +62,8 @@ private:
     bool hidden_ = false;
     bool pictureLost_ = false;  // since the last frame's events
     bool fixedFrames_ = false;  // AppConfig::fixedFrames
+    long polled_ = 0;           // frames whose events were polled
+    int drawEvery_ = 1;
     float fixedFrameTime_ = 1.f / 120.f;
     std::unordered_map<std::string, SDL_Cursor*> cursors_;  // by path and hotspot
     std::string cursorKey_;

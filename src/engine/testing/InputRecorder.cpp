@@ -79,6 +79,10 @@ void InputRecorder::Pointer(Vector2 screenPosition) {
     // changes nothing.
     if (screenPosition.x == pointer_.x && screenPosition.y == pointer_.y) return;
     pointer_ = screenPosition;
+    // A window tells no place off its screen: the line would bring the pointer to the edge.
+    if (screenPosition.x < 0 || screenPosition.y < 0 || screenPosition.x > static_cast<float>(input_.ScreenWidth()) ||
+        screenPosition.y > static_cast<float>(input_.ScreenHeight()))
+        Unwritable("a pointer off the screen (the line brings it to the edge)");
     Line("move " + Place());
 }
 
