@@ -263,7 +263,8 @@ TEST_F(Defense, ASeededRunFromTheCardToTheResultAndLeavingMidWave) {
     ASSERT_TRUE(d.Enabled());
     // Turn the shield to the nearest projectile that is not a star.
     int best = 0;
-    for (int f = 0; f < 60 * 40; ++f) {
+    // Forty seconds, then on until something flies (the run may stand between two waves).
+    for (int f = 0; f < 60 * 40 || (Flying(d) == 0 && f < 60 * 50); ++f) {
         float nearest = 1e9f, angle = d.HeroFigure()->ShieldAngle();
         for (auto& ref : d.ProjPool()->Items())
             if (auto* p = ref.Get(); p && p->Owner().ActiveInHierarchy() && p->Id() != ProjId::Star) {
