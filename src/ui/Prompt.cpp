@@ -1,6 +1,7 @@
 #include "ui/Prompt.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/di/DiContainer.h"
 
@@ -172,7 +173,7 @@ void Prompt::resetAnim() {
     if (engine::Text* label = inputText_.Get()) {
         // Each input's key name is looked up once (a prompt shows a few inputs, often, in turn).
         if (!useInputAsText) {
-            label_ = alertText.size() >= 3 ? "!" : alertText;
+            label->SetText(alertText.size() >= 3 ? std::string_view("!") : std::string_view(alertText));
         } else {
             auto it = std::find_if(inputLabels_.begin(), inputLabels_.end(),
                                    [this](const InputLabel& l) { return l.input == input_; });
@@ -181,9 +182,8 @@ void Prompt::resetAnim() {
                 if (name.size() >= 3) name = "!";
                 it = inputLabels_.insert(inputLabels_.end(), {input_, std::move(name)});
             }
-            label_ = it->label;
+            label->SetText(it->label);
         }
-        label->SetText(label_);
     }
     if (posGetter_) GetTransform().SetPosition(posGetter_());
 }

@@ -85,7 +85,6 @@ private:
     PositionGetter posGetter_;
     std::function<void()> actionCallback_;
     std::string input_;
-    std::string label_;  // what the label shows
     struct InputLabel {
         std::string input;
         std::string label;
