@@ -913,6 +913,7 @@ void RenderSystem::Render() {
             Submit();
         }
         if (releaseAt_ && serial_ >= releaseAt_) ReleaseIdle();
+        if (fitAt_ && serial_ >= fitAt_) FitToDrawnSize();
     }
     ++serial_;
 }
@@ -1031,6 +1032,7 @@ void RenderSystem::OnSceneLoaded(Scene& scene) {
         std::find(persistentScenes_.begin(), persistentScenes_.end(), scene.Name()) != persistentScenes_.end();
     const uint64_t left = scene_.empty() ? 0 : sceneBits_.Bit(scene_), loaded = sceneBits_.Bit(scene.Name());
     for (auto& [tex, source] : sources_) {
+        source.drawnMost = 0;
         if (source.used >= sceneSerial_ && source.used < serial_) source.scenes |= left;
         if (source.used < serial_) continue;
         source.scenes |= loaded;
@@ -1047,6 +1049,7 @@ void RenderSystem::OnSceneLoaded(Scene& scene) {
     sceneSerial_ = serial_;
     Redraw();
     releaseAt_ = serial_ + kSettleFrames;
+    fitAt_ = serial_ + kFitFrames;
     // What was made again for it on the worker is there before its first frame.
     const bool waiting = std::any_of(preparing_.begin(), preparing_.end(), [this](uint64_t job) { return jobs_.count(job) > 0; });
     preparing_.clear();
@@ -1848,8 +1851,18 @@ void RenderSystem::AskAhead(float factor) {
     if (!(factor > 1.f) || !renderer_) return;
     for (auto& [tex, source] : sources_) {
         if (!source.svg || source.released || source.drawnWorld <= 0) continue;
+        source.drawnMost = std::max(source.drawnMost, source.drawnWorld * factor);
         const float scale = StepScale(*tex, source, source.drawnWorld * factor);
         if (scale > source.scale * 1.2f && scale > source.jobScale) AskFor(*tex, source, scale);
+    }
+}
+
+void RenderSystem::FitToDrawnSize() {
+    fitAt_ = 0;
+    for (auto& [tex, source] : sources_) {
+        if (!source.svg || source.released || source.job || source.drawnMost <= 0 || !tex->Native()) continue;
+        const float scale = StepScale(*tex, source, source.drawnMost);
+        if (scale <= source.scale * 0.75f) AskFor(*tex, source, scale);
     }
 }
 
@@ -1859,6 +1872,7 @@ void RenderSystem::RerasteriseWhereDrawnLarger() {
     for (auto& [tex, source] : sources_) {
         if (!source.svg) continue;
         if (source.wanted > 0) source.drawnWorld = source.world ? source.wanted : 0;
+        source.drawnMost = std::max(source.drawnMost, source.wanted);
         source.world = false;
         if (source.wanted <= source.scale * 1.2f) {
             source.wanted = 0;

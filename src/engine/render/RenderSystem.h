@@ -153,6 +153,12 @@ public:
     /// A zoom is coming that draws the world `factor` times larger: the world's pictures are
     /// asked for at the larger size now, so they are ready when the zoom gets there.
     void AskAhead(float factor);
+    /// Frames after a scene load at which the pictures it drew are fitted to the size they were
+    /// drawn at: one rasterised at least a third larger than the most any frame since the load
+    /// drew it (a zoom's AskAhead counting as drawn) is rasterised again at that size (a picture
+    /// of the window's scale drawn small in a figure need not keep its full-size texels). Drawn
+    /// larger later, it is rasterised again larger, as any picture is.
+    static constexpr int kFitFrames = 60;
 
     // ---- what the pictures take ----
     /// Pictures loaded by path belong to the scenes that ask for them (by loading or drawing
@@ -282,6 +288,7 @@ private:
         float scale = 1;   // texels per reference pixel now
         float wanted = 0;  // the most a draw asked for since
         float drawnWorld = 0;   // the most a world-space draw asked for in the last frame drawn
+        float drawnMost = 0;    // the most a draw (or a zoom ahead) asked for since the scene loaded
         bool world = false;     // a draw in world space since
         uint64_t job = 0;       // a rasterisation on the worker, 0: none
         float jobScale = 0;     // at this scale
@@ -313,6 +320,7 @@ private:
     uint64_t serial_ = 1;        // frames drawn, plus one
     uint64_t sceneSerial_ = 0;   // the serial the last scene load began in
     uint64_t releaseAt_ = 0;     // when to release, 0: not due
+    uint64_t fitAt_ = 0;         // when to fit the pictures to their drawn size, 0: not due
     std::vector<std::string> persistentScenes_;
     size_t idleBudget_ = kDefaultIdleBudget;
     int reloads_ = 0;
@@ -324,6 +332,8 @@ private:
     /// texels, and the picture's own limit).
     static float StepScale(const Texture& texture, const Source& source, float wanted);
     void RerasteriseWhereDrawnLarger();
+    /// Rasterises again smaller what the frames since the scene load drew smaller (kFitFrames).
+    void FitToDrawnSize();
     /// Swaps in what the worker has finished.
     void TakeRasterised();
     // With VIZE_FRAME_TRACE=file: the time from each frame's drawing to the next one's (ms), one

@@ -260,6 +260,47 @@ TEST_F(Golden, OnTheWorkerAPictureDrawnLargerIsSwappedInLaterAndAZoomIsAskedForA
     rs.SetAsyncRasterising(false);
 }
 
+TEST_F(Golden, APictureDrawnSmallerThanItWasRasterisedIsFittedToItsDrawnSizeAndMadeLargerAgainWhenDrawnLarger) {
+    RenderSystem& rs = RenderSystem::Get();
+    h.GetWorld().MarkPersistent(camera->Owner());
+    struct Case {
+        const char* what;
+        float zoomAhead;  // 1: no zoom coming
+        bool fitted;
+    };
+    for (const Case& c : {Case{"drawn small", 1, true}, Case{"drawn small, a zoom to four times that coming", 4, false}}) {
+        SCOPED_TRACE(c.what);
+        auto* disc = Add("Shapes/Disc", "Default", 0, {0, 0}, 4);
+        h.GetWorld().MarkPersistent(disc->Owner());
+        const Texture* picture = disc->GetSprite()->GetTexture();
+        h.Step();
+        const float large = rs.TextureRasterScale(picture);
+        ASSERT_GE(large, 1.f);
+        disc->Owner().GetTransform().SetLocalScale(1);
+        ASSERT_TRUE(h.LoadScene("Boxes"));  // draws its first frame
+        rs.AskAhead(c.zoomAhead);
+        h.Step(RenderSystem::kFitFrames - 1);
+        EXPECT_GE(rs.TextureRasterScale(picture), large);  // not while the scene may still be coming in
+        h.Step(2);
+        int tw = 0, th = 0;
+        SDL_QueryTexture(static_cast<SDL_Texture*>(picture->Native()), nullptr, nullptr, &tw, &th);
+        if (c.fitted) {
+            EXPECT_LE(rs.TextureRasterScale(picture), 0.5f);
+            EXPECT_EQ(tw, static_cast<int>(std::ceil(picture->Width() * rs.TextureRasterScale(picture))));
+        } else {
+            EXPECT_GE(rs.TextureRasterScale(picture), large);
+        }
+        // Drawn large again: rasterised again at that size.
+        disc->Owner().GetTransform().SetLocalScale(4);
+        h.Step();
+        EXPECT_GE(rs.TextureRasterScale(picture), large);
+        SDL_QueryTexture(static_cast<SDL_Texture*>(picture->Native()), nullptr, nullptr, &tw, &th);
+        EXPECT_EQ(tw, static_cast<int>(std::ceil(picture->Width() * rs.TextureRasterScale(picture))));
+        h.GetWorld().Destroy(&disc->Owner());
+        h.Step();
+    }
+}
+
 TEST_F(Golden, ASmoothPictureIsNeverRasterisedPastItsOwnLimitHoweverLargeItIsDrawnOrZoomed) {
     RenderSystem& rs = RenderSystem::Get();
     rs.SetAsyncRasterising(true);
