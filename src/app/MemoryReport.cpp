@@ -84,6 +84,7 @@ MemoryReport MemoryReport::Take() {
     if (r.largest.size() > kLargest) r.largest.resize(kLargest);
     r.reloads = render.Reloads();
     r.scaledCopyBytes = render.ScaledCopyBytes();
+    r.scaledCopyBytesDrawn = render.ScaledCopyBytesDrawn();
     const engine::SoundLibrary& sounds = engine::AudioSystem::Current().Library();
     r.soundBytes = sounds.SoundBytes();
     r.musicBytes = sounds.MusicBytes();
@@ -129,7 +130,7 @@ std::string MemoryReport::Text() const {
         << Mb(musicBytes) << "; " << soundsRemade << " made again after a scene gave them back\n";
     out << "  skeleton data " << skeletons << " rigs, about " << Mb(skeletonBytes) << "; fonts open " << fonts << "; pooled items "
         << pooledAwake << " in use, " << pooledAsleep << " asleep\n";
-    out << "  scaled copies " << Mb(scaledCopyBytes) << ", " << liveObjects << " objects and components alive";
+    out << "  scaled copies " << Mb(scaledCopyBytes) << " (the last frame drew " << Mb(scaledCopyBytesDrawn) << "), " << liveObjects << " objects and components alive";
     return out.str();
 }
 

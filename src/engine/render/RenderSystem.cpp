@@ -1147,6 +1147,10 @@ size_t RenderSystem::ScaledCopyBytes() const {
     return backend_ && backend_->scaledCopies ? backend_->scaledCopies->Bytes() : 0;
 }
 
+size_t RenderSystem::ScaledCopyBytesDrawn() const {
+    return backend_ && backend_->scaledCopies ? backend_->scaledCopies->BytesDrawn() : 0;
+}
+
 void RenderSystem::DrawSprite(Entry& e, bool layersMoved) {
     const SpriteRenderer& r = *e.sprite;
     const uint32_t transformVersion = e.transform->Version();
@@ -1309,8 +1313,9 @@ void RenderSystem::Submit() {
     be.clipSet = false;
     be.clipOn = false;
     if (be.scaledCopies) {
-        // Eight screens of pixels: the backdrop layers of a scene at a zoom, and its interface.
-        be.scaledCopies->SetBudget(std::max<size_t>(size_t{16} << 20, size_t{8} * 4 * be.outputW * be.outputH));
+        // Four screens of pixels: the backdrop layers of a scene and its interface, and room for the
+        // sizes a zoom passes through (those beyond it are drawn scaled as they come).
+        be.scaledCopies->SetBudget(std::max<size_t>(size_t{16} << 20, size_t{4} * 4 * be.outputW * be.outputH));
         be.scaledCopies->BeginFrame();
     }
 

@@ -206,8 +206,9 @@ public:
     };
     /// Every picture loaded by path, with what it takes on the device now.
     std::vector<TextureUse> TextureUses() const;
-    /// The software renderer's scaled copies.
+    /// The software renderer's scaled copies: all of them, and those the last frame drew.
     size_t ScaledCopyBytes() const;
+    size_t ScaledCopyBytesDrawn() const;
     /// How many times a released picture was rasterised again (tests, the breakdown).
     int Reloads() const { return reloads_; }
 

@@ -43,6 +43,23 @@ void ScaledTextureCache::Drop(Node& n) {
     --copies_;
 }
 
+void ScaledTextureCache::BeginFrame() {
+    ++frame_;
+    // Most recently asked first: the idle ones are at the back. Once in a while, so that the
+    // entries dropped (which stay at the back, remembered) are not walked every frame.
+    if (frame_ % 16 != 0 || frame_ <= kIdleFrames) return;
+    for (auto it = order_.rbegin(); it != order_.rend() && it->frame + kIdleFrames < frame_; ++it) Drop(*it);
+}
+
+size_t ScaledTextureCache::BytesDrawn() const {
+    size_t bytes = 0;
+    for (const Node& n : order_) {
+        if (n.frame != frame_) break;
+        bytes += n.bytes;
+    }
+    return bytes;
+}
+
 bool ScaledTextureCache::MakeRoom(size_t bytes) {
     if (bytes > budget_) return false;
     for (auto it = order_.rbegin(); it != order_.rend() && bytes_ + bytes > budget_; ++it)

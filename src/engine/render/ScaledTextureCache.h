@@ -12,7 +12,9 @@
 //
 // A copy is made the second frame its size is asked for: a part whose size changes every frame
 // (a zoom) is left to SDL. Copies go least recently used first once they pass the memory bound;
-// one drawn in the current frame is never dropped (the bound wins: no copy then). Keys hold the
+// one drawn in the current frame is never dropped (the bound wins: no copy then). A copy not drawn
+// for a while (kIdleFrames drawn frames: the sizes a zoom or a move passed through) is dropped
+// whatever room is left, so that what the copies hold follows what the screen shows. Keys hold the
 // source's serial (Texture::Serial), so a remade picture never meets a stale copy; copies of
 // pictures that are gone age out. Once the table is full its entries are reused: no allocation.
 
@@ -57,8 +59,11 @@ public:
     };
     static Place TurnedPlace(int x, int y, int width, int height, double angle);
 
-    /// Frames tell sizes asked for once from sizes asked for again, and copies in use.
-    void BeginFrame() { ++frame_; }
+    /// Drawn frames after which a copy not drawn in any of them is dropped.
+    static constexpr uint64_t kIdleFrames = 90;
+    /// Frames tell sizes asked for once from sizes asked for again, and copies in use. Copies idle
+    /// for kIdleFrames go (a still screen draws no frames: its copies stay).
+    void BeginFrame();
     /// The copy for `key`, made now on `renderer` when this size was asked for in an earlier frame
     /// and fits the bound; nullptr: draw the source scaled. Making one draws into it; the
     /// renderer's target and clip are put back, and the source's blending and modulation too.
@@ -69,6 +74,8 @@ public:
     /// Bytes the copies' pixels take now, and how many copies there are.
     size_t Bytes() const { return bytes_; }
     size_t Copies() const { return copies_; }
+    /// Of those bytes, the copies drawn in the last frame.
+    size_t BytesDrawn() const;
     /// Drops every copy.
     void Clear();
 

@@ -217,6 +217,29 @@ TEST(ScaledTextureCache, KeepsToItsBoundAndNeverDropsACopyInUseThisFrame) {
     EXPECT_EQ(cache.Get(d.R(), KeyFor(picture, 400, 400)), nullptr);
 }
 
+TEST(ScaledTextureCache, ACopyNotDrawnForAWhileIsDroppedWithRoomToSpareAndMadeAgainWhenAsked) {
+    Device d;
+    SDL_Texture* picture = d.Picture(40, 30, 5);
+    ScaledTextureCache cache(size_t{16} << 20);
+    const auto passed = KeyFor(picture, 60, 45), stays = KeyFor(picture, 30, 20);
+    for (int i = 0; i < 2; ++i) {
+        cache.BeginFrame();
+        cache.Get(d.R(), passed);
+        cache.Get(d.R(), stays);
+    }
+    ASSERT_EQ(cache.Copies(), 2u);
+    for (uint64_t frame = 0; frame <= ScaledTextureCache::kIdleFrames + 16; ++frame) {
+        cache.BeginFrame();
+        ASSERT_NE(cache.Get(d.R(), stays), nullptr);
+    }
+    EXPECT_EQ(cache.Copies(), 1u);
+    EXPECT_EQ(cache.Bytes(), size_t{30} * 20 * 4);
+    EXPECT_EQ(cache.BytesDrawn(), cache.Bytes());
+    cache.BeginFrame();
+    EXPECT_NE(cache.Get(d.R(), passed), nullptr);  // remembered: made again at once
+    EXPECT_EQ(cache.Copies(), 2u);
+}
+
 TEST(ScaledTextureCache, CopiesKeptTurnedDrawCloseToSdlsOwnTurnedBlits) {
     // A picture with a shape and gradients, as pictures are: a turn the wrong way, a flip lost or
     // a copy placed off its centre moves most of its pixels far.
