@@ -1078,6 +1078,8 @@ void RenderSystem::CoverScene(std::string_view coming) {
     if (!renderer_) return;
     covered_ = true;
     ReleaseIdle(sceneBits_.Find(coming));
+    // The scaled copies show the scene left: its successor's load need not find them still held.
+    if (backend_ && backend_->scaledCopies) backend_->scaledCopies->Clear();
 }
 
 void RenderSystem::ReleaseIdle(uint64_t keep) {
@@ -1313,9 +1315,9 @@ void RenderSystem::Submit() {
     be.clipSet = false;
     be.clipOn = false;
     if (be.scaledCopies) {
-        // Four screens of pixels: the backdrop layers of a scene and its interface, and room for the
-        // sizes a zoom passes through (those beyond it are drawn scaled as they come).
-        be.scaledCopies->SetBudget(std::max<size_t>(size_t{16} << 20, size_t{4} * 4 * be.outputW * be.outputH));
+        // Five screens of pixels: the backdrop layers of a scene and its interface (the town's take
+        // four), and room for the sizes a zoom passes through (those beyond it are drawn scaled).
+        be.scaledCopies->SetBudget(std::max<size_t>(size_t{16} << 20, size_t{5} * 4 * be.outputW * be.outputH));
         be.scaledCopies->BeginFrame();
     }
 

@@ -190,8 +190,9 @@ public:
     /// The screen is covered (a fade reached black) and the scene of that name loads next: the
     /// pictures it did not ask for on earlier visits are given back now beyond the idle budget,
     /// before its load makes its own (else the scene left keeps them until its successor has
-    /// settled, and the change holds both). Until it has loaded, a picture given back that is
-    /// drawn (under the cover) is not made again; one its load asks for is made as the load ends.
+    /// settled, and the change holds both); so are the software renderer's scaled copies. Until it
+    /// has loaded, a picture given back that is drawn (under the cover) is not made again; one its
+    /// load asks for is made as the load ends.
     void CoverScene(std::string_view coming);
     /// The load after CoverScene failed and the scene left stays: what it draws is made again.
     void EndCover() { covered_ = false; }

@@ -392,8 +392,10 @@ TEST_F(Golden, UnderTheCoverTheSceneLeftGivesBackItsPicturesBeforeTheNextLoadAnd
     ASSERT_TRUE(h.LoadScene("Boxes"));
     Settle();
     ASSERT_FALSE(PictureUse("Shapes/Box").released);
+    ASSERT_GT(rs.ScaledCopyBytes(), 0u);
     rs.CoverScene("Discs");
     EXPECT_TRUE(PictureUse("Shapes/Box").released);  // before the next load, not after it has settled
+    EXPECT_EQ(rs.ScaledCopyBytes(), 0u);
     const int reloads = rs.Reloads();
     h.Step();  // a frame under the cover draws the scene left: nothing of it is made again
     EXPECT_TRUE(PictureUse("Shapes/Box").released);
