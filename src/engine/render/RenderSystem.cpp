@@ -1092,7 +1092,6 @@ void RenderSystem::ReleaseIdle(uint64_t keep) {
     };
     std::vector<Idle> idle;
     size_t idleBytes = 0;
-    bool trim = false;
     // What the screen shows is in use even when the frames since were still and drew nothing:
     // given back now, it would be made again inside the frame that next changes. Under the cover
     // the scene shown is being left: what it asked for is idle too.
@@ -1119,10 +1118,11 @@ void RenderSystem::ReleaseIdle(uint64_t keep) {
         DestroyDevice(*i.texture);
         i.source->released = true;
         idleBytes -= i.bytes;
-        trim = true;
     }
-    // The pictures' pages go back to the system rather than stay with the allocator.
-    if (trim) malloc_trim(0);
+    // The pictures' pages go back to the system rather than stay with the allocator, and so do
+    // those the load freed (what it read its scene from): else the next load finds the heap as
+    // large as this one left it, in pieces it may not fit in.
+    malloc_trim(0);
 }
 
 std::vector<RenderSystem::TextureUse> RenderSystem::TextureUses() const {
