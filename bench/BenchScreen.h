@@ -57,7 +57,9 @@ inline void FinishFrame() {
     SDL_Renderer* r = static_cast<SDL_Renderer*>(engine::RenderSystem::Get().Renderer());
     if (!r) return;
     SDL_RenderFlush(r);
-    if (SDL_RenderGetWindow(r)) SDL_RenderPresent(r);
+    if (!SDL_RenderGetWindow(r)) return;
+    SDL_RenderPresent(r);
+    SDL_PumpEvents();  // as a window's frame loop does: the display's replies are read
 }
 
 class Screen {
