@@ -6,11 +6,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "BenchScreen.h"
 #include "CpuTime.h"
 
 #include "engine/core/Core.h"
@@ -27,14 +29,22 @@ inline void MakeCamera(engine::Vector3 position, float orthographicSize) {
     cam->AddComponent<engine::Camera>()->SetOrthographicSize(orthographicSize);
 }
 
-/// Mean seconds of an empty frame with a camera.
-inline double EmptyFrameSeconds(engine::Vector3 cameraPosition, float orthographicSize) {
+/// Mean seconds of an empty frame with a camera, drawn on `device` (cleared and shown).
+inline double EmptyFrameSeconds(engine::Vector3 cameraPosition, float orthographicSize, Device device = Device::Headless) {
+    std::unique_ptr<Screen> screen;  // outlives the world
     engine::testing::Harness h;
+    screen = AttachScreen(device, h.Platform());
     MakeCamera(cameraPosition, orthographicSize);
-    h.Step(10);
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            h.Step();
+            FinishFrame();
+        }
+    };
+    frames(10);
     const int n = 300;
     auto t0 = std::chrono::steady_clock::now();
-    h.Step(n);
+    frames(n);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / n;
 }
 
@@ -57,6 +67,7 @@ void MeasureFrames(benchmark::State& state, double emptySeconds, Frame frame) {
         const long a0 = AllocationCount();
         const double t0 = ProcessCpuSeconds();
         const bool going = frame();
+        FinishFrame();
         cpu.push_back(ProcessCpuSeconds() - t0);
         if (traced) drawn.push_back(engine::RenderSystem::Get().Stats());
         const long made = AllocationCount() - a0;
@@ -90,21 +101,28 @@ void MeasureFrames(benchmark::State& state, double emptySeconds, Frame frame) {
     state.counters["allocating_frames"] = static_cast<double>(allocating);
 }
 
-/// A scene run (`Run(bool draw)` with `Frame()`, and `Ready()` when it can fail to start) measured frame by frame after `warmUp` frames, next
+/// A scene run (`Run(Device)` with `Frame()`, and `Ready()` when it can fail to start) measured frame by frame after `warmUp` frames, next
 /// to the empty frame of a camera at `camera` with `size`. `after` runs once the frames are
 /// measured, with the scene still up (more counters).
 template <typename Run, typename After = void (*)(benchmark::State&)>
-void MeasureScene(benchmark::State& state, bool draw, engine::Vector3 camera, float size, int warmUp = 600,
+void MeasureScene(benchmark::State& state, Device device, engine::Vector3 camera, float size, int warmUp = 600,
                   After after = nullptr) {
-    const double empty = EmptyFrameSeconds(camera, size);
-    Run run(draw);
+    const double empty = EmptyFrameSeconds(camera, size, device);
+    Run run(device);
+    if (device != Device::Headless && !engine::RenderSystem::Get().Renderer()) {
+        state.SkipWithError("no device (opengl needs a display, e.g. Xvfb)");
+        return;
+    }
     if constexpr (requires { run.Ready(); }) {
         if (!run.Ready()) {
             state.SkipWithError("the scene did not start");
             return;
         }
     }
-    for (int i = 0; i < warmUp; ++i) run.Frame();  // arrivals, pools and caches settle
+    for (int i = 0; i < warmUp; ++i) {  // arrivals, pools and caches settle
+        run.Frame();
+        FinishFrame();
+    }
     MeasureFrames(state, empty, [&] {
         run.Frame();
         return true;

@@ -9,8 +9,8 @@
 
 namespace {
 
-void BM_CombatHeadless(benchmark::State& s) { bench::MeasureScene<bench::FightRun>(s, false, {0, 0, -10}, 5.4f); }
-void BM_CombatSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::FightRun>(s, true, {0, 0, -10}, 5.4f); }
+void BM_CombatHeadless(benchmark::State& s) { bench::MeasureScene<bench::FightRun>(s, bench::Device::Headless, {0, 0, -10}, 5.4f); }
+void BM_CombatSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::FightRun>(s, bench::Device::Software, {0, 0, -10}, 5.4f); }
 BENCHMARK(BM_CombatHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CombatSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
 

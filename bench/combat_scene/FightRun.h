@@ -1,13 +1,14 @@
 #pragma once
 // A fight running in the real combat scene: three enemies against the hero and his pet, a status
 // on every fighter, its turns going on (nobody falls: every fighter's health is out of reach);
-// headless, or drawn by the software renderer at 1920x1080. bench/combat_scene and bench/scenes
+// headless, or drawn at 1920x1080 (BenchScreen.h). bench/combat_scene and bench/scenes
 // measure it.
 
 #include <iterator>
 #include <memory>
 #include <vector>
 
+#include "BenchScreen.h"
 #include "GameBench.h"
 #include "combat/CombatManager.h"
 #include "combat/Fighter.h"
@@ -15,7 +16,6 @@
 #include "combat/FighterStatus.h"
 #include "combat/Status.h"
 #include "engine/di/Contexts.h"
-#include "engine/render/GoldenImage.h"
 #include "state/CombatWave.h"
 #include "state/StageData.h"
 #include "state/StageDataStru.h"
@@ -25,15 +25,12 @@
 namespace bench {
 
 struct FightRun {
-    std::unique_ptr<engine::testing::golden::Canvas> picture;  // outlives the world
+    std::unique_ptr<Screen> screen;  // outlives the world
     GameWorld game;
     engine::Ref<Combat::CombatManager> fight;
 
-    explicit FightRun(bool draw) {
-        if (draw) {
-            picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
-            picture->Attach(game.h.Platform());
-        }
+    explicit FightRun(Device device) {
+        screen = AttachScreen(device, game.h.Platform());
         // The persistent scenes boot first (the map fills the stage table).
         game.Load("Combat");
         Map::StageDataStru* stage = game.Resolve<Map::StageData>()->Get("Combat0");

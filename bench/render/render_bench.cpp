@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "BenchScreen.h"
 #include "CpuTime.h"
 #include <SDL.h>
 
@@ -55,25 +56,7 @@ constexpr int kWidth = 1920, kHeight = 1080;
 enum Device { kSoftware = 0, kOpenGL = 1 };
 
 // An opengl renderer on a window of the display (Xvfb here).
-struct GlWindow {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    bool ok = false;
-    GlWindow() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-        SDL_RendererInfo info;
-        ok = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
-    }
-    ~GlWindow() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-};
+using bench::GlWindow;
 
 struct Scene {
     int sprites;
@@ -88,7 +71,7 @@ struct Scene {
     Scene(int count, int dev) : sprites(count), device(dev) {
         Paths::SetAssetsRoot(RENDER_BENCH_ASSETS);
         if (device == kOpenGL) {
-            gl = std::make_unique<GlWindow>();
+            gl = std::make_unique<GlWindow>(kWidth, kHeight);
             if (!gl->ok) return;
             renderer = gl->renderer;
         } else {

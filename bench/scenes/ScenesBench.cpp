@@ -1,7 +1,7 @@
 // The busiest scenes as they stand, frame by frame: processor time per frame (median and 99th
 // percentile over 1,000 frames after a warm-up) and heap allocations per steady frame, headless and
-// drawn by the software renderer at 1920x1080, each next to the empty frame measured in the same
-// run. The scenes: the town in mid game (every building open, its characters where the scene has
+// drawn at 1920x1080 by the software renderer and by opengl (the opengl rows need a display: run
+// under Xvfb), each next to the empty frame drawn on the same device in the same run. The scenes: the town in mid game (every building open, its characters where the scene has
 // them), a fight of three enemies against the hero and his pet with a status on every fighter
 // (bench/combat_scene/FightRun.h), the melee drill at its fastest waves with every projectile cut,
 // the home with its 38 parts built and the tavern with its three mercenaries by the fire; the
@@ -36,7 +36,7 @@
 #include "GameBench.h"
 #include "app/MemoryReport.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GoldenImage.h"
+#include "BenchScreen.h"
 #include "engine/render/RenderSystem.h"
 #include "ids/ScenesId.h"
 #include "state/HomeState.h"
@@ -53,14 +53,11 @@ namespace {
 
 /// The town after its arrival, in mid game: every building open, eighteen fights won.
 struct TownRun {
-    std::unique_ptr<engine::testing::golden::Canvas> picture;  // outlives the world
+    std::unique_ptr<bench::Screen> screen;  // outlives the world
     bench::GameWorld game;
 
-    explicit TownRun(bool draw) {
-        if (draw) {
-            picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
-            picture->Attach(game.h.Platform());
-        }
+    explicit TownRun(bench::Device device) {
+        screen = bench::AttachScreen(device, game.h.Platform());
         game.Resolve<Town::TownState>()->DebugUnlock();
         auto* stages = game.Resolve<Map::StagesState>();
         for (int i = 0; i < 18; ++i) stages->SetState("Combat" + std::to_string(i), Map::StageState::Complete);
@@ -87,14 +84,11 @@ void Memory(benchmark::State& s) {
 /// A room of the town in mid game: the whole home built, or the tavern with every mercenary free.
 template <bool Home>
 struct RoomRun {
-    std::unique_ptr<engine::testing::golden::Canvas> picture;  // outlives the world
+    std::unique_ptr<bench::Screen> screen;  // outlives the world
     bench::GameWorld game;
 
-    explicit RoomRun(bool draw) {
-        if (draw) {
-            picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
-            picture->Attach(game.h.Platform());
-        }
+    explicit RoomRun(bench::Device device) {
+        screen = bench::AttachScreen(device, game.h.Platform());
         game.Resolve<Home::HomeState>()->DebugBuildAll();
         game.Resolve<Merc::MercState>()->DebugUnlock();
         game.Load(Home ? "Home" : "Tavern");
@@ -105,14 +99,11 @@ struct RoomRun {
 /// The pet garden with every pet kind owned (eleven pets on their spots) and one equipped, its
 /// marker ringing it.
 struct GardenRun {
-    std::unique_ptr<engine::testing::golden::Canvas> picture;  // outlives the world
+    std::unique_ptr<bench::Screen> screen;  // outlives the world
     bench::GameWorld game;
 
-    explicit GardenRun(bool draw) {
-        if (draw) {
-            picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
-            picture->Attach(game.h.Platform());
-        }
+    explicit GardenRun(bench::Device device) {
+        screen = bench::AttachScreen(device, game.h.Platform());
         Pet::PetState* pets = game.Resolve<Pet::PetState>();
         pets->DebugUnlockAll();
         pets->SetEquipped(NpcId::Turtle);
@@ -123,15 +114,12 @@ struct GardenRun {
 
 /// The museum's hall with Mushy risen and a banner showing all along.
 struct MuseumHallRun {
-    std::unique_ptr<engine::testing::golden::Canvas> picture;  // outlives the world
+    std::unique_ptr<bench::Screen> screen;  // outlives the world
     bench::GameWorld game;
     bool ready = false;
 
-    explicit MuseumHallRun(bool draw) {
-        if (draw) {
-            picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
-            picture->Attach(game.h.Platform());
-        }
+    explicit MuseumHallRun(bench::Device device) {
+        screen = bench::AttachScreen(device, game.h.Platform());
         ready = bench::EnterHallWithMushyRisen(game);
     }
     bool Ready() const { return ready; }
@@ -144,15 +132,12 @@ struct MuseumHallRun {
 /// A room of the museum, filled as a player who has done everything sees it.
 template <ScenesId Room>
 struct MuseumRoomRun {
-    std::unique_ptr<engine::testing::golden::Canvas> picture;  // outlives the world
+    std::unique_ptr<bench::Screen> screen;  // outlives the world
     bench::GameWorld game;
     bool ready = false;
 
-    explicit MuseumRoomRun(bool draw) {
-        if (draw) {
-            picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
-            picture->Attach(game.h.Platform());
-        }
+    explicit MuseumRoomRun(bench::Device device) {
+        screen = bench::AttachScreen(device, game.h.Platform());
         bench::FillMuseum(game);
         ready = game.Load(std::string(engine::Str(Room)));
     }
@@ -164,15 +149,12 @@ struct MuseumRoomRun {
 /// the impact's particles, the white flash and fill, started anew every four seconds from a
 /// camera at rest and a clear screen.
 struct ShipwreckRun {
-    std::unique_ptr<engine::testing::golden::Canvas> picture;  // outlives the world
+    std::unique_ptr<bench::Screen> screen;  // outlives the world
     bench::GameWorld game;
     int frame = 0;
 
-    explicit ShipwreckRun(bool draw) {
-        if (draw) {
-            picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
-            picture->Attach(game.h.Platform());
-        }
+    explicit ShipwreckRun(bench::Device device) {
+        screen = bench::AttachScreen(device, game.h.Platform());
         ready = game.Load("HeroCreation");
     }
     bool Ready() const { return ready; }
@@ -192,77 +174,50 @@ struct ShipwreckRun {
     bool ready = false;
 };
 
-void BM_PetGardenHeadless(benchmark::State& s) { bench::MeasureScene<GardenRun>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
-void BM_PetGardenSoftware1080p(benchmark::State& s) { bench::MeasureScene<GardenRun>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
-BENCHMARK(BM_PetGardenHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PetGardenSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
+// Each scene headless, drawn by the software renderer and by opengl at 1920x1080 (BenchScreen.h).
+void Rows(benchmark::internal::Benchmark* b) { b->Iterations(1000)->Unit(benchmark::kMillisecond); }
+#define SCENE_ROWS(name)                                                            \
+    BENCHMARK_CAPTURE(name, Headless, bench::Device::Headless)->Apply(Rows);        \
+    BENCHMARK_CAPTURE(name, Software1080p, bench::Device::Software)->Apply(Rows);   \
+    BENCHMARK_CAPTURE(name, OpenGl1080p, bench::Device::OpenGl)->Apply(Rows)
 
-void BM_HomeHeadless(benchmark::State& s) { bench::MeasureScene<RoomRun<true>>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
-void BM_HomeSoftware1080p(benchmark::State& s) { bench::MeasureScene<RoomRun<true>>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
-void BM_TavernHeadless(benchmark::State& s) { bench::MeasureScene<RoomRun<false>>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
-void BM_TavernSoftware1080p(benchmark::State& s) { bench::MeasureScene<RoomRun<false>>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
-BENCHMARK(BM_HomeHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HomeSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TavernHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TavernSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
-
-void BM_TownHeadless(benchmark::State& s) { bench::MeasureScene<TownRun>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
-void BM_TownSoftware1080p(benchmark::State& s) { bench::MeasureScene<TownRun>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
-void BM_FightHeadless(benchmark::State& s) { bench::MeasureScene<bench::FightRun>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
-void BM_FightSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::FightRun>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
-void BM_MeleeFastestHeadless(benchmark::State& s) { bench::MeasureScene<bench::MeleeRun>(s, false, {0, 1, -10}, 8.32f, 600, Memory); }
-void BM_MeleeFastestSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::MeleeRun>(s, true, {0, 1, -10}, 8.32f, 600, Memory); }
-BENCHMARK(BM_TownHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TownSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FightHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FightSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MeleeFastestHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MeleeFastestSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
-
-void BM_AgilityFastestHeadless(benchmark::State& s) { bench::MeasureScene<bench::AgilityRun>(s, false, {0, -2, -10}, 6.75f, 600, Memory); }
-void BM_AgilityFastestSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::AgilityRun>(s, true, {0, -2, -10}, 6.75f, 600, Memory); }
-BENCHMARK(BM_AgilityFastestHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AgilityFastestSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
-void BM_DefenseFastestHeadless(benchmark::State& s) { bench::MeasureScene<bench::DefenseRun>(s, false, {0, 1, -10}, 7.f, 600, Memory); }
-void BM_DefenseFastestSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::DefenseRun>(s, true, {0, 1, -10}, 7.f, 600, Memory); }
-BENCHMARK(BM_DefenseFastestHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DefenseFastestSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
+void BM_PetGarden(benchmark::State& s, bench::Device d) { bench::MeasureScene<GardenRun>(s, d, {0, 0, -10}, 5.4f, 600, Memory); }
+SCENE_ROWS(BM_PetGarden);
+void BM_Home(benchmark::State& s, bench::Device d) { bench::MeasureScene<RoomRun<true>>(s, d, {0, 0, -10}, 5.4f, 600, Memory); }
+SCENE_ROWS(BM_Home);
+void BM_Tavern(benchmark::State& s, bench::Device d) { bench::MeasureScene<RoomRun<false>>(s, d, {0, 0, -10}, 5.4f, 600, Memory); }
+SCENE_ROWS(BM_Tavern);
+void BM_Town(benchmark::State& s, bench::Device d) { bench::MeasureScene<TownRun>(s, d, {0, 0, -10}, 5.4f, 600, Memory); }
+SCENE_ROWS(BM_Town);
+void BM_Fight(benchmark::State& s, bench::Device d) { bench::MeasureScene<bench::FightRun>(s, d, {0, 0, -10}, 5.4f, 600, Memory); }
+SCENE_ROWS(BM_Fight);
+void BM_MeleeFastest(benchmark::State& s, bench::Device d) { bench::MeasureScene<bench::MeleeRun>(s, d, {0, 1, -10}, 8.32f, 600, Memory); }
+SCENE_ROWS(BM_MeleeFastest);
+void BM_AgilityFastest(benchmark::State& s, bench::Device d) { bench::MeasureScene<bench::AgilityRun>(s, d, {0, -2, -10}, 6.75f, 600, Memory); }
+SCENE_ROWS(BM_AgilityFastest);
+void BM_DefenseFastest(benchmark::State& s, bench::Device d) { bench::MeasureScene<bench::DefenseRun>(s, d, {0, 1, -10}, 7.f, 600, Memory); }
+SCENE_ROWS(BM_DefenseFastest);
 // The range and magic drills warm up for a minute of play, as in bench/training: every wave kind
 // has come by then.
 constexpr int kDrillWarmUp = 3600;
-void BM_RangeBusiestHeadless(benchmark::State& s) { bench::MeasureScene<bench::RangeRun>(s, false, {0, 0, -10}, 8.4f, kDrillWarmUp, Memory); }
-void BM_RangeBusiestSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::RangeRun>(s, true, {0, 0, -10}, 8.4f, kDrillWarmUp, Memory); }
-BENCHMARK(BM_RangeBusiestHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RangeBusiestSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
-void BM_MagicBusiestHeadless(benchmark::State& s) { bench::MeasureScene<bench::MagicRun>(s, false, {0, 0, -10}, 6.5f, kDrillWarmUp, Memory); }
-void BM_MagicBusiestSoftware1080p(benchmark::State& s) { bench::MeasureScene<bench::MagicRun>(s, true, {0, 0, -10}, 6.5f, kDrillWarmUp, Memory); }
-BENCHMARK(BM_MagicBusiestHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MagicBusiestSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
-void BM_MuseumHallHeadless(benchmark::State& s) { bench::MeasureScene<MuseumHallRun>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
-void BM_MuseumHallSoftware1080p(benchmark::State& s) { bench::MeasureScene<MuseumHallRun>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
-BENCHMARK(BM_MuseumHallHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MuseumHallSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
-void BM_MuseumAquariumHeadless(benchmark::State& s) { bench::MeasureScene<MuseumRoomRun<ScenesId::MuseumAquarium>>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
-void BM_MuseumAquariumSoftware1080p(benchmark::State& s) { bench::MeasureScene<MuseumRoomRun<ScenesId::MuseumAquarium>>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
-BENCHMARK(BM_MuseumAquariumHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MuseumAquariumSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
-void BM_MuseumGalleryHeadless(benchmark::State& s) { bench::MeasureScene<MuseumRoomRun<ScenesId::MuseumGallery>>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
-void BM_MuseumGallerySoftware1080p(benchmark::State& s) { bench::MeasureScene<MuseumRoomRun<ScenesId::MuseumGallery>>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
-BENCHMARK(BM_MuseumGalleryHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MuseumGallerySoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
-void BM_MuseumArmoryHeadless(benchmark::State& s) { bench::MeasureScene<MuseumRoomRun<ScenesId::MuseumArmory>>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
-void BM_MuseumArmorySoftware1080p(benchmark::State& s) { bench::MeasureScene<MuseumRoomRun<ScenesId::MuseumArmory>>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
-BENCHMARK(BM_MuseumArmoryHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MuseumArmorySoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
-void BM_MuseumTrophiesHeadless(benchmark::State& s) { bench::MeasureScene<MuseumRoomRun<ScenesId::MuseumTrophies>>(s, false, {0, 0, -10}, 5.4f, 600, Memory); }
-void BM_MuseumTrophiesSoftware1080p(benchmark::State& s) { bench::MeasureScene<MuseumRoomRun<ScenesId::MuseumTrophies>>(s, true, {0, 0, -10}, 5.4f, 600, Memory); }
-BENCHMARK(BM_MuseumTrophiesHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MuseumTrophiesSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
-
-void BM_ShipwreckHeadless(benchmark::State& s) { bench::MeasureScene<ShipwreckRun>(s, false, {0, 0, -10}, 6, 600, Memory); }
-void BM_ShipwreckSoftware1080p(benchmark::State& s) { bench::MeasureScene<ShipwreckRun>(s, true, {0, 0, -10}, 6, 600, Memory); }
-BENCHMARK(BM_ShipwreckHeadless)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ShipwreckSoftware1080p)->Iterations(1000)->Unit(benchmark::kMillisecond);
+void BM_RangeBusiest(benchmark::State& s, bench::Device d) { bench::MeasureScene<bench::RangeRun>(s, d, {0, 0, -10}, 8.4f, kDrillWarmUp, Memory); }
+SCENE_ROWS(BM_RangeBusiest);
+void BM_MagicBusiest(benchmark::State& s, bench::Device d) { bench::MeasureScene<bench::MagicRun>(s, d, {0, 0, -10}, 6.5f, kDrillWarmUp, Memory); }
+SCENE_ROWS(BM_MagicBusiest);
+void BM_MuseumHall(benchmark::State& s, bench::Device d) { bench::MeasureScene<MuseumHallRun>(s, d, {0, 0, -10}, 5.4f, 600, Memory); }
+SCENE_ROWS(BM_MuseumHall);
+template <ScenesId Room>
+void BM_MuseumRoom(benchmark::State& s, bench::Device d) { bench::MeasureScene<MuseumRoomRun<Room>>(s, d, {0, 0, -10}, 5.4f, 600, Memory); }
+void BM_MuseumAquarium(benchmark::State& s, bench::Device d) { BM_MuseumRoom<ScenesId::MuseumAquarium>(s, d); }
+SCENE_ROWS(BM_MuseumAquarium);
+void BM_MuseumGallery(benchmark::State& s, bench::Device d) { BM_MuseumRoom<ScenesId::MuseumGallery>(s, d); }
+SCENE_ROWS(BM_MuseumGallery);
+void BM_MuseumArmory(benchmark::State& s, bench::Device d) { BM_MuseumRoom<ScenesId::MuseumArmory>(s, d); }
+SCENE_ROWS(BM_MuseumArmory);
+void BM_MuseumTrophies(benchmark::State& s, bench::Device d) { BM_MuseumRoom<ScenesId::MuseumTrophies>(s, d); }
+SCENE_ROWS(BM_MuseumTrophies);
+void BM_Shipwreck(benchmark::State& s, bench::Device d) { bench::MeasureScene<ShipwreckRun>(s, d, {0, 0, -10}, 6, 600, Memory); }
+SCENE_ROWS(BM_Shipwreck);
 
 }  // namespace
 

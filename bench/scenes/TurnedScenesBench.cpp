@@ -22,7 +22,7 @@
 #include "GameBench.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GoldenImage.h"
+#include "BenchScreen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -57,6 +57,7 @@ template <typename Frame>
 double Timed(Frame&& frame) {
     const double t0 = bench::ProcessCpuSeconds();
     frame();
+    bench::FinishFrame();
     return bench::ProcessCpuSeconds() - t0;
 }
 
@@ -76,7 +77,7 @@ void Report(benchmark::State& state, Side& upright, Side& turned) {
 // ---- the fight's roll ----
 
 void BM_FightRollSoftware1080p(benchmark::State& state) {
-    bench::FightRun run(true);
+    bench::FightRun run(bench::Device::Software);
     if (!run.Ready()) {
         state.SkipWithError("the fight did not start");
         return;
@@ -112,11 +113,11 @@ BENCHMARK(BM_FightRollSoftware1080p)->Iterations(25)->Unit(benchmark::kMilliseco
 // ---- the map's opening ----
 
 struct MapOpening {
-    engine::testing::golden::Canvas picture{1920, 1080};  // outlives the world
+    bench::Screen screen{bench::Device::Software};  // outlives the world
     bench::GameWorld game;
 
     explicit MapOpening(int stagesWon) {
-        picture.Attach(game.h.Platform());
+        screen.Attach(game.h.Platform());
         auto* stages = game.Resolve<Map::StagesState>();
         for (int i = 0; i < stagesWon; ++i) stages->SetState("Combat" + std::to_string(i), Map::StageState::Complete);
         game.Load("Map");  // the persistent scenes boot once

@@ -1,7 +1,7 @@
 #pragma once
 // The agility drill at its fastest: a combo past the top of its curve and the hero's agility high
 // enough for every trick, with a player that dodges every blow late and answers every prompt;
-// headless, or drawn by the software renderer at 1920x1080.
+// headless, or drawn at 1920x1080 (BenchScreen.h).
 
 #include "DrillRun.h"
 #include "training/HeroAgility.h"
@@ -15,7 +15,7 @@ namespace bench {
 
 struct AgilityRun : DrillRun {
     Training::TrainingAgility* drill = nullptr;
-    explicit AgilityRun(bool draw) : DrillRun(MainStats::Agility, draw) {
+    explicit AgilityRun(Device device) : DrillRun(MainStats::Agility, device) {
         drill = static_cast<Training::TrainingAgility*>(manager);
         SetHeroStat(MainStats::Agility, 50000);
     }

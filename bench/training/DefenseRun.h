@@ -1,7 +1,7 @@
 #pragma once
 // The defense drill at its fastest: a combo past the top of its curve and the hero's defense high
 // enough for every wave, with a player that turns the shield to the nearest projectile; headless,
-// or drawn by the software renderer at 1920x1080.
+// or drawn at 1920x1080 (BenchScreen.h).
 
 #include "DrillRun.h"
 #include "library/Maths.h"
@@ -14,7 +14,7 @@ namespace bench {
 
 struct DefenseRun : DrillRun {
     Training::TrainingDefense* drill = nullptr;
-    explicit DefenseRun(bool draw) : DrillRun(MainStats::Defense, draw) {
+    explicit DefenseRun(Device device) : DrillRun(MainStats::Defense, device) {
         drill = static_cast<Training::TrainingDefense*>(manager);
         SetHeroStat(MainStats::Defense, 50000);
         drill->Wave()->Pool().SetRank(drill->Rank());

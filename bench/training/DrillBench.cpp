@@ -13,13 +13,13 @@ namespace {
 using bench::AgilityRun;
 using bench::DefenseRun;
 
-void BM_AgilityFastestHeadless(benchmark::State& state) { bench::MeasureDrill<AgilityRun>(state, false, {0, -2, -10}, 6.75f); }
+void BM_AgilityFastestHeadless(benchmark::State& state) { bench::MeasureDrill<AgilityRun>(state, bench::Device::Headless, {0, -2, -10}, 6.75f); }
 BENCHMARK(BM_AgilityFastestHeadless)->Iterations(3000)->Unit(benchmark::kMillisecond);
-void BM_AgilityFastestSoftware1080p(benchmark::State& state) { bench::MeasureDrill<AgilityRun>(state, true, {0, -2, -10}, 6.75f); }
+void BM_AgilityFastestSoftware1080p(benchmark::State& state) { bench::MeasureDrill<AgilityRun>(state, bench::Device::Software, {0, -2, -10}, 6.75f); }
 BENCHMARK(BM_AgilityFastestSoftware1080p)->Iterations(600)->Unit(benchmark::kMillisecond);
-void BM_DefenseFastestHeadless(benchmark::State& state) { bench::MeasureDrill<DefenseRun>(state, false, {0, 1, -10}, 7.f); }
+void BM_DefenseFastestHeadless(benchmark::State& state) { bench::MeasureDrill<DefenseRun>(state, bench::Device::Headless, {0, 1, -10}, 7.f); }
 BENCHMARK(BM_DefenseFastestHeadless)->Iterations(3000)->Unit(benchmark::kMillisecond);
-void BM_DefenseFastestSoftware1080p(benchmark::State& state) { bench::MeasureDrill<DefenseRun>(state, true, {0, 1, -10}, 7.f); }
+void BM_DefenseFastestSoftware1080p(benchmark::State& state) { bench::MeasureDrill<DefenseRun>(state, bench::Device::Software, {0, 1, -10}, 7.f); }
 BENCHMARK(BM_DefenseFastestSoftware1080p)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

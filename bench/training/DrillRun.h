@@ -1,7 +1,7 @@
 #pragma once
 // A drill running in the real training scene: the scene loaded as the game loads it, the drill's
 // discipline bought and its instruction read, the drill started with a combo of 450; headless, or
-// drawn by the software renderer at 1920x1080.
+// drawn at 1920x1080 (BenchScreen.h).
 
 #include <benchmark/benchmark.h>
 
@@ -10,10 +10,10 @@
 #include <string>
 
 #include "BenchScene.h"
+#include "BenchScreen.h"
 #include "app/GlobalInstaller.h"
 #include "engine/core/Enum.h"
 #include "engine/di/Contexts.h"
-#include "engine/render/GoldenImage.h"
 #include "engine/testing/Harness.h"
 #include "library/GameStats.h"
 #include "library/ZBExtCollection.h"
@@ -34,23 +34,23 @@ inline void SetHeroStat(MainStats stat, float value) {
 
 struct DrillRun {
     static constexpr uint32_t kShuffleSeed = 20261229;
-    std::unique_ptr<engine::testing::golden::Canvas> picture;
+    std::unique_ptr<Screen> screen;
     std::unique_ptr<engine::testing::Harness> harness;
     Training::TrainingManager* manager = nullptr;
 
     DrillRun() = default;
-    DrillRun(MainStats stat, bool draw) { Start<Training::TrainingManager>(stat, draw, [](engine::DiContainer&) {}); }
+    DrillRun(MainStats stat, Device device) { Start<Training::TrainingManager>(stat, device, [](engine::DiContainer&) {}); }
 
     /// The drill of `stat`, running; `beforeReload` prepares the project (stats, state) before
     /// the scene is loaded for the run.
     template <typename Drill, typename Prepare>
-    Drill* Start(MainStats stat, bool draw, Prepare beforeReload) {
-        if (draw) picture = std::make_unique<engine::testing::golden::Canvas>(1920, 1080);
+    Drill* Start(MainStats stat, Device device, Prepare beforeReload) {
+        if (device != Device::Headless) screen = std::make_unique<Screen>(device);
         harness = std::make_unique<engine::testing::Harness>();
         // The wave bags shuffle with a generator of their own, seeded from the clock: seeded here
         // (the harness seeds the shared one), so a run draws the same waves every time.
         RUzevivur::ZBExtCollection::Rng().Seed(kShuffleSeed);
-        if (picture) picture->Attach(harness->Platform());
+        if (screen) screen->Attach(harness->Platform());
         auto& project = engine::ProjectContext::Get();
         project.AddInstaller<RUzevivur::ZBGlobalInstaller>();
         project.AddInstaller<GlobalInstaller>();
@@ -75,15 +75,15 @@ struct DrillRun {
     }
     ~DrillRun() {
         harness.reset();
-        picture.reset();
+        screen.reset();
     }
 };
 
 /// A run's frames after it reached steady play, against the empty frame measured in the same run.
 template <typename Run>
-void MeasureDrill(benchmark::State& state, bool draw, engine::Vector3 camera, float size) {
-    const double empty = EmptyFrameSeconds(camera, size);
-    Run run(draw);
+void MeasureDrill(benchmark::State& state, Device device, engine::Vector3 camera, float size) {
+    const double empty = EmptyFrameSeconds(camera, size, device);
+    Run run(device);
     for (int i = 0; i < 240; ++i) run.Frame();  // into steady play
     MeasureFrames(state, empty, [&] {
         run.Frame();

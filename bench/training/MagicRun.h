@@ -1,7 +1,7 @@
 #pragma once
 // The magic drill running in the real scene at its busiest waves (rank 3, every row eligible, a
 // combo kept at 400 and more), with a player that steers the ball at the nearest live target:
-// headless, or drawn by the software renderer at 1920x1080.
+// headless, or drawn at 1920x1080 (BenchScreen.h).
 
 #include "DrillRun.h"
 #include "engine/render/Camera.h"
@@ -15,9 +15,9 @@ using Training::TrainingMagic;
 struct MagicRun : DrillRun {
     TrainingMagic* drill = nullptr;
 
-    explicit MagicRun(bool draw) {
+    explicit MagicRun(Device device) {
         // A magic stat high enough for rank 3: the gravity, ring, star and mashup waves.
-        drill = Start<TrainingMagic>(MainStats::Magic, draw, [](engine::DiContainer& c) {
+        drill = Start<TrainingMagic>(MainStats::Magic, device, [](engine::DiContainer& c) {
             c.Resolve<HeroState*>()->Stats().At("Magic") = 5000;
         });
     }

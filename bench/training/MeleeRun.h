@@ -1,7 +1,6 @@
 #pragma once
 // The melee drill running in the real scene at its fastest waves (a combo kept at 400 and more),
-// with a player that cuts every projectile in the star window: headless, or drawn by the software
-// renderer at 1920x1080.
+// with a player that cuts every projectile in the star window: headless, or drawn at 1920x1080.
 
 #include <memory>
 
@@ -24,7 +23,7 @@ using Training::TrainingMelee;
 struct MeleeRun : DrillRun {
     TrainingMelee* drill = nullptr;
 
-    explicit MeleeRun(bool draw) { drill = Start<TrainingMelee>(MainStats::Melee, draw, [](engine::DiContainer&) {}); }
+    explicit MeleeRun(Device device) { drill = Start<TrainingMelee>(MainStats::Melee, device, [](engine::DiContainer&) {}); }
     /// One engine frame, the cut's key tapped in it when a projectile is in the star window (a tap
     /// is a frame of its own: a frame that tapped and stepped again was two frames measured as one).
     void Frame() {

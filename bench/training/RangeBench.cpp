@@ -10,7 +10,7 @@ namespace {
 
 void BM_RangeBusiestWavesHeadless(benchmark::State& state) {
     const double empty = bench::EmptyFrameSeconds({0, 0, -10}, 8.4f);
-    bench::RangeRun run(false);
+    bench::RangeRun run(bench::Device::Headless);
     // Into steady play: a minute of play, so that every kind of wave has come and the pools hold
     // the targets the busiest waves need (a pool that still grows is counted in the first run).
     for (int i = 0; i < 3600; ++i) run.Frame();

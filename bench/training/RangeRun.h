@@ -1,7 +1,7 @@
 #pragma once
 // The range drill at its busiest: a combo kept at 400 and more, every wave kind open, and a
-// scripted archer shooting the nearest live target several times a second; headless, or drawn by
-// the software renderer at 1920x1080.
+// scripted archer shooting the nearest live target several times a second; headless, or drawn at
+// 1920x1080 (BenchScreen.h).
 
 #include <algorithm>
 #include <vector>
@@ -22,8 +22,8 @@ struct RangeRun : DrillRun {
     int peak = 0;
     std::vector<Training::TargetBase*> targets;  // kept: the player's own look at the field allocates nothing
 
-    explicit RangeRun(bool draw) {
-        drill = Start<Training::TrainingRange>(MainStats::Range, draw, [](engine::DiContainer&) {});
+    explicit RangeRun(Device device) {
+        drill = Start<Training::TrainingRange>(MainStats::Range, device, [](engine::DiContainer&) {});
         drill->Wave()->Pool().SetRank(4);  // every wave kind
     }
     static bool overButton(engine::Vector2 pixel) {

@@ -40,16 +40,16 @@ namespace {
 using bench::MeleeRun;
 
 
-void Measure(benchmark::State& state, bool draw) { bench::MeasureDrill<MeleeRun>(state, draw, {0, 1, -10}, 8.32f); }
+void Measure(benchmark::State& state, bench::Device device) { bench::MeasureDrill<MeleeRun>(state, device, {0, 1, -10}, 8.32f); }
 
-void BM_MeleeFastestWavesHeadless(benchmark::State& state) { Measure(state, false); }
+void BM_MeleeFastestWavesHeadless(benchmark::State& state) { Measure(state, bench::Device::Headless); }
 BENCHMARK(BM_MeleeFastestWavesHeadless)->Iterations(3000)->Unit(benchmark::kMillisecond);
-void BM_MeleeFastestWavesSoftware1080p(benchmark::State& state) { Measure(state, true); }
+void BM_MeleeFastestWavesSoftware1080p(benchmark::State& state) { Measure(state, bench::Device::Software); }
 BENCHMARK(BM_MeleeFastestWavesSoftware1080p)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 void BM_MagicBusiestWavesHeadless(benchmark::State& state) {
     const double empty = bench::EmptyFrameSeconds({0, 0, -10}, 6.5f);
-    bench::MagicRun run(false);
+    bench::MagicRun run(bench::Device::Headless);
     // Into steady play: a minute of waves, so that every pattern has come and the pools hold the
     // targets the busiest waves need.
     for (int i = 0; i < 3600; ++i) run.Frame();
@@ -71,7 +71,7 @@ BENCHMARK(BM_MagicBusiestWavesHeadless)->Iterations(3000)->Unit(benchmark::kMill
 /// The lobby after a run: the cards in, the trainer standing, nothing pressed.
 void BM_TrainingLobbyHeadless(benchmark::State& state) {
     const double empty = bench::EmptyFrameSeconds({0, 0, -10}, 8.6f);
-    MeleeRun run(false);
+    MeleeRun run(bench::Device::Headless);
     run.drill->stop();
     Training::MainTraining::SetRunning(false);
     Training::MainTraining::SetCurrent(MainStats::None);
@@ -88,7 +88,7 @@ BENCHMARK(BM_TrainingLobbyHeadless)->Iterations(3000)->Unit(benchmark::kMillisec
 /// is one of its counts (the stats, then the experience), begun again whenever it ends.
 void BM_TrainingResultCounting(benchmark::State& state) {
     const double empty = bench::EmptyFrameSeconds({0, 0, -10}, 8.6f);
-    MeleeRun run(false);
+    MeleeRun run(bench::Device::Headless);
     auto* main = run.harness->GetWorld().FindObjectOfType<Training::MainTraining>();
     auto& project = engine::ProjectContext::Get().Container();
     auto begin = [&] {

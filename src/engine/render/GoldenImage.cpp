@@ -15,8 +15,9 @@ namespace engine::testing::golden {
 
 namespace fs = std::filesystem;
 
-Canvas::Canvas(int width, int height) : width_(width), height_(height) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+Canvas::Canvas(int width, int height, uint32_t sdlPixelFormat)
+    : width_(width), height_(height), format_(sdlPixelFormat ? sdlPixelFormat : static_cast<uint32_t>(SDL_PIXELFORMAT_RGBA32)) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format_);
     surface_ = s;
     if (s) renderer_ = SDL_CreateSoftwareRenderer(s);
     if (renderer_) {
@@ -37,7 +38,7 @@ void Canvas::Attach(HeadlessPlatform& platform) {
     platform.SetScreenSize(width_, height_);
     World::Current().Input().OnScreenSize(width_, height_);
     RenderSystem::Get().SetRenderer(renderer_);
-    RenderSystem::Get().SetOutputFormat(SDL_PIXELFORMAT_RGBA32);
+    RenderSystem::Get().SetOutputFormat(format_);
 }
 
 Image Canvas::Capture() const {

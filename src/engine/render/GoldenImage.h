@@ -35,7 +35,9 @@ struct Image {
 
 class Canvas {
 public:
-    Canvas(int width, int height);
+    /// `sdlPixelFormat`: the picture's own format; goldens draw in RGBA32 (the default), a
+    /// benchmark in a window's (SDL blends some formats far faster than others).
+    Canvas(int width, int height, uint32_t sdlPixelFormat = 0);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -52,6 +54,7 @@ public:
 
 private:
     int width_, height_;
+    uint32_t format_;
     void* surface_ = nullptr;
     void* renderer_ = nullptr;
 };

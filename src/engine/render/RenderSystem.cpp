@@ -145,7 +145,8 @@ struct RenderSystem::Backend {
 
     ~Backend() {
         ReleaseTargets();
-        if (base) SDL_DestroyTexture(base);
+        for (Base& b : bases)
+            if (b.texture) SDL_DestroyTexture(b.texture);
     }
 
     void ReleaseTargets() {
@@ -219,10 +220,21 @@ struct RenderSystem::Backend {
     bool frameStart = false;              // no copy of this frame has gone to the device yet
     std::vector<PendingCopy> lastRun;     // the copies the last frame started with
     std::vector<int> steady;              // by place in that run: frames it has stayed the same
-    SDL_Texture* base = nullptr;
-    int baseW = 0, baseH = 0;
-    Uint32 baseFormat = 0;
-    size_t baseCount = 0;  // copies drawn in the base (0: none)
+    // A base and what it holds. There are two: one at the output's size and one at the turned
+    // layer's, so that a camera beginning or ending a roll over a still backdrop finds its base
+    // already drawn at that size (remaking it there drew the whole backdrop copy by copy into a
+    // new picture, the slowest frame of a hit).
+    struct Base {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        Uint32 format = 0;
+        std::vector<PendingCopy> copies;  // drawn in it, where they went
+        float shiftX = 0, shiftY = 0;     // the run's shift then
+        bool cleared = false;             // it holds the clear, in this colour
+        SDL_Color clear{};
+    };
+    Base bases[2];
+    int lastBase = 0;  // the base drawn last
 
     // Where the frame's first run lands against the output's own pixels: in the turned layer, by
     // its margins. A backdrop that only moved there with the layer (the camera began to roll,
@@ -230,8 +242,9 @@ struct RenderSystem::Backend {
     // of the whole backdrop drawn copy by copy until it has been steady again for a few frames.
     float runShiftX = 0, runShiftY = 0, lastShiftX = 0, lastShiftY = 0;
 
-    bool Same(const PendingCopy& a, const PendingCopy& b) const {
-        const float dx = runShiftX - lastShiftX, dy = runShiftY - lastShiftY;
+    /// `a` is `b` moved by the shift from `b`'s run (`fromX`, `fromY`) to this frame's.
+    bool Same(const PendingCopy& a, const PendingCopy& b, float fromX, float fromY) const {
+        const float dx = runShiftX - fromX, dy = runShiftY - fromY;
         return a.tex == b.tex && a.serial == b.serial && a.opaque == b.opaque && a.flip == b.flip && a.angle == b.angle &&
                a.src.x == b.src.x && a.src.y == b.src.y && a.src.w == b.src.w && a.src.h == b.src.h &&
                a.dst.x == b.dst.x + dx && a.dst.y == b.dst.y + dy && a.dst.w == b.dst.w && a.dst.h == b.dst.h &&
@@ -251,7 +264,8 @@ struct RenderSystem::Backend {
         const size_t n = pending.size();
         if (steady.size() < n) steady.resize(n, 0);
         size_t same = 0;
-        while (same < n && same < lastRun.size() && Same(pending[same], lastRun[same])) ++steady[same++];
+        while (same < n && same < lastRun.size() && Same(pending[same], lastRun[same], lastShiftX, lastShiftY))
+            ++steady[same++];
         std::fill(steady.begin() + static_cast<ptrdiff_t>(same), steady.end(), 0);
         lastRun.assign(pending.begin(), pending.end());
         lastShiftX = runShiftX;
@@ -260,21 +274,22 @@ struct RenderSystem::Backend {
         const bool covers = CoversOutput(pending[0]);
         if (!clipOn && (covers || clearWaiting))
             while (count < same && steady[count] >= kBaseSteadyFrames) ++count;
-        if (count < 2) {
-            baseCount = 0;
-            return 0;
-        }
+        if (count < 2) return 0;
         const bool cleared = !covers;
-        const bool sameClear = !cleared || (clearColor.r == baseClear.r && clearColor.g == baseClear.g &&
-                                            clearColor.b == baseClear.b && clearColor.a == baseClear.a);
-        if ((count != baseCount || baseW != outputW || baseH != outputH || cleared != baseCleared || !sameClear) &&
-            !MakeBase(count, cleared)) {
-            baseCount = 0;
-            return 0;
-        }
-        baseCount = count;
+        // The base of this size, else the one not drawn last.
+        int slot = 1 - lastBase;
+        for (int i = 0; i < 2; ++i)
+            if (bases[i].texture && bases[i].w == outputW && bases[i].h == outputH) slot = i;
+        Base& b = bases[slot];
+        bool holds = b.texture && b.w == outputW && b.h == outputH && b.copies.size() == count && b.cleared == cleared;
+        if (holds && cleared)
+            holds = clearColor.r == b.clear.r && clearColor.g == b.clear.g && clearColor.b == b.clear.b &&
+                    clearColor.a == b.clear.a;
+        for (size_t i = 0; holds && i < count; ++i) holds = Same(pending[i], b.copies[i], b.shiftX, b.shiftY);
+        if (!holds && !MakeBase(b, count, cleared)) return 0;
+        lastBase = slot;
         clearWaiting = false;
-        SDL_RenderCopy(renderer, base, nullptr, nullptr);
+        SDL_RenderCopy(renderer, b.texture, nullptr, nullptr);
         // The frame touches the output once for all of them.
         double covered = 0;
         for (size_t i = 0; i < count; ++i) {
@@ -285,26 +300,25 @@ struct RenderSystem::Backend {
         fillSaved += covered - static_cast<double>(outputW) * outputH;
         return count;
     }
-    bool baseCleared = false;  // the base holds the clear, in this colour
-    SDL_Color baseClear{};
 
-    bool MakeBase(size_t count, bool cleared) {
+    bool MakeBase(Base& b, size_t count, bool cleared) {
+        b.copies.clear();
         Uint32 format = 0;
         if (SDL_QueryTexture(pending[0].tex, &format, nullptr, nullptr, nullptr) != 0) return false;
-        if (!base || baseW != outputW || baseH != outputH || baseFormat != format) {
-            if (base) SDL_DestroyTexture(base);
-            base = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, outputW, outputH);
-            if (!base) return false;
-            SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
-            baseW = outputW;
-            baseH = outputH;
-            baseFormat = format;
+        if (!b.texture || b.w != outputW || b.h != outputH || b.format != format) {
+            if (b.texture) SDL_DestroyTexture(b.texture);
+            b.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, outputW, outputH);
+            if (!b.texture) return false;
+            SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_NONE);
+            b.w = outputW;
+            b.h = outputH;
+            b.format = format;
         }
         SDL_Texture* target = SDL_GetRenderTarget(renderer);
-        if (SDL_SetRenderTarget(renderer, base) != 0) return false;
+        if (SDL_SetRenderTarget(renderer, b.texture) != 0) return false;
         SDL_RenderSetClipRect(renderer, nullptr);
-        baseCleared = cleared;
-        baseClear = clearColor;
+        b.cleared = cleared;
+        b.clear = clearColor;
         if (cleared) {
             SDL_SetRenderDrawColor(renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
             SDL_RenderClear(renderer);
@@ -312,6 +326,9 @@ struct RenderSystem::Backend {
         for (size_t i = 0; i < count; ++i) DrawPending(pending[i]);
         SDL_SetRenderTarget(renderer, target);
         SDL_RenderSetClipRect(renderer, nullptr);  // (a base is drawn only where nothing clips)
+        b.copies.assign(pending.begin(), pending.begin() + static_cast<ptrdiff_t>(count));
+        b.shiftX = runShiftX;
+        b.shiftY = runShiftY;
         return true;
     }
 
@@ -344,11 +361,13 @@ struct RenderSystem::Backend {
             key.angle = q.angle;
             key.flip = q.flip;
             key.turnedAlready = true;
-            if (SDL_Texture* copy = scaledCopies->Get(renderer, key)) {
+            const ScaledTextureCache::Place p =
+                ScaledTextureCache::TurnedPlace(static_cast<int>(q.dst.x), static_cast<int>(q.dst.y), w, h, q.angle);
+            SDL_Texture* copy = scaledCopies->Get(renderer, key);
+            if (!copy) copy = StepCopy(key);
+            if (copy) {
                 ++turned;
                 SetMod(copy, q.color);
-                const ScaledTextureCache::Place p =
-                    ScaledTextureCache::TurnedPlace(static_cast<int>(q.dst.x), static_cast<int>(q.dst.y), w, h, q.angle);
                 const SDL_Rect at{p.x, p.y, p.width, p.height};
                 SDL_RenderCopy(renderer, copy, nullptr, &at);
                 return;
@@ -356,7 +375,9 @@ struct RenderSystem::Backend {
         }
         if (scaledCopies && q.serial && (w != q.src.w || h != q.src.h) && (!upright || !CutByClipOnly(q.dst))) {
             const ScaledTextureCache::Key key{q.serial, q.tex, q.src.x, q.src.y, q.src.w, q.src.h, w, h, !upright};
-            if (SDL_Texture* copy = scaledCopies->Get(renderer, key)) {
+            SDL_Texture* copy = scaledCopies->Get(renderer, key);
+            if (!copy && upright) copy = StepCopy(key);
+            if (copy) {
                 tex = copy;
                 src = nullptr;
             }
@@ -373,6 +394,23 @@ struct RenderSystem::Backend {
         } else {
             SDL_RenderCopyF(renderer, tex, src, &q.dst);
         }
+    }
+
+    // The copy of `key`'s part at the ladder's step above its size (ScaledTextureCache::StepAbove),
+    // to be drawn scaled into the place of `key`'s size: a size asked for the first time, as every
+    // size of a zoom is. It is scaled by its nearest texels: SDL blends and scales those in one
+    // pass, while a smoothed scaled blit converts and scales the picture into two new ones first
+    // (the map's zoom spent most of its frames there). A step drops at most an eighth of an
+    // octave of texels, only while the size moves. nullptr: none yet (made the next frame this
+    // step is asked for).
+    SDL_Texture* StepCopy(ScaledTextureCache::Key key) {
+        const int w = ScaledTextureCache::StepAbove(key.width, key.srcW), h = ScaledTextureCache::StepAbove(key.height, key.srcH);
+        if (w == key.width && h == key.height) return nullptr;
+        key.width = w;
+        key.height = h;
+        SDL_Texture* copy = scaledCopies->Get(renderer, key);
+        if (copy) SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
+        return copy;
     }
 
     // An upright scaled blit inside the output but cut by the clip: SDL scales only the part that

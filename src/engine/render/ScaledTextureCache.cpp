@@ -170,6 +170,16 @@ ScaledTextureCache::Place ScaledTextureCache::TurnedPlace(int x, int y, int widt
     return p;
 }
 
+int ScaledTextureCache::StepAbove(int size, int source) {
+    if (size <= 0 || source <= 0) return size;
+    constexpr double kSteps = 8;  // an octave's
+    // A step is the whole pixels at or above its scale: a size on a step is its own step.
+    auto step = [&](double k) { return static_cast<int>(std::ceil(source * std::exp2(k / kSteps) - 1e-6)); };
+    double k = std::ceil(kSteps * std::log2(static_cast<double>(size) / source) - 1e-9);
+    if (step(k - 1) >= size) --k;
+    return std::max(size, step(k));
+}
+
 SDL_Texture* ScaledTextureCache::Turn(SDL_Renderer* renderer, const Key& key) {
     const int w = key.width, h = key.height, pitch = w + 2;
     // The part read back inside a clear border: samples beyond it fade to clear, as its edges do.

@@ -59,6 +59,13 @@ public:
     };
     static Place TurnedPlace(int x, int y, int width, int height, double angle);
 
+    /// The size on a fixed ladder of scales of a part `source` pixels long (eighths of an octave
+    /// up and down from its own size) at or next above `size`. A zoom gives a part a new size each
+    /// frame, never asked for twice: it is drawn from the copy at the ladder's step above it,
+    /// scaled a little by SDL, so that a zoom makes one copy a step rather than SDL scaling the
+    /// whole source anew every frame.
+    static int StepAbove(int size, int source);
+
     /// Drawn frames after which a copy not drawn in any of them is dropped.
     static constexpr uint64_t kIdleFrames = 90;
     /// Frames tell sizes asked for once from sizes asked for again, and copies in use. Copies idle

@@ -979,6 +979,42 @@ TEST_F(Golden, ARolledCameraDrawsTheWorldLevelOnceAndTurnsItAsPictureByPictureWo
     RenderSystem::Get().SetTurnedLayer(std::nullopt);
 }
 
+TEST_F(Golden, ARollOverAStillBackdropShowsItAsItIsNowNotAsTheLastRollSawIt) {
+    // A roll keeps the backdrop's base at the turned layer's size beside the level one, so that
+    // the next roll does not draw the backdrop copy by copy; a layer that moved while the camera
+    // was level must show where it went when the camera rolls again.
+    const std::unique_ptr<Texture> skyTexture = SkyTexture();
+    Sprite sky("Sky", skyTexture.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);
+    auto layer = [&](Vector3 at, float scale, int order) {
+        SceneObject* o = SceneObject::Create("Layer");
+        o->GetTransform().SetPosition(at);
+        o->GetTransform().SetLocalScale(scale);
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->SetSprite(&sky);
+        r->SetSortingLayerName("Background");
+        r->SetSortingOrder(order);
+        r->SetColor(order == 0 ? Color::White() : Color(0.3f, 0.9f, 0.3f, 1));
+        return o;
+    };
+    layer({0, 0, 0}, 24, 0);
+    SceneObject* hill = layer({-4, -2, 0}, 4, 1);
+    auto roll = [&](float degrees) { camera->GetTransform().SetRotation(Quaternion::Euler(0, 0, degrees)); };
+    roll(3);
+    h.Step(6);  // the turned base settles
+    roll(0);
+    h.Step(6);
+    hill->GetTransform().SetPosition({4, 1, 0});
+    h.Step(6);  // the level base settles with the hill moved
+    roll(3);
+    h.Step();
+    const golden::Image once = canvas.Capture();
+    RenderSystem::Get().SetTurnedLayer(false);
+    h.Step();
+    const golden::Comparison c = golden::Compare(once, canvas.Capture(), {6, 0.02f});
+    EXPECT_TRUE(c.matches) << c.message;
+    RenderSystem::Get().SetTurnedLayer(std::nullopt);
+}
+
 TEST_F(Golden, TheFillCountsThePixelsAFrameTouches) {
     // A still backdrop drawn from one picture touches the screen once however many layers it
     // holds; a panel faded out to nothing touches nothing; seen at all, it covers the screen.

@@ -323,3 +323,25 @@ TEST(ScaledTextureCache, CopiesKeptTurnedDrawCloseToSdlsOwnTurnedBlits) {
         EXPECT_LT(far, static_cast<int>(direct.size()) / 100) << far << " pixels far from SDL's";
     }
 }
+
+TEST(ScaledTextureCache, AZoomsSizesShareTheLadderStepAboveThem) {
+    // Sizes between two steps draw from the one above (never a smaller copy scaled up); a size on
+    // a step, the part's own size and sizes of no part are their own.
+    struct Case {
+        int size, source, step;
+    } cases[] = {
+        {200, 200, 200}, {201, 200, 219}, {218, 200, 219}, {219, 200, 219}, {220, 200, 238},
+        {199, 200, 200}, {183, 200, 184}, {100, 200, 100}, {101, 200, 110}, {0, 200, 0}, {50, 0, 50},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScaledTextureCache::StepAbove(c.size, c.source), c.step) << c.size << " of " << c.source;
+    // Every size of a zoom from half to twice the part lands on one of 17 steps.
+    std::vector<int> steps;
+    for (int size = 100; size <= 400; ++size) {
+        const int step = ScaledTextureCache::StepAbove(size, 200);
+        EXPECT_GE(step, size);
+        EXPECT_LE(step, size * 1.1 + 1) << size;
+        if (steps.empty() || steps.back() != step) steps.push_back(step);
+    }
+    EXPECT_EQ(steps.size(), 17u);
+}
