@@ -63,17 +63,17 @@ void CombatManager::endCombat(bool victory) {
         if (hasIntroOutro()) {
             if (d) {
                 if (npc == NpcId::Zaze) {
-                    d->Begin(name, "End", 0.5f, nullptr, 0.5f, true, true);
+                    d->Begin(name, "End", EndDialogDelay, nullptr, 0.5f, true, true);
                     Music::Play("BattleFinal1", true);
                 } else {
-                    d->Begin(name, "End", 0.5f, nullptr, 0, true, false);
+                    d->Begin(name, "End", EndDialogDelay, nullptr, 0, true, false);
                 }
             }
             ::Dialog::Completed.Remove(this, &CombatManager::onDialogBossEndComplete);
             ::Dialog::Completed.Add(this, &CombatManager::onDialogBossEndComplete);
             bossEndListening_ = true;
         } else if (NpcHelper::IsMerc(npc) && mercState_ && !mercState_->Get(npc).Unlocked()) {
-            if (d) d->Begin(name, "EncounterEnd", 1, nullptr, 0.5f, true, true);
+            if (d) d->Begin(name, "EncounterEnd", EndDialogDelay, nullptr, 0.5f, true, true);
             ::Dialog::Completed.Remove(this, &CombatManager::onDialogMercUnlockedComplete);
             ::Dialog::Completed.Add(this, &CombatManager::onDialogMercUnlockedComplete);
             mercUnlockedListening_ = true;

@@ -67,6 +67,9 @@ public:
     static constexpr float CreateWaveRetry = 0.2f;
     /// Seconds between the last enemy's death and a won fight's end; also the chest's delay.
     static constexpr float EndDelay = 1;
+    /// Seconds from a won fight's end to a boss's or a beaten mercenary's last words (the chest
+    /// waits for them to close).
+    static constexpr float EndDialogDelay = 0.5f;
     static constexpr int PoolSize = 3;
 
     using AllyList = std::vector<engine::Ref<Fighter>>;

@@ -103,10 +103,10 @@ void ForceClick::Show(engine::SceneObject& target, engine::Vector2 scale, float 
         this, delay,
         [self = engine::Ref<ForceClick>(this)] {
             ForceClick* me = self.Get();
-            engine::SceneObject* target = me ? me->transformToPoint_.Get() : nullptr;
+            engine::SceneObject* pointed = me ? me->transformToPoint_.Get() : nullptr;
             engine::SceneObject* w = me ? me->window_.Get() : nullptr;
-            if (!target || !w || !me->IsShown()) return;
-            const engine::Vector3 p = pointOf(*target) + me->offset_;
+            if (!pointed || !w || !me->IsShown()) return;
+            const engine::Vector3 p = pointOf(*pointed) + me->offset_;
             w->GetTransform().SetPosition({p.x, p.y, w->GetTransform().Position().z});
         },
         true)

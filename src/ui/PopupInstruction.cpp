@@ -48,7 +48,11 @@ bool PopupInstruction::Check(MainStats stats) {
     const bool keys = stats == MainStats::Melee || stats == MainStats::Agility;
     if (keys) {
         auto name1 = [](const char* id) { return ZBInput::GetInputName(id, true, 1); };
-        if (engine::Text* t = keyDown.Get()) t->SetText(name1(ZBInput::Down));
+        if (engine::Text* t = keyDown.Get()) {
+            t->SetText(name1(ZBInput::Down));
+            // The melee drill cuts with three keys: its cap of the down key would ask for a fourth.
+            if (engine::SceneObject* cap = t->Owner().Parent()) cap->SetActive(stats != MainStats::Melee);
+        }
         if (engine::Text* t = keyUp.Get()) t->SetText(name1(ZBInput::Up));
         if (engine::Text* t = keyLeft.Get()) t->SetText(name1(ZBInput::Left));
         if (engine::Text* t = keyRight.Get()) t->SetText(name1(ZBInput::Right));

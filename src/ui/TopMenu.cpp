@@ -37,9 +37,10 @@ void TopMenu::Awake() {
     }
     if (ButtonBuy* b = buttonUpgrade_.Get()) {
         b->Disable();
+        // The price reads under the button's label, inside the button, where "sold out" shows.
         if (resources::MoneyBox* box = b->GetMoneyBox()) {
             engine::SceneObject* content = b->Owner().FindChild("Content");
-            box->Display().Set(content ? &content->GetTransform() : &b->GetTransform(), {0, -72, 0}, {},
+            box->Display().Set(content ? &content->GetTransform() : &b->GetTransform(), {0, -20, 0}, {},
                                ZBDisplay::KeepAngle, true);
         }
         b->Bought.Add(this, &TopMenu::onBought);

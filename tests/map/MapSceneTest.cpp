@@ -575,8 +575,8 @@ TEST_P(MapClicks, EachShownStageIsClickedWhereItIsDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MapClicks, ::testing::Values(WindowSize{1280, 720}, WindowSize{1920, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& p) {
+                             return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });
 
 // A fight whose stage could never end (a mistyped enemy, an empty wave) does not start: the player

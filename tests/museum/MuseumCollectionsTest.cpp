@@ -135,7 +135,7 @@ TEST_F(MuseumCollections, TheArmoryShowsTheOwnedPiecesOfEachSet) {
         EXPECT_EQ(shown(v), expected);
         EXPECT_EQ(v.Reacts(), !expected.empty()) << "an empty display ignores the pointer";
         for (const auto& p : v.parts)
-            if (p && p->Owner().ActiveSelf()) EXPECT_NE(p->GetSprite(), nullptr) << p->Owner().Name();
+            if (p && p->Owner().ActiveSelf()) { EXPECT_NE(p->GetSprite(), nullptr) << p->Owner().Name(); }
     }
 }
 

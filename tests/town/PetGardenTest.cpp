@@ -190,7 +190,7 @@ TEST_F(PetGarden, FoodAddsExperienceUpToTheStrongestEnemyKilled) {
         if (!r.fed) {
             EXPECT_EQ(Total(NpcId::FoxHill), start);
             EXPECT_EQ(items->Get(ItemId::PetFood), r.food);
-            if (r.food > 0) EXPECT_TRUE(main->panel->NotHungry()->Owner().ActiveSelf());
+            if (r.food > 0) { EXPECT_TRUE(main->panel->NotHungry()->Owner().ActiveSelf()); }
             continue;
         }
         float sum = 0;

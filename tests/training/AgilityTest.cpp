@@ -98,12 +98,12 @@ TEST_F(Agility, ABlowDodgedInTimeLateTooEarlyNotAtAllOrTheWrongWay) {
             H().TapKey(c.key);
             Seconds(c.before);
         }
-        if (c.before == late) EXPECT_LE(H2(d).AnimProgress(), TrainingAgility::DodgeStarTiming);
+        if (c.before == late) { EXPECT_LE(H2(d).AnimProgress(), TrainingAgility::DodgeStarTiming); }
         if (c.before == inTime) {
             EXPECT_GT(H2(d).AnimProgress(), TrainingAgility::DodgeStarTiming);
             EXPECT_TRUE(H2(d).Dodging);
         }
-        if (c.before == early) EXPECT_FALSE(H2(d).Dodging);
+        if (c.before == early) { EXPECT_FALSE(H2(d).Dodging); }
         d.onTrainerHit();
         EXPECT_EQ(c.dodged ? d.Progress()->Combo() > 3 : d.Progress()->Combo() == 0, true) << d.Progress()->Combo();
         EXPECT_EQ(d.Progress()->ComboStar(), c.starAfter);
@@ -157,7 +157,7 @@ TEST_F(Agility, TricksNeedTheirRankAndComboAndTheirChancesGrowOnlyWhenRolled) {
             const float before = trick->Chances.ChanceCurr();
             engine::Random::InitState(1);
             for (int i = 0; i < 3; ++i) trick->Draw(c.rank, c.combo);
-            if (!expected) EXPECT_EQ(trick->Chances.ChanceCurr(), before) << n << ": no roll, no growth";
+            if (!expected) { EXPECT_EQ(trick->Chances.ChanceCurr(), before) << n << ": no roll, no growth"; }
         }
     }
     AllowLogs();

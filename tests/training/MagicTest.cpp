@@ -168,10 +168,10 @@ TEST_F(Magic, ContactsActByTheOtherCollidersTag) {
         EXPECT_EQ(t->Scored(), c.scored);
         EXPECT_EQ(deaths - before, c.ballDies ? 1 : 0);
         EXPECT_EQ(ball.Alive(), !c.ballDies);
-        if (c.scored) EXPECT_GT(d.Progress()->Combo(), 5);
-        if (c.starBroken) EXPECT_EQ(d.Progress()->ComboStar(), 0);
-        if (c.ballDies) EXPECT_EQ(d.Progress()->Combo(), 0) << "the ball died with targets left";
-        if (!c.scored && !c.ballDies && !c.starBroken) EXPECT_EQ(d.Progress()->Combo(), 5);
+        if (c.scored) { EXPECT_GT(d.Progress()->Combo(), 5); }
+        if (c.starBroken) { EXPECT_EQ(d.Progress()->ComboStar(), 0); }
+        if (c.ballDies) { EXPECT_EQ(d.Progress()->Combo(), 0) << "the ball died with targets left"; }
+        if (!c.scored && !c.ballDies && !c.starBroken) { EXPECT_EQ(d.Progress()->Combo(), 5); }
         d.Wave()->Stop();
     }
     AllowLogs();
@@ -357,7 +357,7 @@ TEST_F(Magic, AFillTargetScoresAFullCircleWithAStarUnlessTheBallBouncedOnItFirst
         bool scoredStar = false;
         f->OnGetScored.Add([&scoredStar](TargetBase*, bool star, float) { scoredStar = star; });
         if (c.bounce) f->Bounce();
-        if (c.bounce) EXPECT_EQ(d.Progress()->ComboStar(), 0) << "broken at the bounce";
+        if (c.bounce) { EXPECT_EQ(d.Progress()->ComboStar(), 0) << "broken at the bounce"; }
         for (size_t i = 0; i < c.path.size() && !f->Scored(); ++i) {
             const float next = i + 1 < c.path.size() ? c.path[i + 1] : c.path[i] + 10;
             f->Sample(around(c.path[i]), (around(next) - around(c.path[i])) * 100.f);

@@ -204,7 +204,7 @@ TEST_F(Scene, EachCardsStateComesFromTheSavedDisciplinesAndThePurse) {
         EXPECT_EQ(card->Coming(), c.coming);
         EXPECT_EQ(card->canEnter(), c.unlocked && !c.coming);
         EXPECT_EQ(card->Owner().FindChild("Coming", true)->ActiveSelf(), c.unlocked && c.coming);
-        if (!c.unlocked) EXPECT_EQ(card->GetButtonBuy()->CanBuy(), c.canBuy);
+        if (!c.unlocked) { EXPECT_EQ(card->GetButtonBuy()->CanBuy(), c.canBuy); }
     }
     money->Increase(1000);
     Step();

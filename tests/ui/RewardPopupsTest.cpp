@@ -210,6 +210,14 @@ TEST_F(RewardPopups, InstructionShowsTheBoundKeysForMeleeAndAgility) {
     EXPECT_EQ(TextOf(popup->keyUp.Get()) + TextOf(popup->keyLeft.Get()) + TextOf(popup->keyDown.Get()) +
                   TextOf(popup->keyRight.Get()),
               "ZQSD");
+    EXPECT_TRUE(popup->keyDown->Owner().Parent()->ActiveSelf());
+    CloseByClick();
+    // The melee drill cuts with left, right and up only: no cap of the down key.
+    ASSERT_TRUE(popup->Check(MainStats::Melee));
+    Step();
+    EXPECT_FALSE(popup->keyDown->Owner().Parent()->ActiveSelf());
+    for (auto* key : {popup->keyUp.Get(), popup->keyLeft.Get(), popup->keyRight.Get()})
+        EXPECT_TRUE(key->Owner().Parent()->ActiveSelf()) << TextOf(key);
 }
 
 TEST_F(RewardPopups, ItemShowsItsOwnPictureOnly) {

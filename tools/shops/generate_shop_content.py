@@ -219,7 +219,8 @@ def item_card():
         state_off(w - 8, h - 8, "UI/Shop/Shade"),
         obj("Coupon", [rect(0, -h / 2 - 38, 150, 64)], [
             obj("Mark", [rect(0, 0, 150, 64), image("UI/Shop/CouponMark")]),
-            obj("Label", [rect(22, 0, 104, 40), text("", 22, "#140C05", best_fit=True), loc("Shops/Market/Coupon")]),
+            # Between the dashed tear line and the notch on the right.
+            obj("Label", [rect(11, 0, 84, 40), text("", 22, "#140C05", best_fit=True), loc("Shops/Market/Coupon")]),
         ], active=False),
         obj("Help", [rect(w / 2 - 20, h / 2 - 20, 64, 64), image("UI/Shop/Help", raycast=True,
                                                                    material="UI/Materials/Flash"),

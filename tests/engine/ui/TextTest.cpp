@@ -117,7 +117,7 @@ TEST(RichTextParse, PrefixesNeverCutATagAndCloseWhatIsOpen) {
 
 // The reveal's incremental prefixes are the prefixes, step after step and after a restart.
 TEST(RichTextParse, IncrementalPrefixesEqualThePrefixesAtEveryCount) {
-    for (const std::string line : {std::string("a <color=red>bc</color>"), std::string("<b><i>xy</i></b>z</b>"),
+    for (const std::string& line : {std::string("a <color=red>bc</color>"), std::string("<b><i>xy</i></b>z</b>"),
                                    "Hi " + RichText::Escape("<b>Al</b>") + "!", std::string("\xD0\x9F\xD1\x80<size=40>!"),
                                    std::string()}) {
         SCOPED_TRACE(line);
