@@ -15,7 +15,7 @@ namespace {
 constexpr double kEpsilon = 1e-6;
 constexpr size_t kBlock = 256;
 constexpr size_t kIdRoom = 63;
-constexpr size_t kPathRoom = 32;  // offsets: 3 s at the default vibrato of 10, and the two rests
+constexpr size_t kPathRoom = 64;  // offsets: 6 s at the default vibrato of 10 or a target's quick miss shake (0.45 s at 85), and the two rests
 constexpr size_t kReadyStepLists = 8;
 // Children of a sequence: the usual one of a popup or notice (tweens, intervals' callbacks).
 constexpr size_t kSequenceRoom = 16;
