@@ -55,6 +55,7 @@ TweenSystem::TweenSystem()
       keyBuckets_(kBuckets, nullptr),
       spareSteps_(kReadyStepLists, kPathRoom),
       spareItems_(kReadySequenceLists, kSequenceRoom) {
+    pathScratch_.reserve(kMaxPathSteps + 2);  // and the two rests
     active_.reserve(1024);
     dying_.reserve(kBlock);
     free_.reserve(kBlock);

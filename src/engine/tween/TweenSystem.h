@@ -173,6 +173,12 @@ public:
     bool IsTweeningTarget(const void* key) const;
     /// Live top-level tweens (sequences count once).
     int ActiveCount() const;
+    /// The most steps a punch or shake takes (its vibrato times its duration, clamped).
+    static constexpr int kMaxPathSteps = 400;
+    /// Where the punch and shake shortcuts write their steps before the new tween copies them:
+    /// made with the system with room for the longest path, so that no punch in play grows it.
+    std::vector<Vector3>& PathScratch() { return pathScratch_; }
+
     /// Pool size (for tests and benchmarks).
     size_t PoolSize() const { return slots_.size(); }
 
@@ -239,6 +245,7 @@ private:
     std::deque<std::vector<TweenData*>> scratch_;
     SpareLists<Vector3> spareSteps_;     // punch and shake steps
     SpareLists<SequenceItem> spareItems_;  // sequences' children
+    std::vector<Vector3> pathScratch_;
     size_t scratchDepth_ = 0;
     bool updating_ = false;
     bool dirty_ = false;   // something in active_ died or nested
