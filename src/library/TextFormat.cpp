@@ -109,6 +109,11 @@ const std::string& Loc::Text(std::string_view term) {
     return text ? *text : none;
 }
 
+RUzevivur::KeptText& Loc::TermPath() {
+    thread_local RUzevivur::KeptText path;
+    return path;
+}
+
 std::string Loc::Get(const std::vector<std::string>& terms) { return engine::Localization::Get(std::span(terms)); }
 
 std::string TimeHelper::HMFromSec(float sec) {

@@ -1,12 +1,16 @@
 #pragma once
 // TextFormat: day numbers with their English ordinal and numbers with digit grouping.
 // TextHelper: first letter upper-case, vowel tests and vowel stretching (a shouted name).
-// TimeHelper: seconds as hours and minutes. Loc: the texts of term paths.
+// TimeHelper: seconds as hours and minutes. Loc: the texts of term paths. KeptText: a text put
+// together in a buffer kept between uses.
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Enum.h"
 
 namespace RUzevivur {
 
@@ -42,6 +46,50 @@ public:
 
 }  // namespace RUzevivur
 
+namespace RUzevivur {
+
+/// A text put together piece by piece (texts, enumerators' names, whole numbers) in a buffer of
+/// its own kept between uses: a label or term path built again at each notice or score allocates
+/// nothing once the buffer has grown to its longest text.
+class KeptText {
+public:
+    static constexpr size_t Room = 64;  // past the usual label and term path
+    KeptText() { text_.reserve(Room); }
+
+    KeptText& Clear() {
+        text_.clear();
+        return *this;
+    }
+    KeptText& operator<<(std::string_view piece) {
+        text_.append(piece);
+        return *this;
+    }
+    KeptText& operator<<(const char* piece) { return *this << std::string_view(piece); }
+    KeptText& operator<<(const std::string& piece) { return *this << std::string_view(piece); }
+    KeptText& operator<<(char c) {
+        text_.push_back(c);
+        return *this;
+    }
+    KeptText& operator<<(int number) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        return *this << std::string_view(digits, static_cast<size_t>(end - digits));
+    }
+    /// An enumerator by its name (a value without one by its number).
+    template <engine::NamedEnum E>
+    KeptText& operator<<(E value) {
+        if (auto name = engine::EnumTableOf<E>().Name(value)) return *this << *name;
+        return *this << static_cast<int>(value);
+    }
+    const std::string& Str() const { return text_; }
+    operator std::string_view() const { return text_; }  // NOLINT: read as a view where texts are
+
+private:
+    std::string text_;
+};
+
+}  // namespace RUzevivur
+
 /// The one entry point to the localisation: the text of a term path in the current language (no
 /// fallback: an unknown term gives no text), or of several terms joined by one blank.
 class Loc {
@@ -51,6 +99,23 @@ public:
     /// The text without a copy (empty when unknown), valid until the language changes: for texts
     /// written again every frame or score.
     static const std::string& Text(std::string_view term);
+    /// The same for the term whose path is the pieces joined ("Interface/MuseumNotif/", a kind,
+    /// an id), joined in a kept buffer: no path string is built.
+    template <typename... Pieces>
+    static const std::string& TextOf(const Pieces&... pieces) {
+        return Text(PathOf(pieces...));
+    }
+    /// The term path of the pieces joined, in that kept buffer (valid until the next path).
+    template <typename... Pieces>
+    static std::string_view PathOf(const Pieces&... pieces) {
+        RUzevivur::KeptText& path = TermPath();
+        path.Clear();
+        (path << ... << pieces);
+        return path;
+    }
+
+private:
+    static RUzevivur::KeptText& TermPath();
 };
 
 class TimeHelper {

@@ -17,14 +17,8 @@ namespace RUzevivur {
 namespace {
 engine::RunVar<bool> initialized{false};
 
-float ReadFloat(const char* key, float def) {
-    if (!engine::Preferences::HasKey(key)) engine::Preferences::SetFloat(key, def);
-    return engine::Preferences::GetFloat(key, def);
-}
-bool ReadSwitch(const char* key) {
-    if (!engine::Preferences::HasKey(key)) engine::Preferences::SetInt(key, 1);
-    return engine::Preferences::GetInt(key, 1) == 1;
-}
+float ReadFloat(const char* key, float def) { return engine::Preferences::GetFloat(key, def); }
+bool ReadSwitch(const char* key) { return engine::Preferences::GetInt(key, 1) == 1; }
 float Clamped(float v) { return std::clamp(v, 0.f, 1.f); }
 }  // namespace
 
@@ -46,7 +40,6 @@ void UserSettings::SetSoundsVolume(float v) {
 }
 
 std::string UserSettings::Language() {
-    if (!engine::Preferences::HasKey(LanguageID)) engine::Preferences::SetString(LanguageID, DefaultLanguage);
     return engine::Preferences::GetString(LanguageID, DefaultLanguage);
 }
 void UserSettings::SetLanguage(const std::string& language) {
@@ -55,8 +48,6 @@ void UserSettings::SetLanguage(const std::string& language) {
 }
 
 UserSettings::KeyboardLayoutType UserSettings::KeyboardLayout() {
-    if (!engine::Preferences::HasKey(KeyboardLayoutID))
-        engine::Preferences::SetString(KeyboardLayoutID, engine::Str(DefaultKeyboardLayout));
     std::string stored = engine::Preferences::GetString(KeyboardLayoutID, engine::Str(DefaultKeyboardLayout));
     if (auto layout = engine::TryToEnum<KeyboardLayoutType>(stored)) return *layout;
     // Only a hand-edited file can name no layout: read it as the default and mend the entry.
@@ -101,8 +92,19 @@ void UserSettings::ApplyLanguage() {
 
 void UserSettings::ApplyKeyboardLayout() { InputIds::SetBindings(KeyboardLayout()); }
 
+void UserSettings::WriteDefaults() {
+    using engine::Preferences;
+    for (const char* key : {MasterVolumeID, MusicVolumeID, SoundsVolumeID})
+        if (!Preferences::HasKey(key)) Preferences::SetFloat(key, DefaultVolume);
+    if (!Preferences::HasKey(LanguageID)) Preferences::SetString(LanguageID, DefaultLanguage);
+    if (!Preferences::HasKey(KeyboardLayoutID)) Preferences::SetString(KeyboardLayoutID, engine::Str(DefaultKeyboardLayout));
+    for (const char* key : {ScreenFlashID, ScreenShakeID, TextShakeID, VSyncID})
+        if (!Preferences::HasKey(key)) Preferences::SetInt(key, 1);
+}
+
 void UserSettings::Init() {
     if (initialized) return;
+    WriteDefaults();
     if (!engine::AudioManager::Exists()) return;  // tried again by the next scene
     initialized = true;
     ApplyLanguage();

@@ -1,7 +1,8 @@
 #pragma once
 // UserSettings: the player's own settings, kept in the stored preferences apart from the save
 // slots (all slots share them): three volumes, the language, the keyboard layout and three
-// comfort switches. Reading a setting writes its default first when it is missing; setting one
+// comfort switches. The settings' start writes the default of each one missing; reading one only
+// reads (a comfort switch is read inside frames, where writing the file has no place); setting one
 // stores it and applies it where it matters (audio, language, input bindings).
 
 #include <string>
@@ -57,7 +58,10 @@ public:
     static void ApplyKeyboardLayout();
     /// Gives the window's renderer the stored vsync setting.
     static void ApplyVSync();
-    /// Applies the stored settings once per run, as soon as the audio manager exists.
+    /// Writes the default of every setting the preferences lack (nothing when all are there).
+    static void WriteDefaults();
+    /// Writes the missing defaults and applies the stored settings once per run, as soon as the
+    /// audio manager exists.
     static void Init();
     static bool Initialized();
     /// Back to a fresh run (tests).

@@ -421,7 +421,12 @@ namespace {
 /// only until the next call, so use it at once (never across a kill, whose callbacks may call).
 std::string_view TweenIdOf(std::string_view kind, const std::string& figureId, long long instance,
                            std::string_view slot = {}) {
-    static std::string id;
+    // Room for the longest (a pulse of a figure's slot with a long name), so that none grows it in play.
+    static std::string id = [] {
+        std::string room;
+        room.reserve(128);
+        return room;
+    }();
     char number[24];
     auto [end, ec] = std::to_chars(number, number + sizeof(number), instance);
     id.assign(kind).append(figureId).append(number, end).append(slot);

@@ -88,7 +88,6 @@ void HeroDefense::recoil() {
     if (!a) return;
     stopRecoil();
     h->X = h->XOrigin - RecoilDistance;
-    engine::Ref<HeroDefense> self(this);
     // The offset travels in the tween itself: a block recoils at every parry, with no callable made.
     engine::TweenPlug plug;
     plug.read = [](const engine::TweenPlug& p, float* o) { o[0] = static_cast<RUzevivur::BoneToTween*>(p.target)->X; };
@@ -97,9 +96,8 @@ void HeroDefense::recoil() {
         .SetEase(engine::Ease::InQuad)
         .SetId(engine::ShortId("HeroDefenseRecoil", Owner().InstanceId()))
         .SetLink(this)
-        .OnComplete([self] {
-            if (self) self->stopRecoil();
-        });
+        // Linked, so it never outlives the hero: a plain pointer, which fits the callable's own room.
+        .OnComplete([this] { stopRecoil(); });
     recoilToken_ = a->AddBoneDelegate([h](engine::Skeleton&) {
         if (engine::Bone* b = h->Bone()) b->x = h->X;
     });

@@ -22,21 +22,21 @@ void MissionUI::Reflect(engine::TypeBuilder<MissionUI>& t) {
         .Field("missionLock", &MissionUI::missionLock);
 }
 
-std::string MissionUI::Description(MissionType type, int goal) {
-    std::string text = Loc::Get("Training/MissionType/Mission" + std::string(engine::Str(type)));
+const std::string& MissionUI::Description(MissionType type, int goal) {
+    thread_local RUzevivur::KeptText text;
+    text.Clear() << Loc::TextOf("Training/MissionType/Mission", type);
     switch (type) {
         case MissionType::Combo:
-        case MissionType::ComboStar: text += " x" + std::to_string(goal); break;
-        case MissionType::Star: text += " " + std::to_string(goal) + " " + Loc::Get("Training/Stars"); break;
+        case MissionType::ComboStar: text << " x" << goal; break;
+        case MissionType::Star: text << ' ' << goal << ' ' << Loc::Text("Training/Stars"); break;
         case MissionType::NoMistake: {
-            std::string seconds = Loc::Get("Common/Seconds");
-            for (char& c : seconds) c = RUzevivur::ZBExtString::ToLower(c);
-            text += " " + std::to_string(goal) + " " + seconds;
+            text << ' ' << goal << ' ';
+            for (char c : Loc::Text("Common/Seconds")) text << RUzevivur::ZBExtString::ToLower(c);
             break;
         }
         case MissionType::StatsUp: break;
     }
-    return text;
+    return text.Str();
 }
 
 void MissionUI::StartMission(bool running, int rank, int num, MissionType type, int goal) {
@@ -44,12 +44,12 @@ void MissionUI::StartMission(bool running, int rank, int num, MissionType type, 
     if (running) {
         if (engine::Text* t = missionLock.Get()) t->SetText("");
         if (bar) bar->Enable();
-        if (engine::Text* t = missionNum.Get()) t->SetText("#" + std::to_string(num + 1));
+        if (engine::Text* t = missionNum.Get()) t->SetText(label_.Clear() << '#' << num + 1);
         if (engine::Text* t = missionType.Get()) t->SetText(Description(type, goal));
         return;
     }
     if (engine::Text* t = missionLock.Get())
-        t->SetText(Loc::Get("HeroStats/Rank" + std::to_string(rank)) + " " + Loc::Get("Training/MissionsCompleted"));
+        t->SetText(label_.Clear() << Loc::TextOf("HeroStats/Rank", rank) << ' ' << Loc::Text("Training/MissionsCompleted"));
     if (bar) bar->Disable();
     if (engine::Text* t = missionNum.Get()) t->SetText("");
     if (engine::Text* t = missionType.Get()) t->SetText("");
@@ -69,14 +69,13 @@ void MissionUI::Complete(std::function<void()> onTweenComplete) {
         const engine::Vector3 p = num->GetTransform().LocalPosition();
         num->GetTransform().SetLocalPosition({p.x, 0, p.z});
     }
-    engine::Ref<MissionUI> self(this);
+    // The sequence is tied to this view (SetLink below): its callbacks never outlive it.
     Sfx::Play(Sfx::Jingle::MissionComplete);
     engine::Sequence s = engine::Tweens::NewSequence();
     s.Append(engine::Tweens::Scale(t, 1.12f, 0.25f).SetEase(engine::Ease::OutSine))
         .AppendInterval(1)
-        .AppendCallback([self] {
-            if (!self) return;
-            if (RUzevivur::UI::Bar* bar = self->missionBar.Get()) bar->PulseColor(engine::Color::White(), 1, 0.25f);
+        .AppendCallback([this] {
+            if (RUzevivur::UI::Bar* bar = missionBar.Get()) bar->PulseColor(engine::Color::White(), 1, 0.25f);
         })
         .Append(engine::Tweens::Scale(t, 1.f, 0.2f).SetEase(engine::Ease::InQuad));
     if (engine::Text* num = missionNum.Get()) {
@@ -84,9 +83,8 @@ void MissionUI::Complete(std::function<void()> onTweenComplete) {
         s.Append(engine::Tweens::Fade(*num, 0.f, 0.25f))
             .Append(engine::Tweens::LocalMoveY(nt, 20, 0.25f))
             .InsertCallback(CompleteCallbackTime, std::move(onTweenComplete))
-            .AppendCallback([self] {
-                if (!self) return;
-                if (engine::Text* n = self->missionNum.Get()) {
+            .AppendCallback([this] {
+                if (engine::Text* n = missionNum.Get()) {
                     engine::Vector3 p = n->GetTransform().LocalPosition();
                     n->GetTransform().SetLocalPosition({p.x, -20, p.z});
                 }

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/ShortId.h"
 #include "ids/MissionType.h"
+#include "library/TextFormat.h"
 #include "ui/ZBUIElement.h"
 
 namespace engine {
@@ -40,8 +41,9 @@ public:
     void Fail();
     void DebugLog(const std::string&) {}
 
-    /// The description of a running mission ("Reach combo x25", "Collect 10 stars").
-    static std::string Description(MissionType type, int goal);
+    /// The description of a running mission ("Reach combo x25", "Collect 10 stars"), in a buffer
+    /// kept between calls (valid until the next one).
+    static const std::string& Description(MissionType type, int goal);
 
 protected:
     void OnDestroy() override;
@@ -49,6 +51,8 @@ protected:
 private:
     engine::ShortId tweenId() const { return {TweenId, InstanceId()}; }
     engine::ShortId failTweenId() const { return {"MissionUIFail", InstanceId()}; }
+
+    RUzevivur::KeptText label_;  // the mission's number, or the rank's line once all are done
 };
 
 }  // namespace Training

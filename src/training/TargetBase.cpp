@@ -22,6 +22,10 @@ void TargetBase::Reflect(engine::TypeBuilder<TargetBase>& t) { t.Field("targetSp
 
 void TargetBase::Awake() {
     ZBBehaviour::Awake();
+    // Its drill listens to both for each life: the room is made while the pool fills, not at the
+    // wave that first draws this target.
+    OnGetScored.Reserve(1);
+    OnMiss.Reserve(1);
     rigid_ = Owner().GetComponent<engine::Rigidbody2D>();
     for (engine::Collider2D* c : Owner().GetComponentsInChildren<engine::Collider2D>(true)) colliders_.emplace_back(c);
     anim_ = Owner().GetComponentInChildren<RUzevivur::ZBAnimation>(true);

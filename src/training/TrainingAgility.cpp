@@ -75,6 +75,7 @@ void TrainingAgility::Start() {
         p->OnEnd.Remove(this, &TrainingAgility::onPromptFail);
         p->OnFail.Add(this, &TrainingAgility::onPromptFail);
         p->OnEnd.Add(this, &TrainingAgility::onPromptFail);
+        for (std::string_view input : {RUzevivur::ZBInput::Left, RUzevivur::ZBInput::Right}) p->PrepareLabel(input);
     }
     StarPosition = StarPos();
 }

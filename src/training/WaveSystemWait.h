@@ -21,7 +21,12 @@ class WaveSystemWait : public engine::Service {
 public:
     static constexpr const char* TweenDelayedCallSpawn = "TweenDelayedCallSpawn";
 
-    WaveSystemWait(ProgressManager& progress, float waitingTime) : progress_(&progress), waitingTime_(waitingTime) {}
+    /// Room for the members of the busiest wave (a range burst with its coins holds about twenty).
+    static constexpr size_t MemberRoom = 32;
+
+    WaveSystemWait(ProgressManager& progress, float waitingTime) : progress_(&progress), waitingTime_(waitingTime) {
+        members_.reserve(MemberRoom);
+    }
     ~WaveSystemWait() { Stop(); }
     WaveSystemWait(const WaveSystemWait&) = delete;
     WaveSystemWait& operator=(const WaveSystemWait&) = delete;

@@ -41,6 +41,7 @@ void MuseumNotif::Awake() {
     if (Awaken()) return;
     ZBUIElement::Awake();
     instance_ = engine::Ref<MuseumNotif>(this);
+    queue_.reserve(QueueRoom);
     Trophy::FirstUnlocked().Add(this, &MuseumNotif::onTrophyUnlocked);
     Disable();
 }
@@ -54,55 +55,42 @@ void MuseumNotif::OnDestroy() {
     ZBUIElement::OnDestroy();
 }
 
-bool MuseumNotif::canPop(std::function<void()> again) {
+bool MuseumNotif::canPop(Pending again) {
     if (!running_) return true;
-    queue_.push_back(std::move(again));
+    queue_.push_back(again);
     return false;
 }
 
 void MuseumNotif::Pop(Fishing::CatchId id) {
-    if (!canPop([self = engine::Ref<MuseumNotif>(this), id] {
-            if (self) self->Pop(id);
-        }))
-        return;
+    if (!canPop({Pending::By::Catch, static_cast<int>(id)})) return;
     pop(Kind::Aquarium);
     const int caught = static_cast<int>(RUzevivur::GameStats::Get(Fishing::FishingHelper::CaughtKey(id)));
     const int slots = Fishing::FishingData::GetCatch(id).AquariumSlot;
     if (engine::Text* t = title.Get())
-        t->SetText(Loc::Get("Town/Museum/Fish/Name/" + std::string(engine::Str(id))) + " " + std::to_string(caught) +
-                   "/" + std::to_string(slots));
+        t->SetText(title_.Clear() << Loc::TextOf("Town/Museum/Fish/Name/", id) << ' ' << caught << '/' << slots);
     if (engine::Image* i = icon.Get()) i->SetSprite(Icons::Get(id, false));
 }
 
 void MuseumNotif::Pop(TrophyId id) {
-    if (!canPop([self = engine::Ref<MuseumNotif>(this), id] {
-            if (self) self->Pop(id);
-        }))
-        return;
+    if (!canPop({Pending::By::Trophy, static_cast<int>(id)})) return;
     pop(Kind::Trophy);
-    if (engine::Text* t = title.Get()) t->SetText(Loc::Get(Trophy::GetNameTerm(id)));
+    if (engine::Text* t = title.Get()) t->SetText(Loc::Text(Trophy::GetNameTerm(id)));
     if (engine::Image* i = icon.Get()) i->SetSprite(Icons::Get(id));
 }
 
 void MuseumNotif::Pop(MedalId id, int rank) {
-    if (!canPop([self = engine::Ref<MuseumNotif>(this), id, rank] {
-            if (self) self->Pop(id, rank);
-        }))
-        return;
+    if (!canPop({Pending::By::Medal, static_cast<int>(id), rank})) return;
     pop(Kind::Medal);
     if (Training::MedalView* m = medalView.Get()) {
         m->SetId(id);
         m->UpdateView(rank);
     }
     if (engine::Text* t = title.Get())
-        t->SetText(Loc::Get(std::string(NotifTerm) + std::string(engine::Str(Kind::Medal)) + std::string(engine::Str(id))));
+        t->SetText(Loc::TextOf(NotifTerm, Kind::Medal, id));
 }
 
 void MuseumNotif::Pop(Kind type) {
-    if (!canPop([self = engine::Ref<MuseumNotif>(this), type] {
-            if (self) self->Pop(type);
-        }))
-        return;
+    if (!canPop({Pending::By::Kind, static_cast<int>(type)})) return;
     pop(type);
 }
 
@@ -126,8 +114,8 @@ void MuseumNotif::pop(Kind type) {
     if (engine::Image* i = icon.Get()) i->SetEnabled(type != Kind::Medal);
     if (Training::MedalView* m = medalView.Get()) m->Owner().SetActive(type == Kind::Medal);
     if (engine::Localize* room = titleRoom.Get())
-        room->SetTerm(std::string("Town/Museum/") + (isTrophy(type) ? std::string("Trophies") : std::string(engine::Str(type))));
-    if (engine::Text* t = title.Get()) t->SetText(Loc::Get(std::string(NotifTerm) + std::string(engine::Str(type))));
+        room->SetTerm(isTrophy(type) ? std::string_view("Town/Museum/Trophies") : Loc::PathOf("Town/Museum/", type));
+    if (engine::Text* t = title.Get()) t->SetText(Loc::TextOf(NotifTerm, type));
     if (engine::Image* i = icon.Get()) {
         i->SetSprite(type == Kind::Gallery ? engine::RenderSystem::Get().LoadSprite(spriteGallery) : nullptr);
     }
@@ -180,7 +168,12 @@ void MuseumNotif::close() {
     running_ = false;
     Disable();
     if (queue_.empty()) return;
-    std::function<void()> next = std::move(queue_.front());
+    const Pending next = queue_.front();
     queue_.erase(queue_.begin());
-    next();
+    switch (next.by) {
+        case Pending::By::Catch: Pop(static_cast<Fishing::CatchId>(next.id)); break;
+        case Pending::By::Trophy: Pop(static_cast<TrophyId>(next.id)); break;
+        case Pending::By::Medal: Pop(static_cast<MedalId>(next.id), next.rank); break;
+        case Pending::By::Kind: Pop(static_cast<Kind>(next.id)); break;
+    }
 }

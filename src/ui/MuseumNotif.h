@@ -6,7 +6,6 @@
 // delayed call ("TweenMuseumNotifDelayedCall") run in game time and die with it. The queue is kept
 // across scene loads: the banner outlives the scenes.
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -14,6 +13,7 @@
 #include "ids/CatchId.h"
 #include "ids/MedalId.h"
 #include "ids/TrophyId.h"
+#include "library/TextFormat.h"
 #include "ui/ZBUIElement.h"
 
 namespace Training {
@@ -73,14 +73,23 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// Proceeds when no banner shows; otherwise queues `again` and answers false.
-    bool canPop(std::function<void()> again);
+    /// A notice waiting for the banner: its kind and what it names (fish, trophy or medal, and
+    /// the medal's grade), kept as plain values so that queueing one makes nothing.
+    struct Pending {
+        enum class By { Catch, Trophy, Medal, Kind } by;
+        int id = 0;
+        int rank = 0;
+    };
+    static constexpr size_t QueueRoom = 16;  // a burst of medals and trophies at once
+    /// Proceeds when no banner shows; otherwise queues the notice and answers false.
+    bool canPop(Pending again);
     void pop(Kind type);
     void popout();
     void close();
     void onTrophyUnlocked(TrophyId id) { Pop(id); }
 
-    std::vector<std::function<void()>> queue_;
+    std::vector<Pending> queue_;
+    RUzevivur::KeptText title_;  // the aquarium's line
     static inline engine::RunVar<engine::Ref<MuseumNotif>> instance_;
     static inline engine::RunVar<bool> running_{false};
 };

@@ -175,17 +175,20 @@ void Prompt::resetAnim() {
         if (!useInputAsText) {
             label->SetText(alertText.size() >= 3 ? std::string_view("!") : std::string_view(alertText));
         } else {
-            auto it = std::find_if(inputLabels_.begin(), inputLabels_.end(),
-                                   [this](const InputLabel& l) { return l.input == input_; });
-            if (it == inputLabels_.end()) {
-                std::string name = ZBInput::GetInputName(input_, true, 0);
-                if (name.size() >= 3) name = "!";
-                it = inputLabels_.insert(inputLabels_.end(), {input_, std::move(name)});
-            }
-            label->SetText(it->label);
+            label->SetText(PrepareLabel(input_));
         }
     }
     if (posGetter_) GetTransform().SetPosition(posGetter_());
+}
+
+const std::string& Prompt::PrepareLabel(std::string_view input) {
+    auto it = std::find_if(inputLabels_.begin(), inputLabels_.end(), [input](const InputLabel& l) { return l.input == input; });
+    if (it == inputLabels_.end()) {
+        std::string name = ZBInput::GetInputName(input, true, 0);
+        if (name.size() >= 3) name = "!";
+        it = inputLabels_.insert(inputLabels_.end(), {std::string(input), std::move(name)});
+    }
+    return it->label;
 }
 
 void Prompt::disappearAfterFail() {

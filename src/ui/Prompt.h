@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -42,6 +43,10 @@ public:
     /// Begins one prompt: it shows after `delayAppear` seconds of game time and asks for `input`.
     void Start(float delayAppear, std::string input, std::function<void()> actionCallback,
                PositionGetter posGetter);
+
+    /// Looks up the key name the prompt shows for `input` now, so that the first prompt asking
+    /// for it in play looks nothing up (a drill names its inputs when it starts).
+    const std::string& PrepareLabel(std::string_view input);
 
     /// A prompt is in progress (class-wide: one prompt at a time).
     static bool Running() { return running_; }

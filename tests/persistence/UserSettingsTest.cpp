@@ -1,4 +1,4 @@
-// User settings: defaults written on first read, the switches, and what is pushed to the audio
+// User settings: defaults written when the settings start (never by a read), the switches, and what is pushed to the audio
 // manager, the language and the input bindings.
 #include <gtest/gtest.h>
 
@@ -25,14 +25,20 @@ protected:
     engine::testing::Harness h;
 };
 
-TEST_F(Settings, ReadingAMissingSettingWritesItsDefault) {
-    EXPECT_FALSE(Preferences::HasKey("Music Volume"));
+TEST_F(Settings, AMissingSettingReadsAsItsDefaultAndTheStartWritesIt) {
+    // Read inside frames (a screen shake asks its switch): a read leaves the file alone.
     EXPECT_EQ(UserSettings::MusicVolume(), 1.f);
-    EXPECT_EQ(Preferences::GetFloat("Music Volume", -1), 1.f);
     EXPECT_TRUE(UserSettings::ScreenShake());
-    EXPECT_EQ(Preferences::GetInt("Screen Shake", -1), 1);
     EXPECT_EQ(UserSettings::Language(), "English");
     EXPECT_EQ(UserSettings::KeyboardLayout(), UserSettings::KeyboardLayoutType::QWERTY);
+    for (const char* key : {"Music Volume", "Screen Shake", "Localization Language", "Keyboard Layout"})
+        EXPECT_FALSE(Preferences::HasKey(key)) << key;
+    Preferences::SetInt("Text Shake", 0);
+    UserSettings::WriteDefaults();
+    EXPECT_EQ(Preferences::GetFloat("Music Volume", -1), 1.f);
+    EXPECT_EQ(Preferences::GetInt("Screen Shake", -1), 1);
+    EXPECT_EQ(Preferences::GetInt("Text Shake", -1), 0);  // a stored choice stays
+    EXPECT_EQ(Preferences::GetString("Localization Language"), "English");
     EXPECT_EQ(Preferences::GetString("Keyboard Layout"), "QWERTY");
 }
 

@@ -9,6 +9,7 @@
 #include "SceneFixture.h"
 #include "engine/render/GoldenImage.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "library/GameStats.h"
 #include "services/KartridgeAPI.h"
 #include "state/Money.h"
@@ -47,6 +48,8 @@ TEST_F(Scene, AMedalWonDuringARunPopsTheBannerAndSubmitsTheMedalsOncePerGrade) {
     ASSERT_NE(notif->medalView.Get(), nullptr);
     EXPECT_TRUE(notif->medalView->Owner().ActiveInHierarchy());
     EXPECT_EQ(notif->medalView->Id(), MedalId::Combo);
+    ASSERT_NE(notif->title.Get(), nullptr);
+    EXPECT_EQ(notif->title->GetText(), "Combo medal!");
     ASSERT_EQ(kartridge->Submitted().size(), before + 15);
     EXPECT_EQ(kartridge->Submitted()[before].id, "MedalMeleeCombo");
     EXPECT_EQ(kartridge->Submitted()[before].value, 1);
@@ -60,6 +63,7 @@ TEST_F(Scene, AMedalWonDuringARunPopsTheBannerAndSubmitsTheMedalsOncePerGrade) {
     EXPECT_EQ(notif->Queued(), 1u) << "the star medal waits for the first banner";
     Seconds(4.5f);
     EXPECT_EQ(notif->medalView->Id(), MedalId::ComboStar);
+    EXPECT_EQ(notif->title->GetText(), "Star combo medal!") << "the queued notice shows its own medal";
     AllowLogs();
 }
 

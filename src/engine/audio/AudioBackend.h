@@ -27,6 +27,9 @@ struct DeviceSound {
     size_t bytes = 0;   // what the device holds for it
 };
 
+/// The most voices a device plays at once; the books keep room for as many from the start.
+inline constexpr int kMixerVoices = 64;
+
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;

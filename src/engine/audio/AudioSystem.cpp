@@ -65,7 +65,9 @@ void BeginFade(VolumeFade& fade, float& value, float target, float seconds) {
 void AudioSystem::SetDeviceAllowed(std::optional<bool> allowed) { deviceAllowed = allowed; }
 
 AudioSystem::AudioSystem() : AudioSystem(ChooseBackend()) {}
-AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
+    voices_.reserve(kMixerVoices);  // more overlapping sounds than ever before grow no list in play
+}
 
 AudioSystem::~AudioSystem() { StopAll(); }
 

@@ -21,7 +21,7 @@ namespace engine {
 
 namespace {
 
-constexpr int ChannelCount = 64;
+constexpr int ChannelCount = kMixerVoices;
 constexpr int FrameBytes = 4;  // 16-bit stereo
 
 /// A sound as the mixer plays it: the device's frames, and a chunk over them.

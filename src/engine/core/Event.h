@@ -3,15 +3,17 @@
 //  - Add(owner, &Owner::Method) / Remove(owner, &Owner::Method): identity is (owner, method);
 //    adding the same pair twice makes it run twice, removing removes one occurrence.
 //  - Add(callable) returns a token; Remove(token). Add(owner, callable) ties a callable to an owner.
-//  - Invoke iterates a snapshot: handlers added or removed while it runs take effect next time.
-//    The list is copied only when a change meets a running Invoke; otherwise it changes in place
-//    and keeps its storage, so adding and removing handlers in steady play does not allocate;
-//    Reserve(n) makes that storage ahead of play.
+//  - A handler removed while an Invoke runs is not run from then on; one added while it runs runs
+//    from the next Invoke. The list never moves while an Invoke runs (removed handlers are marked,
+//    added ones wait) and keeps its storage, so adding and removing handlers in steady play does
+//    not allocate; Reserve(n) makes that storage ahead of play. A removed callable is destroyed
+//    once no Invoke runs, so one removing itself goes on with its captures whole.
 //  - A handler whose owner has been destroyed is skipped: an engine Object (by its handle) or an
 //    engine::Service (by its token). Other owners are only an identity for Remove/RemoveAllOf.
 //  - Each handler runs guarded: one that throws is logged with its owner and the handlers after
 //    it still run.
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -73,7 +75,7 @@ public:
     }
     template <typename T, typename M, typename = std::enable_if_t<std::is_member_function_pointer_v<M>>>
     void Remove(T* owner, M method) {
-        RemoveWhere([key = detail::MethodKey::Of(static_cast<const void*>(owner), method)](const Handler& h) {
+        RemoveLast([key = detail::MethodKey::Of(static_cast<const void*>(owner), method)](const Handler& h) {
             return h.key == key;
         });
     }
@@ -93,65 +95,43 @@ public:
         return t;
     }
     void Remove(EventToken token) {
-        if (token) RemoveWhere([token](const Handler& h) { return h.token == token.id; });
+        if (token) RemoveLast([token](const Handler& h) { return h.token == token.id; });
     }
 
-    /// Removes every handler whose owner is `owner`.
+    /// Removes every handler whose owner is `owner`; a null owner removes every callable.
     void RemoveAllOf(const void* owner) {
-        if (!handlers_) return;
-        if (!owner) {
-            // Callables carry no owner key: this drops them all, so their destructors run on a
-            // list no longer reachable from the event.
-            auto next = std::make_shared<List>(*handlers_);
-            std::erase_if(*next, [](const Handler& h) { return h.key.owner == nullptr; });
-            handlers_ = std::move(next);
-            return;
-        }
-        // Only method handlers match an owner, and they hold no callable: erasing them runs no
-        // destructor of the game's.
-        std::erase_if(Writable(), [owner](const Handler& h) { return h.key.owner == owner; });
+        RemoveAll([owner](const Handler& h) { return h.key.owner == owner; });
     }
     void Clear() {
-        if (!handlers_) return;
-        if (handlers_.use_count() > 1) {
-            handlers_.reset();  // a running Invoke keeps the old list
-            return;
-        }
-        // The handlers die off the list, so a destructor that adds to this event adds to an empty
-        // list; the storage comes back when none did.
-        List old;
-        old.swap(*handlers_);
-        old.clear();
-        if (handlers_ && handlers_->empty() && handlers_->capacity() == 0) handlers_->swap(old);
+        RemoveAll([](const Handler&) { return true; });
     }
     /// Room for `n` handlers in all, so that adding up to that many later does not allocate (the
-    /// room stays while handlers come and go; Clear during an Invoke gives it up).
+    /// room stays while handlers come and go). Inside an Invoke the list cannot move: the room is
+    /// made once the outermost Invoke is done.
     void Reserve(size_t n) {
         if (n == 0) return;
-        if (!handlers_) {
-            handlers_ = std::make_shared<List>();
-        } else if (handlers_.use_count() > 1) {
-            // A running Invoke iterates this list, so it must not move. If it already has the room,
-            // nothing is done: the room is there again once the Invoke lets go, and a change made
-            // meanwhile copies the list whatever Reserve does. Otherwise the copy the next change
-            // would make is made now, with the room, so that it is not made in play later.
-            if (handlers_->capacity() >= n) return;
-            auto next = std::make_shared<List>();
-            next->reserve(n);
-            next->insert(next->end(), handlers_->begin(), handlers_->end());
-            handlers_ = std::move(next);
+        if (!state_) state_ = std::make_shared<State>();
+        State& s = *state_;
+        if (s.depth > 0) {
+            s.room = std::max(s.room, n);
+            s.pending.reserve(n);  // handlers added meanwhile wait here
             return;
         }
-        handlers_->reserve(n);
+        s.list.reserve(n);
     }
-    size_t Count() const { return handlers_ ? handlers_->size() : 0; }
+    size_t Count() const { return state_ ? state_->list.size() + state_->pending.size() - state_->marked : 0; }
     bool Empty() const { return Count() == 0; }
 
     void Invoke(Args... args) const {
-        auto snapshot = handlers_;  // keeps this list alive even if handlers change the event
-        if (!snapshot) return;
-        for (const Handler& h : *snapshot) {
-            if (!h.liveness.Live()) continue;
+        auto keep = state_;  // keeps the handlers alive even if a handler destroys the event
+        if (!keep) return;
+        State& s = *keep;
+        ++s.depth;
+        // The list does not move while any Invoke runs: handlers added meanwhile wait in `pending`
+        // and removed ones are marked, so each handler runs from where it is stored.
+        for (size_t i = 0, n = s.list.size(); i < n; ++i) {
+            const Handler& h = s.list[i];
+            if (h.removed || !h.liveness.Live()) continue;
             Guarded(CallbackOwner::Of(h.liveness.object, h.ownerType), "event handler", [&] {
                 if (h.thunk)
                     h.thunk(h.key, args...);
@@ -159,6 +139,8 @@ public:
                     h.fn(args...);
             });
         }
+        --s.depth;
+        Settle(s);
     }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 
@@ -170,8 +152,16 @@ private:
         const std::type_info* ownerType = nullptr;  // names the owner when its handler throws
         void (*thunk)(const detail::MethodKey&, Args...) = nullptr;  // a method handler: calls key's method on key's owner
         Function fn;
+        bool removed = false;  // skipped from now on; gone from the list once no Invoke runs
     };
     using List = std::vector<Handler>;
+    struct State {
+        List list;
+        List pending;      // added while an Invoke runs: they join the list once none does
+        size_t marked = 0;  // removed handlers still stored in `list` or `pending`
+        size_t room = 0;    // asked for by a Reserve while an Invoke ran
+        int depth = 0;      // Invokes running (an Invoke inside a handler counts twice)
+    };
 
     template <typename T, typename M>
     static void CallMethod(const detail::MethodKey& key, Args... a) {
@@ -181,31 +171,68 @@ private:
         (owner->*method)(std::forward<Args>(a)...);
     }
 
-    /// The list to change: the current one when no Invoke holds it, else a copy (the running
-    /// Invoke keeps iterating the old one).
-    List& Writable() {
-        if (!handlers_)
-            handlers_ = std::make_shared<List>();
-        else if (handlers_.use_count() > 1)
-            handlers_ = std::make_shared<List>(*handlers_);
-        return *handlers_;
+    void Push(Handler h) {
+        if (!state_) state_ = std::make_shared<State>();
+        State& s = *state_;
+        (s.depth > 0 ? s.pending : s.list).push_back(std::move(h));
     }
-    void Push(Handler h) { Writable().push_back(std::move(h)); }
+    void Mark(Handler& h) {
+        h.removed = true;
+        ++state_->marked;
+    }
+    /// Removes the last matching occurrence, as delegate removal does (the latest added first).
     template <typename P>
-    void RemoveWhere(P pred) {
-        if (!handlers_) return;
-        // Removes the last matching occurrence, as delegate removal does.
-        for (size_t i = handlers_->size(); i-- > 0;) {
-            if (pred((*handlers_)[i])) {
-                List& list = Writable();
-                Handler dying = std::move(list[i]);  // destroyed once the list is whole again
-                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-                return;
+    void RemoveLast(P pred) {
+        if (!state_) return;
+        for (List* l : {&state_->pending, &state_->list}) {
+            for (size_t i = l->size(); i-- > 0;) {
+                Handler& h = (*l)[i];
+                if (!h.removed && pred(h)) {
+                    Mark(h);
+                    Settle(*state_);
+                    return;
+                }
             }
         }
     }
+    template <typename P>
+    void RemoveAll(P pred) {
+        if (!state_) return;
+        for (List* l : {&state_->list, &state_->pending})
+            for (Handler& h : *l)
+                if (!h.removed && pred(h)) Mark(h);
+        Settle(*state_);
+    }
+    /// Once no Invoke runs: destroys the removed handlers' callables, drops them from the lists
+    /// and lets the waiting ones join. The callables die while the lists stand still (a
+    /// destructor may add or remove handlers: that waits or marks, as inside an Invoke), and the
+    /// lists keep their storage.
+    static void Settle(State& s) {
+        if (s.depth > 0 || (s.marked == 0 && s.pending.empty() && s.room <= s.list.capacity())) return;
+        ++s.depth;
+        for (bool destroyed = true; destroyed;) {
+            destroyed = false;
+            for (List* l : {&s.list, &s.pending}) {
+                for (size_t i = 0; i < l->size(); ++i) {
+                    if (!(*l)[i].removed || !(*l)[i].fn) continue;
+                    Function dying;
+                    dying.swap((*l)[i].fn);
+                    destroyed = true;
+                }
+            }
+        }
+        auto gone = [](const Handler& h) { return h.removed; };
+        std::erase_if(s.list, gone);
+        std::erase_if(s.pending, gone);
+        s.marked = 0;
+        s.list.reserve(std::max(s.room, s.list.size() + s.pending.size()));
+        s.room = 0;
+        for (Handler& h : s.pending) s.list.push_back(std::move(h));
+        s.pending.clear();
+        --s.depth;
+    }
 
-    std::shared_ptr<List> handlers_;
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace engine

@@ -145,6 +145,16 @@ PhysicsSystem::Impl::Impl() {
         freeColliders.push_back(id);
     }
     pieces.reserve(16);  // a shape's pieces, rebuilt whenever a collider is made or rescaled
+    // Touching pairs made ahead, their index nodes kept as spares: the busiest drill wave (a
+    // score of targets against the ball and the walls) begins and ends its contacts without making
+    // a pair, an index node or a bucket in the middle of play.
+    constexpr uint32_t kPairsAhead = 128;
+    pairs.reserve(kPairsAhead);
+    limbo.reserve(kPairsAhead);
+    pairIndex.reserve(kPairsAhead);
+    spareIndexNodes.reserve(kPairsAhead);
+    for (uint64_t key = 1; key <= kPairsAhead; ++key) pairIndex.emplace(key, 0);
+    while (!pairIndex.empty()) spareIndexNodes.push_back(pairIndex.extract(pairIndex.begin()));
 }
 
 PhysicsSystem::Impl::~Impl() {

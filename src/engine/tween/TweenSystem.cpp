@@ -15,9 +15,11 @@ namespace {
 constexpr double kEpsilon = 1e-6;
 constexpr size_t kBlock = 256;
 constexpr size_t kIdRoom = 63;
-constexpr size_t kPathRoom = 32;  // offsets: 3 s at the default vibrato of 10, and the two rests
+constexpr size_t kPathRoom = 64;  // offsets: 6 s at the default vibrato of 10 or a target's quick miss shake (0.45 s at 85), and the two rests
 constexpr size_t kReadyStepLists = 8;
-constexpr size_t kSpareStepLists = 16;  // room in the list of spare lists: twice the ready ones
+// Children of a sequence: the usual one of a popup or notice (tweens, intervals' callbacks).
+constexpr size_t kSequenceRoom = 16;
+constexpr size_t kReadySequenceLists = 16;
 uint32_t nextGeneration = 1;  // unique across worlds, so a stale handle never names a new tween
 
 // Tween callbacks (game code) running now, in any world: while one runs, dead tweens keep their
@@ -46,12 +48,14 @@ void Call(const TweenData& t, const std::function<void()>& callback, const char*
 }
 }  // namespace
 
-TweenSystem::TweenSystem() : idBuckets_(kBuckets, nullptr), keyBuckets_(kBuckets, nullptr) {
-    // Lists for the paths a busy scene plays at once (a camera shake, a punch on each fighter
-    // hit), so that the first time so many overlap makes none.
-    spareSteps_.resize(kReadyStepLists);
-    for (auto& steps : spareSteps_) steps.reserve(kPathRoom);
-    spareSteps_.reserve(kSpareStepLists);
+// Lists for the paths and sequences a busy scene plays at once (a camera shake, a punch on each
+// fighter hit, a notice's sequence), so that the first time so many overlap makes none.
+TweenSystem::TweenSystem()
+    : idBuckets_(kBuckets, nullptr),
+      keyBuckets_(kBuckets, nullptr),
+      spareSteps_(kReadyStepLists, kPathRoom),
+      spareItems_(kReadySequenceLists, kSequenceRoom) {
+    pathScratch_.reserve(kMaxPathSteps + 2);  // and the two rests
     active_.reserve(1024);
     dying_.reserve(kBlock);
     free_.reserve(kBlock);
@@ -119,7 +123,7 @@ void TweenSystem::Release(TweenData& t) {
     UnindexId(t);
     UnindexKey(t);
     for (auto& item : t.cold->items) Release(*item.tween);
-    t.cold->items.clear();
+    spareItems_.Give(t.cold->items);
     t.cold->onStart = t.cold->onUpdate = t.cold->onStepComplete = t.cold->onComplete = t.cold->onKill = nullptr;
     t.callbacks = 0;
     t.plug.extra.reset();
@@ -128,11 +132,7 @@ void TweenSystem::Release(TweenData& t) {
     t.plug.adjust = nullptr;
     t.plug.target = nullptr;
     t.cold->curve = AnimationCurve();
-    if (t.cold->waypoints.capacity() > 0) {
-        t.cold->waypoints.clear();
-        spareSteps_.push_back(std::move(t.cold->waypoints));
-        t.cold->waypoints = std::vector<Vector3>();
-    }
+    spareSteps_.Give(t.cold->waypoints);
     t.inUse = false;
     t.dead = true;
     ++t.generation;
@@ -204,12 +204,7 @@ Tween TweenSystem::CreatePath(int dims, TweenPlug plug, TweenPath path, const st
     // Punches and shakes come and go in play (a blow's punch, a camera shake): each takes a list
     // an earlier one gave back, so that their lists are reused, not made anew.
     std::vector<Vector3>& steps = t.cold->waypoints;  // none: a released tween gives its list back
-    if (steps.capacity() < offsets.size() && !spareSteps_.empty()) {
-        steps.swap(spareSteps_.back());
-        spareSteps_.pop_back();
-    }
-    // A list made or grown here gets room for the usual paths, so that it serves longer ones later.
-    if (steps.capacity() < offsets.size()) steps.reserve(std::max(offsets.size(), kPathRoom));
+    spareSteps_.Take(steps, offsets.size());
     steps.assign(offsets.begin(), offsets.end());
     return handle;
 }
@@ -227,6 +222,7 @@ Tween TweenSystem::CreateDelayedCall(float delay, std::function<void()> callback
 Sequence TweenSystem::CreateSequence() {
     TweenData& t = Acquire(TweenKind::Sequence);
     t.ease = Ease::Linear;
+    spareItems_.Take(t.cold->items, kSequenceRoom);  // its children join a list an earlier sequence gave back
     active_.push_back(&t);
     return Sequence(t.index, t.generation);
 }

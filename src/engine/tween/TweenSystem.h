@@ -11,6 +11,7 @@
 //  - no heap allocation in a frame once tweens run: tweens come from a pool and live in place.
 
 #include <cstdint>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -51,6 +52,39 @@ struct TweenCold {
     TweenData* keyPrev = nullptr;
     bool inIdIndex = false;
     bool inKeyIndex = false;
+};
+
+/// Lists given back by released tweens, emptied with their room kept, for the next tween that
+/// needs one: the tweens of a busy scene come and go and reuse the same few lists.
+template <typename T>
+class SpareLists {
+public:
+    /// `ready` lists with room for `room` items each, made now.
+    SpareLists(size_t ready, size_t room) : room_(room) {
+        lists_.resize(ready);
+        for (auto& l : lists_) l.reserve(room);
+        lists_.reserve(ready * 2);
+    }
+    /// Gives `list` room for `need` items: a spare list when its own is too small and one is
+    /// there, else one made with room for at least the usual `room`.
+    void Take(std::vector<T>& list, size_t need) {
+        if (list.capacity() < need && !lists_.empty()) {
+            list.swap(lists_.back());
+            lists_.pop_back();
+        }
+        if (list.capacity() < need) list.reserve(std::max(need, room_));
+    }
+    /// Takes a tween's list back (emptied, its room kept); the tween is left with none.
+    void Give(std::vector<T>& list) {
+        if (list.capacity() == 0) return;
+        list.clear();
+        lists_.push_back(std::move(list));
+        list = std::vector<T>();
+    }
+
+private:
+    std::vector<std::vector<T>> lists_;
+    size_t room_;
 };
 
 /// Which callbacks a tween has, so that the update need not look at them to know.
@@ -139,6 +173,12 @@ public:
     bool IsTweeningTarget(const void* key) const;
     /// Live top-level tweens (sequences count once).
     int ActiveCount() const;
+    /// The most steps a punch or shake takes (its vibrato times its duration, clamped).
+    static constexpr int kMaxPathSteps = 400;
+    /// Where the punch and shake shortcuts write their steps before the new tween copies them:
+    /// made with the system with room for the longest path, so that no punch in play grows it.
+    std::vector<Vector3>& PathScratch() { return pathScratch_; }
+
     /// Pool size (for tests and benchmarks).
     size_t PoolSize() const { return slots_.size(); }
 
@@ -203,7 +243,9 @@ private:
     std::vector<TweenData*> idBuckets_;
     std::vector<TweenData*> keyBuckets_;
     std::deque<std::vector<TweenData*>> scratch_;
-    std::vector<std::vector<Vector3>> spareSteps_;  // punch and shake lists given back, room kept
+    SpareLists<Vector3> spareSteps_;     // punch and shake steps
+    SpareLists<SequenceItem> spareItems_;  // sequences' children
+    std::vector<Vector3> pathScratch_;
     size_t scratchDepth_ = 0;
     bool updating_ = false;
     bool dirty_ = false;   // something in active_ died or nested

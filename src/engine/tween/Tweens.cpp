@@ -157,7 +157,7 @@ Tween MakePath(Transform& t, TweenPlug plug, TweenPath path, const std::vector<V
 
 int Steps(float duration, int vibrato) {
     int n = static_cast<int>(static_cast<float>(vibrato) * duration);
-    return std::clamp(n, 2, 400);
+    return std::clamp(n, 2, TweenSystem::kMaxPathSteps);
 }
 
 // Punch: out to the punch, then back and forth with a strength falling evenly to nothing; the
@@ -195,15 +195,15 @@ void ShakeSteps(std::vector<Vector3>& out, Vector3 strength, float duration, int
     out.push_back({});
 }
 
-// The steps of the transform shortcuts' punches and shakes, written into one kept list (the new
-// tween copies them into its own), so that a punch in play makes no list of its own.
+// The steps of the transform shortcuts' punches and shakes, written into the system's kept list
+// (the new tween copies them into its own), so that a punch or shake in play makes no list.
 std::vector<Vector3>& PunchPath(Vector3 punch, float duration, int vibrato, float elasticity) {
-    thread_local std::vector<Vector3> steps;
+    std::vector<Vector3>& steps = Tweens::System().PathScratch();
     PunchSteps(steps, punch, duration, vibrato, elasticity);
     return steps;
 }
 std::vector<Vector3>& ShakePath(Vector3 strength, float duration, int vibrato, float randomness, bool fadeOut) {
-    thread_local std::vector<Vector3> steps;
+    std::vector<Vector3>& steps = Tweens::System().PathScratch();
     ShakeSteps(steps, strength, duration, vibrato, randomness, fadeOut);
     return steps;
 }

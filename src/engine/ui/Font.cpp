@@ -64,6 +64,16 @@ struct Library {
     // starts the list over.
     std::set<std::string, std::less<>> foundFaces;
     std::string faceFolder;
+    // The file of each face and style asked for, and the style SDL_ttf must add to it, found once
+    // per folder: a font opened again (another size, or after a scene change closed it) builds no
+    // path. A handful: a face or two in their styles.
+    struct FaceFile {
+        std::string face;
+        bool bold, italic;
+        std::string file;  // empty: none
+        int style;
+    };
+    std::vector<FaceFile> files;
 
     bool Init() {
         if (initialised) return true;
@@ -110,6 +120,19 @@ std::filesystem::path FileOf(std::string_view face, bool bold, bool italic) {
 }  // namespace
 
 namespace {
+const Library::FaceFile& FileFor(Library& lib, std::string_view face, bool bold, bool italic) {
+    for (const auto& f : lib.files)
+        if (f.face == face && f.bold == bold && f.italic == italic) return f;
+    const std::filesystem::path file = FileOf(face, bold, italic);
+    // A face without its own bold or oblique file gets the synthetic style.
+    const std::string stem = file.stem().string();
+    int style = TTF_STYLE_NORMAL;
+    if (bold && stem.find("Bold") == std::string::npos) style |= TTF_STYLE_BOLD;
+    if (italic && stem.find("Oblique") == std::string::npos && stem.find("Italic") == std::string::npos)
+        style |= TTF_STYLE_ITALIC;
+    return lib.files.emplace_back(Library::FaceFile{std::string(face), bold, italic, file.string(), style});
+}
+
 std::string_view FolderName() {
     if (const char* env = std::getenv("VIZE_FONTS"); env && *env) return env;
     return "/usr/share/fonts/truetype/dejavu";
@@ -130,6 +153,7 @@ TTF_Font* FontLibrary::Get(std::string_view face, int pixelSize, bool bold, bool
     if (std::string_view folder = FolderName(); lib.faceFolder != folder) {
         lib.faceFolder = folder;
         lib.foundFaces.clear();
+        lib.files.clear();
     }
     if (auto found = lib.foundFaces.find(name); found != lib.foundFaces.end()) {
         name = *found;
@@ -146,21 +170,15 @@ TTF_Font* FontLibrary::Get(std::string_view face, int pixelSize, bool bold, bool
         it->second.used = Time::FrameCount();
         if (it->second.font) return it->second.font;
     }
-    std::filesystem::path file = FileOf(name, bold, italic);
-    if (file.empty()) return nullptr;
-    TTF_Font* font = TTF_OpenFont(file.string().c_str(), pixelSize);
+    const Library::FaceFile& file = FileFor(lib, name, bold, italic);
+    if (file.file.empty()) return nullptr;
+    TTF_Font* font = TTF_OpenFont(file.file.c_str(), pixelSize);
     if (!font) {
-        if (lib.reportedFaces.insert(file.string()).second)
-            Log::Error("Text: could not open " + file.string() + ": " + TTF_GetError());
+        if (lib.reportedFaces.insert(file.file).second)
+            Log::Error("Text: could not open " + file.file + ": " + TTF_GetError());
         return nullptr;
     }
-    // A face without its own bold or oblique file gets the synthetic style.
-    std::string stem = file.stem().string();
-    int style = TTF_STYLE_NORMAL;
-    if (bold && stem.find("Bold") == std::string::npos) style |= TTF_STYLE_BOLD;
-    if (italic && stem.find("Oblique") == std::string::npos && stem.find("Italic") == std::string::npos)
-        style |= TTF_STYLE_ITALIC;
-    TTF_SetFontStyle(font, style);
+    TTF_SetFontStyle(font, file.style);
     TTF_SetFontKerning(font, 1);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (it == lib.fonts.end())  // else closed at a scene change: it keeps the scenes that asked for it

@@ -26,8 +26,8 @@ void Localize::OnDisable() {
     Component::OnDisable();
 }
 
-void Localize::SetTerm(std::string term) {
-    term_ = std::move(term);
+void Localize::SetTerm(std::string_view term) {
+    term_.assign(term);  // in the room the term has
     if (IsActiveAndEnabled()) OnLocalize();
 }
 
@@ -35,12 +35,12 @@ void Localize::OnLocalize() {
     if (!target_) target_ = GetComponent<Text>();
     Text* text = target_.Get();
     if (!text || term_.empty()) return;
-    auto found = Localization::Find(term_);
+    const std::string* found = Localization::Text(term_);
     if (!found && warnedTerm_ != term_) {
         warnedTerm_ = term_;
         Log::Warning("Localize: no text for the term '" + term_ + "' in " + Localization::Language(), this);
     }
-    text->SetText(found ? *found : std::string());
+    text->SetText(found ? std::string_view(*found) : std::string_view());
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // Switched off, it leaves the text alone, so code can write a plain text into it.
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -18,7 +19,7 @@ class Localize : public Component {
 public:
     const std::string& Term() const { return term_; }
     /// Sets the term and translates now (when enabled).
-    void SetTerm(std::string term);
+    void SetTerm(std::string_view term);
     /// Translates again now.
     void OnLocalize();
 

@@ -55,21 +55,27 @@ TEST(EventTest, BaseAndConstMethodsAreHandlersWithIdentity) {
     EXPECT_EQ(log, (std::vector<int>{301, 1001, 1002}));
 }
 
-TEST(EventTest, InvokeRunsASnapshot) {
+TEST(EventTest, RemovedWhileRunningIsNotRunAndAddedRunsNextTime) {
     Event<> e;
     std::vector<std::string> log;
-    EventToken second;
-    e.Add([&] {
-        log.push_back("first");
-        e.Remove(second);  // still runs this time
+    EventToken first, second;
+    auto secondsCapture = std::make_shared<int>(0);
+    std::weak_ptr<int> secondAlive = secondsCapture;
+    first = e.Add([&, name = std::string("first")] {
+        e.Remove(first);
+        e.Remove(second);
         e.Add([&] { log.push_back("added"); });  // runs from the next time
+        EXPECT_FALSE(secondAlive.expired()) << "a removed callable lives until the Invoke is done";
+        log.push_back(name);  // its own capture is still whole
     });
-    second = e.Add([&] { log.push_back("second"); });
+    second = e.Add([&, c = std::move(secondsCapture)] { log.push_back("second"); });
     e.Invoke();
-    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+    EXPECT_TRUE(secondAlive.expired());
+    EXPECT_EQ(e.Count(), 1u);
     log.clear();
     e.Invoke();
-    EXPECT_EQ(log, (std::vector<std::string>{"first", "added"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"added"}));
 }
 
 TEST(EventTest, HandlersOfDestroyedOwnersAreSkipped) {
@@ -158,7 +164,7 @@ const ChangeCase kChangeCases[] = {
          r.e->Add(&r.a, &Rig::Named::Run);
      },
      nullptr, {"self", "a"}, {"a"}},
-    {"an invoke inside an invoke sees the outer one's changes",
+    {"an invoke inside an invoke skips what the outer one removed; what it added waits",
      [](Rig& r) {
          r.e->Add([&r] {
              r.log.push_back("outer");
@@ -169,7 +175,7 @@ const ChangeCase kChangeCases[] = {
          });
          r.e->Add(&r.a, &Rig::Named::Run);
      },
-     nullptr, {"outer", "outer", "b", "a"}, {"outer", "b"}},
+     nullptr, {"outer", "outer"}, {"outer", "b"}},
     {"a handler clears the event",
      [](Rig& r) {
          r.e->Add([&r] {
@@ -178,7 +184,7 @@ const ChangeCase kChangeCases[] = {
          });
          r.e->Add(&r.a, &Rig::Named::Run);
      },
-     nullptr, {"clear", "a"}, {}},
+     nullptr, {"clear"}, {}},
     {"a handler removes all of an owner's",
      [](Rig& r) {
          r.e->Add([&r] {
@@ -189,7 +195,7 @@ const ChangeCase kChangeCases[] = {
          r.e->Add(&r.b, &Rig::Named::Run);
          r.e->Add(&r.a, &Rig::Named::Run);
      },
-     nullptr, {"x", "a", "b", "a"}, {"x", "b"}},
+     nullptr, {"x", "b"}, {"x", "b"}},
     {"a handler destroys the event",
      [](Rig& r) {
          r.e->Add([&r] {

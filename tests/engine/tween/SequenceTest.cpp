@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/testing/AllocationCount.h"
 #include "engine/testing/Harness.h"
 #include "engine/tween/Tweens.h"
 
@@ -51,6 +52,24 @@ TEST_F(SequenceTest, TimingsAddUpToTheFrame) {
     EXPECT_EQ(tr.LocalScale(), (Vector3{1, 1, 1}));
     EXPECT_EQ(tr.Position().y, 1);
     EXPECT_EQ(alpha, 0);
+}
+
+TEST_F(SequenceTest, ASequenceInAnotherSlotTakesTheListOfOneGoneBefore) {
+    // A notice's sequence (steps and callbacks), played and gone; the next lands in another slot
+    // of the pool (a tween made in between takes the old one) and still makes no list.
+    auto notice = [&] {
+        Sequence s = Tweens::NewSequence();
+        for (int i = 0; i < 6; ++i) s.Append(Tweens::Scale(tr, 1.f + 0.1f * static_cast<float>(i), 0.05f)).AppendCallback([] {});
+        return s;
+    };
+    notice().Kill();
+    h.Step();
+    engine::testing::AllocationCount allocations;
+    if (!allocations.Available()) GTEST_SKIP() << "allocations are counted in the sanitizer build";
+    Tweens::Scale(tr, 2.f, 0.05f);
+    Sequence next = notice();
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_NEAR(next.Duration(), 0.3f, 1e-6f);
 }
 
 TEST(SequenceDrift, HundredStepsOverThousandFrames) {

@@ -6,44 +6,17 @@
 
 #include "UiFixture.h"
 #include "engine/app/SdlPlatform.h"
+#include "engine/testing/AllocationCount.h"
 
 using namespace engine;
 using uitest::Journal;
 using uitest::Probe;
 using uitest::UiFixture;
-
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
-                                                         void (*)(const volatile void*));
-#endif
+using engine::testing::AllocationCount;
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-/// Counts heap allocations while it lives (with the sanitizers' hooks; elsewhere it cannot tell).
-class AllocationCount {
-public:
-    AllocationCount() {
-#if defined(__SANITIZE_ADDRESS__)
-        static const bool installed =
-            __sanitizer_install_malloc_and_free_hooks([](const volatile void*, size_t) {
-                if (counting) ++count;
-            }, [](const volatile void*) {}) != 0;
-        available_ = installed;
-#endif
-        count = 0;
-        counting = true;
-    }
-    ~AllocationCount() { counting = false; }
-    bool Available() const { return available_; }
-    int Count() const { return count; }
-
-private:
-    static inline bool counting = false;
-    static inline int count = 0;
-    bool available_ = false;
-};
 
 class Events : public UiFixture {
 protected:
