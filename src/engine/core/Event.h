@@ -3,17 +3,20 @@
 //  - Add(owner, &Owner::Method) / Remove(owner, &Owner::Method): identity is (owner, method);
 //    adding the same pair twice makes it run twice, removing removes one occurrence.
 //  - Add(callable) returns a token; Remove(token). Add(owner, callable) ties a callable to an owner.
-//  - A handler removed while an Invoke runs is not run from then on; one added while it runs runs
-//    from the next Invoke. The list never moves while an Invoke runs (removed handlers are marked,
-//    added ones wait) and keeps its storage, so adding and removing handlers in steady play does
-//    not allocate; Reserve(n) makes that storage ahead of play. A removed callable is destroyed
-//    once no Invoke runs, so one removing itself goes on with its captures whole.
+//  - Invoke runs the handlers there were when it began: one removed while it runs still runs this
+//    time (and is skipped by any Invoke begun after the removal); one added while it runs waits
+//    until no Invoke runs, then runs from the next one (an Invoke nested inside a handler does not
+//    see it yet). The list never moves while an Invoke runs (removed handlers are stamped, added
+//    ones wait) and keeps its storage, so adding and removing handlers in steady play does not
+//    allocate; Reserve(n) makes that storage ahead of play. A removed callable is destroyed once no
+//    Invoke runs, so one removing itself goes on with its captures whole.
 //  - A handler whose owner has been destroyed is skipped: an engine Object (by its handle) or an
 //    engine::Service (by its token). Other owners are only an identity for Remove/RemoveAllOf.
 //  - Each handler runs guarded: one that throws is logged with its owner and the handlers after
 //    it still run.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -127,11 +130,12 @@ public:
         if (!keep) return;
         State& s = *keep;
         ++s.depth;
+        const uint64_t began = ++s.invokes;
         // The list does not move while any Invoke runs: handlers added meanwhile wait in `pending`
-        // and removed ones are marked, so each handler runs from where it is stored.
+        // and removed ones are stamped, so each handler runs from where it is stored.
         for (size_t i = 0, n = s.list.size(); i < n; ++i) {
             const Handler& h = s.list[i];
-            if (h.removed || !h.liveness.Live()) continue;
+            if ((h.removed && h.removedAt < began) || !h.liveness.Live()) continue;
             Guarded(CallbackOwner::Of(h.liveness.object, h.ownerType), "event handler", [&] {
                 if (h.thunk)
                     h.thunk(h.key, args...);
@@ -152,7 +156,8 @@ private:
         const std::type_info* ownerType = nullptr;  // names the owner when its handler throws
         void (*thunk)(const detail::MethodKey&, Args...) = nullptr;  // a method handler: calls key's method on key's owner
         Function fn;
-        bool removed = false;  // skipped from now on; gone from the list once no Invoke runs
+        bool removed = false;  // gone from the list once no Invoke runs
+        uint64_t removedAt = 0;  // the last Invoke begun when it was removed: later ones skip it
     };
     using List = std::vector<Handler>;
     struct State {
@@ -161,6 +166,7 @@ private:
         size_t marked = 0;  // removed handlers still stored in `list` or `pending`
         size_t room = 0;    // asked for by a Reserve while an Invoke ran
         int depth = 0;      // Invokes running (an Invoke inside a handler counts twice)
+        uint64_t invokes = 0;  // Invokes begun so far
     };
 
     template <typename T, typename M>
@@ -178,6 +184,7 @@ private:
     }
     void Mark(Handler& h) {
         h.removed = true;
+        h.removedAt = state_->invokes;
         ++state_->marked;
     }
     /// Removes the last matching occurrence, as delegate removal does (the latest added first).

@@ -55,27 +55,28 @@ TEST(EventTest, BaseAndConstMethodsAreHandlersWithIdentity) {
     EXPECT_EQ(log, (std::vector<int>{301, 1001, 1002}));
 }
 
-TEST(EventTest, RemovedWhileRunningIsNotRunAndAddedRunsNextTime) {
+TEST(EventTest, InvokeRunsTheHandlersThereWereWhenItBegan) {
     Event<> e;
     std::vector<std::string> log;
-    EventToken first, second;
+    EventToken second;
     auto secondsCapture = std::make_shared<int>(0);
     std::weak_ptr<int> secondAlive = secondsCapture;
-    first = e.Add([&, name = std::string("first")] {
-        e.Remove(first);
-        e.Remove(second);
+    e.Add([&, name = std::string("first")] {
+        e.Remove(second);  // still runs this time
         e.Add([&] { log.push_back("added"); });  // runs from the next time
-        EXPECT_FALSE(secondAlive.expired()) << "a removed callable lives until the Invoke is done";
-        log.push_back(name);  // its own capture is still whole
+        log.push_back(name);
     });
-    second = e.Add([&, c = std::move(secondsCapture)] { log.push_back("second"); });
+    second = e.Add([&, c = std::move(secondsCapture)] {
+        EXPECT_EQ(*c, 0) << "a removed callable runs with its captures whole";
+        log.push_back("second");
+    });
     e.Invoke();
-    EXPECT_EQ(log, (std::vector<std::string>{"first"}));
-    EXPECT_TRUE(secondAlive.expired());
-    EXPECT_EQ(e.Count(), 1u);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+    EXPECT_TRUE(secondAlive.expired()) << "a removed callable is destroyed once the Invoke is done";
+    EXPECT_EQ(e.Count(), 2u);
     log.clear();
     e.Invoke();
-    EXPECT_EQ(log, (std::vector<std::string>{"added"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "added"}));
 }
 
 TEST(EventTest, HandlersOfDestroyedOwnersAreSkipped) {
@@ -164,7 +165,7 @@ const ChangeCase kChangeCases[] = {
          r.e->Add(&r.a, &Rig::Named::Run);
      },
      nullptr, {"self", "a"}, {"a"}},
-    {"an invoke inside an invoke skips what the outer one removed; what it added waits",
+    {"an invoke inside an invoke skips what the outer one removed; what it added waits for the next",
      [](Rig& r) {
          r.e->Add([&r] {
              r.log.push_back("outer");
@@ -175,7 +176,7 @@ const ChangeCase kChangeCases[] = {
          });
          r.e->Add(&r.a, &Rig::Named::Run);
      },
-     nullptr, {"outer", "outer"}, {"outer", "b"}},
+     nullptr, {"outer", "outer", "a"}, {"outer", "b"}},
     {"a handler clears the event",
      [](Rig& r) {
          r.e->Add([&r] {
@@ -184,7 +185,7 @@ const ChangeCase kChangeCases[] = {
          });
          r.e->Add(&r.a, &Rig::Named::Run);
      },
-     nullptr, {"clear"}, {}},
+     nullptr, {"clear", "a"}, {}},
     {"a handler removes all of an owner's",
      [](Rig& r) {
          r.e->Add([&r] {
@@ -195,7 +196,7 @@ const ChangeCase kChangeCases[] = {
          r.e->Add(&r.b, &Rig::Named::Run);
          r.e->Add(&r.a, &Rig::Named::Run);
      },
-     nullptr, {"x", "b"}, {"x", "b"}},
+     nullptr, {"x", "a", "b", "a"}, {"x", "b"}},
     {"a handler destroys the event",
      [](Rig& r) {
          r.e->Add([&r] {
@@ -316,7 +317,7 @@ TEST(EventTest, ReserveMakesRoomThatLaterHandlersFillWithoutMovingTheList) {
         EXPECT_EQ(r.log, c.running) << "the Invoke that reserved ran the handlers it started with";
         if (c.before == 0) r.AddWhere(1);
         const void* start = r.First();
-        if (c.keepsList) { EXPECT_EQ(start, before); }
+        if (c.keepsList) EXPECT_EQ(start, before);
         ASSERT_LE(r.e.Count(), c.room);
         r.AddWhere(c.room - r.e.Count());
         EXPECT_EQ(r.First(), start) << "filling the room moved the list";
