@@ -342,9 +342,8 @@ protected:
         ASSERT_TRUE(h_->RunUntil([] { return !RUzevivur::UI::Popup::Running(); }, 240)) << "the popup closes";
         Seconds(0.6f);
     }
-    /// In the tavern: the Barman's words heard out when he has any (clicked on), his chapter's
-    /// title card waited out, and back to the town.
-    void HearTheBarmanAndLeave() {
+    /// From the town into the tavern, and the Barman's words heard out when he has any (clicked on).
+    void HearTheBarman() {
         ASSERT_NO_FATAL_FAILURE(EnterBuilding("Tavern"));
         Seconds(2);
         ASSERT_NO_FATAL_FAILURE(HearOut());
@@ -357,6 +356,10 @@ protected:
             ASSERT_TRUE(Dialog::Running()) << "the Barman speaks at a click";
             ASSERT_NO_FATAL_FAILURE(HearOut());
         }
+    }
+    /// The Barman heard in the tavern, his chapter's title card waited out, and back to the town.
+    void HearTheBarmanAndLeave() {
+        ASSERT_NO_FATAL_FAILURE(HearTheBarman());
         EXPECT_FALSE(Plain<DialogState>().HasAnyLineToSay(NpcTownId::Barman));
         // His chapter dialog ends with the chapter's title card, which holds the interface meanwhile.
         ASSERT_TRUE(H().RunUntil([] { return !RUzevivur::UI::PopupChapter::Running(); }, 900));

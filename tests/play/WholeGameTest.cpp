@@ -124,15 +124,24 @@ protected:
         return Plain<Pet::PetState>().Get(target->Id()).Owned() ? nullptr : target;
     }
     /// While the flute plays: the aimed pet kind's melody on the note buttons, or the first note
-    /// when there is none to tame.
+    /// when there is none to tame; nothing while a note is still off the screen (the flute's panel
+    /// slides in).
     void Pipe(Combat::HeroUI& panel) {
         std::vector<int> tune{1};
         if (Combat::FighterEnemy* target = TamingTarget()) tune = target->Taming()->Melody();
-        for (int note : tune)
-            if (note >= 1 && note <= static_cast<int>(panel.BtnNotes.size()))
-                if (Combat::ButtonNote* b = panel.BtnNotes[static_cast<size_t>(note - 1)].Get();
-                    b && b->Owner().ActiveInHierarchy())
-                    Click(*b);
+        std::vector<Vector2> points;
+        for (int note : tune) {
+            Combat::ButtonNote* b = note >= 1 && note <= static_cast<int>(panel.BtnNotes.size())
+                                        ? panel.BtnNotes[static_cast<size_t>(note - 1)].Get()
+                                        : nullptr;
+            if (!b || !b->Owner().ActiveInHierarchy()) return;
+            const Vector2 at = PointOf(*b->Owner().GetComponent<engine::RectTransform>());
+            if (at.x < 0 || at.y < 0 || at.x >= static_cast<float>(engine::Input::ScreenWidth()) ||
+                at.y >= static_cast<float>(engine::Input::ScreenHeight()))
+                return;
+            points.push_back(at);
+        }
+        for (Vector2 at : points) Click(at);
     }
     /// Levels gained through the developer shortcut: Space and X held, and U held one frame a level.
     void GainLevels(int levels) {
@@ -709,16 +718,7 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
     // The boat waits for the Barman's words after Zaze's fall; they end in the credits, which
     // lead back to the town, where Zaze speaks of the boat.
     if (Plain<DialogState>().HasAnyLineToSay(NpcTownId::Barman)) {
-        ASSERT_NO_FATAL_FAILURE(EnterBuilding("Tavern"));
-        Seconds(2);
-        ASSERT_NO_FATAL_FAILURE(HearOut());
-        Town::NpcTown* barman = nullptr;
-        for (Town::NpcTown* npc : W().FindObjectsOfType<Town::NpcTown>())
-            if (npc->id == NpcTownId::Barman) barman = npc;
-        ASSERT_NE(barman, nullptr);
-        Click(ScreenCentreOfCollider(barman->Owner()));
-        ASSERT_TRUE(Dialog::Running()) << "the Barman speaks at a click";
-        ASSERT_NO_FATAL_FAILURE(HearOut());
+        ASSERT_NO_FATAL_FAILURE(HearTheBarman());
         ASSERT_TRUE(To("Credits"));
         auto* credits = W().FindObjectOfType<MainCredits>();
         ASSERT_TRUE(credits && credits->buttonBack.Get());
