@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "MeleeBot.h"
 #include "scenes/EscapeMenu.h"
@@ -51,6 +52,7 @@
 #include "heromenu/TabAnimation.h"
 #include "heromenu/TabInventory.h"
 #include "heromenu/TabStats.h"
+#include "map/ChapterManager.h"
 #include "map/GraphManager.h"
 #include "map/MainMap.h"
 #include "map/StageButton.h"
@@ -236,16 +238,53 @@ protected:
         Map::StageButton* stage = map ? map->Graph()->Button(id) : nullptr;
         EXPECT_NE(stage, nullptr) << id;
         if (!stage) return nullptr;
-        EXPECT_TRUE(h_->RunUntil([&] { return RUzevivur::UI::UISettings::UIClearAndUnpaused() && !stage->JustUnlocked(); },
-                                 120 * 20))
-            << "the map's start settles";
-        Seconds(0.5f);
+        // A popup the map opens on its start (an item a boss left) is closed at a click; the camera's
+        // travel to a chapter newly reached is waited out.
+        auto settled = [&] {
+            return RUzevivur::UI::UISettings::UIClearAndUnpaused() && !stage->JustUnlocked() &&
+                   !Map::ChapterManager::ObjectiveTraveling();
+        };
+        // Words that begin a moment after the start (a contract's end) are heard out.
+        for (int i = 0; i < 4; ++i) {
+            if (h_->RunUntil([&] { return settled() || RUzevivur::UI::Popup::Running(); }, 120 * 20) && !settled()) {
+                ClosePopup();
+                continue;
+            }
+            Seconds(1);
+            if (!Dialog::Running()) break;
+            HearOut();
+        }
+        EXPECT_TRUE(settled()) << "the map's start settles";
         return stage;
     }
+    /// The stage clicked on the map, the camera first moved with the arrow keys until the stage
+    /// stands well inside the screen.
     void ClickStage(const std::string& id) {
         Map::StageButton* stage = SettleMap(id);
         ASSERT_NE(stage, nullptr);
-        Click(ScreenCentre(*stage->Owner().GetComponent<engine::RectTransform>()));
+        auto* rt = stage->Owner().GetComponent<engine::RectTransform>();
+        const Vector2 screen{static_cast<float>(engine::Input::ScreenWidth()),
+                             static_cast<float>(engine::Input::ScreenHeight())};
+        auto inside = [&](Vector2 at, float margin) {
+            return at.x > screen.x * margin && at.y > screen.y * margin && at.x < screen.x * (1 - margin) &&
+                   at.y < screen.y * (1 - margin);
+        };
+        for (int i = 0; i < 40 && !inside(ScreenCentre(*rt), 0.1f); ++i) {
+            const Vector2 at = ScreenCentre(*rt);
+            std::vector<KeyCode> keys;
+            if (at.x < screen.x * 0.2f) keys.push_back(KeyCode::LeftArrow);
+            if (at.x > screen.x * 0.8f) keys.push_back(KeyCode::RightArrow);
+            // The screen's y runs down, the world's up.
+            if (at.y < screen.y * 0.2f) keys.push_back(KeyCode::DownArrow);
+            if (at.y > screen.y * 0.8f) keys.push_back(KeyCode::UpArrow);
+            for (KeyCode k : keys) h_->PressKey(k);
+            Seconds(0.25f);
+            for (KeyCode k : keys) h_->ReleaseKey(k);
+            Seconds(0.5f);
+        }
+        const Vector2 at = ScreenCentre(*rt);
+        ASSERT_TRUE(inside(at, 0)) << id << " in view: " << at.x << ", " << at.y;
+        Click(at);
     }
     /// The fight played by a player who clicks through the stage's dialog and clicks the hero's
     /// first usable action button whenever the queue is empty; fails with the fighters' state when it is not won in three minutes.
@@ -303,9 +342,8 @@ protected:
         ASSERT_TRUE(h_->RunUntil([] { return !RUzevivur::UI::Popup::Running(); }, 240)) << "the popup closes";
         Seconds(0.6f);
     }
-    /// In the tavern: the Barman's words heard out when he has any (clicked on), his chapter's
-    /// title card waited out, and back to the town.
-    void HearTheBarmanAndLeave() {
+    /// From the town into the tavern, and the Barman's words heard out when he has any (clicked on).
+    void HearTheBarman() {
         ASSERT_NO_FATAL_FAILURE(EnterBuilding("Tavern"));
         Seconds(2);
         ASSERT_NO_FATAL_FAILURE(HearOut());
@@ -318,6 +356,10 @@ protected:
             ASSERT_TRUE(Dialog::Running()) << "the Barman speaks at a click";
             ASSERT_NO_FATAL_FAILURE(HearOut());
         }
+    }
+    /// The Barman heard in the tavern, his chapter's title card waited out, and back to the town.
+    void HearTheBarmanAndLeave() {
+        ASSERT_NO_FATAL_FAILURE(HearTheBarman());
         EXPECT_FALSE(Plain<DialogState>().HasAnyLineToSay(NpcTownId::Barman));
         // His chapter dialog ends with the chapter's title card, which holds the interface meanwhile.
         ASSERT_TRUE(H().RunUntil([] { return !RUzevivur::UI::PopupChapter::Running(); }, 900));

@@ -6,32 +6,66 @@
 // heard, the melee and defense drills played, the market's potions, the hero's points spent, the
 // blacksmith's next set forged and its sword put on, the museum's hall with Mushy fed and each of
 // its rooms, the market's first rod and a catch landed at the map's first fishing spot, the camp's
-// range, magic and agility cards bought (the purse filled through the developer shortcut) and
-// those three drills played to their result, and the escape menu's way to the title; slot 0
-// continued gives back every entry of the saved record as it was, every entry the save knows
-// among them.
+// range, magic and agility cards bought and those three drills played to their result; then the
+// market's flute, a certain defeat at a stage of the last chapter and the defeat screen's retry,
+// a pet tamed with the flute and the mercenary beaten at his stage, the mercenary hired at the
+// tavern and fighting the next stage beside the hero, a part of the home built after the twelfth
+// win, the pet fed in the pet garden, Zaze beaten at the last stage of the map and one endless
+// fight from the boat's popup; and the escape menu's way to the title. Slot 0 continued gives back
+// every entry of the saved record as it was, every entry the save knows among them.
+//
+// Developer shortcuts (real keys, debug builds only) keep the run within minutes where the game
+// asks for hours of play; each makes the purse full, the hero strong or the map open, never
+// plays an action the road checks:
+// - Space, B and keypad 3: 10^8 copper, for the three 400-copper drill cards (a stage pays some
+//   eighty copper here), the flute, the contract, the home's part and the pet food.
+// - Space and A on the map: every stage open (none won), so that a stage of the last chapter can
+//   be lost for certain and Zaze's stage fought.
+// - Space, X and U: 290 levels, and Space held with the button on a stat: their points poured in;
+//   Space and A in the hero menu: every piece of equipment owned, the best then put on through the
+//   menu's own button. The chapter-1 hero lost its eighth stage three times in a row, and only a
+//   hero of the last levels beats Zaze.
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <tuple>
 
 #include "AgilityBot.h"
 #include "MagicBot.h"
 #include "RangeBot.h"
 #include "Road.h"
+#include "SavedRecord.h"
 #include "TutorialRoad.h"
 #include "combat/ButtonItem.h"
+#include "combat/ButtonNote.h"
+#include "combat/FighterEnemy.h"
 #include "combat/FighterHero.h"
+#include "combat/FighterMerc.h"
+#include "combat/FighterTaming.h"
+#include "combat/TargetController.h"
+#include "state/HomeState.h"
+#include "state/MercState.h"
+#include "state/PetState.h"
+#include "town/ButtonBuild.h"
+#include "town/ButtonBuilding.h"
+#include "town/ButtonHireMerc.h"
+#include "town/HomePart.h"
+#include "town/HomeTopMenu.h"
+#include "town/MainHome.h"
+#include "town/MainPetGarden.h"
+#include "town/MainTavern.h"
+#include "town/PetDisplayer.h"
+#include "town/PetInfoDisplayer.h"
+#include "ui/EndlessView.h"
+#include "ui/PopupEndless.h"
+#include "app/MainCredits.h"
+#include "state/EndlessState.h"
+#include "state/GameStatsHelper.h"
+#include "state/TownState.h"
 #include "training/TrainingAgility.h"
 #include "training/TrainingMagic.h"
 #include "training/TrainingRange.h"
 #include "training/TrainingDefense.h"
-#include "engine/core/Json.h"
-#include "persistence/EncryptionSystem.h"
-#include "persistence/SaveId.h"
 
 namespace play {
 namespace {
@@ -39,9 +73,10 @@ namespace {
 class WholeGame : public TutorialRoad {
 protected:
     /// One fight to its end. A player who acts clicks the hero's first usable action whenever the
-    /// queue is empty, and a potion once and again whenever the hero is below half his life; a
-    /// player who does not leaves the hero to his own strikes. The result, or none when the fight
-    /// did not end in four minutes.
+    /// queue is empty, and a potion once and again whenever the hero is below half his life; with
+    /// a flute on hand he first plays the aimed pet kind's melody when he owns none of it yet (the
+    /// third melody tames it). A player who does not act leaves the hero to his own strikes. The
+    /// result, or none when the fight did not end in four minutes.
     std::optional<bool> Fight(bool act = true) {
         auto* fight = W().FindObjectOfType<Combat::CombatManager>();
         auto* screen = W().FindObjectOfType<Combat::CombatUI>();
@@ -50,11 +85,16 @@ protected:
         for (int i = 0; i < 4 * 240 && !fight->CombatEnded(); ++i) {
             Combat::HeroController* controller = W().FindObjectOfType<Combat::HeroController>();
             auto* hero = W().FindObjectOfType<Combat::FighterHero>();
+            if (auto* merc = W().FindObjectOfType<Combat::FighterMerc>(); merc && merc->Owner().ActiveInHierarchy())
+                mercSeen_ = merc->Id();
             if (Dialog::Running()) {
                 Click(Vector2{100, 100});  // the stage's words, clicked through
+            } else if (act && hero && hero->State().PlayingFlute) {
+                Pipe(*panel);
             } else if (act && controller && hero && fight->FirstTurnOccured() && controller->Queue().empty()) {
-                bool done = false;
-                if (!potionDrunk_ || HeroLow(*hero)) {
+                bool done = TamingTarget() && ClickItem(*panel, ItemId::Flute);
+                if (done) Seconds(0.5f);  // the flute's panel comes in
+                if (!done && (!potionDrunk_ || HeroLow(*hero))) {
                     const int before = Plain<ItemState>().Get(ItemId::Potion1);
                     if (ClickItem(*panel, ItemId::Potion1)) {
                         Seconds(1.5f);
@@ -75,6 +115,69 @@ protected:
         if (!fight->CombatEnded()) return std::nullopt;
         return screen->Result();
     }
+    /// The enemy aimed at, when a flute is on hand and it is a pet kind not owned yet.
+    Combat::FighterEnemy* TamingTarget() {
+        if (Plain<ItemState>().Get(ItemId::Flute) <= 0) return nullptr;
+        auto* targets = W().FindObjectOfType<Combat::TargetController>();
+        Combat::FighterEnemy* target = targets ? targets->CurrTarget() : nullptr;
+        if (!target || target->IsBoss || !target->Taming() || target->Taming()->Melody().empty()) return nullptr;
+        return Plain<Pet::PetState>().Get(target->Id()).Owned() ? nullptr : target;
+    }
+    /// While the flute plays: the aimed pet kind's melody on the note buttons, or the first note
+    /// when there is none to tame; nothing while a note is still off the screen (the flute's panel
+    /// slides in).
+    void Pipe(Combat::HeroUI& panel) {
+        std::vector<int> tune{1};
+        if (Combat::FighterEnemy* target = TamingTarget()) tune = target->Taming()->Melody();
+        std::vector<Vector2> points;
+        for (int note : tune) {
+            Combat::ButtonNote* b = note >= 1 && note <= static_cast<int>(panel.BtnNotes.size())
+                                        ? panel.BtnNotes[static_cast<size_t>(note - 1)].Get()
+                                        : nullptr;
+            if (!b || !b->Owner().ActiveInHierarchy()) return;
+            const Vector2 at = PointOf(*b->Owner().GetComponent<engine::RectTransform>());
+            if (at.x < 0 || at.y < 0 || at.x >= static_cast<float>(engine::Input::ScreenWidth()) ||
+                at.y >= static_cast<float>(engine::Input::ScreenHeight()))
+                return;
+            points.push_back(at);
+        }
+        for (Vector2 at : points) Click(at);
+    }
+    /// Levels gained through the developer shortcut: Space and X held, and U held one frame a level.
+    void GainLevels(int levels) {
+        H().PressKey(KeyCode::Space);
+        H().PressKey(KeyCode::X);
+        Step();
+        H().PressKey(KeyCode::U);
+        Step(levels);
+        for (KeyCode k : {KeyCode::U, KeyCode::X, KeyCode::Space}) H().ReleaseKey(k);
+        Step();
+    }
+    /// In the open hero menu: the stats tab, and the points poured through the developer shortcut
+    /// (Space and the button held on a stat press it every frame, each rank-up at once) into the
+    /// stats in turn, an equal share each. Whether every point was spent.
+    bool PourPoints(std::initializer_list<const char*> list) {
+        HeroMenu* heroMenu = HeroMenu::Instance();
+        auto& hero = Plain<HeroState>();
+        auto* stats = heroMenu->GetComponentInChildren<TabStats>(true);
+        Click(*heroMenu->MainTabs()->Tabs().at(0).btn);
+        Seconds(0.5f);
+        const float share = hero.StatsPoints() / static_cast<float>(list.size());
+        for (const char* stat : list) {
+            ButtonStatsMain* card = stats->Main(stat);
+            if (!card || !card->Unlocked) return false;
+            H().MovePointer(PointOf(*card->Owner().GetComponent<engine::RectTransform>()));
+            H().PressKey(KeyCode::Space);
+            Step();
+            H().PressMouse(0);
+            const float until = hero.StatsPoints() - share;
+            for (int i = 0; i < 3000 && hero.StatsPoints() > std::max(until, 0.f); ++i) Step();
+            H().ReleaseMouse(0);
+            H().ReleaseKey(KeyCode::Space);
+            Step();
+        }
+        return hero.StatsPoints() <= 0;
+    }
     /// The hero below half his life (a potion is worth a turn).
     static bool HeroLow(const Combat::FighterHero& hero) { return hero.HealthPool().Ratio() < 0.5f; }
     /// Clicks the fight's button of an item when it shows; whether it did.
@@ -86,8 +189,9 @@ protected:
             }
         return false;
     }
-    /// After a won fight: the chest opened when one falls and its loot collected, then on to the map.
-    void AfterVictory() {
+    /// After a won fight: the chest opened when one falls and its loot collected, then on to the
+    /// map (the town after an endless fight).
+    void AfterVictory(const char* next = "Map") {
         Seconds(1.5f);  // a boss's or a beaten mercenary's last words begin after a moment
         ASSERT_NO_FATAL_FAILURE(HearOut());
         auto* loot = W().FindObjectOfType<Combat::CombatLoot>();
@@ -114,7 +218,7 @@ protected:
         ASSERT_TRUE(H().RunUntil([&] { return screen->ButtonContinue() && screen->ButtonContinue()->Owner().ActiveInHierarchy(); }, 1200));
         Seconds(1);
         Click(*screen->ButtonContinue());
-        ASSERT_TRUE(To("Map"));
+        ASSERT_TRUE(To(next));
     }
     /// The stage's fight from the map, won (retried after a defeat, at most twice), back on the map.
     void WinStage(const std::string& id) {
@@ -242,24 +346,6 @@ protected:
         ASSERT_TRUE(To("Town"));
         Seconds(3);
     }
-    /// The plain record of a slot as the game wrote it.
-    static engine::Json SavedRecord(int slot) {
-        std::ifstream in(SaveSystem::SlotPath(slot), std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        const std::optional<std::string> plain = EncryptionSystem::Decrypt(bytes);
-        if (!plain) return engine::Json::object();
-        return engine::Json::parse(*plain, nullptr, false);
-    }
-    /// A dictionary entry of a record as its pairs: the order of its pairs is not what the
-    /// dictionary keeps. None for an entry of another kind.
-    static std::optional<std::map<std::string, std::string>> Pairs(const engine::Json& entry) {
-        std::map<std::string, std::string> out;
-        for (const auto& e : entry) {
-            if (!e.is_object() || !e.contains("Key") || !e.contains("Value")) return std::nullopt;
-            out[e["Key"].dump()] = e["Value"].dump();
-        }
-        return out;
-    }
     /// The escape menu's way to the title (the game saves on the way).
     void QuitToTitle() {
         EscapeMenu* menu = C().Resolve<engine::Ref<EscapeMenu>>().Get();
@@ -273,6 +359,7 @@ protected:
     }
 
     int actions_ = 0, defeats_ = 0, chestsOpened_ = 0;
+    NpcId mercSeen_ = NpcId::None;  // the mercenary last seen fighting beside the hero
     bool potionDrunk_ = false;
 };
 
@@ -457,44 +544,242 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
     ASSERT_NO_FATAL_FAILURE(EnterBuilding("Training"));
     Seconds(1);
     for (MainStats stat : {MainStats::Range, MainStats::Magic, MainStats::Agility}) UnlockDrill(stat);
-    // The range drill runs to its result; its bot's arrows score nothing yet, so no points are
-    // asked of it.
-    DrillWith<trainingtest::RangeBot, Training::TrainingRange>(MainStats::Range, 25);
+    EXPECT_GT((DrillWith<trainingtest::RangeBot, Training::TrainingRange>(MainStats::Range, 25)), 0);
     EXPECT_GT((DrillWith<trainingtest::MagicBot, Training::TrainingMagic>(MainStats::Magic, 25)), 0);
     EXPECT_GT((DrillWith<trainingtest::AgilityBot, Training::TrainingAgility>(MainStats::Agility, 25)), 0);
     ASSERT_NO_FATAL_FAILURE(LeaveCamp());
 
+    // ---- the market's flute, for the pets on the way ----
+    ASSERT_NO_FATAL_FAILURE(Shop({{ItemId::Flute, 1}}));
+    EXPECT_EQ(items.Get(ItemId::Flute), 1);
+
+    // ---- a certain defeat: every stage opened through the developer shortcut (Space and A on the
+    // map: open, not won), and a stage of the last chapter fought by a player who leaves the hero
+    // to himself; the defeat screen's retry fights it anew, lost again, and its way to the map ----
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
+    ASSERT_NE(SettleMap("Combat75"), nullptr);
+    const int won = stages.TotalCombatCompleted();
+    Chord({KeyCode::Space}, KeyCode::A);
+    ASSERT_TRUE(To("Map"));
+    ASSERT_EQ(stages.GetState("Combat75"), Map::StageState::Unlocked);
+    ASSERT_NO_FATAL_FAILURE(ClickStage("Combat75"));
+    ASSERT_TRUE(To("Combat"));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0) ASSERT_NO_FATAL_FAILURE(Retry());
+        const std::optional<bool> result = Fight(false);
+        ASSERT_TRUE(result.has_value()) << "the far stage's fight ends\n" << Complaints();
+        EXPECT_FALSE(*result) << "a hero of chapter 1 left to himself loses in the last chapter";
+        defeats_ += !*result;
+    }
+    {
+        auto* screen = W().FindObjectOfType<Combat::CombatUI>();
+        engine::SceneObject* toMap = screen ? screen->Owner().FindChild("ButtonGoMap", true) : nullptr;
+        ASSERT_NE(toMap, nullptr);
+        ASSERT_TRUE(H().RunUntil([&] { return toMap->ActiveInHierarchy(); }, 1200)) << "the defeat leads to the map";
+        Seconds(1);
+        Click(*toMap->GetComponent<RUzevivur::UI::ZBButton>());
+        ASSERT_TRUE(To("Map"));
+    }
+    EXPECT_EQ(stages.TotalCombatCompleted(), won) << "the shortcut opened the stages, it won none";
+    EXPECT_EQ(stages.GetState("Combat75"), Map::StageState::Unlocked);
+    ASSERT_NO_FATAL_FAILURE(BackToTown());
+
+    // ---- the hero made strong enough for the boss of the last chapter through the developer
+    // shortcuts: levels (Space, X and U), every piece of equipment owned (Space and A in the hero
+    // menu), the best put on through the menu's own button, the points poured into melee and
+    // defense (Space and the button held on a stat) ----
+    auto& xp = Plain<resources::XpHero>();
+    GainLevels(290);
+    EXPECT_GE(xp.Level(), 290);
+    Seconds(2);
+    ASSERT_NO_FATAL_FAILURE(HearOut());
+    ASSERT_NO_FATAL_FAILURE(OpenHeroMenu());
+    Chord({KeyCode::Space}, KeyCode::A);
+    ASSERT_TRUE(To("Town"));
+    Seconds(3);
+    ASSERT_NO_FATAL_FAILURE(OpenHeroMenu());
+    {
+        HeroMenu* heroMenu = HeroMenu::Instance();
+        Click(*heroMenu->MainTabs()->Tabs().at(1).btn);
+        Seconds(0.5f);
+        Click(*heroMenu->Inventory()->BtnEquipBest());
+        Seconds(0.5f);
+        EXPECT_EQ(Skin().GetAttachment("Weapon"), EquipmentIds("Sword", SetId::Black).Full) << "the best sword on";
+        EXPECT_TRUE(PourPoints({"Melee", "Defense"})) << "every point spent";
+        Seconds(1);
+        Click(*heroMenu->ButtonBack());
+        Seconds(0.5f);
+        EXPECT_FALSE(heroMenu->Owner().ActiveSelf());
+    }
+
+    // ---- the next two stages: a pet tamed with the flute at the mercenary's stage, and the
+    // mercenary beaten there ----
+    auto& pets = Plain<Pet::PetState>();
+    auto& mercs = Plain<Merc::MercState>();
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
+    for (const char* id : {"Combat8", "Combat9"}) ASSERT_NO_FATAL_FAILURE(WinStage(id));
+    EXPECT_TRUE(mercs.Get(NpcId::VizeMerc1).Unlocked()) << "the mercenary beaten at his stage";
+    EXPECT_TRUE(pets.OwnAPet()) << "a pet tamed with the flute";
+    ASSERT_NO_FATAL_FAILURE(BackToTown());
+
+    // ---- the tavern: the mercenary hired; he fights the next stage beside the hero ----
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Tavern"));
+    Seconds(2);
+    ASSERT_NO_FATAL_FAILURE(HearOut());
+    {
+        auto* tavern = Find<Town::MainTavern>("MainTavern", "");
+        ASSERT_NE(tavern, nullptr);
+        Town::ButtonHireMerc* card = nullptr;
+        for (const auto& ref : tavern->ButtonsMerc())
+            if (ref && ref->Owner().ActiveSelf() && ref->Id() == NpcId::VizeMerc1) card = ref.Get();
+        ASSERT_NE(card, nullptr) << "his card in the tavern";
+        ASSERT_TRUE(card->CanBuy()) << "the purse pays for his contract";
+        const float purse = Plain<resources::Money>().Value(), price = card->Price();
+        Click(*card);
+        EXPECT_FLOAT_EQ(Plain<resources::Money>().Value(), purse - price) << "paid once";
+        EXPECT_EQ(mercs.Hired(), NpcId::VizeMerc1);
+        ASSERT_NO_FATAL_FAILURE(HearOut());  // his words at the hire
+        Click(*Find<RUzevivur::UI::ZBButton>("MainTavern", "UI/ButtonBack"));
+        ASSERT_TRUE(To("Town"));
+    }
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
+    mercSeen_ = NpcId::None;
+    ASSERT_NO_FATAL_FAILURE(WinStage("Combat10"));
+    EXPECT_EQ(mercSeen_, NpcId::VizeMerc1) << "the mercenary fights beside the hero";
+    ASSERT_NO_FATAL_FAILURE(WinStage("Combat11"));
+    EXPECT_EQ(stages.TotalCombatCompleted(), 12);
+    ASSERT_NO_FATAL_FAILURE(BackToTown());
+
+    // ---- home, open after twelve wins: the upgrade menu opened and a part built ----
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Home"));
+    Seconds(2);
+    ASSERT_NO_FATAL_FAILURE(HearOut());
+    {
+        auto* home = Find<Home::MainHome>("MainHome", "");
+        ASSERT_NE(home, nullptr);
+        Home::HomeTopMenu* menu = home->topMenu.Get();
+        ASSERT_TRUE(menu && menu->ButtonOpen());
+        Click(*menu->ButtonOpen());
+        Seconds(1.5f);
+        ASSERT_TRUE(menu->IsOpen()) << "the upgrade menu opens";
+        Home::HomePart* part = nullptr;
+        for (const auto& ref : home->HomeParts())
+            if (Home::HomePart* p = ref.Get(); !part && p && !p->Built() && p->CanBeBuilt() && p->BtnBuild() &&
+                                               p->BtnBuild()->Owner().ActiveInHierarchy())
+                part = p;
+        ASSERT_NE(part, nullptr) << "a part to build";
+        const float purse = Plain<resources::Money>().Value(), price = menu->ButtonUpgrade()->Price();
+        Click(*part->BtnBuild());
+        Seconds(3);  // the build plays
+        EXPECT_TRUE(part->Built()) << part->Owner().Name();
+        EXPECT_TRUE(Plain<Home::HomeState>().Get(part->Owner().Name())) << part->Owner().Name() << " saved as built";
+        EXPECT_FLOAT_EQ(Plain<resources::Money>().Value(), purse - price) << "paid once";
+        Click(*home->buttonBack.Get());  // the menu closes first
+        Seconds(1.5f);
+        if (Scene() == "Home") Click(*home->buttonBack.Get());
+        ASSERT_TRUE(To("Town"));
+        Seconds(1);
+    }
+
+    // ---- the pet garden, open once a pet is tamed: pet food from the market, the pet fed ----
+    ASSERT_NO_FATAL_FAILURE(Shop({{ItemId::PetFood, 2}}));
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("PetsGarden"));
+    Seconds(2);
+    ASSERT_NO_FATAL_FAILURE(HearOut());
+    {
+        auto* garden = Find<Town::MainPetGarden>("MainPetGarden", "");
+        ASSERT_NE(garden, nullptr);
+        ASSERT_FALSE(garden->Pets().empty());
+        Pet::PetDisplayer* pet = garden->Pets().front().Get();
+        ASSERT_TRUE(pet && pet->Button());
+        if (garden->PetSelected() != pet) {
+            Click(*pet->Button());
+            Seconds(1);
+        }
+        ASSERT_EQ(garden->PetSelected(), pet);
+        const int food = items.Get(ItemId::PetFood);
+        const float grown = pets.Get(pet->Id).TotalXp();
+        ASSERT_TRUE(garden->panel.Get() && garden->panel.Get()->ButtonFeed());
+        Click(*garden->panel.Get()->ButtonFeed());
+        Seconds(2);
+        EXPECT_LT(items.Get(ItemId::PetFood), food) << "a bowl of food eaten";
+        EXPECT_GT(pets.Get(pet->Id).TotalXp(), grown) << "the pet grew";
+        Click(*Find<RUzevivur::UI::ZBButton>("MainPetGarden", "UI/ButtonBack"));
+        ASSERT_TRUE(To("Town"));
+        Seconds(1);
+    }
+
+    // ---- the boss of the last chapter, Zaze, beaten: the boat opens the endless popup, and one
+    // endless fight won ----
+    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Map"));
+    ASSERT_NO_FATAL_FAILURE(WinStage("Combat86"));
+    EXPECT_TRUE(GameStatsHelper::HasKilled(NpcId::Zaze));
+    ASSERT_NO_FATAL_FAILURE(BackToTown());
+    // The boat waits for the Barman's words after Zaze's fall; they end in the credits, which
+    // lead back to the town, where Zaze speaks of the boat.
+    if (Plain<DialogState>().HasAnyLineToSay(NpcTownId::Barman)) {
+        ASSERT_NO_FATAL_FAILURE(HearTheBarman());
+        ASSERT_TRUE(To("Credits"));
+        auto* credits = W().FindObjectOfType<MainCredits>();
+        ASSERT_TRUE(credits && credits->buttonBack.Get());
+        Seconds(2);
+        Click(Vector2{100, 100});  // a press shows the way back
+        Seconds(0.5f);
+        Click(*credits->buttonBack.Get());
+        ASSERT_TRUE(To("Town"));
+        Seconds(3);
+        ASSERT_NO_FATAL_FAILURE(HearOut());
+    }
+    ASSERT_TRUE(H().RunUntil([] { return RUzevivur::UI::UISettings::UIClearAndUnpaused(); }, 1200));
+    {
+        Town::ButtonBuilding* boat = nullptr;
+        for (Town::ButtonBuilding* b : W().FindObjectsOfType<Town::ButtonBuilding>())
+            if (b->TargetScene() == ScenesId::None) boat = b;
+        ASSERT_NE(boat, nullptr);
+        ASSERT_TRUE(Plain<Town::TownState>().Get(ScenesId::None)) << "the boat is open";
+        Click(ScreenCentreOfCollider(boat->Owner()));
+        auto* popup = C().Resolve<engine::Ref<RUzevivur::UI::PopupEndless>>().Get();
+        ASSERT_TRUE(H().RunUntil([&] { return popup->IsOpen(); }, 600)) << "the boat opens the endless popup";
+        Seconds(1);
+        auto* view = popup->Owner().GetComponentInChildren<EndlessView>(true);
+        ASSERT_TRUE(view && view->buttonPlay.Get());
+        Click(*view->buttonPlay.Get());
+        ASSERT_TRUE(To("Combat"));
+        const int before = Plain<EndlessState>().StageIndex();
+        const std::optional<bool> result = Fight();
+        ASSERT_TRUE(result.has_value() && *result) << "the endless fight won\n" << Complaints();
+        ASSERT_NO_FATAL_FAILURE(AfterVictory("Town"));
+        EXPECT_EQ(Plain<EndlessState>().StageIndex(), before + 1);
+        ASSERT_TRUE(H().RunUntil([&] { return popup->IsOpen(); }, 600)) << "the popup shows what the fight won";
+        ASSERT_TRUE(H().RunUntil([] { return !EndlessView::RankingUp(); }, 1200));
+        Seconds(1);
+        Click(*popup->buttonBack.Get());
+        ASSERT_TRUE(H().RunUntil([&] { return !popup->IsOpen(); }, 600));
+        Seconds(1);
+    }
+
     EXPECT_GT(chestsOpened_, 0) << "the chest of a first win on the map";
     EXPECT_TRUE(potionDrunk_) << "a potion drunk in a fight";
+    EXPECT_GE(defeats_, 2) << "a defeat and its retry";
 
     // ---- the escape menu's way to the title, and slot 0 continued ----
     ASSERT_NO_FATAL_FAILURE(QuitToTitle());
-    const engine::Json before = SavedRecord(0);
-    ASSERT_TRUE(before.is_object() && !before.empty()) << "slot 0 holds a record";
+    const engine::Json before = ReadRecord(SaveSystem::SlotPath(0)).value_or(engine::Json::object());
+    ASSERT_FALSE(before.empty()) << "slot 0 holds a record";
     for (const char* key : System::SaveOrder) EXPECT_TRUE(before.contains(key)) << key << " is saved";
+    const std::string played = engine::Json(engine::Str(GameStatsId::TotalGameTime)).dump();
+    EXPECT_TRUE(Pairs(before[System::SaveId::gameStats]).value_or(std::map<std::string, std::string>{}).contains(played)) << "the time played is saved";
     auto* title = Find<System::MainTitle>("MainTitle", "");
     Seconds(1);
     Click(*title->SaveSlots().at(0).Get());
     ASSERT_TRUE(To("Town"));
-    // What the continued game holds, saved again the same way.
+    // What the continued game holds, saved again the same way: only the time played goes on.
     ASSERT_NO_FATAL_FAILURE(QuitToTitle());
-    const engine::Json after = SavedRecord(0);
-    for (const auto& [key, entry] : before.items()) {
-        ASSERT_TRUE(after.contains(key)) << key;
-        auto was = Pairs(entry), is = Pairs(after[key]);
-        if (!was || !is) {
-            EXPECT_EQ(after[key].dump(), entry.dump()) << key;
-            continue;
-        }
-        if (key == System::SaveId::gameStats) {
-            // Only the time played goes on.
-            const std::string played = engine::Json(engine::Str(GameStatsId::TotalGameTime)).dump();
-            ASSERT_EQ(was->erase(played) + is->erase(played), 2u);
-        }
-        EXPECT_EQ(*is, *was) << key;
-    }
-    EXPECT_EQ(after.size(), before.size());
+    const engine::Json after = ReadRecord(SaveSystem::SlotPath(0)).value_or(engine::Json::object());
+    for (const EntryDifference& d : Differences(before, after))
+        ADD_FAILURE() << d.key << " differs after the continue:\n  was:" << d.was << "\n  is:" << d.is;
 }
+
 
 INSTANTIATE_TEST_SUITE_P(Seed, WholeGame, ::testing::Values(12345u));
 

@@ -1,7 +1,7 @@
 #pragma once
-// A player of the range drill through the mouse: it points at the first live target, holds the
-// button for a full draw while following the target, and lets go. Its arrows do not score yet
-// (the bow trails the pointer and takes no draw while it idles).
+// A player of the range drill through the mouse: it points at the star of the first live target
+// (the target stands on its position; its star, where the arrow hits, is above it), holds the
+// button for a full draw while following the target, and lets go.
 
 #include "engine/render/Camera.h"
 #include "engine/testing/Harness.h"
@@ -25,7 +25,9 @@ public:
                 break;
             }
         if (aim) {
-            const engine::Vector3 s = engine::Camera::Main()->WorldToScreenPoint(aim->GetTransform().Position());
+            engine::Vector3 at = aim->GetStarPos();
+            if (at == engine::Vector3{}) at = aim->GetTransform().Position();
+            const engine::Vector3 s = engine::Camera::Main()->WorldToScreenPoint(at);
             h_.MovePointer({s.x, s.y});
         }
         const double now = h_.GetWorld().GetClock().unscaledTime;
