@@ -122,10 +122,12 @@ def pet():
     ])
 
 
-def stat(name, icon, x, y, size=34):
+def stat(name, icon, x, y, width=140, size=34):
+    # The value starts just right of its icon and shrinks to its box: late pets' stats run to
+    # seven digits.
     return [obj(name + "Icon", [rect(x, y, 48, 48), image(icon)]),
-            obj(name, [rect(x + 100, y, 140, 48), text("", size, DARK, align="MiddleLeft"),
-                       ])]
+            obj(name, [rect(x + 30 + width / 2, y, width, 48),
+                       text("", size, DARK, align="MiddleLeft", best_fit=True)])]
 
 
 def card():
@@ -136,9 +138,9 @@ def card():
         {"type": "PetPopupLite"},
     ], [
         obj("Name", [rect(-30, 55, 240, 44), text("", 30, "#F4D35E", best_fit=True), outline(), loc("")]),
-        obj("Level", [rect(120, 55, 60, 44), text("", 30, "#FFFFFF"), outline()]),
-        *stat("Health", "UI/PetGarden/Heart", -130, -30),
-        *stat("Power", "UI/PetGarden/Paw", 20, -30),
+        obj("Level", [rect(120, 55, 60, 44), text("", 30, "#FFFFFF", best_fit=True), outline()]),
+        *stat("Health", "UI/PetGarden/Heart", -135, -30, width=105),
+        *stat("Power", "UI/PetGarden/Paw", 20, -30, width=105),
     ])
 
 
@@ -163,9 +165,9 @@ def panel():
         image("UI/PetGarden/Panel"),
         {"type": "PetInfoDisplayer"},
     ], [
-        obj("Name", [rect(-50, 150, 360, 56), text("", 38, "#F4D35E", best_fit=True), outline(), loc("")]),
-        obj("LevelLabel", [rect(160, 150, 90, 40), text("", 22, "#FFFFFF", align="MiddleRight"), loc("PetGarden/Level")]),
-        obj("Level", [rect(210, 150, 60, 56), text("", 38, "#FFFFFF", best_fit=True), outline()]),
+        obj("Name", [rect(-70, 150, 320, 56), text("", 38, "#F4D35E", best_fit=True), outline(), loc("")]),
+        obj("LevelLabel", [rect(120, 150, 60, 40), text("", 22, "#FFFFFF", align="MiddleRight"), loc("PetGarden/Level")]),
+        obj("Level", [rect(190, 150, 80, 56), text("", 38, "#FFFFFF", best_fit=True), outline()]),
         *stat("Health", "UI/PetGarden/Heart", -180, 70),
         *stat("Power", "UI/PetGarden/Paw", 50, 70),
         obj("XpLabel", [rect(-165, 5, 90, 36), text("", 24, DARK, align="MiddleLeft"), loc("PetGarden/Xp")]),

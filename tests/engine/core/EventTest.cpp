@@ -317,7 +317,9 @@ TEST(EventTest, ReserveMakesRoomThatLaterHandlersFillWithoutMovingTheList) {
         EXPECT_EQ(r.log, c.running) << "the Invoke that reserved ran the handlers it started with";
         if (c.before == 0) r.AddWhere(1);
         const void* start = r.First();
-        if (c.keepsList) EXPECT_EQ(start, before);
+        if (c.keepsList) {
+            EXPECT_EQ(start, before);
+        }
         ASSERT_LE(r.e.Count(), c.room);
         r.AddWhere(c.room - r.e.Count());
         EXPECT_EQ(r.First(), start) << "filling the room moved the list";
