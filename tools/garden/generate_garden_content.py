@@ -139,8 +139,8 @@ def card():
     ], [
         obj("Name", [rect(-30, 55, 240, 44), text("", 30, "#F4D35E", best_fit=True), outline(), loc("")]),
         obj("Level", [rect(120, 55, 60, 44), text("", 30, "#FFFFFF", best_fit=True), outline()]),
-        *stat("Health", "UI/PetGarden/Heart", -135, -30, width=105),
-        *stat("Power", "UI/PetGarden/Paw", 20, -30, width=105),
+        *stat("Health", "UI/PetGarden/Heart", -130, -30, width=90, size=30),
+        *stat("Power", "UI/PetGarden/Paw", 25, -30, width=95, size=30),
     ])
 
 
