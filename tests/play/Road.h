@@ -232,6 +232,12 @@ protected:
         Click(ScreenCentreOfCollider(*place));
         ASSERT_TRUE(To(building));
     }
+    /// Enters a building and hears out the words its arrival starts, if any.
+    void EnterAndHearOut(const std::string& building) {
+        ASSERT_NO_FATAL_FAILURE(EnterBuilding(building));
+        Seconds(2);
+        ASSERT_NO_FATAL_FAILURE(HearOut());
+    }
     /// Waits for the map's start (its unlocks and travels) to settle, with the stage's button shown.
     Map::StageButton* SettleMap(const std::string& id) {
         auto* map = Find<Map::MainMap>("MainMap", "");
@@ -344,9 +350,7 @@ protected:
     }
     /// From the town into the tavern, and the Barman's words heard out when he has any (clicked on).
     void HearTheBarman() {
-        ASSERT_NO_FATAL_FAILURE(EnterBuilding("Tavern"));
-        Seconds(2);
-        ASSERT_NO_FATAL_FAILURE(HearOut());
+        ASSERT_NO_FATAL_FAILURE(EnterAndHearOut("Tavern"));
         Town::NpcTown* barman = nullptr;
         for (Town::NpcTown* npc : W().FindObjectsOfType<Town::NpcTown>())
             if (npc->id == NpcTownId::Barman) barman = npc;

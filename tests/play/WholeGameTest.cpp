@@ -489,9 +489,7 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
     ASSERT_TRUE(To("Town"));
 
     // ---- the museum: the Historian heard, Mushy fed, each room entered and left ----
-    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Museum"));
-    Seconds(2);
-    ASSERT_NO_FATAL_FAILURE(HearOut());
+    ASSERT_NO_FATAL_FAILURE(EnterAndHearOut("Museum"));
     {
         const int clovers = items.Get(ItemId::Clover);
         ASSERT_GT(clovers, 0) << "clovers to feed Mushy";
@@ -623,9 +621,7 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
     ASSERT_NO_FATAL_FAILURE(BackToTown());
 
     // ---- the tavern: the mercenary hired; he fights the next stage beside the hero ----
-    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Tavern"));
-    Seconds(2);
-    ASSERT_NO_FATAL_FAILURE(HearOut());
+    ASSERT_NO_FATAL_FAILURE(EnterAndHearOut("Tavern"));
     {
         auto* tavern = Find<Town::MainTavern>("MainTavern", "");
         ASSERT_NE(tavern, nullptr);
@@ -651,9 +647,7 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
     ASSERT_NO_FATAL_FAILURE(BackToTown());
 
     // ---- home, open after twelve wins: the upgrade menu opened and a part built ----
-    ASSERT_NO_FATAL_FAILURE(EnterBuilding("Home"));
-    Seconds(2);
-    ASSERT_NO_FATAL_FAILURE(HearOut());
+    ASSERT_NO_FATAL_FAILURE(EnterAndHearOut("Home"));
     {
         auto* home = Find<Home::MainHome>("MainHome", "");
         ASSERT_NE(home, nullptr);
@@ -683,9 +677,7 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
 
     // ---- the pet garden, open once a pet is tamed: pet food from the market, the pet fed ----
     ASSERT_NO_FATAL_FAILURE(Shop({{ItemId::PetFood, 2}}));
-    ASSERT_NO_FATAL_FAILURE(EnterBuilding("PetsGarden"));
-    Seconds(2);
-    ASSERT_NO_FATAL_FAILURE(HearOut());
+    ASSERT_NO_FATAL_FAILURE(EnterAndHearOut("PetsGarden"));
     {
         auto* garden = Find<Town::MainPetGarden>("MainPetGarden", "");
         ASSERT_NE(garden, nullptr);
