@@ -85,6 +85,7 @@ MemoryReport MemoryReport::Take() {
     r.reloads = render.Reloads();
     r.scaledCopyBytes = render.ScaledCopyBytes();
     r.scaledCopyBytesDrawn = render.ScaledCopyBytesDrawn();
+    r.targetBytes = render.TargetBytes();
     const engine::SoundLibrary& sounds = engine::AudioSystem::Current().Library();
     r.soundBytes = sounds.SoundBytes();
     r.musicBytes = sounds.MusicBytes();
@@ -130,7 +131,8 @@ std::string MemoryReport::Text() const {
         << Mb(musicBytes) << "; " << soundsRemade << " made again after a scene gave them back\n";
     out << "  skeleton data " << skeletons << " rigs, about " << Mb(skeletonBytes) << "; fonts open " << fonts << "; pooled items "
         << pooledAwake << " in use, " << pooledAsleep << " asleep\n";
-    out << "  scaled copies " << Mb(scaledCopyBytes) << " (the last frame drew " << Mb(scaledCopyBytesDrawn) << "), " << liveObjects << " objects and components alive";
+    out << "  scaled copies " << Mb(scaledCopyBytes) << " (the last frame drew " << Mb(scaledCopyBytesDrawn)
+        << "), render targets " << Mb(targetBytes) << ", " << liveObjects << " objects and components alive";
     return out.str();
 }
 

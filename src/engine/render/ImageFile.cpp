@@ -206,25 +206,28 @@ bool Opaque(void* rgbaSurface) {
     return alpha == 255;
 }
 
-bool WhiteOnly(void* rgbaSurface, bool& opaque) {
+bool WhiteOnly(void* surface, bool& opaque) {
     opaque = false;
-    auto* s = static_cast<SDL_Surface*>(rgbaSurface);
-    if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    auto* s = static_cast<SDL_Surface*>(surface);
+    // Any 32-bit format with alpha, read by its masks: the decoded pictures' RGBA32 and the texts'
+    // ARGB8888 (SDL_ttf's glyphs).
+    if (!s || s->format->BytesPerPixel != 4 || !s->format->Amask) return false;
+    const Uint32 rgb = s->format->Rmask | s->format->Gmask | s->format->Bmask, amask = s->format->Amask;
     SDL_LockSurface(s);
     bool white = true;
-    Uint8 alpha = 255;
+    Uint32 alpha = amask;
     for (int y = 0; y < s->h && white; ++y) {
-        const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * s->pitch);
         for (int x = 0; x < s->w; ++x) {
-            const Uint8* p = row + x * 4;
             // Clear pixels too: their colour bleeds into their neighbours' when filtered.
-            white &= p[0] == 255 && p[1] == 255 && p[2] == 255;
-            alpha &= p[3];
+            white &= (row[x] & rgb) == rgb;
+            alpha &= row[x];
         }
     }
     SDL_UnlockSurface(s);
     Uint32 key = 0;
-    opaque = white && alpha == 255 && SDL_GetColorKey(s, &key) != 0;
+    opaque = white && alpha == amask && SDL_GetColorKey(s, &key) != 0;
     return white;
 }
 

@@ -42,9 +42,9 @@ void* LoadSurface(const std::filesystem::path& file, const Info& info, int width
 void* MakeSilhouette(void* rgbaSurface, bool& opaque);
 /// Whether every pixel of an RGBA picture has full alpha (and no colour key). Any thread.
 bool Opaque(void* rgbaSurface);
-/// Whether every pixel of an RGBA picture is white, clear ones too (a text's glyphs): it is its own silhouette.
-/// `opaque` as for MakeSilhouette. Any thread.
-bool WhiteOnly(void* rgbaSurface, bool& opaque);
+/// Whether every pixel of a 32-bit picture with alpha (RGBA, or a text's ARGB) is white, clear ones
+/// too (a text's glyphs): it is its own silhouette. `opaque` as for MakeSilhouette. Any thread.
+bool WhiteOnly(void* surface, bool& opaque);
 void FreeSurface(void* surface);
 
 /// Every pixel of a picture at its own size (Info's width and height), row after row from the

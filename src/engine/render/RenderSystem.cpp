@@ -142,6 +142,15 @@ struct RenderSystem::Backend {
     int frameW = 0, frameH = 0;
     std::vector<SDL_Texture*> levels;  // halvings of the frame
     std::vector<std::pair<int, int>> levelSizes;
+    uint64_t blurredAt = 0;  // the serial of the last frame with an effect
+
+    size_t TargetBytes() const {
+        size_t bytes = static_cast<size_t>(frameW) * frameH * 4;
+        for (auto [w, h] : levelSizes) bytes += static_cast<size_t>(w) * h * 4;
+        for (const Base& b : bases)
+            if (b.texture) bytes += static_cast<size_t>(b.w) * b.h * 4;
+        return bytes;
+    }
 
     ~Backend() {
         ReleaseTargets();
@@ -950,6 +959,11 @@ void RenderSystem::Render() {
             if (app) app->BeginDrawing();
             Submit();
         }
+        // The blur's frame and halvings are the screen's size: held only while something blurs.
+        if (list_.HasEffects())
+            backend_->blurredAt = serial_;
+        else if (backend_->frame && serial_ - backend_->blurredAt >= kTargetIdleFrames)
+            backend_->ReleaseTargets();
         if (releaseAt_ && serial_ >= releaseAt_) ReleaseIdle();
         if (fitAt_ && serial_ >= fitAt_) FitToDrawnSize();
     }
@@ -1116,8 +1130,10 @@ void RenderSystem::CoverScene(std::string_view coming) {
     if (!renderer_) return;
     covered_ = true;
     ReleaseIdle(sceneBits_.Find(coming));
-    // The scaled copies show the scene left: its successor's load need not find them still held.
+    // The scaled copies show the scene left: its successor's load need not find them still held;
+    // nor the blur's targets (its successor makes them again if it blurs).
     if (backend_ && backend_->scaledCopies) backend_->scaledCopies->Clear();
+    if (backend_) backend_->ReleaseTargets();
 }
 
 void RenderSystem::ReleaseIdle(uint64_t keep) {
@@ -1181,6 +1197,10 @@ std::vector<RenderSystem::TextureUse> RenderSystem::TextureUses() const {
     }
     std::sort(out.begin(), out.end(), [](const TextureUse& a, const TextureUse& b) { return a.path < b.path; });
     return out;
+}
+
+size_t RenderSystem::TargetBytes() const {
+    return backend_ ? backend_->TargetBytes() : 0;
 }
 
 size_t RenderSystem::ScaledCopyBytes() const {

@@ -207,6 +207,12 @@ public:
     };
     /// Every picture loaded by path, with what it takes on the device now.
     std::vector<TextureUse> TextureUses() const;
+    /// Frames after the last one that blurred at which the frame's target and its halvings (the
+    /// screen's size and a third more) are given back; made again by the next blur.
+    static constexpr int kTargetIdleFrames = 120;
+    /// What the render targets of the frame take on the device: the blur's frame and halvings,
+    /// the software renderer's still backdrops.
+    size_t TargetBytes() const;
     /// The software renderer's scaled copies: all of them, and those the last frame drew.
     size_t ScaledCopyBytes() const;
     size_t ScaledCopyBytesDrawn() const;

@@ -631,6 +631,62 @@ TEST_F(Golden, BlurBehindAPopupAndLinesOverIt) {
 
 }  // namespace
 
+TEST_F(Golden, TheBlursTargetsAreGivenBackAWhileAfterTheLastBlurAndUnderACoverAndMadeAgainByTheNext) {
+    Add("Shapes/Box", "Default", 0, {-2, 0, 0}, 1.5f);
+    SceneObject* popup = SceneObject::Create("Popup");
+    auto* blur = popup->AddComponent<FrameBlur>();
+    blur->SetSortingLayerName("fighters");
+    blur->SetAmount(1);
+    RenderSystem& rs = RenderSystem::Get();
+    h.Step();
+    ASSERT_EQ(rs.Stats().blurs, 1);
+    const golden::Image blurred = canvas.Capture();
+    // The frame (480x270) and its halvings.
+    EXPECT_GE(rs.TargetBytes(), size_t{480} * 270 * 4);
+
+    popup->SetActive(false);
+    h.Step(RenderSystem::kTargetIdleFrames - 1);
+    EXPECT_GT(rs.TargetBytes(), 0u) << "held a while: a popup closed is often opened again";
+    h.Step(2);
+    EXPECT_EQ(rs.TargetBytes(), 0u);
+
+    popup->SetActive(true);
+    h.Step();
+    EXPECT_EQ(rs.Stats().blurs, 1);
+    EXPECT_GT(rs.TargetBytes(), 0u);
+    const golden::Comparison again = golden::Compare(canvas.Capture(), blurred);
+    EXPECT_TRUE(again.matches) << again.message;
+    rs.CoverScene("Next");  // the fade to the next scene has covered the screen
+    EXPECT_EQ(rs.TargetBytes(), 0u);
+    rs.EndCover();
+}
+
+TEST_F(Golden, AWhitePictureServesAsItsOwnSilhouetteInEitherByteOrder) {
+    // A text's glyphs (SDL_ttf's ARGB) and a decoded white picture (RGBA) are white already: one
+    // device copy is both. A tinted picture gets a silhouette of its own.
+    struct Case {
+        Uint32 format;
+        Uint8 r, g, b, a;
+        bool own;
+    };
+    for (const Case c : {Case{SDL_PIXELFORMAT_ARGB8888, 255, 255, 255, 0, true},
+                         Case{SDL_PIXELFORMAT_RGBA32, 255, 255, 255, 128, true},
+                         Case{SDL_PIXELFORMAT_ARGB8888, 255, 255, 254, 255, false},
+                         Case{SDL_PIXELFORMAT_RGBA32, 200, 255, 255, 255, false}}) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, c.format);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+        SDL_Rect glyph{1, 1, 2, 2};
+        SDL_FillRect(s, &glyph, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+        const std::unique_ptr<Texture> t = RenderSystem::Get().MakeTexture("Swatch", s);
+        SDL_FreeSurface(s);
+        ASSERT_TRUE(t->Native());
+        ASSERT_TRUE(t->Silhouette());
+        EXPECT_EQ(t->Silhouette() == t->Native(), c.own)
+            << SDL_GetPixelFormatName(c.format) << " " << int(c.b);
+        EXPECT_FALSE(t->Opaque() && c.a < 255);
+    }
+}
+
 TEST_F(Golden, AScaledPictureShowsItsNewPixelsOnceReplaced) {
     // The software renderer keeps copies of pictures scaled to the size they are drawn at: the
     // copy of the old picture must not be drawn once the picture is replaced (the new SDL texture
