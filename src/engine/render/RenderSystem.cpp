@@ -131,7 +131,6 @@ struct RenderSystem::Backend {
     int calls = 0;
     int copies = 0;
     int turned = 0;
-    int overlays = 0;
     double fillSaved = 0;  // pixels the commands cover that the frame did not touch (a base drawn for them)
     /// Draw single quads as (rotated, flipped) copies instead of triangles: SDL's software
     /// renderer blits rectangles far faster than it fills triangles.
@@ -621,10 +620,7 @@ struct RenderSystem::Backend {
         Flush();
         ClearIfWaiting();
         frameStart = false;
-        if (!overlay.Draw(renderer, outputW, outputH, TargetFormat(outputFormat), c.r, c.g, c.b, c.a))
-            return false;
-        ++overlays;
-        return true;
+        return overlay.Draw(renderer, outputW, outputH, TargetFormat(outputFormat), c.r, c.g, c.b, c.a);
     }
 
     void SetClip(const SDL_Rect& r) {
@@ -1392,7 +1388,6 @@ void RenderSystem::Submit() {
     be.calls = 0;
     be.copies = 0;
     be.turned = 0;
-    be.overlays = 0;
     be.fillSaved = 0;
     be.sizedTexture = nullptr;  // textures may have been remade since the last frame
     be.splitTexture = nullptr;
@@ -1789,7 +1784,6 @@ void RenderSystem::Submit() {
     stats_.geometryCalls = be.calls;
     stats_.copies = be.copies;
     stats_.turnedCopies = be.turned;
-    stats_.overlays = be.overlays;
     stats_.pixelsFilled -= be.fillSaved;
     RerasteriseWhereDrawnLarger();
 }

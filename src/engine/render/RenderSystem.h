@@ -45,8 +45,6 @@ struct RenderStats {
     int copies = 0;
     /// Of those, the copies drawn turned or mirrored.
     int turnedCopies = 0;
-    /// Blended fills over the whole output drawn by our own pass (OverlayPass: a screen's flash).
-    int overlays = 0;
     /// Device pixels the frame's commands cover (the fill): each triangle's area, counting the
     /// share of its bounding box inside its clip. Against the screen's area it tells how many
     /// times over a frame paints the screen. Commands drawn from one picture made of them (a

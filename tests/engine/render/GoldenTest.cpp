@@ -1044,9 +1044,9 @@ TEST_F(Golden, AFlashOverTheWholeScreenBlendsAsAFillWouldInItsPlaceInTheDrawingO
     frame(0);
     Settle();  // (the disc's picture made at the size it is drawn)
     const golden::Image own = frame(Camera::kReferenceWidth);
-    EXPECT_EQ(RenderSystem::Get().Stats().overlays, 1);
+    const int copies = RenderSystem::Get().Stats().copies;
     const golden::Image sdl = frame(Camera::kReferenceWidth - 20);  // 5 canvas pixels short
-    EXPECT_EQ(RenderSystem::Get().Stats().overlays, 0);
+    EXPECT_EQ(RenderSystem::Get().Stats().copies, copies + 1) << "only the short flash goes as a fill";
     int worst = 0;
     for (int y = 0; y < own.height; ++y)
         for (int x = 0; x < own.width - 6; ++x)
