@@ -131,15 +131,21 @@ void Frame(Device& d, Way way, int count) {
     d.Finish();
 }
 
-double MedianMs(Device& d, Way way, int count, int frames) {
+// The median of `frames` runs of `frame`, in ms.
+template <typename F>
+double MedianMs(int frames, F&& frame) {
     std::vector<double> ms;
     for (int i = 0; i < frames; ++i) {
         auto t0 = std::chrono::steady_clock::now();
-        Frame(d, way, count);
+        frame();
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     std::sort(ms.begin(), ms.end());
     return ms[ms.size() / 2];
+}
+
+double MedianMs(Device& d, Way way, int count, int frames) {
+    return MedianMs(frames, [&] { Frame(d, way, count); });
 }
 
 void BM_TurnedCopies(benchmark::State& state) {
@@ -173,9 +179,7 @@ BENCHMARK(BM_TurnedCopies)->Apply(Ways)->Iterations(6)->Unit(benchmark::kMillise
 enum Flash { NoFlash, SdlFill, OwnPass };
 
 double FlashMs(Device& d, Flash flash, int frames) {
-    std::vector<double> ms;
-    for (int i = 0; i < frames; ++i) {
-        auto t0 = std::chrono::steady_clock::now();
+    return MedianMs(frames, [&] {
         Frame(d, Upright, 140);
         if (flash == SdlFill) {
             SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
@@ -185,11 +189,7 @@ double FlashMs(Device& d, Flash flash, int frames) {
             d.overlay.Draw(d.renderer, kW, kH, SDL_GetWindowPixelFormat(d.window), 255, 250, 235, 110);
         }
         d.Finish();
-        const auto t1 = std::chrono::steady_clock::now();
-        ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    });
 }
 
 void BM_Flash(benchmark::State& state) {
