@@ -1,8 +1,9 @@
 // The game: opens the window, fills the project-wide container and runs from the splash scene
 // until closed.
 //
-//   vize [--dev-scene Name] [--stage Id|File] [--dev-spot N] [--dev-rod N] [--dev-dialog Speaker DialogId] [--dev-town-open]
-//        [--dev-money N] [--dev-memory] [--frames N] [--input File] [--seed N] [--draw-every N] [--window WxH]
+//   vize [--dev-scene Name] [--stage Id|File] [--dev-spot N] [--dev-rod N] [--dev-dialog Speaker DialogId]
+//        [--dev-town-open] [--dev-money N] [--dev-memory] [--dev-frame-times] [--frames N] [--input File]
+//        [--seed N] [--draw-every N] [--window WxH]
 //   vize --battle <stage id or stage file> --seed N [--script File] [--auto]   (debug builds)
 // --dev-scene Name starts in that scene instead of the splash (--dev-spot and --dev-rod then fish
 // at that spot with that rod); --stage Id|File fights that stage of the stage table, or that stage
@@ -14,7 +15,8 @@
 // preferences in a folder of its own beside the player's (DeveloperDataFolder). --frames N requests a quit after N frames
 // (the start-up test).
 // --dev-memory prints where the memory goes (app/MemoryReport.h) a little after each scene load
-// and at the end; any build accepts it, since it changes nothing.
+// and at the end; any build accepts it, since it changes nothing. --dev-frame-times logs the
+// frames' processor times (median, 99th percentile, largest) at the end; so does any build.
 // --input File plays the player input of that file (see InputScript.h) through the window's own
 // event queue, from the first frame on; any build accepts it, since it goes through every screen.
 // While it runs the frames play as the test harness's do: each lasts 1/120 s of game time and
@@ -27,7 +29,9 @@
 // --battle plays one fight headless and prints its log (see BattleCommand.h).
 
 #include <malloc.h>
+#include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +39,7 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -72,6 +77,27 @@ std::filesystem::path DeveloperDataFolder() {
     return player.parent_path() / (player.filename().string() + "Developer");
 }
 
+/// The process's processor time (every thread's: a driver drawing on threads of its own counts).
+double ProcessSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+/// The frames' processor times: median, 99th percentile and the largest (--dev-frame-times).
+void LogFrameTimes(std::vector<double> seconds) {
+    if (seconds.empty()) return;
+    std::sort(seconds.begin(), seconds.end());
+    auto at = [&](double q) {
+        return seconds[std::min(seconds.size() - 1, static_cast<size_t>(q * seconds.size()))] * 1e3;
+    };
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "Frame times (processor): p50 %.2f ms, p99 %.2f ms, largest %.2f ms over %zu frames", at(0.5),
+                  at(0.99), seconds.back() * 1e3, seconds.size());
+    engine::Log::Info(line);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +113,7 @@ int main(int argc, char** argv) {
     float devMoney = 0;
     std::string inputFile;
     bool everyFrame = false;  // draw still frames too (to measure what leaving them out saves)
+    bool frameTimes = false;  // log the frames' processor times at the end
     int windowWidth = 1280, windowHeight = 720;
     std::optional<uint32_t> seed;
     int drawEvery = 1;
@@ -129,6 +156,7 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--dev-money") == 0 && i + 1 < argc) devMoney = std::strtof(argv[++i], nullptr);
         else if (std::strcmp(argv[i], "--dev-memory") == 0) devMemory = true;
         else if (std::strcmp(argv[i], "--dev-every-frame") == 0) everyFrame = true;
+        else if (std::strcmp(argv[i], "--dev-frame-times") == 0) frameTimes = true;
         else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) quitAfter = std::strtol(argv[++i], nullptr, 10);
         else if (std::strcmp(argv[i], "--input") == 0 && i + 1 < argc) inputFile = argv[++i];
         else if (std::strcmp(argv[i], "--draw-every") == 0 && i + 1 < argc) drawEvery = std::atoi(argv[++i]);
@@ -142,7 +170,7 @@ int main(int argc, char** argv) {
         else {
             engine::Log::Error(std::string("Unknown argument '") + argv[i] +
                                "' (expected --dev-scene Name, --stage Id|File, --dev-spot N, --dev-rod N, --dev-dialog Speaker DialogId, "
-                               "--dev-town-open, --dev-money N, --dev-memory, --dev-every-frame, --frames N, --input File, --seed N, --draw-every N or --window WxH)");
+                               "--dev-town-open, --dev-money N, --dev-memory, --dev-every-frame, --dev-frame-times, --frames N, --input File, --seed N, --draw-every N or --window WxH)");
             return 2;
         }
     }
@@ -214,6 +242,7 @@ int main(int argc, char** argv) {
     long frames = 0;
     bool scriptRunning = input.has_value();
     System::SceneMemoryWatch memoryWatch;
+    std::vector<double> frameSeconds;  // processor time of each frame (--dev-frame-times)
     for (;;) {
         if (scriptRunning) {
             int w = config.windowWidth, h = config.windowHeight;
@@ -221,7 +250,9 @@ int main(int argc, char** argv) {
             scriptRunning = input->BeforeFrame(w, h);
             if (!scriptRunning) engine::Log::Info("Input script: done after " + std::to_string(frames) + " frames");
         }
+        const double before = frameTimes ? ProcessSeconds() : 0;
         if (!app.Step()) break;
+        if (frameTimes) frameSeconds.push_back(ProcessSeconds() - before);
         if (devMemory) memoryWatch.AfterFrame(app.GetWorld().ActiveSceneName());
         if (++frames == quitAfter) {
             SDL_Event quit{};
@@ -233,6 +264,7 @@ int main(int argc, char** argv) {
         memoryWatch.AfterFrame("");
         engine::Log::Info("At the end: " + System::MemoryReport::Take().Text());
     }
+    if (frameTimes) LogFrameTimes(frameSeconds);
     if (auto* saveManager = project.Container().TryResolve<System::SaveManager*>()) SaveOnQuit(*saveManager);
     engine::Log::Info("Vize closed after " + std::to_string(app.GetWorld().GetClock().frameCount) + " frames (" +
                       std::to_string(app.FramesPresented()) + " presented)");

@@ -10,6 +10,8 @@
 //                                back and turned once by our own bilinear pass (TurnedLayer), one
 //                                plain copy to the output: what the render system does for a roll
 // Counters: ms a frame (median) and its ratio to the upright frame.
+// BM_Flash: a screen's colour flash over the frame of 140 pictures, by SDL's blended fill against
+// our own pass (OverlayPass), each against the frame without it.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -19,6 +21,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/OverlayPass.h"
 #include "engine/render/TurnedLayer.h"
 
 namespace {
@@ -32,6 +35,7 @@ struct Device {
     SDL_Texture* picture = nullptr;
     SDL_Texture* target = nullptr;
     engine::TurnedLayer layer;
+    engine::OverlayPass overlay;
     std::vector<uint32_t> readback = std::vector<uint32_t>(static_cast<size_t>(kW) * kH);
 
     Device() {
@@ -60,6 +64,7 @@ struct Device {
     }
     ~Device() {
         layer.Release();
+        overlay.Release();
         if (target) SDL_DestroyTexture(target);
         if (picture) SDL_DestroyTexture(picture);
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -126,15 +131,21 @@ void Frame(Device& d, Way way, int count) {
     d.Finish();
 }
 
-double MedianMs(Device& d, Way way, int count, int frames) {
+// The median of `frames` runs of `frame`, in ms.
+template <typename F>
+double MedianMs(int frames, F&& frame) {
     std::vector<double> ms;
     for (int i = 0; i < frames; ++i) {
         auto t0 = std::chrono::steady_clock::now();
-        Frame(d, way, count);
+        frame();
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     std::sort(ms.begin(), ms.end());
     return ms[ms.size() / 2];
+}
+
+double MedianMs(Device& d, Way way, int count, int frames) {
+    return MedianMs(frames, [&] { Frame(d, way, count); });
 }
 
 void BM_TurnedCopies(benchmark::State& state) {
@@ -164,6 +175,42 @@ void Ways(benchmark::internal::Benchmark* b) {
         for (int count : {40, 140}) b->Args({way, count});
 }
 BENCHMARK(BM_TurnedCopies)->Apply(Ways)->Iterations(6)->Unit(benchmark::kMillisecond);
+
+enum Flash { NoFlash, SdlFill, OwnPass };
+
+double FlashMs(Device& d, Flash flash, int frames) {
+    return MedianMs(frames, [&] {
+        Frame(d, Upright, 140);
+        if (flash == SdlFill) {
+            SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(d.renderer, 255, 250, 235, 110);
+            SDL_RenderFillRect(d.renderer, nullptr);
+        } else if (flash == OwnPass) {
+            d.overlay.Draw(d.renderer, kW, kH, SDL_GetWindowPixelFormat(d.window), 255, 250, 235, 110);
+        }
+        d.Finish();
+    });
+}
+
+void BM_Flash(benchmark::State& state) {
+    Device d;
+    if (!d.Ok()) {
+        state.SkipWithError("no software renderer here");
+        return;
+    }
+    for (Flash f : {NoFlash, SdlFill, OwnPass}) FlashMs(d, f, 1);  // first use
+    double none = 0, fill = 0, own = 0;
+    for (auto _ : state) {
+        none += FlashMs(d, NoFlash, 5);
+        fill += FlashMs(d, SdlFill, 5);
+        own += FlashMs(d, OwnPass, 5);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["frame_ms"] = none / n;
+    state.counters["sdl_fill_extra_ms"] = (fill - none) / n;
+    state.counters["own_pass_extra_ms"] = (own - none) / n;
+}
+BENCHMARK(BM_Flash)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

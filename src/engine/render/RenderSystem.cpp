@@ -16,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/OverlayPass.h"
 #include "engine/render/RasterQueue.h"
 #include "engine/render/ScaledTextureCache.h"
 #include "engine/render/SortingLayers.h"
@@ -137,6 +138,9 @@ struct RenderSystem::Backend {
     /// A rolled camera's world is drawn level and turned once (TurnedLayer).
     bool turnWorldOnce = false;
     TurnedLayer layer;
+    /// On the software renderer: a blended fill over the whole output (a screen's colour flash)
+    /// goes by our own pass (OverlayPass).
+    OverlayPass overlay;
 
     SDL_Texture* frame = nullptr;  // the frame, when a blur needs to read it back
     int frameW = 0, frameH = 0;
@@ -585,6 +589,49 @@ struct RenderSystem::Backend {
     }
 
     int outputW = 0, outputH = 0;
+
+    // The 32-bit pixel format of what is drawn on now: the target's, or the output's (`output`).
+    Uint32 TargetFormat(Uint32 output) const {
+        Uint32 format = output;
+        if (SDL_Texture* target = SDL_GetRenderTarget(renderer))
+            SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+        else if (SDL_Window* window = SDL_RenderGetWindow(renderer))
+            format = SDL_GetWindowPixelFormat(window);
+        return format;
+    }
+
+    // An untextured quad (`at`: its device vertices) of one colour, neither clear nor opaque,
+    // over the whole output with nothing clipping it, blended by OverlayPass: true when drawn.
+    bool DrawOverlay(int at, int indicesAt, Uint32 outputFormat) {
+        if (!software || clipOn) return false;
+        static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};  // two triangles with the diagonal 0-2
+        for (int k = 0; k < 6; ++k)
+            if (indices.data()[indicesAt + k] != at + kQuad[k]) return false;
+        const SDL_Vertex* v = vertices.data() + at;
+        const SDL_Color c = v[0].color;
+        if (c.a == 0 || c.a == 255) return false;  // (an opaque fill is a plain one, SDL's fastest)
+        float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+        for (int i = 1; i < 4; ++i) {
+            const SDL_Color o = v[i].color;
+            if (o.r != c.r || o.g != c.g || o.b != c.b || o.a != c.a) return false;
+            x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+            y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+        }
+        // An upright rectangle: the corners in turn, each on its bounds, opposite ones apart.
+        for (int i = 0; i < 4; ++i) {
+            const SDL_FPoint p = v[i].position, q = v[(i + 2) % 4].position, next = v[(i + 1) % 4].position;
+            if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1) || p.x == q.x || p.y == q.y)
+                return false;
+            if (p.x == next.x && p.y == next.y) return false;
+        }
+        if (x0 > 0 || y0 > 0 || x1 < static_cast<float>(outputW) || y1 < static_cast<float>(outputH))
+            return false;
+        Flush();
+        ClearIfWaiting();
+        frameStart = false;
+        return overlay.Draw(renderer, outputW, outputH, TargetFormat(outputFormat), c.r, c.g, c.b, c.a);
+    }
+
     void SetClip(const SDL_Rect& r) {
         if (clipSet && r.x == clip.x && r.y == clip.y && r.w == clip.w && r.h == clip.h) return;
         Flush();
@@ -1414,9 +1461,7 @@ void RenderSystem::Submit() {
         layerView = ToDeviceRect(worldClip);
         layerSize = TurnedLayer::For(layerView.w, layerView.h, level.degrees);
         // The layer in the format of what it goes to: the frame's target, the window or the picture.
-        Uint32 format = outputFormat_;
-        if (SDL_Texture* target = SDL_GetRenderTarget(r)) SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
-        else if (SDL_Window* window = SDL_RenderGetWindow(r)) format = SDL_GetWindowPixelFormat(window);
+        const Uint32 format = be.TargetFormat(outputFormat_);
         if (layerEnd > 0 && layerView.w > 0 && layerView.h > 0 && be.layer.Begin(r, layerSize, format)) {
             const float cxL = level.cx - static_cast<float>(layerView.x) + static_cast<float>(layerSize.marginX);
             const float cyL = level.cy - static_cast<float>(layerView.y) + static_cast<float>(layerSize.marginY);
@@ -1624,6 +1669,9 @@ void RenderSystem::Submit() {
             if (clear) continue;
         }
         stats_.pixelsFilled += Fill(indicesAt, c.indexCount);
+        if (!c.texture && !rare && c.vertexCount == 4 && c.indexCount == 6 &&
+            be.DrawOverlay(at, indicesAt, outputFormat_))
+            continue;
         const int lo = static_cast<int>(c.firstVertex), hi = lo + static_cast<int>(c.vertexCount) - 1;
 
         if (rare && rare->effect == DrawEffect::BlurBackdrop) {

@@ -39,6 +39,59 @@ inline uint32_t MixPairs(const uint32_t* top, const uint32_t* bottom, uint32_t f
     sum = _mm_add_epi16(sum, _mm_srli_si128(sum, 8));
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_srli_epi16(sum, 8), zero)));
 }
+
+// Four samples in a row whose texels are four neighbours along the source's rows (the turned
+// view's case: a step along the output is nearly a texel across): `u` and `v` are their fixed-
+// point coordinates, `i` their first texel column, `j` the top row of the first or the second of
+// those rows (`twoRows`: some take the row below, `jNext`). Each channel is the same weighted sum as
+// Mix's, four pixels at once in 16-bit lanes.
+inline __m128i MixFour(const uint32_t* src, ptrdiff_t pitch, int i, int j, __m128i u, __m128i v, bool twoRows,
+                       int jNext) {
+    const __m128i zero = _mm_setzero_si128(), low = _mm_set1_epi32(0xff);
+    const __m128i fx = _mm_and_si128(_mm_srli_epi32(u, 8), low),
+                  fy = _mm_and_si128(_mm_srli_epi32(v, 8), low);
+    const __m128i w11 = _mm_srli_epi32(_mm_mullo_epi16(fx, fy), 8);
+    const __m128i w01 = _mm_sub_epi32(fx, w11), w10 = _mm_sub_epi32(fy, w11);
+    const __m128i w00 = _mm_add_epi32(_mm_sub_epi32(_mm_sub_epi32(_mm_set1_epi32(256), fx), fy), w11);
+    const uint32_t* row = src + static_cast<ptrdiff_t>(j) * pitch + i;
+    auto load = [](const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+    __m128i t0 = load(row), t1 = load(row + 1), b0 = load(row + pitch), b1 = load(row + pitch + 1);
+    if (twoRows) {
+        // The samples a row lower take their texels a row lower.
+        const __m128i lower = _mm_cmpeq_epi32(_mm_srai_epi32(v, 16), _mm_set1_epi32(jNext));
+        auto pick = [&](__m128i a, __m128i b) {
+            return _mm_or_si128(_mm_andnot_si128(lower, a), _mm_and_si128(lower, b));
+        };
+        const __m128i c0 = load(row + 2 * pitch), c1 = load(row + 2 * pitch + 1);
+        t0 = pick(t0, b0), t1 = pick(t1, b1);
+        b0 = pick(b0, c0), b1 = pick(b1, c1);
+    }
+    // A weight of each sample over its four channels: (w, w) in each 32-bit lane, then doubled.
+    auto spread = [](__m128i w, __m128i& first, __m128i& second) {
+        const __m128i ww = _mm_or_si128(w, _mm_slli_epi32(w, 16));
+        first = _mm_unpacklo_epi32(ww, ww);
+        second = _mm_unpackhi_epi32(ww, ww);
+    };
+    __m128i a00, b00, a01, b01, a10, b10, a11, b11;
+    spread(w00, a00, b00);
+    spread(w01, a01, b01);
+    spread(w10, a10, b10);
+    spread(w11, a11, b11);
+    // Each sum at most 255 * 256: it fits 16 unsigned bits.
+    auto half = [](__m128i p00, __m128i p01, __m128i p10, __m128i p11, __m128i k00, __m128i k01, __m128i k10,
+                   __m128i k11) {
+        __m128i sum = _mm_mullo_epi16(p00, k00);
+        sum = _mm_add_epi16(sum, _mm_mullo_epi16(p01, k01));
+        sum = _mm_add_epi16(sum, _mm_mullo_epi16(p10, k10));
+        sum = _mm_add_epi16(sum, _mm_mullo_epi16(p11, k11));
+        return _mm_srli_epi16(sum, 8);
+    };
+    const __m128i first = half(_mm_unpacklo_epi8(t0, zero), _mm_unpacklo_epi8(t1, zero),
+                               _mm_unpacklo_epi8(b0, zero), _mm_unpacklo_epi8(b1, zero), a00, a01, a10, a11);
+    const __m128i second = half(_mm_unpackhi_epi8(t0, zero), _mm_unpackhi_epi8(t1, zero),
+                                _mm_unpackhi_epi8(b0, zero), _mm_unpackhi_epi8(b1, zero), b00, b01, b10, b11);
+    return _mm_packus_epi16(first, second);
+}
 #endif
 }  // namespace
 
@@ -70,7 +123,29 @@ void TurnPixels(const uint32_t* src, int srcW, int srcH, int srcPitch, uint32_t*
         const bool inside = srcW > 1 && srcH > 1 && u >= 0 && u <= uMax && v >= 0 && v <= vMax && uEnd >= 0 &&
                             uEnd <= uMax && vEnd >= 0 && vEnd <= vMax;
         if (inside) {
-            for (int x = 0; x < w; ++x, u += du, v += dv) out[x] = sample(u, v);
+            int x = 0;
+#if defined(__SSE2__)
+            // Four pixels a step where their texels are four neighbours along a row (a step
+            // across the output at most a texel across the source), from one row or two.
+            if (du > 0 && du <= 65536 && dv >= -65536 && dv <= 65536) {
+                __m128i uu = _mm_setr_epi32(u, u + du, u + 2 * du, u + 3 * du),
+                        vv = _mm_setr_epi32(v, v + dv, v + 2 * dv, v + 3 * dv);
+                const __m128i du4 = _mm_set1_epi32(4 * du), dv4 = _mm_set1_epi32(4 * dv);
+                for (; x + 4 <= w; x += 4, u += 4 * du, v += 4 * dv, uu = _mm_add_epi32(uu, du4),
+                                                                     vv = _mm_add_epi32(vv, dv4)) {
+                    const int32_t u3 = u + 3 * du, v3 = v + 3 * dv;
+                    const int i = u >> 16, j0 = v >> 16, j3 = v3 >> 16;
+                    if ((u3 >> 16) - i != 3 || j0 - j3 > 1 || j3 - j0 > 1) {
+                        for (int k = 0; k < 4; ++k) out[x + k] = sample(u + k * du, v + k * dv);
+                        continue;
+                    }
+                    const int j = std::min(j0, j3);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                                     MixFour(src, srcPitch, i, j, uu, vv, j0 != j3, j + 1));
+                }
+            }
+#endif
+            for (; x < w; ++x, u += du, v += dv) out[x] = sample(u, v);
             continue;
         }
         // Near the source's edges: the texel itself stands in for a neighbour past the edge.

@@ -1071,6 +1071,51 @@ TEST_F(Golden, ARollOverAStillBackdropShowsItAsItIsNowNotAsTheLastRollSawIt) {
     RenderSystem::Get().SetTurnedLayer(std::nullopt);
 }
 
+TEST_F(Golden, AFlashOverTheWholeScreenBlendsAsAFillWouldInItsPlaceInTheDrawingOrder) {
+    // A blended fill over the whole output goes by our own pass (read back, blended, written back):
+    // what was drawn before shows through it as through SDL's fill, what comes after lies over it.
+    // The same flash a few pixels short of the right edge is SDL's own fill: the two frames match
+    // everywhere else.
+    const std::unique_ptr<Texture> skyTexture = SkyTexture();
+    Sprite sky("Sky", skyTexture.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);
+    SceneObject* back = SceneObject::Create("Sky");
+    back->GetTransform().SetLocalScale(6);
+    auto* backRenderer = back->AddComponent<SpriteRenderer>();
+    backRenderer->SetSprite(&sky);
+    backRenderer->SetSortingLayerName("Background");
+    Add("Shapes/Disc", "fighters", 1, {4, 1, 0}, 2);
+    Panel flash, over;
+    flash.layer = over.layer = SortingLayers::IndexOf("UI top");
+    flash.color = Color(1, 0.95f, 0.8f, 0.45f);
+    over.order = 1;
+    over.rect = {100, 100, 300, 200};
+    over.color = Color(0.1f, 0.6f, 0.2f, 1);
+    RenderSystem::Get().Register(flash);
+    RenderSystem::Get().Register(over);
+    auto frame = [&](float width) {
+        flash.rect = {0, 0, width, Camera::kReferenceHeight};
+        h.Step();
+        return canvas.Capture();
+    };
+    frame(0);
+    Settle();  // (the disc's picture made at the size it is drawn)
+    const golden::Image own = frame(Camera::kReferenceWidth);
+    const int copies = RenderSystem::Get().Stats().copies;
+    const golden::Image sdl = frame(Camera::kReferenceWidth - 20);  // 5 canvas pixels short
+    EXPECT_EQ(RenderSystem::Get().Stats().copies, copies + 1) << "only the short flash goes as a fill";
+    int worst = 0;
+    for (int y = 0; y < own.height; ++y)
+        for (int x = 0; x < own.width - 6; ++x)
+            for (int ch = 0; ch < 4; ++ch)
+                worst = std::max(worst, std::abs(own.At(x, y, ch) - sdl.At(x, y, ch)));
+    EXPECT_EQ(worst, 0);
+    // Under the flash the sky is paler, the panel drawn after it keeps its own colour.
+    EXPECT_GT(own.At(240, 135, 0), 70 + 60);
+    EXPECT_EQ(own.At(40, 240, 1), 153);
+    RenderSystem::Get().Unregister(flash);
+    RenderSystem::Get().Unregister(over);
+}
+
 TEST_F(Golden, TheFillCountsThePixelsAFrameTouches) {
     // A still backdrop drawn from one picture touches the screen once however many layers it
     // holds; a panel faded out to nothing touches nothing; seen at all, it covers the screen.

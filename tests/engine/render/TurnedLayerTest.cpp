@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -79,4 +80,49 @@ TEST(TurnPixels, AFlatPictureStaysFlatAtAnyTurnAndSamplesOffItsEdgeTakeTheEdge) 
         PixelMap m{c, s, 8 - 8 * c - 8 * s, -s, c, 8 + 8 * s - 8 * c};
         for (uint32_t p : Turn(src, 16, 16, 16, 16, m)) ASSERT_EQ(p, flat) << degrees << " degrees";
     }
+}
+
+TEST(TurnPixels, EveryPixelOfATurnedPictureIsItsBilinearSampleWithinTheFixedPointsRounding) {
+    // A picture with a different colour in every pixel, turned by a roll's angles (either way) and
+    // a few others, scaled and not: the pass's fast paths (four pixels at a time from one row of
+    // texels or two) give the sample an exact bilinear filter takes, each channel within two levels.
+    const int sw = 96, sh = 64;
+    std::vector<uint32_t> src(static_cast<size_t>(sw) * sh);
+    for (int y = 0; y < sh; ++y)
+        for (int x = 0; x < sw; ++x)
+            src[static_cast<size_t>(y) * sw + x] =
+                Argb(255 - 3 * y, (x * 37 + y * 11) & 0xff, (x * 5 + y * 29) & 0xff, 2 * x + y);
+    auto texel = [&](int x, int y) {
+        return src[static_cast<size_t>(std::clamp(y, 0, sh - 1)) * sw + std::clamp(x, 0, sw - 1)];
+    };
+    const int w = 83, h = 50;  // (not a multiple of four)
+    for (double degrees : {0.0, 0.7, -2.5, 5.0, -5.0, 30.0, 90.0})
+        for (double scale : {1.0, 0.8, 1.3}) {
+            const double a = degrees * 3.14159265358979323846 / 180, c = std::cos(a) * scale,
+                         s = std::sin(a) * scale;
+            // Turned about the output's middle onto the picture's middle.
+            PixelMap m{c,  s, sw / 2.0 - c * w / 2.0 - s * h / 2.0,
+                       -s, c, sh / 2.0 + s * w / 2.0 - c * h / 2.0};
+            const std::vector<uint32_t> out = Turn(src, sw, sh, w, h, m);
+            int worst = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const double u = m.ux * (x + 0.5) + m.uy * (y + 0.5) + m.u0 - 0.5;
+                    const double v = m.vx * (x + 0.5) + m.vy * (y + 0.5) + m.v0 - 0.5;
+                    const double cu = std::clamp(u, 0.0, sw - 1.0), cv = std::clamp(v, 0.0, sh - 1.0);
+                    const int i = static_cast<int>(std::floor(cu)), j = static_cast<int>(std::floor(cv));
+                    const double fx = cu - i, fy = cv - j;
+                    for (int shift : {24, 16, 8, 0}) {
+                        const double top =
+                            (1 - fx) * Channel(texel(i, j), shift) + fx * Channel(texel(i + 1, j), shift);
+                        const double bottom = (1 - fx) * Channel(texel(i, j + 1), shift) +
+                                              fx * Channel(texel(i + 1, j + 1), shift);
+                        const double want = (1 - fy) * top + fy * bottom;
+                        worst = std::max(worst,
+                                         static_cast<int>(std::ceil(std::fabs(
+                                             Channel(out[static_cast<size_t>(y) * w + x], shift) - want))));
+                    }
+                }
+            EXPECT_LE(worst, 2) << degrees << " degrees, scale " << scale;
+        }
 }
