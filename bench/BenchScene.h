@@ -50,10 +50,11 @@ inline double EmptyFrameSeconds(engine::Vector3 cameraPosition, float orthograph
 
 /// Runs `frame` once per benchmark iteration and sets the frame counters: processor time per
 /// frame (median and 99th percentile), the empty frame's, their ratio, heap allocations per
-/// frame and the number of frames that allocated. `frame` returns false to stop the measure early (reported as an error). With
-/// VIZE_BENCH_TRACE=file, each frame's processor time (ms) is written there, one a line, in
-/// frame order: where the slow frames fall. With VIZE_BENCH_ALLOC_TRACE set, every allocation
-/// made in the measured frames writes its call stack to the standard error: what allocates.
+/// frame (operator new's, and the C allocator's apart) and the number of frames that allocated. `frame`
+/// returns false to stop the measure early (reported as an error). With VIZE_BENCH_TRACE=file, each frame's
+/// processor time (ms) is written there, one a line, in frame order: where the slow frames fall. With
+/// VIZE_BENCH_ALLOC_TRACE set, every allocation made in the measured frames writes its call stack to the
+/// standard error: what allocates.
 template <typename Frame>
 void MeasureFrames(benchmark::State& state, double emptySeconds, Frame frame) {
     std::vector<double> cpu;
@@ -61,10 +62,10 @@ void MeasureFrames(benchmark::State& state, double emptySeconds, Frame frame) {
     std::vector<engine::RenderStats> drawn;
     const bool traced = std::getenv("VIZE_BENCH_TRACE") != nullptr;
     if (traced) drawn.reserve(cpu.capacity());
-    long allocs = 0, frames = 0, allocating = 0;
+    long allocs = 0, mallocs = 0, frames = 0, allocating = 0;
     TraceAllocations(true);
     for (auto _ : state) {
-        const long a0 = AllocationCount();
+        const long a0 = AllocationCount(), m0 = MallocCount();
         const double t0 = ProcessCpuSeconds();
         const bool going = frame();
         FinishFrame();
@@ -72,6 +73,7 @@ void MeasureFrames(benchmark::State& state, double emptySeconds, Frame frame) {
         if (traced) drawn.push_back(engine::RenderSystem::Get().Stats());
         const long made = AllocationCount() - a0;
         allocs += made;
+        mallocs += MallocCount() - m0;
         allocating += made > 0 ? 1 : 0;
         ++frames;
         if (!going) {
@@ -97,6 +99,9 @@ void MeasureFrames(benchmark::State& state, double emptySeconds, Frame frame) {
     state.counters["empty_frame_ms"] = emptySeconds * 1e3;
     state.counters["p50_over_empty"] = emptySeconds > 0 ? at(0.5) / emptySeconds : 0;
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+    // The C allocator's blocks apart (Box2D's, SDL's, the libraries').
+    state.counters["mallocs_per_frame"] =
+        frames ? static_cast<double>(mallocs) / static_cast<double>(frames) : 0;
     // How many frames allocated at all: a few event frames (a medal, a pool growing) or every one.
     state.counters["allocating_frames"] = static_cast<double>(allocating);
 }

@@ -28,6 +28,9 @@ void Arrow::Awake() {
     ZBBehaviour::Awake();
     if (engine::SceneObject* s = Owner().FindChild("Sprite")) sprite_ = s->GetComponent<engine::SpriteRenderer>();
     depth_ = std::make_unique<RUzevivur::Depth>(DepthLimits, sprite_.Get());
+    // Room for the targets one arrow pierces, so that a hit grows no list.
+    targetsHit_.reserve(TargetsRoom);
+    scoring_.reserve(TargetsRoom);
 }
 
 void Arrow::OnDestroy() {
@@ -120,9 +123,11 @@ void Arrow::hitCommon(bool hitWall) {
         // A target's score may end the wave and reuse targets: read the last level first.
         float lastLevel = DepthLevel() + 1;
         if (TargetBase* last = targetsHit_.back().Get(); last && last->GetDepth()) lastLevel = last->GetDepth()->Level();
-        const std::vector<engine::Ref<TargetBase>> hit = targetsHit_;
-        for (const auto& t : hit)
+        // Scored from a copy: a score that ends the wave can send this arrow back to its pool.
+        scoring_.assign(targetsHit_.begin(), targetsHit_.end());
+        for (const auto& t : scoring_)
             if (TargetBase* target = t.Get()) target->GetScored(forceStar);
+        scoring_.clear();
         SetDepthLevel(lastLevel - 1);
     }
     if (!hitWall) setScaleByDepth();

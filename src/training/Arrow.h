@@ -72,7 +72,9 @@ protected:
 private:
     void fadeThenSleep(float delay, float duration);
 
+    static constexpr size_t TargetsRoom = 8;
     std::vector<engine::Ref<TargetBase>> targetsHit_;
+    std::vector<engine::Ref<TargetBase>> scoring_;  // the targets being scored, kept between hits
     bool collided_ = false;
     bool tryPierce_ = false;
     engine::Ref<engine::SpriteRenderer> sprite_;

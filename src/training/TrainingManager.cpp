@@ -37,6 +37,7 @@
 #include "training/TrainingSettings.h"
 #include "state/TrainingState.h"
 #include "training/TrainingUI.h"
+#include "ui/MuseumNotif.h"
 #include "ui/StatsGainPopUp.h"
 
 ENGINE_REGISTER(Training::TrainingManager)
@@ -103,6 +104,7 @@ void TrainingManager::start() {
     // before its first blow, not when first shown or played.
     RUzevivur::ReadAllSoundRecipes();
     MedalView::PreparePictures();
+    if (MuseumNotif* notif = MuseumNotif::Instance()) notif->PrepareMedal();
     findLootSpawner();  // a drill made at the scene's root finds it once its controller has taken it in
     if (RUzevivur::ParalaxManager* p = paralax.Get()) p->SetEnabled(type == MainStats::Range);
     PrevBestCombo = static_cast<int>(storedOr0(statKey(type, GameStatsId::Combo)));

@@ -94,6 +94,19 @@ void MuseumNotif::Pop(Kind type) {
     pop(type);
 }
 
+void MuseumNotif::PrepareMedal() {
+    if (running_) return;  // a banner showing keeps its texts
+    // The banner wakes hidden: its children would otherwise wake when it first shows.
+    for (engine::Component* c : Owner().GetComponentsInChildren<engine::Component>(true)) c->ForceAwake();
+    if (engine::Localize* room = titleRoom.Get()) room->SetTerm("Town/Museum/Trophies");
+    if (engine::Text* t = titleRoom ? titleRoom->Owner().GetComponent<engine::Text>() : nullptr) t->Prepare();
+    if (engine::Text* t = title.Get())
+        for (MedalId id : engine::EnumValues<MedalId>()) {
+            t->SetText(Loc::TextOf(NotifTerm, Kind::Medal, id));
+            t->Prepare();
+        }
+}
+
 void MuseumNotif::pop(Kind type) {
     ZBUIElement* frame = mainFrame.Get();
     engine::RectTransform* frameRect = frame ? frame->Rect() : nullptr;

@@ -62,6 +62,9 @@ public:
     void Pop(MedalId id, int rank);
     /// The banner of that kind with its generic texts (the gallery's first kills).
     void Pop(Kind type);
+    /// Readies the medal banner without showing it (a drill's start): its parts woken and its
+    /// texts laid out for every medal kind, so that the first medal of a run makes nothing.
+    void PrepareMedal();
 
     /// The notices waiting for the banner.
     size_t Queued() const { return queue_.size(); }

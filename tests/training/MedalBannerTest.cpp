@@ -37,6 +37,7 @@ TEST_F(Scene, AMedalWonDuringARunPopsTheBannerAndSubmitsTheMedalsOncePerGrade) {
     ASSERT_NE(kartridge, nullptr);
     ASSERT_NE(notif, nullptr);
     const size_t before = kartridge->Submitted().size();
+    EXPECT_FALSE(notif->Owner().ActiveInHierarchy()) << "readied at the drill's start, not shown";
 
     objectives->CheckCombos();
     EXPECT_FALSE(MuseumNotif::Running()) << "no grade risen";

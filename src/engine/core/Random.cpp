@@ -73,24 +73,25 @@ std::map<uint32_t, RandomGenerator>& Streams() {
     static std::map<uint32_t, RandomGenerator> streams;
     return streams;
 }
-uint32_t StreamSeed(uint32_t salt) {
+}  // namespace
+
+uint32_t RandomStreamSeed(uint32_t salt) {
     if (initSeed) return *initSeed ^ salt;
     return static_cast<uint32_t>(
                std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
                    .count()) ^
            salt;
 }
-}  // namespace
 
 void Random::InitState(uint32_t seed) {
     Shared().Seed(seed);
     Cosmetic().Seed(seed ^ 0xc05e71c5u);
     initSeed = seed;
-    for (auto& [salt, stream] : Streams()) stream.Seed(StreamSeed(salt));
+    for (auto& [salt, stream] : Streams()) stream.Seed(RandomStreamSeed(salt));
 }
 RandomGenerator& RandomStream(uint32_t salt) {
     auto [it, made] = Streams().try_emplace(salt);
-    if (made) it->second.Seed(StreamSeed(salt));
+    if (made) it->second.Seed(RandomStreamSeed(salt));
     return it->second;
 }
 float Random::Value() { return Shared().Value(); }

@@ -10,5 +10,8 @@
 namespace engine {
 
 RandomGenerator& RandomStream(uint32_t salt);
+/// The seed the stream of `salt` starts from, for a generator its owner keeps (a particle
+/// system's): from the clock before Random::InitState, then from that seed and the salt.
+uint32_t RandomStreamSeed(uint32_t salt);
 
 }  // namespace engine

@@ -4,11 +4,13 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/core/ComponentWalk.h"
 #include "engine/core/Log.h"
+#include "engine/core/RandomStream.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/RunState.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
@@ -19,13 +21,33 @@ namespace engine {
 namespace {
 constexpr float kGravity = 9.81f;
 
-// Each system draws from its own stream, so effects never shift the game's shared random numbers;
-// the streams start over with every run, so a run's effects do not depend on the runs before it.
-RunVar<uint32_t> seed{0x1234567u};
+// Each system draws from its own stream, so effects never shift the game's shared random numbers.
+// The stream is seeded by the system's place: the run's seed (as every RandomStream is) mixed with
+// its object's path, each step of which names the object and counts the same-named siblings
+// before it. Pooled copies of one effect draw differently, a run repeats with its seed, and how
+// many systems were made before one (a pool that grows) moves nothing else.
+uint32_t Hash(uint32_t h, std::string_view text) {
+    for (char c : text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;  // FNV-1a
+    return h;
+}
 
-uint32_t NextSeed() {
-    seed = seed * 1664525u + 1013904223u;
-    return seed;
+uint32_t PlaceKey(const SceneObject& object) {
+    uint32_t h = 2166136261u;
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        const SceneObject* parent = o->Parent();
+        const Scene& scene = o->GetScene();
+        const size_t siblings = parent ? parent->ChildCount() : scene.RootCount();
+        uint32_t rank = 0;
+        for (size_t i = 0; i < siblings; ++i) {
+            const SceneObject* s = parent ? parent->Child(i) : scene.Root(i);
+            if (s == o) break;
+            if (s->Name() == o->Name()) ++rank;
+        }
+        h = Hash(h, o->Name());
+        h = (h ^ rank) * 16777619u;
+        if (!parent) h = Hash(h, scene.Name());
+    }
+    return h;
 }
 
 Vector3 RandomUnit(RandomGenerator& rng) {
@@ -125,7 +147,16 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
         .Field("sprite", &ParticleSystem::sprite);
 }
 
-ParticleSystem::ParticleSystem() : rng_(NextSeed()) {}
+ParticleSystem::ParticleSystem() = default;
+
+RandomGenerator& ParticleSystem::Rng() {
+    // Seeded at the first draw, when the object has its name and its place.
+    if (!seeded_) {
+        rng_.Seed(RandomStreamSeed(PlaceKey(Owner())));
+        seeded_ = true;
+    }
+    return rng_;
+}
 
 // ---- lifecycle ----
 
@@ -310,8 +341,9 @@ void ParticleSystem::EmitBetween(double from, double to) {
                 double at = cycleStart + b.time + c * interval;
                 if (at >= cycleEnd || at >= end) break;
                 if (at < t0) continue;
-                if (b.probability < 1 && rng_.Value() >= b.probability) continue;
-                const double picked = b.count.Pick(rng_);
+                RandomGenerator& rng = Rng();
+                if (b.probability < 1 && rng.Value() >= b.probability) continue;
+                const double picked = b.count.Pick(rng);
                 int count = picked > 0 ? static_cast<int>(std::lround(std::min<double>(picked, INT_MAX / 2))) : 0;
                 EmitAt(count, static_cast<float>(to - at));
             }
@@ -327,8 +359,9 @@ void ParticleSystem::EmitAt(int count, float age) {
 
 void ParticleSystem::Spawn(float age) {
     if (static_cast<int>(particles_.size()) >= std::max(0, main.maxParticles)) return;
+    RandomGenerator& rng = Rng();
     Particle p;
-    p.lifetime = std::max(main.startLifetime.Pick(rng_), 1e-3f);
+    p.lifetime = std::max(main.startLifetime.Pick(rng), 1e-3f);
     if (age >= p.lifetime) return;  // born and gone within this frame
 
     // Where and which way, in the shape's space.
@@ -338,21 +371,21 @@ void ParticleSystem::Spawn(float age) {
         auto radial = [&]() {
             // Uniform over the ring between (1 - thickness) x radius and the radius.
             float inner = 1 - std::clamp(shape.radiusThickness, 0.f, 1.f);
-            float u = rng_.Range(inner * inner, 1.f);
+            float u = rng.Range(inner * inner, 1.f);
             return std::sqrt(u);
         };
         switch (shape.shape) {
             case EmitterShape::Point:
                 break;
             case EmitterShape::Circle: {
-                float a = rng_.Range(0.f, arc), r = radial();
+                float a = rng.Range(0.f, arc), r = radial();
                 Vector3 out{std::cos(a), std::sin(a), 0};
                 pos = out * (r * shape.radius);
                 dir = out;
                 break;
             }
             case EmitterShape::Cone: {
-                float a = rng_.Range(0.f, arc), r = radial();
+                float a = rng.Range(0.f, arc), r = radial();
                 Vector3 out{std::cos(a), std::sin(a), 0};
                 pos = out * (r * shape.radius);
                 float tilt = std::clamp(shape.angle, 0.f, 90.f) * kDeg2Rad * r;
@@ -360,25 +393,25 @@ void ParticleSystem::Spawn(float age) {
                 break;
             }
             case EmitterShape::Sphere: {
-                Vector3 out = RandomUnit(rng_);
+                Vector3 out = RandomUnit(rng);
                 float inner = 1 - std::clamp(shape.radiusThickness, 0.f, 1.f);
-                float r = std::cbrt(rng_.Range(inner * inner * inner, 1.f));
+                float r = std::cbrt(rng.Range(inner * inner * inner, 1.f));
                 pos = out * (r * shape.radius);
                 dir = out;
                 break;
             }
             case EmitterShape::Box:
-                pos = {rng_.Range(-0.5f, 0.5f) * shape.boxSize.x, rng_.Range(-0.5f, 0.5f) * shape.boxSize.y,
-                       rng_.Range(-0.5f, 0.5f) * shape.boxSize.z};
+                pos = {rng.Range(-0.5f, 0.5f) * shape.boxSize.x, rng.Range(-0.5f, 0.5f) * shape.boxSize.y,
+                       rng.Range(-0.5f, 0.5f) * shape.boxSize.z};
                 break;
             case EmitterShape::Edge:
-                pos = {rng_.Range(-1.f, 1.f) * shape.radius, 0, 0};
+                pos = {rng.Range(-1.f, 1.f) * shape.radius, 0, 0};
                 dir = {0, 1, 0};
                 break;
         }
         if (shape.randomDirection > 0)
-            dir = Vector3::Lerp(dir, RandomUnit(rng_), std::clamp(shape.randomDirection, 0.f, 1.f))
-                      .Normalized();
+            dir =
+                Vector3::Lerp(dir, RandomUnit(rng), std::clamp(shape.randomDirection, 0.f, 1.f)).Normalized();
         if (!(shape.rotation == Vector3{})) {
             Quaternion q = Quaternion::Euler(shape.rotation);
             pos = q * pos;
@@ -387,11 +420,11 @@ void ParticleSystem::Spawn(float age) {
         pos += shape.position;
     }
 
-    p.velocity = dir * main.startSpeed.Pick(rng_);
-    p.size = main.startSize.Pick(rng_);
-    p.rotation = main.startRotation.Pick(rng_);
-    p.angularVelocity = rotationOverLifetime.enabled ? rotationOverLifetime.angularVelocity.Pick(rng_) : 0.f;
-    p.color = main.startColor.Pick(rng_);
+    p.velocity = dir * main.startSpeed.Pick(rng);
+    p.size = main.startSize.Pick(rng);
+    p.rotation = main.startRotation.Pick(rng);
+    p.angularVelocity = rotationOverLifetime.enabled ? rotationOverLifetime.angularVelocity.Pick(rng) : 0.f;
+    p.color = main.startColor.Pick(rng);
     if (main.simulationSpace == ParticleSpace::World) {
         const Matrix4x4& m = GetTransform().LocalToWorld();
         p.position = m.MultiplyPoint(pos);

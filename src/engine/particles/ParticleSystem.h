@@ -176,9 +176,12 @@ private:
     float ScaleFactor() const;
     template <typename F>
     void ForEach(bool withChildren, bool includeInactive, F&& f);
+    /// The system's own stream, seeded from its place at the first draw.
+    RandomGenerator& Rng();
 
     std::vector<Particle> particles_;
     RandomGenerator rng_;
+    bool seeded_ = false;
     double clock_ = 0;  // seconds of emission since Play
     Vector3 gravity_{};
     float delayLeft_ = 0;

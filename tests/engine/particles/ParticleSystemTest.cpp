@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/core/Core.h"
@@ -326,23 +327,35 @@ TEST_F(Particles, PlayOnAwakeReplaysOnEveryActivation) {
     }
 }
 
-// Each run draws the same effects: the systems' streams start over with the run, not the process.
-TEST(ParticleRuns, ARunDrawsTheSameParticlesWhateverRanBefore) {
-    auto firstEmission = [] {
-        engine::testing::Harness h;
-        SceneObject* o = SceneObject::Create("Effect");
-        auto* ps = o->AddComponent<ParticleSystem>();
-        ps->Stop(false, ParticleStopBehavior::StopEmittingAndClear);
-        ps->shape.shape = EmitterShape::Sphere;
-        ps->shape.radius = 1;
-        ps->Emit(5);
-        std::vector<Vector3> at;
-        for (auto& p : ps->Particles()) at.push_back(p.position);
+// A system's stream comes from the run's seed and its place only: the systems made before it (a
+// pool that grows) and the runs before move nothing, same-named copies (a pool's) draw apart, and
+// another seed draws otherwise.
+TEST(ParticleRuns, ASystemDrawsByTheRunsSeedAndItsPlaceOnly) {
+    using Draws = std::vector<Vector3>;
+    // The first emission of each of two same-named copies under one parent.
+    auto firstEmissions = [](uint32_t seed, int madeBefore) {
+        engine::testing::Harness h{engine::testing::HarnessOptions{.seed = seed}};
+        for (int i = 0; i < madeBefore; ++i)
+            SceneObject::Create("Other")->AddComponent<ParticleSystem>()->Emit(3);
+        SceneObject* pool = SceneObject::Create("Pool");
+        std::array<Draws, 2> at;
+        for (Draws& copy : at) {
+            auto* ps = SceneObject::Create("Copy", pool)->AddComponent<ParticleSystem>();
+            ps->Stop(false, ParticleStopBehavior::StopEmittingAndClear);
+            ps->shape.shape = EmitterShape::Sphere;
+            ps->Emit(5);
+            for (auto& p : ps->Particles()) copy.push_back(p.position);
+        }
         return at;
     };
-    const std::vector<Vector3> first = firstEmission();
-    ASSERT_EQ(first.size(), 5u);
-    EXPECT_EQ(firstEmission(), first);
+    const std::array<Draws, 2> first = firstEmissions(12345, 0);
+    ASSERT_EQ(first[0].size(), 5u);
+    EXPECT_NE(first[0], first[1]) << "two copies of one effect";
+    EXPECT_EQ(firstEmissions(12345, 0), first) << "the same seed again";
+    EXPECT_EQ(firstEmissions(12345, 4), first) << "other systems made before";
+    const std::array<Draws, 2> other = firstEmissions(777, 0);
+    EXPECT_NE(other[0], first[0]);
+    EXPECT_NE(other[1], first[1]);
 }
 
 }  // namespace
