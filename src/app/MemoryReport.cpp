@@ -157,7 +157,8 @@ void SceneMemoryWatch::AfterFrame(const std::string& scene) {
                           Mb(peak) + " (+" + Mb(peak - peakLogged_) + "), after it resident " +
                           Mb(StatusBytes("VmRSS")) + ", heap in use " + Mb(heap.uordblks) +
                           ", blocks mapped apart " + Mb(heap.hblkhd) + ", pictures " + Mb(pictures) +
-                          ", scaled copies " + Mb(render.ScaledCopyBytes()));
+                          ", scaled copies " + Mb(render.ScaledCopyBytes()) + ", pictures on the way " +
+                          std::to_string(render.RasterJobs()));
         peakLogged_ = peak;
     }
     if (frames_ == breakdownAt_) engine::Log::Info("In " + scene_ + ": " + MemoryReport::Take().Text());

@@ -149,6 +149,21 @@ struct RenderSystem::Backend {
             if (b.texture) SDL_DestroyTexture(b.texture);
     }
 
+    // The pictures the frames draw through, sized by the output: given back at a scene change
+    // and made again when a frame needs them. Kept for the run, the ones a fight made (a rolled
+    // camera's layer and a base at its size, a blur's frame and halvings: some 50 MB) stayed in
+    // every scene after it.
+    void ReleaseDrawingPictures() {
+        ReleaseTargets();
+        for (Base& b : bases) {
+            if (b.texture) SDL_DestroyTexture(b.texture);
+            b = Base{};
+        }
+        lastRun.clear();
+        steady.clear();
+        if (!layer.Active()) layer.Release();
+    }
+
     void ReleaseTargets() {
         if (frame) SDL_DestroyTexture(frame);
         frame = nullptr;
@@ -1162,6 +1177,7 @@ void RenderSystem::CoverScene(std::string_view coming) {
     ReleaseIdle(sceneBits_.Find(coming));
     // The scaled copies show the scene left: its successor's load need not find them still held.
     if (backend_ && backend_->scaledCopies) backend_->scaledCopies->Clear();
+    if (backend_) backend_->ReleaseDrawingPictures();
 }
 
 void RenderSystem::ReleaseIdle(uint64_t keep) {
