@@ -146,6 +146,22 @@ void SceneMemoryWatch::AfterFrame(const std::string& scene) {
         ResetPeakResident();
         // Once the scene has settled (its idle pictures given back).
         breakdownAt_ = frames_ + 30;
+        visitStart_ = frames_;
+        peakLogged_ = StatusBytes("VmHWM");
+    }
+    if (const size_t peak = StatusBytes("VmHWM");
+        peak >= peakLogged_ + kPeakStep && engine::World::TryCurrent()) {
+        const struct mallinfo2 heap = mallinfo2();
+        engine::RenderSystem& render = engine::RenderSystem::Get();
+        size_t pictures = 0;
+        for (const auto& use : render.TextureUses()) pictures += use.bytes;
+        engine::Log::Info("  " + scene_ + " frame " + std::to_string(frames_ - visitStart_) + ": peak " +
+                          Mb(peak) + " (+" + Mb(peak - peakLogged_) + "), after it resident " +
+                          Mb(StatusBytes("VmRSS")) + ", heap in use " + Mb(heap.uordblks) +
+                          ", blocks mapped apart " + Mb(heap.hblkhd) + ", pictures " + Mb(pictures) +
+                          ", scaled copies " + Mb(render.ScaledCopyBytes()) + ", pictures on the way " +
+                          std::to_string(render.RasterJobs()));
+        peakLogged_ = peak;
     }
     if (frames_ == breakdownAt_) engine::Log::Info("In " + scene_ + ": " + MemoryReport::Take().Text());
 }

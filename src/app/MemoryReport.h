@@ -54,16 +54,20 @@ struct MemoryReport {
 
 /// The highest resident set of each visit to a scene, for the developer option: the process's
 /// peak is set back when a scene comes up, so what it reads when the next one comes up is the
-/// peak of that visit (its load, its pictures made, the settling of the one before).
+/// peak of that visit (its load, its pictures made, the settling of the one before). Each frame
+/// that raises the visit's peak by kPeakStep or more is logged with what is held after it, so
+/// that a peak is seen in the frames that make it.
 class SceneMemoryWatch {
 public:
+    static constexpr size_t kPeakStep = size_t{4} << 20;
     /// After each frame with the active scene's name: logs the visit that ended, if one did, and
     /// the breakdown a little after a scene came up.
     void AfterFrame(const std::string& scene);
 
 private:
     std::string scene_;
-    long frames_ = 0, breakdownAt_ = -1;
+    long frames_ = 0, breakdownAt_ = -1, visitStart_ = 0;
+    size_t peakLogged_ = 0;
 };
 
 }  // namespace System

@@ -157,6 +157,8 @@ void* LoadSurface(const std::filesystem::path& file, const Info& info, int width
         error = "Could not read the picture " + file.string() + ": " + IMG_GetError();
         return nullptr;
     }
+    // (An SVG is rasterised in RGBA already: a copy of it would double what a large one takes.)
+    if (raw->format->format == SDL_PIXELFORMAT_RGBA32 && !(raw->flags & SDL_PREALLOC)) return raw;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
     if (!rgba) error = "Could not convert the picture " + file.string() + ": " + SDL_GetError();

@@ -36,16 +36,20 @@ void RasterQueue::Ask(Job job) {
 }
 
 std::vector<RasterQueue::Done> RasterQueue::TakeDone() {
-    std::lock_guard lock(mutex_);
     std::vector<Done> out;
-    out.swap(done_);
+    {
+        std::lock_guard lock(mutex_);
+        out.swap(done_);
+        held_ = 0;
+    }
+    wake_.notify_one();  // a worker waiting for room goes on
     return out;
 }
 
 void RasterQueue::Finish() {
     if (!worker_) return;
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    idle_.wait(lock, [this] { return !busy_ && (jobs_.empty() || held_ >= kHeldBytes); });
 }
 
 size_t RasterQueue::Pending() const {
@@ -56,7 +60,7 @@ size_t RasterQueue::Pending() const {
 void RasterQueue::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+        wake_.wait(lock, [this] { return stop_ || (!jobs_.empty() && held_ < kHeldBytes); });
         if (stop_) return;
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
@@ -69,8 +73,11 @@ void RasterQueue::Work() {
         else if (d.picture) d.opaque = image::Opaque(d.picture);
         lock.lock();
         busy_ = false;
+        for (void* s : {d.picture, d.silhouette})
+            if (auto* surface = static_cast<SDL_Surface*>(s))
+                held_ += static_cast<size_t>(surface->pitch) * surface->h;
         done_.push_back(std::move(d));
-        if (jobs_.empty()) idle_.notify_all();
+        if (jobs_.empty() || held_ >= kHeldBytes) idle_.notify_all();
     }
 }
 

@@ -4,7 +4,10 @@
 // file, rasterises it at the size asked, converts it to RGBA and, when asked, makes its white
 // silhouette; the
 // main thread takes the finished pictures at the start of a frame and hands them to the device
-// (the device is only ever touched on the main thread).
+// (the device is only ever touched on the main thread). Finished pictures not taken yet hold at
+// most about kHeldBytes: past that the worker waits for them to be taken (a scene's load asks for
+// all its pictures at once and takes none until it ends: they all stood in memory beside the
+// device copies made from them).
 
 #include <condition_variable>
 #include <cstdint>
@@ -39,6 +42,9 @@ public:
         std::string error;
     };
 
+    /// What the finished pictures not taken yet may hold before the worker waits.
+    static constexpr size_t kHeldBytes = size_t{24} << 20;
+
     RasterQueue();
     /// Stops the worker after the job it is on; what was not taken is freed.
     ~RasterQueue();
@@ -48,7 +54,9 @@ public:
     void Ask(Job job);
     /// The jobs finished since the last call, in the order they were asked.
     std::vector<Done> TakeDone();
-    /// Waits until every job asked for is finished (tests, a scene that must be complete now).
+    /// Waits until every job asked for is finished, or until the finished ones hold kHeldBytes:
+    /// then what is done is taken and Finish called again (while Pending()), so that a scene that
+    /// must be complete now never holds all its pictures twice.
     void Finish();
     /// False when no thread could be made: nothing asked for would be done.
     bool Running() const { return worker_ != nullptr; }
@@ -62,6 +70,7 @@ private:
     std::condition_variable wake_, idle_;
     std::deque<Job> jobs_;
     std::vector<Done> done_;
+    size_t held_ = 0;  // the bytes of done_'s pictures
     bool busy_ = false;
     bool stop_ = false;
     // An SDL thread, so that what SDL keeps per thread (its error text) goes with it.

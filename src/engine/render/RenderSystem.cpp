@@ -162,6 +162,21 @@ struct RenderSystem::Backend {
             if (b.texture) SDL_DestroyTexture(b.texture);
     }
 
+    // The pictures the frames draw through, sized by the output: given back at a scene change
+    // and made again when a frame needs them. Kept for the run, the ones a fight made (a rolled
+    // camera's layer and a base at its size, a blur's frame and halvings: some 50 MB) stayed in
+    // every scene after it.
+    void ReleaseDrawingPictures() {
+        ReleaseTargets();
+        for (Base& b : bases) {
+            if (b.texture) SDL_DestroyTexture(b.texture);
+            b = Base{};
+        }
+        lastRun.clear();
+        steady.clear();
+        if (!layer.Active()) layer.Release();
+    }
+
     void ReleaseTargets() {
         if (frame) SDL_DestroyTexture(frame);
         frame = nullptr;
@@ -386,14 +401,41 @@ struct RenderSystem::Backend {
                 return;
             }
         }
+        bool nearest = false;  // the source itself, by its nearest texels: the step is its own size
         if (scaledCopies && q.serial && (w != q.src.w || h != q.src.h) && (!upright || !CutByClipOnly(q.dst))) {
             const ScaledTextureCache::Key key{q.serial, q.tex, q.src.x, q.src.y, q.src.w, q.src.h, w, h, !upright};
             SDL_Texture* copy = scaledCopies->Get(renderer, key);
-            if (!copy && upright) copy = StepCopy(key);
+            if (!copy && upright) {
+                nearest = StepIsPart(key);
+                if (!nearest) copy = StepCopy(key);
+            }
             if (copy) {
                 tex = copy;
                 src = nullptr;
             }
+        }
+        // A scaled part far larger than the output, crossing its edge: only what shows is drawn.
+        SDL_Rect shownSrc{};
+        SDL_FRect shownDst{};
+        if (upright && src && (w != src->w || h != src->h) &&
+            static_cast<double>(w) * h > kWholeScaledArea * static_cast<double>(outputW) * outputH) {
+            ScaledTextureCache::Place bounds{0, 0, outputW, outputH};
+            if (clipOn) bounds = {clip.x, clip.y, clip.w, clip.h};
+            ScaledTextureCache::Place partSrc, partDst;
+            const ScaledTextureCache::Place whole{static_cast<int>(q.dst.x), static_cast<int>(q.dst.y), w, h};
+            if (!ScaledTextureCache::VisiblePart({src->x, src->y, src->w, src->h}, whole, bounds, partSrc,
+                                                 partDst))
+                return;
+            shownSrc = {partSrc.x, partSrc.y, partSrc.width, partSrc.height};
+            shownDst = {static_cast<float>(partDst.x), static_cast<float>(partDst.y),
+                        static_cast<float>(partDst.width), static_cast<float>(partDst.height)};
+            src = &shownSrc;
+        }
+        const SDL_FRect* dst = src == &shownSrc ? &shownDst : &q.dst;
+        SDL_ScaleMode scale = SDL_ScaleModeLinear;
+        if (nearest) {
+            SDL_GetTextureScaleMode(tex, &scale);
+            SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
         }
         SetMod(tex, q.color);
         if (!upright) {
@@ -402,12 +444,20 @@ struct RenderSystem::Backend {
         } else if (q.opaque && q.color.a == 255) {
             // Nothing shows through: a plain copy gives the pixels of a blend, far faster.
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-            SDL_RenderCopyF(renderer, tex, src, &q.dst);
+            SDL_RenderCopyF(renderer, tex, src, dst);
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         } else {
-            SDL_RenderCopyF(renderer, tex, src, &q.dst);
+            SDL_RenderCopyF(renderer, tex, src, dst);
+        }
+        if (nearest) {
+            SDL_RenderFlush(renderer);  // (a queued copy reads the scale mode when it is drawn)
+            SDL_SetTextureScaleMode(tex, scale);
         }
     }
+
+    // How many outputs large a scaled part crossing the output's edge is drawn whole (SDL scales it
+    // into a picture of that size first); beyond it, only the part of it that shows.
+    static constexpr double kWholeScaledArea = 1.5;
 
     // The copy of `key`'s part at the ladder's step above its size (ScaledTextureCache::StepAbove),
     // to be drawn scaled into the place of `key`'s size: a size asked for the first time, as every
@@ -421,9 +471,18 @@ struct RenderSystem::Backend {
         if (w == key.width && h == key.height) return nullptr;
         key.width = w;
         key.height = h;
-        SDL_Texture* copy = scaledCopies->Get(renderer, key);
+        SDL_Texture* copy = scaledCopies->Get(renderer, key, true);
         if (copy) SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
         return copy;
+    }
+
+    // Whether the step above an upright part's size is the part's own size (a size within a step
+    // below it): a copy there would hold the part's texels again, so the part itself is drawn
+    // scaled by its nearest texels, as from a step.
+    static bool StepIsPart(const ScaledTextureCache::Key& key) {
+        return !key.turned && key.width <= key.srcW && key.height <= key.srcH &&
+               ScaledTextureCache::StepAbove(key.width, key.srcW) == key.srcW &&
+               ScaledTextureCache::StepAbove(key.height, key.srcH) == key.srcH;
     }
 
     // An upright scaled blit inside the output but cut by the clip: SDL scales only the part that
@@ -1178,9 +1237,9 @@ void RenderSystem::CoverScene(std::string_view coming) {
     covered_ = true;
     ReleaseIdle(sceneBits_.Find(coming));
     // The scaled copies show the scene left: its successor's load need not find them still held;
-    // nor the blur's targets (its successor makes them again if it blurs).
+    // nor the pictures its frames drew through (the successor makes them again if it needs them).
     if (backend_ && backend_->scaledCopies) backend_->scaledCopies->Clear();
-    if (backend_) backend_->ReleaseTargets();
+    if (backend_) backend_->ReleaseDrawingPictures();
 }
 
 void RenderSystem::ReleaseIdle(uint64_t keep) {
@@ -1956,8 +2015,11 @@ void RenderSystem::SetAsyncRasterising(bool on) {
 
 void RenderSystem::FinishRasterising() {
     if (!raster_) return;
-    raster_->Finish();
-    TakeRasterised();
+    // What is finished is taken as it fills the queue's hold, not all at the end.
+    do {
+        raster_->Finish();
+        TakeRasterised();
+    } while (raster_->Running() && raster_->Pending() > 0);
 }
 
 void RenderSystem::AskAhead(float factor) {

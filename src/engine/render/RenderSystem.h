@@ -218,6 +218,8 @@ public:
     size_t ScaledCopyBytesDrawn() const;
     /// How many times a released picture was rasterised again (tests, the breakdown).
     int Reloads() const { return reloads_; }
+    /// Pictures being rasterised on the worker and not swapped in yet.
+    size_t RasterJobs() const { return jobs_.size(); }
 
 private:
     struct Entry {

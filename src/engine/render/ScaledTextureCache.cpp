@@ -67,7 +67,17 @@ bool ScaledTextureCache::MakeRoom(size_t bytes) {
     return bytes_ + bytes <= budget_;
 }
 
-SDL_Texture* ScaledTextureCache::Get(SDL_Renderer* renderer, const Key& key) {
+void ScaledTextureCache::DropOtherSteps(const Node& made) {
+    const Key& k = made.key;
+    for (Node& n : order_)
+        if (n.step && n.copy && &n != &made && n.frame != frame_ && n.key.serial == k.serial &&
+            n.key.source == k.source && n.key.srcX == k.srcX && n.key.srcY == k.srcY &&
+            n.key.srcW == k.srcW && n.key.srcH == k.srcH && n.key.turned == k.turned &&
+            n.key.turnedAlready == k.turnedAlready && n.key.angle == k.angle && n.key.flip == k.flip)
+            Drop(n);
+}
+
+SDL_Texture* ScaledTextureCache::Get(SDL_Renderer* renderer, const Key& key, bool step) {
     if (!renderer || !key.source || key.width <= 0 || key.height <= 0 || key.srcW <= 0 || key.srcH <= 0) return nullptr;
     auto found = index_.find(key);
     if (found == index_.end()) {
@@ -103,8 +113,10 @@ SDL_Texture* ScaledTextureCache::Get(SDL_Renderer* renderer, const Key& key) {
     n.copy = Make(renderer, key);
     if (!n.copy) return nullptr;
     n.bytes = bytes;
+    n.step = step;
     bytes_ += bytes;
     ++copies_;
+    if (step) DropOtherSteps(n);
     return n.copy;
 }
 
@@ -168,6 +180,30 @@ ScaledTextureCache::Place ScaledTextureCache::TurnedPlace(int x, int y, int widt
     p.x = x + (width - p.width) / 2;
     p.y = y + (height - p.height) / 2;
     return p;
+}
+
+bool ScaledTextureCache::VisiblePart(const Place& src, const Place& dst, const Place& bounds, Place& partSrc,
+                                     Place& partDst) {
+    if (src.width <= 0 || src.height <= 0 || dst.width <= 0 || dst.height <= 0) return false;
+    // Along one axis: the texels [t0, t1) of the part's [s, s + n) that cover the pixels of
+    // [d, d + m) inside [b, b + k), and the pixels they go to.
+    auto axis = [](int s, int n, int d, int m, int b, int k, int& t0, int& t1, int& p0, int& p1) {
+        const int v0 = std::max(d, b), v1 = std::min(d + m, b + k);
+        if (v0 >= v1) return false;
+        const double perPixel = static_cast<double>(n) / m;
+        t0 = std::max(s, static_cast<int>(std::floor(s + (v0 - d) * perPixel)) - 1);
+        t1 = std::min(s + n, static_cast<int>(std::ceil(s + (v1 - d) * perPixel)) + 1);
+        p0 = d + static_cast<int>(std::lround((t0 - s) / perPixel));
+        p1 = d + static_cast<int>(std::lround((t1 - s) / perPixel));
+        return p1 > p0 && t1 > t0;
+    };
+    int x0, x1, y0, y1, px0, px1, py0, py1;
+    if (!axis(src.x, src.width, dst.x, dst.width, bounds.x, bounds.width, x0, x1, px0, px1) ||
+        !axis(src.y, src.height, dst.y, dst.height, bounds.y, bounds.height, y0, y1, py0, py1))
+        return false;
+    partSrc = {x0, y0, x1 - x0, y1 - y0};
+    partDst = {px0, py0, px1 - px0, py1 - py0};
+    return true;
 }
 
 int ScaledTextureCache::StepAbove(int size, int source) {

@@ -59,6 +59,16 @@ public:
     };
     static Place TurnedPlace(int x, int y, int width, int height, double angle);
 
+    /// For a part `src` (texels) drawn scaled into `dst` (whole pixels) that reaches past
+    /// `bounds` (the output, or the clip within it): the texels of it that show there, with one
+    /// more each side for smoothing, in `partSrc`, and where they go in `partDst`. SDL scales a
+    /// blit that crosses the output's edge into a picture of the whole destination first (a
+    /// backdrop drawn several screens large took 80 MB for a frame); the part shown costs about
+    /// a screen. The part lands within a pixel of where the whole would put it. False when none
+    /// of it shows.
+    static bool VisiblePart(const Place& src, const Place& dst, const Place& bounds, Place& partSrc,
+                            Place& partDst);
+
     /// The size on a fixed ladder of scales of a part `source` pixels long (eighths of an octave
     /// up and down from its own size) at or next above `size`. A zoom gives a part a new size each
     /// frame, never asked for twice: it is drawn from the copy at the ladder's step above it,
@@ -74,7 +84,11 @@ public:
     /// The copy for `key`, made now on `renderer` when this size was asked for in an earlier frame
     /// and fits the bound; nullptr: draw the source scaled. Making one draws into it; the
     /// renderer's target and clip are put back, and the source's blending and modulation too.
-    SDL_Texture* Get(SDL_Renderer* renderer, const Key& key);
+    /// `step`: a copy at a ladder step (StepAbove) that a moving size is drawn from. Making one
+    /// drops the part's other steps not drawn in this frame, so that the steps a zoom passes
+    /// through replace each other rather than fill the bound (a picture drawn at several sizes
+    /// at once keeps a step for each).
+    SDL_Texture* Get(SDL_Renderer* renderer, const Key& key, bool step = false);
 
     void SetBudget(size_t bytes) { budget_ = bytes; }
     size_t Budget() const { return budget_; }
@@ -95,10 +109,13 @@ private:
         SDL_Texture* copy = nullptr;  // nullptr: only asked for so far
         size_t bytes = 0;
         uint64_t frame = 0;  // last asked for
+        bool step = false;   // a ladder step's
     };
     using Order = std::list<Node>;  // most recently asked for first
 
     void Drop(Node& n);
+    /// Drops the ladder steps of `made`'s part that this frame did not draw.
+    void DropOtherSteps(const Node& made);
     /// Frees room for `bytes`, dropping copies not used in this frame; false when it cannot.
     bool MakeRoom(size_t bytes);
     SDL_Texture* Make(SDL_Renderer* renderer, const Key& key);

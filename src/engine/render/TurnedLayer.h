@@ -56,7 +56,7 @@ public:
     void End(SDL_Renderer* renderer, int viewX, int viewY, int viewW, int viewH, const PixelMap& map);
     bool Active() const { return active_; }
 
-    /// Drops the device pictures (a new device, or none).
+    /// Drops the device pictures and the pixels read back (a new device, or none; a scene change).
     void Release();
 
 private:

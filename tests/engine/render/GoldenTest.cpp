@@ -1031,6 +1031,16 @@ TEST_F(Golden, ARolledCameraDrawsTheWorldLevelOnceAndTurnsItAsPictureByPictureWo
             EXPECT_EQ(once.At(1, 1, 2), 60);
         }
     }
+    // Given back at a scene change (under the fade's cover), the layer, its read-back pixels and
+    // the backdrop's bases are made again by the frames that need them: the same picture.
+    const golden::Image rolled = canvas.Capture();
+    RenderSystem::Get().CoverScene("Discs");
+    RenderSystem::Get().EndCover();
+    for (int frames : {1, 6}) {
+        h.Step(frames);
+        const golden::Comparison again = golden::Compare(canvas.Capture(), rolled);
+        EXPECT_TRUE(again.matches) << frames << " frames after: " << again.message;
+    }
     RenderSystem::Get().Unregister(panel);
     RenderSystem::Get().SetTurnedLayer(std::nullopt);
 }

@@ -345,3 +345,95 @@ TEST(ScaledTextureCache, AZoomsSizesShareTheLadderStepAboveThem) {
     }
     EXPECT_EQ(steps.size(), 17u);
 }
+
+TEST(ScaledTextureCache, AZoomKeepsOnlyTheLadderStepsOfAPartThatItDrawsNow) {
+    // A zoom passes through step after step: each new step of a part drops the part's steps not
+    // drawn in this frame, however much room the bound has left. The part's copies at a size of
+    // its own, another part's steps and a step drawn in the same frame (the same picture drawn at
+    // two sizes) stay.
+    Device d;
+    SDL_Texture* picture = d.Picture(40, 30, 9);
+    ScaledTextureCache cache(size_t{16} << 20);
+    auto step = [&](int w, uint64_t serial = 1) {
+        ScaledTextureCache::Key k = KeyFor(picture, w, w * 3 / 4, serial);
+        return cache.Get(d.R(), k, true);
+    };
+    const auto still = KeyFor(picture, 90, 70);
+    for (int i = 0; i < 2; ++i) {
+        cache.BeginFrame();
+        cache.Get(d.R(), still);
+        step(60, 2);  // another picture's step
+    }
+    ASSERT_EQ(cache.Copies(), 2u);
+    for (int w = 44; w <= 80; w += 4) {
+        for (int frame = 0; frame < 2; ++frame) {  // each step asked for in two frames is made
+            cache.BeginFrame();
+            step(w);
+            if (w >= 60) step(w + 30);  // drawn twice over at two sizes
+        }
+        EXPECT_EQ(cache.Copies(), 2u + (w >= 60 ? 2u : 1u)) << w;
+    }
+    EXPECT_NE(cache.Get(d.R(), still), nullptr);
+    EXPECT_NE(step(60, 2), nullptr);
+}
+
+TEST(ScaledTextureCache, APartDrawnFarLargerThanTheOutputDrawsWhatShowsWhereTheWholeWould) {
+    // A backdrop several screens large crossing the output's edges, with a clip and without:
+    // the texels that show, drawn to where they go, look as SDL's blit of the whole.
+    Device d(SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 60, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* px = static_cast<uint8_t*>(s->pixels);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) {  // smooth bands and a sharp edge, as a painted sea
+            uint8_t* p = px + (y * 60 + x) * 4;
+            p[0] = static_cast<uint8_t>(x * 4), p[1] = static_cast<uint8_t>(y * 6), p[2] = x > 31 ? 220 : 40,
+            p[3] = 255;
+        }
+    SDL_Texture* picture = SDL_CreateTextureFromSurface(d.R(), s);
+    SDL_FreeSurface(s);
+    SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
+    struct Case {
+        const char* name;
+        SDL_Rect src, dst, bounds;
+    };
+    const Case cases[] = {
+        {"over every edge", {0, 0, 60, 40}, {-317, -211, 979, 653}, {0, 0, 160, 120}},
+        {"a part, over two edges", {5, 3, 50, 30}, {-40, 20, 777, 466}, {0, 0, 160, 120}},
+        {"under a clip", {0, 0, 60, 40}, {-250, -90, 900, 600}, {20, 10, 100, 70}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_RenderSetClipRect(d.R(), &c.bounds);
+        d.Clear();
+        SDL_RenderCopy(d.R(), picture, &c.src, &c.dst);
+        const std::vector<uint32_t> whole = d.Pixels();
+        ScaledTextureCache::Place partSrc, partDst;
+        ASSERT_TRUE(ScaledTextureCache::VisiblePart(
+            {c.src.x, c.src.y, c.src.w, c.src.h}, {c.dst.x, c.dst.y, c.dst.w, c.dst.h},
+            {c.bounds.x, c.bounds.y, c.bounds.w, c.bounds.h}, partSrc, partDst));
+        // What shows and a texel or two round it, not the whole.
+        const int texelW = c.dst.w / c.src.w + 1, texelH = c.dst.h / c.src.h + 1;
+        EXPECT_LE(partDst.width, c.bounds.w + 4 * texelW);
+        EXPECT_LE(partDst.height, c.bounds.h + 4 * texelH);
+        d.Clear();
+        const SDL_Rect from{partSrc.x, partSrc.y, partSrc.width, partSrc.height};
+        const SDL_Rect to{partDst.x, partDst.y, partDst.width, partDst.height};
+        SDL_RenderCopy(d.R(), picture, &from, &to);
+        const std::vector<uint32_t> shown = d.Pixels();
+        int far = 0;
+        for (size_t i = 0; i < whole.size(); ++i)
+            for (int shift = 0; shift < 24; shift += 8)
+                if (std::abs(static_cast<int>(whole[i] >> shift & 0xff) -
+                             static_cast<int>(shown[i] >> shift & 0xff)) > 6) {
+                    ++far;
+                    break;
+                }
+        EXPECT_LT(far, static_cast<int>(whole.size()) / 100) << far << " pixels far from the whole's";
+    }
+    SDL_RenderSetClipRect(d.R(), nullptr);
+    // Nothing of it shows: nothing to draw.
+    ScaledTextureCache::Place partSrc, partDst;
+    EXPECT_FALSE(ScaledTextureCache::VisiblePart({0, 0, 60, 40}, {200, 0, 600, 400}, {0, 0, 160, 120},
+                                                 partSrc, partDst));
+    SDL_DestroyTexture(picture);
+}
