@@ -191,6 +191,12 @@ const std::string& Prompt::PrepareLabel(std::string_view input) {
     return it->label;
 }
 
+void Prompt::PrepareSizes() {
+    engine::Text* label = inputText_ ? inputText_.Get() : Owner().GetComponentInChildren<engine::Text>(true);
+    // Down to its smallest (it shrinks to nothing), up past the success's 1.2 (the pop's overshoot).
+    if (label) label->PrepareScaling(0, 1.5f);
+}
+
 void Prompt::disappearAfterFail() {
     if (sprite_) Tweens::KillTarget(sprite_.Get());
     Tweens::KillTarget(GetTransform());
