@@ -76,6 +76,7 @@ void TrainingAgility::Start() {
         p->OnFail.Add(this, &TrainingAgility::onPromptFail);
         p->OnEnd.Add(this, &TrainingAgility::onPromptFail);
         for (std::string_view input : {RUzevivur::ZBInput::Left, RUzevivur::ZBInput::Right}) p->PrepareLabel(input);
+        p->PrepareSizes();
     }
     StarPosition = StarPos();
 }

@@ -219,8 +219,8 @@ void TrainingRange::Score(bool star, engine::Vector3 starPos, float starScale) {
 void TrainingRange::Miss() {
     TrainingManager::Miss();
     if (wave_) {
-        const std::vector<engine::Ref<TargetBase>> members = wave_->Members();
-        for (const auto& m : members)
+        disappearing_.assign(wave_->Members().begin(), wave_->Members().end());
+        for (const auto& m : disappearing_)
             if (TargetBase* t = m.Get()) t->ForceDisappear();
     }
     if (coinPool)
@@ -240,6 +240,10 @@ void TrainingRange::start() {
     FillPool(extentPool, ExtentPeak);
     FillPool(rotatePool, RotatePeak);
     FillPool(rollPool, RollPeak);
+    // Room for a wave of every pooled target at once: neither list grows in play.
+    constexpr size_t allTargets = CoinPeak + DummyPeak + GroundPeak + ExtentPeak + RotatePeak + RollPeak;
+    disappearing_.reserve(allTargets);
+    if (wave_) wave_->ReserveMembers(allTargets);
     if (Hero::HeroBow* bow = heroBow_.Get()) bow->PrepareArrows();
     if (wave_) {
         wave_->Pool().SetRank(Rank());

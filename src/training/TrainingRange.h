@@ -88,6 +88,8 @@ private:
 
     RUzevivur::ComplexRandom coinChance{20, 10, 100};
     std::unique_ptr<WaveSystemWait<WaveType, TargetBase>> wave_;
+    /// The wave's members a miss makes disappear, copied into a list kept between misses.
+    std::vector<engine::Ref<TargetBase>> disappearing_;
     engine::Ref<Hero::HeroBow> heroBow_;
     engine::Ref<RUzevivur::FollowMouse> crosshair_;
     // Pools are services of the scene's container: they outlive the drill. Each is filled as the

@@ -36,6 +36,8 @@ public:
     /// Cancels the pending wave; the members, the type and the bag stay.
     void Stop() { engine::Tweens::Kill(TweenDelayedCallSpawn); }
     void AddMember(U* member) { members_.emplace_back(member); }
+    /// Room for `n` members, made ahead of play.
+    void ReserveMembers(size_t n) { members_.reserve(n); }
     void RemoveMember(U* member) {
         auto it = std::find_if(members_.begin(), members_.end(), [member](const engine::Ref<U>& m) { return m.Get() == member; });
         if (it != members_.end()) members_.erase(it);

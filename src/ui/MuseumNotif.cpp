@@ -98,7 +98,14 @@ void MuseumNotif::PrepareMedal() {
     if (running_) return;  // a banner showing keeps its texts
     // The banner wakes hidden: its children would otherwise wake when it first shows.
     for (engine::Component* c : Owner().GetComponentsInChildren<engine::Component>(true)) c->ForceAwake();
-    if (engine::Localize* room = titleRoom.Get()) room->SetTerm("Town/Museum/Trophies");
+    // Drawn by the camera its pop gives it: its texts are rasterised at the density they show at.
+    if (engine::Canvas* c = Canvas()) c->SetWorldCamera(engine::Camera::Main());
+    for (engine::ParticleSystem* p : {particleShine.Get(), particleTrophy.Get()})
+        if (p) p->Prepare();
+    if (engine::Localize* room = titleRoom.Get()) {
+        room->SetTerm("Town/Museum/Trophies");
+        room->OnLocalize();  // hidden, it would only look its words up when it shows
+    }
     if (engine::Text* t = titleRoom ? titleRoom->Owner().GetComponent<engine::Text>() : nullptr) t->Prepare();
     if (engine::Text* t = title.Get())
         for (MedalId id : engine::EnumValues<MedalId>()) {

@@ -191,6 +191,22 @@ const std::string& Prompt::PrepareLabel(std::string_view input) {
     return it->label;
 }
 
+void Prompt::PrepareSizes() {
+    engine::Text* label = inputText_ ? inputText_.Get() : Owner().GetComponentInChildren<engine::Text>(true);
+    if (!label) return;
+    // Down to its smallest (it shrinks to nothing), up past the success's 1.2 (the pop's overshoot).
+    label->PrepareScaling(0, 1.5f);
+    // Each of its words laid out and drawn once: their glyphs are measured before the first shows.
+    const std::string shown = label->GetText();
+    for (const InputLabel& l : inputLabels_) {
+        label->SetText(l.label);
+        label->Prepare();
+    }
+    label->SetText(alertText.size() >= 3 ? std::string_view("!") : std::string_view(alertText));
+    label->Prepare();
+    label->SetText(shown);
+}
+
 void Prompt::disappearAfterFail() {
     if (sprite_) Tweens::KillTarget(sprite_.Get());
     Tweens::KillTarget(GetTransform());

@@ -47,6 +47,10 @@ public:
     /// Looks up the key name the prompt shows for `input` now, so that the first prompt asking
     /// for it in play looks nothing up (a drill names its inputs when it starts).
     const std::string& PrepareLabel(std::string_view input);
+    /// Opens the label's fonts at every size it draws at while the bubble pops up, grows on a
+    /// success and shrinks away, from the scale it has now (its scale at rest), and lays out the
+    /// words it may show (the prepared inputs' and the alert).
+    void PrepareSizes();
 
     /// A prompt is in progress (class-wide: one prompt at a time).
     static bool Running() { return running_; }

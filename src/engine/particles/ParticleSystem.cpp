@@ -198,12 +198,20 @@ void ParticleSystem::Play(bool withChildren) {
         s.clock_ = 0;
         s.rateCarry_ = 0;
         s.delayLeft_ = std::max(0.f, s.main.startDelay);
-        const size_t peak = PeakParticles(s);
-        if (s.particles_.capacity() < peak) s.particles_.reserve(peak);
-        if (s.vertices_.capacity() < 4 * peak) s.vertices_.reserve(4 * peak);
-        if (s.indices_.capacity() < 6 * peak) s.indices_.reserve(6 * peak);
+        s.makeRoom();
     };
     ForEach(withChildren, false, start);
+}
+
+void ParticleSystem::makeRoom() {
+    const size_t peak = PeakParticles(*this);
+    if (particles_.capacity() < peak) particles_.reserve(peak);
+    if (vertices_.capacity() < 4 * peak) vertices_.reserve(4 * peak);
+    if (indices_.capacity() < 6 * peak) indices_.reserve(6 * peak);
+}
+
+void ParticleSystem::Prepare(bool withChildren) {
+    ForEach(withChildren, true, [](ParticleSystem& s) { s.makeRoom(); });
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {

@@ -126,6 +126,9 @@ public:
 
     /// Starts emitting (after main.startDelay) unless already playing; children that are active too.
     void Play(bool withChildren = true);
+    /// Makes room for as many particles as it can have alive at once (and their draw buffers)
+    /// without playing, so that its first Play in play takes no memory. Reaches inactive children.
+    void Prepare(bool withChildren = true);
     /// Stops emitting; live particles finish their lives unless cleared. Reaches every child.
     void Stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
     /// Removes every live particle. Reaches every child.
@@ -167,6 +170,7 @@ protected:
     void Update() override;
 
 private:
+    void makeRoom();
     void EmitBetween(double from, double to);
     void EmitAt(int count, float age);
     void Spawn(float age);

@@ -665,6 +665,11 @@ void PhysicsSystem::Impl::KinematicSensorPass() {
     // The solver makes contacts only where a dynamic body takes part. Triggers also meet between
     // a kinematic body and a kinematic or static one: test those overlaps here.
     kinematicCur.clear();
+    // The two lists take turns: both keep the room either has needed (and some to start with),
+    // so that neither grows when the overlaps it is handed outnumber its own last turn.
+    const size_t room = std::max<size_t>(16, std::max(kinematicCur.capacity(), kinematicPrev.capacity()));
+    if (kinematicCur.capacity() < room) kinematicCur.reserve(room);
+    if (kinematicPrev.capacity() < room) kinematicPrev.reserve(room);
     SensorQuery query;
     query.impl = this;
     query.out = &kinematicCur;

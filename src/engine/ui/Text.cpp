@@ -226,6 +226,17 @@ void Text::Prepare() {
     if (!Layout().runs.empty()) EnsureTexture();
 }
 
+void Text::PrepareScaling(float from, float to) {
+    const bool bold = settings_.style == FontStyle::Bold || settings_.style == FontStyle::BoldAndItalic;
+    const bool italic = settings_.style == FontStyle::Italic || settings_.style == FontStyle::BoldAndItalic;
+    const float now = RasterScale();
+    auto step = [](float s) { return math::Clamp(std::round(s * 4) / 4, 0.25f, 4.f); };
+    const float last = step(now * std::max(from, to));
+    for (float s = step(now * std::min(from, to)); s <= last; s += 0.25f)
+        FontLibrary::Get(settings_.face, std::max(1, static_cast<int>(std::lround(settings_.fontSize * s))), bold,
+                         italic);
+}
+
 void Text::Populate(UiMesh& mesh) {
     const TextLayoutResult& L = Layout();
     if (L.runs.empty()) return;

@@ -81,6 +81,10 @@ public:
     /// Lays the text out and draws its glyph texture now, as its first drawing would (its fonts
     /// opened at the size it shows at): a pooled text made ready before it first shows.
     void Prepare();
+    /// Opens its fonts at each density it draws at while its scale goes from `from` to `to` times
+    /// the one it has now (every quarter step of density is a font size of its own): a text that
+    /// pops up or shrinks away, made ready before it first does.
+    void PrepareScaling(float from, float to);
 
     void Populate(UiMesh& mesh) override;
 

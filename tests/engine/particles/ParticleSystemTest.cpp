@@ -8,6 +8,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/testing/AllocationCount.h"
 #include "engine/testing/Harness.h"
 
 using namespace engine;
@@ -167,6 +168,34 @@ TEST_F(Particles, StopWithChildrenStopsEveryChild) {
     root->Stop(true, ParticleStopBehavior::StopEmittingAndClear);
     EXPECT_FALSE(root->IsAlive());
     EXPECT_EQ(grandChild->ParticleCount(), 0);
+}
+
+// Made ready hidden (a banner readied before it first shows), a system and its inactive child play
+// their first bursts into the room Prepare made: nothing is taken in play, nothing started early.
+TEST_F(Particles, PrepareMakesTheRoomOfTheFirstPlayWithoutPlaying) {
+    ParticleSystem* root = Make("Root");
+    ParticleSystem* child = Make("Child", &root->Owner());
+    for (ParticleSystem* s : {root, child}) {
+        s->main.startLifetime = 1;
+        s->main.maxParticles = 40;
+        s->emission.bursts = {ParticleBurst{0, 40}};
+    }
+    for (ParticleSystem* s : {root, child}) {  // each one's stream seeded (its place is looked up once)
+        s->Emit(1);
+        s->Clear(false);
+    }
+    child->Owner().SetActive(false);
+    root->Prepare();
+    for (ParticleSystem* s : {root, child}) EXPECT_TRUE(s->IsStopped()) << s->Name();
+    child->Owner().SetActive(true);
+    h.Step(1);
+    engine::testing::AllocationCount allocations;
+    if (!allocations.Available()) GTEST_SKIP() << "allocations are counted in the sanitizer build";
+    root->Play();
+    for (ParticleSystem* s : {root, child}) s->Simulate(0.1f);
+    EXPECT_EQ(root->ParticleCount(), 40);
+    EXPECT_EQ(child->ParticleCount(), 40);
+    EXPECT_EQ(allocations.Count(), 0);
 }
 
 TEST_F(Particles, AliveWithChildrenCountsOnlyActiveChildren) {
