@@ -29,6 +29,13 @@ ENGINE_INJECT(RUzevivur::Prompt)
 
 namespace RUzevivur {
 
+namespace {
+// What a prompt that shows no key name says: its alert, or "!" where the alert would not fit.
+std::string_view AlertLabel(const std::string& alert) {
+    return alert.size() >= 3 ? std::string_view("!") : std::string_view(alert);
+}
+}  // namespace
+
 using engine::Tweens;
 
 namespace {
@@ -173,7 +180,7 @@ void Prompt::resetAnim() {
     if (engine::Text* label = inputText_.Get()) {
         // Each input's key name is looked up once (a prompt shows a few inputs, often, in turn).
         if (!useInputAsText) {
-            label->SetText(alertText.size() >= 3 ? std::string_view("!") : std::string_view(alertText));
+            label->SetText(AlertLabel(alertText));
         } else {
             label->SetText(PrepareLabel(input_));
         }
@@ -202,7 +209,7 @@ void Prompt::PrepareSizes() {
         label->SetText(l.label);
         label->Prepare();
     }
-    label->SetText(alertText.size() >= 3 ? std::string_view("!") : std::string_view(alertText));
+    label->SetText(AlertLabel(alertText));
     label->Prepare();
     label->SetText(shown);
 }
