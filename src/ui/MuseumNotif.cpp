@@ -35,6 +35,8 @@ void MuseumNotif::Reflect(engine::TypeBuilder<MuseumNotif>& t) {
 
 namespace {
 constexpr const char* NotifTerm = "Interface/MuseumNotif/";
+// The room a medal or a trophy is shown in.
+constexpr std::string_view TrophyRoomTerm = "Town/Museum/Trophies";
 }
 
 void MuseumNotif::Awake() {
@@ -103,7 +105,7 @@ void MuseumNotif::PrepareMedal() {
     for (engine::ParticleSystem* p : {particleShine.Get(), particleTrophy.Get()})
         if (p) p->Prepare();
     if (engine::Localize* room = titleRoom.Get()) {
-        room->SetTerm("Town/Museum/Trophies");
+        room->SetTerm(TrophyRoomTerm);
         room->OnLocalize();  // hidden, it would only look its words up when it shows
     }
     if (engine::Text* t = titleRoom ? titleRoom->Owner().GetComponent<engine::Text>() : nullptr) t->Prepare();
@@ -134,7 +136,7 @@ void MuseumNotif::pop(Kind type) {
     if (engine::Image* i = icon.Get()) i->SetEnabled(type != Kind::Medal);
     if (Training::MedalView* m = medalView.Get()) m->Owner().SetActive(type == Kind::Medal);
     if (engine::Localize* room = titleRoom.Get())
-        room->SetTerm(isTrophy(type) ? std::string_view("Town/Museum/Trophies") : Loc::PathOf("Town/Museum/", type));
+        room->SetTerm(isTrophy(type) ? TrophyRoomTerm : Loc::PathOf("Town/Museum/", type));
     if (engine::Text* t = title.Get()) t->SetText(Loc::TextOf(NotifTerm, type));
     if (engine::Image* i = icon.Get()) {
         i->SetSprite(type == Kind::Gallery ? engine::RenderSystem::Get().LoadSprite(spriteGallery) : nullptr);
