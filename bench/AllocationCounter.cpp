@@ -28,8 +28,9 @@ std::atomic<bool> tracing{false};
 thread_local bool inTrace = false;
 
 // With VIZE_BENCH_ALLOC_TRACE set, each allocation made while tracing is on writes its call
-// stack to the standard error (resolved by function name where the library exports it).
-void Trace(std::size_t n, const char* what = "allocation") {
+// stack to the standard error (resolved by function name where the library exports it). Never
+// inlined: the stack leaves out its own frame and the allocator's, so the first line is the caller.
+[[gnu::noinline]] void Trace(std::size_t n, const char* what = "allocation") {
     if (!tracing.load(std::memory_order_relaxed) || inTrace) return;
     inTrace = true;
     void* frames[24];
