@@ -348,8 +348,8 @@ void TrainingMagic::Miss() {
     engine::Input::SetCursorVisible(true);
     if (WispcraftBall* b = Ball()) b->Stop();
     if (wave_) {
-        const auto members = wave_->Members();
-        for (const auto& m : members)
+        disappearing_.assign(wave_->Members().begin(), wave_->Members().end());
+        for (const auto& m : disappearing_)
             if (TargetBase* t = m.Get()) t->ForceDisappear();
     }
     forgetAllTarget();
@@ -399,6 +399,7 @@ void TrainingMagic::start() {
     FillPool(ringPool, RingPeak);
     FillPool(gravityPool, GravityPeak);
     FillPool(starPool, StarPeak);
+    disappearing_.reserve(WaveSystemWait<WaveType, TargetBase>::MemberRoom);
     if (Hero::HeroMagic* h = heroMagic.Get()) h->SetActive(true, false);
     subscribe(true);
     if (wave_) {

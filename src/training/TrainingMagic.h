@@ -113,6 +113,9 @@ private:
 
     static inline engine::Ref<TrainingMagic> instance_;
     std::unique_ptr<WaveSystemWait<WaveType, TargetBase>> wave_;
+    /// The wave's members a miss makes disappear, copied into a list kept between misses (room
+    /// for as many as the wave's own list has).
+    std::vector<engine::Ref<TargetBase>> disappearing_;
     engine::Ref<Hero::HeroMagic> heroMagic;
     // Filled as the drill starts to the most targets of their kind the busiest waves hold at once,
     // the dying ones still fading included (designer values, read off the busiest run); the fill,

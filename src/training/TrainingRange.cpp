@@ -115,10 +115,10 @@ void TrainingRange::createWave(int nbMin, int nbMaxInBurst) {
         const int n = static_cast<int>(engine::Random::Range(1.f, static_cast<float>(wave_->Pool().Rank()) / 1.5f + 1));
         engine::Tweens::Kill(TargetBase::TweenDelayedCallSpawn);
         for (int i = 0; i < n; ++i) createTarget(TargetType::Coin, 0);
-        engine::Ref<TrainingRange> self(this);
-        engine::Tweens::DelayedCall(CoinInterlude, [self, nbMin, nbMaxInBurst] {
-            if (self) self->createWave(nbMin, nbMaxInBurst);
-        })
+        // Linked, so it never outlives the drill: a plain pointer and the two counts fit the
+        // callable's own room.
+        engine::Tweens::DelayedCall(CoinInterlude,
+                                    [this, nbMin, nbMaxInBurst] { createWave(nbMin, nbMaxInBurst); })
             .SetId(TargetBase::TweenDelayedCallSpawn)
             .SetLink(this);
         return;

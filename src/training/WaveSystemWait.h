@@ -65,9 +65,10 @@ private:
         engine::Tweens::Kill(TweenDelayedCallSpawn);
         pool_.SetEligible(init);
         const float delay = waitingTime_ + (init ? progress_->InitDelayByComboReached() : 0.f);
-        engine::Tweens::DelayedCall(delay, [self = engine::ServiceRef<WaveSystemWait>(this)] {
-            if (WaveSystemWait* w = self.Get()) w->createWave();
-        }).SetId(TweenDelayedCallSpawn);
+        // The scheduler kills its pending call when it goes (~WaveSystemWait), so the call never
+        // outlives it: a plain pointer, which fits the callable's own room (a ServiceRef did not,
+        // and every miss and every cleared wave made one).
+        engine::Tweens::DelayedCall(delay, [this] { createWave(); }).SetId(TweenDelayedCallSpawn);
     }
     void createWave() {
         members_.clear();
