@@ -44,9 +44,17 @@ void MissionManager::Start(bool initialCall) {
     }
     goal = data->GetGoal(stat_, num);
     if (MissionUI* m = missionUI()) {
+        if (initialCall) {  // once a run, outside the panel's event (it calls Start(false))
+            m->OnCompleteShown.Remove(this, &MissionManager::onCompleteShown);
+            m->OnCompleteShown.Add(this, &MissionManager::onCompleteShown);
+        }
         m->StartMission(running, r, num, type, goal);
         m->UpdateView(curr, goal);
     }
+}
+
+void MissionManager::onCompleteShown() {
+    Start(false);
 }
 
 bool MissionManager::ignored(MissionType sentType) const {
@@ -63,9 +71,7 @@ void MissionManager::Send(MissionType sentType, int value) {
         completing = true;
         const int done = num;
         s->SetNum(stat_, num + 1);
-        if (MissionUI* m = missionUI()) m->Complete([self = engine::ServiceRef<MissionManager>(this)] {
-            if (self) self->Start(false);
-        });
+        if (MissionUI* m = missionUI()) m->Complete();
         s->SetCurrentProgress(stat_, 0);
         OnComplete.Invoke(done);
     } else if (MissionData::HasSavableProgess(type)) {

@@ -37,6 +37,8 @@ public:
 
 private:
     bool ignored(MissionType sentType) const;
+    /// The panel's completion brought the next mission's texts in.
+    void onCompleteShown();
     void updateView();
 
     MissionType type = MissionType::Combo;

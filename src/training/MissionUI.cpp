@@ -39,6 +39,17 @@ const std::string& MissionUI::Description(MissionType type, int goal) {
     return text.Str();
 }
 
+void MissionUI::Awake() {
+    if (Awaken()) return;
+    ZBUIElement::Awake();
+    OnCompleteShown.Reserve(1);  // the mission manager listens from each drill's start
+    if (engine::Text* t = missionType.Get()) {
+        const std::string shown = t->GetText();
+        t->SetText(std::string(DescriptionRoom, ' '));  // the text's string keeps the room
+        t->SetText(shown);
+    }
+}
+
 void MissionUI::StartMission(bool running, int rank, int num, MissionType type, int goal) {
     RUzevivur::UI::Bar* bar = missionBar.Get();
     if (running) {
@@ -59,7 +70,7 @@ void MissionUI::UpdateView(int curr, int goal) {
     if (RUzevivur::UI::Bar* bar = missionBar.Get()) bar->Set(static_cast<float>(curr), static_cast<float>(goal), false);
 }
 
-void MissionUI::Complete(std::function<void()> onTweenComplete) {
+void MissionUI::Complete() {
     const engine::ShortId id = tweenId();
     engine::Tweens::Kill(id);
     engine::Transform& t = GetTransform();
@@ -71,6 +82,9 @@ void MissionUI::Complete(std::function<void()> onTweenComplete) {
     }
     // The sequence is tied to this view (SetLink below): its callbacks never outlive it.
     Sfx::Play(Sfx::Jingle::MissionComplete);
+    // A plain pointer fits the callable's own room (the manager's own handle, handed in at every
+    // completion, did not): the manager listens on the panel's event instead.
+    auto announceShown = [this] { OnCompleteShown.Invoke(); };
     engine::Sequence s = engine::Tweens::NewSequence();
     s.Append(engine::Tweens::Scale(t, 1.12f, 0.25f).SetEase(engine::Ease::OutSine))
         .AppendInterval(1)
@@ -82,7 +96,7 @@ void MissionUI::Complete(std::function<void()> onTweenComplete) {
         engine::Transform& nt = num->GetTransform();
         s.Append(engine::Tweens::Fade(*num, 0.f, 0.25f))
             .Append(engine::Tweens::LocalMoveY(nt, 20, 0.25f))
-            .InsertCallback(CompleteCallbackTime, std::move(onTweenComplete))
+            .InsertCallback(CompleteCallbackTime, announceShown)
             .AppendCallback([this] {
                 if (engine::Text* n = missionNum.Get()) {
                     engine::Vector3 p = n->GetTransform().LocalPosition();
@@ -92,7 +106,7 @@ void MissionUI::Complete(std::function<void()> onTweenComplete) {
             .Append(engine::Tweens::Fade(*num, 1.f, 0.25f))
             .Join(engine::Tweens::LocalMoveY(nt, 0, 0.25f));
     } else {
-        s.InsertCallback(CompleteCallbackTime, std::move(onTweenComplete));
+        s.InsertCallback(CompleteCallbackTime, announceShown);
     }
     s.SetId(id).SetLink(this);
 }

@@ -4,8 +4,9 @@
 // the completion animation (the next mission's texts come in 1.95 s after it starts) and the
 // failure pulse and shake.
 
-#include <functional>
+#include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ShortId.h"
 #include "ids/MissionType.h"
@@ -37,7 +38,11 @@ public:
 
     void StartMission(bool running, int rank, int num, MissionType type, int goal);
     void UpdateView(int curr, int goal);
-    void Complete(std::function<void()> onTweenComplete);
+    /// Plays the completion; OnCompleteShown is raised when the next mission's texts come in.
+    void Complete();
+    /// Room for the description's text, made while the panel wakes: the next mission's longer
+    /// description does not grow it in play.
+    static constexpr size_t DescriptionRoom = 63;
     void Fail();
     void DebugLog(const std::string&) {}
 
@@ -45,7 +50,11 @@ public:
     /// kept between calls (valid until the next one).
     static const std::string& Description(MissionType type, int goal);
 
+    /// CompleteCallbackTime after a completion starts (its listeners start the next mission).
+    engine::Event<> OnCompleteShown;
+
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:
