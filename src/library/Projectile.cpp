@@ -41,6 +41,9 @@ void Projectile::Awake() {
     for (auto* p : Owner().GetComponentsInChildren<engine::ParticleSystem>(true)) particles_.emplace_back(p);
     for (auto* s : Owner().GetComponentsInChildren<engine::SpriteRenderer>(true))
         sprites_.emplace_back(s->Owner().Name(), s);
+    // The kinds' names (Set finds the kind's sprite by them) are built on their first use: here,
+    // as a pool fills, not at the run's first launch.
+    (void)engine::EnumTableOf<ProjId>();
     SetEnabled(false);  // the per-frame work waits for a firing
     Display().Set(nullptr, {0, 0, 0}, {0, 0, 0}, ZBDisplay::KeepAngle, true);
 }

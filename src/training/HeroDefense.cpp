@@ -67,6 +67,9 @@ void HeroDefense::Start() {
     if (RUzevivur::ZBAnimation* a = Anim(); a && a->Skeleton()) {
         offhand = std::make_unique<RUzevivur::BoneToTween>(a, "Hand2Content");
         if (engine::Bone* b = offhand->Bone()) offhand->XOrigin = b->x;
+        // The figure's bone delegates get their room now (a delegate added and taken off keeps
+        // it): the run's first parry adds the recoil's to a figure that has none yet.
+        a->RemoveBoneDelegate(a->AddBoneDelegate([](engine::Skeleton&) {}));
     }
 }
 

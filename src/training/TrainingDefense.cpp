@@ -13,6 +13,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/tween/Tweens.h"
 #include "ids/ParticleId.h"
+#include "ids/ProjId.h"
 #include "library/GameStats.h"
 #include "library/GlobalManager.h"
 #include "library/Maths.h"
@@ -48,8 +49,7 @@ Projectile* ProjectileDefenseSpawner::Spawn(const ProjDataStru& projData, Vector
         engine::SoundPlayResult r = Sfx::Play(kSwing1, 1, 2.f);
         if (r) engine::AudioSystem::Current().SetPan(r.voice, RUzevivur::Maths::RandSplit(2));
     }
-    if (const auto name = engine::EnumTableOf<ProjId>().Name(projData.Type); name && name->starts_with("Apple"))
-        RUzevivur::GameStats::Increase(GameStatsId::TotalApple, 1);
+    if (IsApple(projData.Type)) RUzevivur::GameStats::Increase(GameStatsId::TotalApple, 1);
     const Vector2 at = RUzevivur::Maths::PointOnCircle({target.x, target.y}, spawnRadius_, angle);
     const float speed = SpeedOf(projData.Type);
     if (speed == FastSpeed) Sfx::Play(kSwing1, 1, 2.f);
