@@ -415,18 +415,21 @@ engine::Rect ZBAnimation::MeshBounds() const {
 // ---- Alpha and colour ------------------------------------------------------------------------
 
 namespace {
+/// Room for the longest (a pulse of a figure's slot with a long name), so that none grows it in
+/// play; made as the library loads, not by the first id asked for (a drill's first pulse).
+std::string tweenIdBuffer = [] {
+    std::string room;
+    room.reserve(128);
+    return room;
+}();
+
 /// `kind` + the figure's id + its object's instance number + `slot`, put together in one buffer
 /// that the next call reuses: fades start at every death and every slot is pulsed at each blow,
 /// and a tween or a kill takes the id as a view, copying it where it keeps it. The view is good
 /// only until the next call, so use it at once (never across a kill, whose callbacks may call).
 std::string_view TweenIdOf(std::string_view kind, const std::string& figureId, long long instance,
                            std::string_view slot = {}) {
-    // Room for the longest (a pulse of a figure's slot with a long name), so that none grows it in play.
-    static std::string id = [] {
-        std::string room;
-        room.reserve(128);
-        return room;
-    }();
+    std::string& id = tweenIdBuffer;
     char number[24];
     auto [end, ec] = std::to_chars(number, number + sizeof(number), instance);
     id.assign(kind).append(figureId).append(number, end).append(slot);

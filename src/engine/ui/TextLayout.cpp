@@ -78,8 +78,11 @@ void Reset(TextLayoutResult& out, Scratch& scratch) {
 }
 
 /// A run for the layout: a spare one (its string and carets emptied, their room kept) or a new one.
-TextRun& AddRun(TextLayoutResult& out, Scratch& scratch) {
-    if (scratch.spareRuns.empty()) return out.runs.emplace_back();
+/// A result laid out with runs for the first time (`fresh`: it makes its list of runs now anyway)
+/// makes new ones and leaves the spares to results laid out again: a text that went empty gave its
+/// run back, and the texts a scene shows for the first time meanwhile must not take it from it.
+TextRun& AddRun(TextLayoutResult& out, Scratch& scratch, bool fresh) {
+    if (fresh || scratch.spareRuns.empty()) return out.runs.emplace_back();
     TextRun& r = out.runs.emplace_back(std::move(scratch.spareRuns.back()));
     scratch.spareRuns.pop_back();
     std::string text = std::move(r.text);
@@ -94,6 +97,7 @@ TextRun& AddRun(TextLayoutResult& out, Scratch& scratch) {
 
 void LayOut(const std::vector<RichSpan>& spans, const TextSettings& s, Rect rect, int size, bool measureOnly,
             Scratch& scratch, TextLayoutResult& out) {
+    const bool fresh = out.runs.capacity() == 0;  // never laid out with runs
     Reset(out, scratch);
     out.fontSize = size;
     const float scale = s.fontSize > 0 ? static_cast<float>(size) / static_cast<float>(s.fontSize) : 1.f;
@@ -221,7 +225,7 @@ void LayOut(const std::vector<RichSpan>& spans, const TextSettings& s, Rect rect
                         (!run->hasColor || run->color == gf.span->style.color);
             if (!same) {
                 const SpanFont& f = fonts[g.span];
-                TextRun& r = AddRun(out, scratch);
+                TextRun& r = AddRun(out, scratch, fresh);
                 r.pixelSize = f.pixelSize;
                 r.bold = f.bold;
                 r.italic = f.italic;
