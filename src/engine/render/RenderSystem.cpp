@@ -2039,12 +2039,13 @@ void RenderSystem::FitToDrawnSize() {
         if (!source.svg || source.released || source.job || source.drawnMost <= 0 || !tex->Native()) continue;
         const float scale = StepScale(*tex, source, source.drawnMost);
         if (scale > source.scale * 0.75f) continue;
-        if (replaced >= fitBytesPerFrame_) {
+        int w = 0, h = 0;
+        const size_t bytes = DeviceBytes(*tex, w, h);
+        if (replaced > 0 && replaced + bytes > fitBytesPerFrame_) {
             fitAt_ = serial_ + 1;  // the rest in the next frame
             return;
         }
-        int w = 0, h = 0;
-        replaced += DeviceBytes(*tex, w, h);
+        replaced += bytes;
         AskFor(*tex, source, scale);
     }
 }

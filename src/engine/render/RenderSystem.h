@@ -160,7 +160,7 @@ public:
     /// larger later, it is rasterised again larger, as any picture is.
     static constexpr int kFitFrames = 60;
     /// What the fit replaces in a frame, at most, in device bytes of the pictures it makes again
-    /// (one at least; the rest in the frames after): the device copies replaced are given back by
+    /// (a larger one alone; the rest in the frames after): the device copies replaced are given back by
     /// opengl's driver only in the frame after (llvmpipe keeps what the frames in flight drew),
     /// so a fit that made its 18 pictures again in one frame held the old and the new of all of
     /// them (the camp's frame 61: +33 MB).
