@@ -51,22 +51,37 @@ struct GlWindow {
     GlWindow& operator=(const GlWindow&) = delete;
 };
 
-/// Before a frame's clock stops: what the frame queued on the current world's device is drawn,
-/// and a window's frame shown (on opengl the driver has drawn everything once it is presented).
-inline void FinishFrame() {
-    SDL_Renderer* r = static_cast<SDL_Renderer*>(engine::RenderSystem::Get().Renderer());
-    if (!r) return;
-    SDL_RenderFlush(r);
-    if (!SDL_RenderGetWindow(r)) return;
+/// Shows a window's frame, as the game's window does after each frame it draws (on opengl the
+/// driver has drawn everything once it is presented).
+inline void PresentWindow(SDL_Renderer* r) {
     SDL_RenderPresent(r);
     SDL_PumpEvents();  // as a window's frame loop does: the display's replies are read
 }
 
+/// The window a platform shows every drawn frame in (Screen::Attach): its frames are presented
+/// by the world's own frame, not again here.
+inline SDL_Renderer*& PlatformPresented() {
+    static SDL_Renderer* r = nullptr;
+    return r;
+}
+
+/// Before a frame's clock stops: what the frame queued on the current world's device is drawn,
+/// and a window's frame shown.
+inline void FinishFrame() {
+    SDL_Renderer* r = static_cast<SDL_Renderer*>(engine::RenderSystem::Get().Renderer());
+    if (!r) return;
+    SDL_RenderFlush(r);
+    if (!SDL_RenderGetWindow(r) || r == PlatformPresented()) return;
+    PresentWindow(r);
+}
+
 class Screen {
 public:
-    explicit Screen(Device device, int width = 1920, int height = 1080) : device_(device), width_(width), height_(height) {
+    explicit Screen(Device device, int width = 1920, int height = 1080)
+        : device_(device), width_(width), height_(height) {
         if (device == Device::Software) {
-            canvas_ = std::make_unique<engine::testing::golden::Canvas>(width, height, SDL_PIXELFORMAT_RGB888);
+            canvas_ =
+                std::make_unique<engine::testing::golden::Canvas>(width, height, SDL_PIXELFORMAT_RGB888);
             renderer_ = static_cast<SDL_Renderer*>(canvas_->Renderer());
         } else if (device == Device::OpenGl) {
             gl_ = std::make_unique<GlWindow>(width, height);
@@ -74,8 +89,10 @@ public:
         }
     }
     ~Screen() {
+        if (renderer_ && PlatformPresented() == renderer_) PlatformPresented() = nullptr;
         if (engine::World* w = engine::World::TryCurrent())
-            if (auto* rs = w->FindSystem<engine::RenderSystem>(); rs && renderer_ && rs->Renderer() == renderer_)
+            if (auto* rs = w->FindSystem<engine::RenderSystem>();
+                rs && renderer_ && rs->Renderer() == renderer_)
                 rs->SetRenderer(nullptr);
     }
     Screen(const Screen&) = delete;
@@ -94,8 +111,14 @@ public:
             platform.SetScreenSize(width_, height_);
             engine::World::Current().Input().OnScreenSize(width_, height_);
             engine::RenderSystem::Get().SetRenderer(renderer_);
+            // Every frame the world draws is shown, the ones before the measure too (a scene's
+            // load and warm-up): llvmpipe draws what it was given only when a frame is shown,
+            // and held some 1.2 GB of a fight's unshown frames.
+            platform.SetPresent([r = renderer_] { PresentWindow(r); });
+            PlatformPresented() = renderer_;
         }
     }
+
 private:
     Device device_;
     int width_, height_;

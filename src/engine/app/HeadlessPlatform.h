@@ -21,6 +21,13 @@ public:
     double Now() override { return now_; }
     float FrameTime(double) override;
     bool IsHeadless() const override { return true; }
+    /// What showing a drawn frame does: nothing, or what `present` does (a benchmark drawing in a
+    /// window shows every frame as the game's window does; a driver that is never shown a frame
+    /// keeps all it was given to draw).
+    void Present() override {
+        if (present_) present_();
+    }
+    void SetPresent(std::function<void()> present) { present_ = std::move(present); }
 
     void SetFrameTime(float seconds) { frameTime_ = seconds; }
     /// The drawable size reported to the input state every frame (default 1920x1080).
@@ -44,6 +51,7 @@ public:
 private:
     std::vector<std::function<void(InputState&)>> pending_;
     std::vector<std::string> openedUrls_;
+    std::function<void()> present_;
     float frameTime_ = 1.f / 120.f;
     double now_ = 0;
     int width_ = 1920, height_ = 1080;

@@ -2034,10 +2034,19 @@ void RenderSystem::AskAhead(float factor) {
 
 void RenderSystem::FitToDrawnSize() {
     fitAt_ = 0;
+    size_t replaced = 0;
     for (auto& [tex, source] : sources_) {
         if (!source.svg || source.released || source.job || source.drawnMost <= 0 || !tex->Native()) continue;
         const float scale = StepScale(*tex, source, source.drawnMost);
-        if (scale <= source.scale * 0.75f) AskFor(*tex, source, scale);
+        if (scale > source.scale * 0.75f) continue;
+        int w = 0, h = 0;
+        const size_t bytes = DeviceBytes(*tex, w, h);
+        if (replaced > 0 && replaced + bytes > fitBytesPerFrame_) {
+            fitAt_ = serial_ + 1;  // the rest in the next frame
+            return;
+        }
+        replaced += bytes;
+        AskFor(*tex, source, scale);
     }
 }
 

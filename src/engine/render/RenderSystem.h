@@ -159,6 +159,13 @@ public:
     /// of the window's scale drawn small in a figure need not keep its full-size texels). Drawn
     /// larger later, it is rasterised again larger, as any picture is.
     static constexpr int kFitFrames = 60;
+    /// What the fit replaces in a frame, at most, in device bytes of the pictures it makes again
+    /// (a larger one alone; the rest in the frames after): the device copies replaced are given back by
+    /// opengl's driver only in the frame after (llvmpipe keeps what the frames in flight drew),
+    /// so a fit that made its 18 pictures again in one frame held the old and the new of all of
+    /// them (the camp's frame 61: +33 MB).
+    static constexpr size_t kFitBytesPerFrame = size_t{8} << 20;
+    void SetFitBytesPerFrame(size_t bytes) { fitBytesPerFrame_ = bytes; }
 
     // ---- what the pictures take ----
     /// Pictures loaded by path belong to the scenes that ask for them (by loading or drawing
@@ -352,6 +359,7 @@ private:
     std::vector<float> trace_;
     double lastFrameAt_ = 0;
     bool async_ = false;
+    size_t fitBytesPerFrame_ = kFitBytesPerFrame;
     bool asyncChosen_ = false;  // set by SetAsyncRasterising: kept across devices
     std::unique_ptr<RasterQueue> raster_;
     uint64_t nextJob_ = 1;

@@ -301,6 +301,35 @@ TEST_F(Golden, APictureDrawnSmallerThanItWasRasterisedIsFittedToItsDrawnSizeAndM
     }
 }
 
+TEST_F(Golden, TheFitMakesAgainAtMostItsBudgetOfPicturesAFrameAndTheRestInTheFramesAfter) {
+    // opengl's driver gives back a replaced device copy only in the frame after: a fit done in
+    // one frame held the old and the new copies of all its pictures.
+    RenderSystem& rs = RenderSystem::Get();
+    h.GetWorld().MarkPersistent(camera->Owner());
+    std::vector<SpriteRenderer*> shapes = {Add("Shapes/Disc", "Default", 0, {-2, 0}, 4),
+                                           Add("Shapes/Wide", "Default", 1, {2, 0}, 4)};
+    for (SpriteRenderer* r : shapes) h.GetWorld().MarkPersistent(r->Owner());
+    h.Step();
+    const float large = rs.TextureRasterScale(shapes[0]->GetSprite()->GetTexture());
+    ASSERT_GE(large, 1.f);
+    for (SpriteRenderer* r : shapes) r->Owner().GetTransform().SetLocalScale(1);
+    rs.SetFitBytesPerFrame(1);  // one picture a frame
+    ASSERT_TRUE(h.LoadScene("Boxes"));
+    h.Step(RenderSystem::kFitFrames);
+    auto fitted = [&] {
+        int n = 0;
+        for (SpriteRenderer* r : shapes)
+            n += rs.TextureRasterScale(r->GetSprite()->GetTexture()) < large ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(fitted(), 1);
+    h.Step();
+    EXPECT_EQ(fitted(), 2);
+    rs.SetFitBytesPerFrame(RenderSystem::kFitBytesPerFrame);
+    for (SpriteRenderer* r : shapes) h.GetWorld().Destroy(&r->Owner());
+    h.Step();
+}
+
 TEST_F(Golden, ASmoothPictureIsNeverRasterisedPastItsOwnLimitHoweverLargeItIsDrawnOrZoomed) {
     RenderSystem& rs = RenderSystem::Get();
     rs.SetAsyncRasterising(true);
