@@ -51,6 +51,16 @@ std::unique_ptr<Texture> SkyTexture() {
     return texture;
 }
 
+// A backdrop of the sky picture `scale` units wide on the "Background" layer.
+SceneObject* AddBackdrop(Sprite& sky, float scale) {
+    SceneObject* back = SceneObject::Create("Sky");
+    back->GetTransform().SetLocalScale(scale);
+    auto* renderer = back->AddComponent<SpriteRenderer>();
+    renderer->SetSprite(&sky);
+    renderer->SetSortingLayerName("Background");
+    return back;
+}
+
 class Golden : public ::testing::Test {
 protected:
     Golden() {
@@ -998,11 +1008,7 @@ TEST_F(Golden, ARolledCameraDrawsTheWorldLevelOnceAndTurnsItAsPictureByPictureWo
     // 1 % of the pixels, all on the shapes' outlines), flat areas alike.
     const std::unique_ptr<Texture> skyTexture = SkyTexture();
     Sprite sky("Sky", skyTexture.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);
-    SceneObject* back = SceneObject::Create("Sky");
-    back->GetTransform().SetLocalScale(20);  // 20 units: the view's 19.2, not the turned view's box
-    auto* backRenderer = back->AddComponent<SpriteRenderer>();
-    backRenderer->SetSprite(&sky);
-    backRenderer->SetSortingLayerName("Background");
+    AddBackdrop(sky, 20);  // 20 units: the view's 19.2, not the turned view's box
     Add("Shapes/Box", "Default", 0, {-4, 1, 0}, 1.5f);
     Add("Shapes/Disc", "Default", 1, {-3, 0.5f, 0});
     Add("Shapes/Wide", "fighters", 0, {3, -2, 0}, 0.8f);
@@ -1088,11 +1094,7 @@ TEST_F(Golden, ARollTooSmallToShowIsDrawnLevelOverTheStillBackdropsBase) {
     // by the turned layer.
     const std::unique_ptr<Texture> skyTexture = SkyTexture();
     Sprite sky("Sky", skyTexture.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);
-    SceneObject* back = SceneObject::Create("Sky");
-    back->GetTransform().SetLocalScale(24);
-    auto* backRenderer = back->AddComponent<SpriteRenderer>();
-    backRenderer->SetSprite(&sky);
-    backRenderer->SetSortingLayerName("Background");
+    AddBackdrop(sky, 24);
     Add("Shapes/Box", "Default", 0, {-4, 1, 0}, 1.5f);
     Add("Shapes/Disc", "fighters", 1, {6, 2.5f, 0}, 2);
     h.Step(6);  // the level backdrop settles into one picture
@@ -1120,11 +1122,7 @@ TEST_F(Golden, AFlashOverTheWholeScreenBlendsAsAFillWouldInItsPlaceInTheDrawingO
     // everywhere else.
     const std::unique_ptr<Texture> skyTexture = SkyTexture();
     Sprite sky("Sky", skyTexture.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);
-    SceneObject* back = SceneObject::Create("Sky");
-    back->GetTransform().SetLocalScale(6);
-    auto* backRenderer = back->AddComponent<SpriteRenderer>();
-    backRenderer->SetSprite(&sky);
-    backRenderer->SetSortingLayerName("Background");
+    AddBackdrop(sky, 6);
     Add("Shapes/Disc", "fighters", 1, {4, 1, 0}, 2);
     Panel flash, over;
     flash.layer = over.layer = SortingLayers::IndexOf("UI top");
