@@ -8,21 +8,26 @@
 //           over the fog, each cloud turned its own way) for a new game and for mid game (two
 //           chapters won, less fog), against the same opening with every cloud upright.
 // Counters: processor time per frame (median and 99th percentile) of both, their ratios, the fill
-// per frame against the screen's area and the copies drawn turned in a frame.
+// per frame against the screen's area and the copies drawn turned in a frame. With
+// VIZE_BENCH_TRACE=file, the fight's frames in the order drawn, one a line: "upright" or "turned",
+// the frame's place in its block of 20, its processor time and wall time (ms) and its fill.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "BenchScene.h"
+#include "BenchScreen.h"
 #include "CpuTime.h"
 #include "FightRun.h"
 #include "GameBench.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "BenchScreen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -49,7 +54,9 @@ struct Side {
     }
     double At(double q) {
         std::sort(cpu.begin(), cpu.end());
-        return cpu.empty() ? 0 : cpu[std::min(cpu.size() - 1, static_cast<size_t>(q * static_cast<double>(cpu.size())))];
+        return cpu.empty()
+                   ? 0
+                   : cpu[std::min(cpu.size() - 1, static_cast<size_t>(q * static_cast<double>(cpu.size())))];
     }
 };
 
@@ -92,19 +99,32 @@ void BM_FightRollSoftware1080p(benchmark::State& state) {
     }
     engine::Transform& t = cam->GetTransform();
     Side upright, turned;
+    FILE* trace =
+        std::getenv("VIZE_BENCH_TRACE") ? std::fopen(std::getenv("VIZE_BENCH_TRACE"), "w") : nullptr;
+    auto measured = [&](Side& side, const char* name, int k) {
+        const auto w0 = std::chrono::steady_clock::now();
+        side.Add(Timed([&] { run.Frame(); }));
+        if (!trace) return;
+        const double wall =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count();
+        const engine::Vector2 screen = engine::Camera::ScreenSize();
+        std::fprintf(trace, "%s %d %.3f %.3f %.2f\n", name, k, side.cpu.back() * 1e3, wall,
+                     engine::RenderSystem::Get().Stats().pixelsFilled / std::max(1.f, screen.x * screen.y));
+    };
     int frame = 0;
     for (auto _ : state) {
         for (int k = 0; k < 20; ++k, ++frame) {
             t.SetLocalRotation(engine::Quaternion::Euler(0, 0, 0));
-            upright.Add(Timed([&] { run.Frame(); }));
+            measured(upright, "upright", k);
         }
         for (int k = 0; k < 20; ++k, ++frame) {
             // A punch's swing: a new angle each frame, within the largest roll.
             const float angle = RUzevivur::CameraShake::MaxRoll * std::sin(static_cast<float>(frame) * 0.7f);
             t.SetLocalRotation(engine::Quaternion::Euler(0, 0, angle));
-            turned.Add(Timed([&] { run.Frame(); }));
+            measured(turned, "turned", k);
         }
     }
+    if (trace) std::fclose(trace);
     t.SetLocalRotation(engine::Quaternion::Euler(0, 0, 0));
     Report(state, upright, turned);
 }
@@ -119,7 +139,8 @@ struct MapOpening {
     explicit MapOpening(int stagesWon) {
         screen.Attach(game.h.Platform());
         auto* stages = game.Resolve<Map::StagesState>();
-        for (int i = 0; i < stagesWon; ++i) stages->SetState("Combat" + std::to_string(i), Map::StageState::Complete);
+        for (int i = 0; i < stagesWon; ++i)
+            stages->SetState("Combat" + std::to_string(i), Map::StageState::Complete);
         game.Load("Map");  // the persistent scenes boot once
         game.Load("Empty");
     }
@@ -128,7 +149,8 @@ struct MapOpening {
         if (!game.Load("Map")) return false;
         if (!turnClouds)
             for (Map::Cloud* c : game.h.GetWorld().FindObjectsOfType<Map::Cloud>(true))
-                if (engine::SpriteRenderer* s = c->sprite.Get()) s->GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 0, 0));
+                if (engine::SpriteRenderer* s = c->sprite.Get())
+                    s->GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 0, 0));
         for (int i = 0; i < 180; ++i) side.Add(Timed([&] { game.h.Step(); }));
         return game.Load("Empty");
     }
@@ -147,7 +169,12 @@ void BM_MapOpeningSoftware1080p(benchmark::State& state) {
     }
     Report(state, upright, turned);
 }
-BENCHMARK(BM_MapOpeningSoftware1080p)->ArgName("won")->Arg(0)->Arg(27)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapOpeningSoftware1080p)
+    ->ArgName("won")
+    ->Arg(0)
+    ->Arg(27)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1440,6 +1440,16 @@ void RenderSystem::Submit() {
         world.d = -sy * up.y;
         world.ty = cy + sy * (up.x * pos.x + up.y * pos.y);
         level = {sx, sy, cx, cy, pos, right, up, std::atan2(right.y, right.x) * 180.0 / 3.14159265358979323846};
+        // On the software renderer a roll too small to move any pixel of the view by a quarter
+        // of one (a shake's last frames on their way to level) is drawn level: turned that
+        // little, every picture of the world went to SDL's turning and the still backdrop's
+        // base was drawn again copy by copy (the slowest frames of a hit).
+        const double corner = std::hypot(px.width, px.height) / 2;
+        if (be.turnWorldOnce && level.degrees != 0 && corner > 0 &&
+            std::fabs(level.degrees) * 3.14159265358979323846 / 180 * corner < 0.25) {
+            world = {sx, 0, 0, -sy, cx - sx * pos.x, cy + sy * pos.y};
+            level.degrees = 0;
+        }
         if (clear_ || toFrame) {
             SDL_Color bg = ToBytes(cam->BackgroundColor());
             SDL_Rect view = ToDeviceRect(worldClip);
@@ -1509,7 +1519,7 @@ void RenderSystem::Submit() {
     TurnedLayer::Size layerSize;
     SDL_Rect layerView{};
     Affine levelMap;
-    if (cam && be.turnWorldOnce && (clear_ || toFrame) && std::fabs(level.degrees) >= 0.01 && level.sx > 0 &&
+    if (cam && be.turnWorldOnce && (clear_ || toFrame) && level.degrees != 0 && level.sx > 0 &&
         level.sy > 0) {
         while (layerEnd < order.size()) {
             const DrawItem& c = items[order[layerEnd]];

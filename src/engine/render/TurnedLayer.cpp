@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define VIZE_TURN_AVX2 1
+#endif
 
 namespace engine {
 
@@ -18,9 +22,11 @@ inline uint32_t Mix(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint
     const uint32_t w11 = (fx * fy) >> 8, w01 = fx - w11, w10 = fy - w11, w00 = 256 - fx - fy + w11;
     // Two channels a multiply: each lane stays below 255 * 256.
     const uint32_t rb =
-        ((p00 & 0xff00ff) * w00 + (p01 & 0xff00ff) * w01 + (p10 & 0xff00ff) * w10 + (p11 & 0xff00ff) * w11) >> 8 & 0xff00ff;
-    const uint32_t ag = (((p00 >> 8) & 0xff00ff) * w00 + ((p01 >> 8) & 0xff00ff) * w01 + ((p10 >> 8) & 0xff00ff) * w10 +
-                         ((p11 >> 8) & 0xff00ff) * w11) &
+        ((p00 & 0xff00ff) * w00 + (p01 & 0xff00ff) * w01 + (p10 & 0xff00ff) * w10 + (p11 & 0xff00ff) * w11) >>
+            8 &
+        0xff00ff;
+    const uint32_t ag = (((p00 >> 8) & 0xff00ff) * w00 + ((p01 >> 8) & 0xff00ff) * w01 +
+                         ((p10 >> 8) & 0xff00ff) * w10 + ((p11 >> 8) & 0xff00ff) * w11) &
                         0xff00ff00;
     return rb | ag;
 }
@@ -32,8 +38,10 @@ inline uint32_t MixPairs(const uint32_t* top, const uint32_t* bottom, uint32_t f
     const __m128i zero = _mm_setzero_si128();
     const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
     const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
-    const __m128i wt = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(w00)), _mm_set1_epi16(static_cast<short>(w01)));
-    const __m128i wb = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(w10)), _mm_set1_epi16(static_cast<short>(w11)));
+    const __m128i wt =
+        _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(w00)), _mm_set1_epi16(static_cast<short>(w01)));
+    const __m128i wb =
+        _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(w10)), _mm_set1_epi16(static_cast<short>(w11)));
     // Each lane at most 255 * 256: the products and their sum fit 16 unsigned bits.
     __m128i sum = _mm_add_epi16(_mm_mullo_epi16(t, wt), _mm_mullo_epi16(b, wb));
     sum = _mm_add_epi16(sum, _mm_srli_si128(sum, 8));
@@ -93,80 +101,211 @@ inline __m128i MixFour(const uint32_t* src, ptrdiff_t pitch, int i, int j, __m12
     return _mm_packus_epi16(first, second);
 }
 #endif
+
+#if defined(VIZE_TURN_AVX2)
+#define VIZE_AVX2 __attribute__((target("avx2")))
+VIZE_AVX2 inline __m256i Load8(const uint32_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+// A weight of each sample over its four channels, in each half: (w, w) in each 32-bit lane, doubled.
+VIZE_AVX2 inline void Spread8(__m256i w, __m256i& first, __m256i& second) {
+    const __m256i ww = _mm256_or_si256(w, _mm256_slli_epi32(w, 16));
+    first = _mm256_unpacklo_epi32(ww, ww);
+    second = _mm256_unpackhi_epi32(ww, ww);
+}
+VIZE_AVX2 inline __m256i Sum8(__m256i p00, __m256i p01, __m256i p10, __m256i p11, __m256i k00, __m256i k01,
+                              __m256i k10, __m256i k11) {
+    __m256i sum = _mm256_mullo_epi16(p00, k00);
+    sum = _mm256_add_epi16(sum, _mm256_mullo_epi16(p01, k01));
+    sum = _mm256_add_epi16(sum, _mm256_mullo_epi16(p10, k10));
+    sum = _mm256_add_epi16(sum, _mm256_mullo_epi16(p11, k11));
+    return _mm256_srli_epi16(sum, 8);
+}
+
+// MixFour's sums for eight samples at once, four in each half of the register (every step of
+// it keeps to its half, so each half is MixFour's work on four of them): `u` and `v` are the
+// eight samples' coordinates, their texels eight neighbours along one row of the source, or two.
+VIZE_AVX2 inline __m256i MixEight(const uint32_t* src, ptrdiff_t pitch, int i, int j, __m256i u, __m256i v,
+                                  bool twoRows, int jNext) {
+    const __m256i zero = _mm256_setzero_si256(), low = _mm256_set1_epi32(0xff);
+    const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(u, 8), low),
+                  fy = _mm256_and_si256(_mm256_srli_epi32(v, 8), low);
+    const __m256i w11 = _mm256_srli_epi32(_mm256_mullo_epi16(fx, fy), 8);
+    const __m256i w01 = _mm256_sub_epi32(fx, w11), w10 = _mm256_sub_epi32(fy, w11);
+    const __m256i w00 =
+        _mm256_add_epi32(_mm256_sub_epi32(_mm256_sub_epi32(_mm256_set1_epi32(256), fx), fy), w11);
+    const uint32_t* row = src + static_cast<ptrdiff_t>(j) * pitch + i;
+    __m256i t0 = Load8(row), t1 = Load8(row + 1), b0 = Load8(row + pitch), b1 = Load8(row + pitch + 1);
+    if (twoRows) {
+        // The samples a row lower take their texels a row lower.
+        const __m256i lower = _mm256_cmpeq_epi32(_mm256_srai_epi32(v, 16), _mm256_set1_epi32(jNext));
+        const __m256i c0 = Load8(row + 2 * pitch), c1 = Load8(row + 2 * pitch + 1);
+        t0 = _mm256_blendv_epi8(t0, b0, lower), t1 = _mm256_blendv_epi8(t1, b1, lower);
+        b0 = _mm256_blendv_epi8(b0, c0, lower), b1 = _mm256_blendv_epi8(b1, c1, lower);
+    }
+    __m256i a00, b00, a01, b01, a10, b10, a11, b11;
+    Spread8(w00, a00, b00);
+    Spread8(w01, a01, b01);
+    Spread8(w10, a10, b10);
+    Spread8(w11, a11, b11);
+    const __m256i first =
+        Sum8(_mm256_unpacklo_epi8(t0, zero), _mm256_unpacklo_epi8(t1, zero), _mm256_unpacklo_epi8(b0, zero),
+             _mm256_unpacklo_epi8(b1, zero), a00, a01, a10, a11);
+    const __m256i second =
+        Sum8(_mm256_unpackhi_epi8(t0, zero), _mm256_unpackhi_epi8(t1, zero), _mm256_unpackhi_epi8(b0, zero),
+             _mm256_unpackhi_epi8(b1, zero), b00, b01, b10, b11);
+    return _mm256_packus_epi16(first, second);
+}
+#endif
+
+// One turn's fixed-point steps, shared by every span of it.
+struct Turn {
+    const uint32_t* src;
+    int srcW, srcH, srcPitch;
+    int32_t du, dv;      // a step along the output's row, in 16.16 texels
+    int32_t uMax, vMax;  // the largest coordinate whose texel still has a right (lower) neighbour
+};
+
+// The sample at (`cu`, `cv`), a texel with a right and a lower neighbour.
+inline uint32_t Sample(const Turn& t, int32_t cu, int32_t cv) {
+    const uint32_t* p = t.src + static_cast<ptrdiff_t>(cv >> 16) * t.srcPitch + (cu >> 16);
+    const uint32_t fx = (static_cast<uint32_t>(cu) >> 8) & 0xff, fy = (static_cast<uint32_t>(cv) >> 8) & 0xff;
+#if defined(__SSE2__)
+    return MixPairs(p, p + t.srcPitch, fx, fy);
+#else
+    return Mix(p[0], p[1], p[t.srcPitch], p[t.srcPitch + 1], fx, fy);
+#endif
+}
+
+#if defined(__SSE2__)
+// Four pixels from the sample at (`u`, `v`) on, inside the source: by MixFour where their texels
+// are four neighbours along a row (from one row or two), else one by one.
+inline void TurnFour(const Turn& t, int32_t u, int32_t v, uint32_t* out) {
+    const int32_t du = t.du, dv = t.dv, u3 = u + 3 * du, v3 = v + 3 * dv;
+    const int i = u >> 16, j0 = v >> 16, j3 = v3 >> 16;
+    if ((u3 >> 16) - i != 3 || j0 - j3 > 1 || j3 - j0 > 1) {
+        for (int k = 0; k < 4; ++k) out[k] = Sample(t, u + k * du, v + k * dv);
+        return;
+    }
+    const int j = std::min(j0, j3);
+    const __m128i uu = _mm_setr_epi32(u, u + du, u + 2 * du, u3),
+                  vv = _mm_setr_epi32(v, v + dv, v + 2 * dv, v3);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     MixFour(t.src, t.srcPitch, i, j, uu, vv, j0 != j3, j + 1));
+}
+#endif
+
+#if defined(VIZE_TURN_AVX2)
+// As many whole eights of a span as it has, inside the source, by MixEight (an eight whose
+// texels are not eight neighbours along a row goes four by four): the pixels done.
+VIZE_AVX2 int TurnEights(const Turn& t, int32_t u, int32_t v, uint32_t* out, int n) {
+    const int32_t du = t.du, dv = t.dv;
+    __m256i uu =
+        _mm256_setr_epi32(u, u + du, u + 2 * du, u + 3 * du, u + 4 * du, u + 5 * du, u + 6 * du, u + 7 * du);
+    __m256i vv =
+        _mm256_setr_epi32(v, v + dv, v + 2 * dv, v + 3 * dv, v + 4 * dv, v + 5 * dv, v + 6 * dv, v + 7 * dv);
+    const __m256i du8 = _mm256_set1_epi32(8 * du), dv8 = _mm256_set1_epi32(8 * dv);
+    int x = 0;
+    for (; x + 8 <= n;
+         x += 8, u += 8 * du, v += 8 * dv, uu = _mm256_add_epi32(uu, du8), vv = _mm256_add_epi32(vv, dv8)) {
+        const int32_t u7 = u + 7 * du, v7 = v + 7 * dv;
+        const int i = u >> 16, j0 = v >> 16, j7 = v7 >> 16;
+        if ((u7 >> 16) - i != 7 || j0 - j7 > 1 || j7 - j0 > 1) {
+            TurnFour(t, u, v, out + x);
+            TurnFour(t, u + 4 * du, v + 4 * dv, out + x + 4);
+            continue;
+        }
+        const int j = std::min(j0, j7);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
+                            MixEight(t.src, t.srcPitch, i, j, uu, vv, j0 != j7, j + 1));
+    }
+    return x;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+// `n` pixels of one output row from the sample at (`u`, `v`) on, a step of (du, dv) each.
+void TurnSpan(const Turn& t, int32_t u, int32_t v, uint32_t* out, int n, bool wide) {
+    const int srcW = t.srcW, srcH = t.srcH, srcPitch = t.srcPitch;
+    const uint32_t* src = t.src;
+    const int32_t du = t.du, dv = t.dv, uMax = t.uMax, vMax = t.vMax;
+    // The steps add up exactly: a span whose two ends sample inside stays inside throughout.
+    const int64_t uEnd = u + static_cast<int64_t>(du) * (n - 1),
+                  vEnd = v + static_cast<int64_t>(dv) * (n - 1);
+    const bool inside = srcW > 1 && srcH > 1 && u >= 0 && u <= uMax && v >= 0 && v <= vMax && uEnd >= 0 &&
+                        uEnd <= uMax && vEnd >= 0 && vEnd <= vMax;
+    if (inside) {
+        int x = 0;
+#if defined(__SSE2__)
+        // Several pixels a step where their texels are neighbours along a row (a step across the
+        // output at most a texel across the source), from one row or two.
+        if (du > 0 && du <= 65536 && dv >= -65536 && dv <= 65536) {
+#if defined(VIZE_TURN_AVX2)
+            if (wide && HasAvx2()) {
+                x = TurnEights(t, u, v, out, n);
+                u += x * du, v += x * dv;
+            }
+#endif
+            for (; x + 4 <= n; x += 4, u += 4 * du, v += 4 * dv) TurnFour(t, u, v, out + x);
+        }
+#endif
+        for (; x < n; ++x, u += du, v += dv) out[x] = Sample(t, u, v);
+        return;
+    }
+    // Near the source's edges: the texel itself stands in for a neighbour past the edge.
+    const int32_t uLast = (srcW - 1) * 65536, vLast = (srcH - 1) * 65536;
+    for (int x = 0; x < n; ++x, u += du, v += dv) {
+        const int32_t cu = std::clamp(u, 0, uLast), cv = std::clamp(v, 0, vLast);
+        if (cu <= uMax && cv <= vMax) {
+            out[x] = Sample(t, cu, cv);
+            continue;
+        }
+        const int i = cu >> 16, j = cv >> 16;
+        const int i1 = std::min(i + 1, srcW - 1), j1 = std::min(j + 1, srcH - 1);
+        const uint32_t* row = src + static_cast<ptrdiff_t>(j) * srcPitch;
+        const uint32_t* next = src + static_cast<ptrdiff_t>(j1) * srcPitch;
+        out[x] = Mix(row[i], row[i1], next[i], next[i1], (static_cast<uint32_t>(cu) >> 8) & 0xff,
+                     (static_cast<uint32_t>(cv) >> 8) & 0xff);
+    }
+}
 }  // namespace
 
-void TurnPixels(const uint32_t* src, int srcW, int srcH, int srcPitch, uint32_t* dst, int w, int h, int dstPitch,
-                const PixelMap& m) {
+void TurnPixels(const uint32_t* src, int srcW, int srcH, int srcPitch, uint32_t* dst, int w, int h,
+                int dstPitch, const PixelMap& m, bool wide) {
     if (!src || !dst || srcW <= 0 || srcH <= 0 || w <= 0 || h <= 0) return;
     // 16.16 fixed point, the sample's texel and its 8-bit fractions; coordinates are taken as
     // texel centres (a texel's centre is at i + 0.5).
     constexpr double kOne = 65536;
-    const int32_t du = static_cast<int32_t>(std::lround(m.ux * kOne)), dv = static_cast<int32_t>(std::lround(m.vx * kOne));
-    // The largest fixed-point coordinate whose texel still has a right (lower) neighbour.
-    const int32_t uMax = (std::max(1, srcW) - 1) * 65536 - 1, vMax = (std::max(1, srcH) - 1) * 65536 - 1;
-    auto sample = [&](int32_t cu, int32_t cv) {
-        const uint32_t* p = src + static_cast<ptrdiff_t>(cv >> 16) * srcPitch + (cu >> 16);
-        const uint32_t fx = (static_cast<uint32_t>(cu) >> 8) & 0xff, fy = (static_cast<uint32_t>(cv) >> 8) & 0xff;
-#if defined(__SSE2__)
-        return MixPairs(p, p + srcPitch, fx, fy);
-#else
-        return Mix(p[0], p[1], p[srcPitch], p[srcPitch + 1], fx, fy);
-#endif
-    };
-    for (int y = 0; y < h; ++y) {
+    const Turn t{src,
+                 srcW,
+                 srcH,
+                 srcPitch,
+                 static_cast<int32_t>(std::lround(m.ux * kOne)),
+                 static_cast<int32_t>(std::lround(m.vx * kOne)),
+                 (std::max(1, srcW) - 1) * 65536 - 1,
+                 (std::max(1, srcH) - 1) * 65536 - 1};
+    // Each row of the output takes a line of texels that runs a row of the source up or down
+    // every few pixels, and meets each source row a little way along from where the row before
+    // it met it: the texels it takes first lie at higher addresses when the rows go down the
+    // output for a line that rises (and up it for one that falls), which the processor fetches
+    // ahead of need; the other way round, it waits on them (twice as slow).
+    const bool upwards = t.dv > 0;
+    for (int k = 0; k < h; ++k) {
+        const int y = upwards ? h - 1 - k : k;
         const double yc = y + 0.5;
-        int32_t u = static_cast<int32_t>(std::lround((m.ux * 0.5 + m.uy * yc + m.u0 - 0.5) * kOne));
-        int32_t v = static_cast<int32_t>(std::lround((m.vx * 0.5 + m.vy * yc + m.v0 - 0.5) * kOne));
-        uint32_t* out = dst + static_cast<ptrdiff_t>(y) * dstPitch;
-        // The steps add up exactly: a row whose two ends sample inside stays inside throughout.
-        const int64_t uEnd = u + static_cast<int64_t>(du) * (w - 1), vEnd = v + static_cast<int64_t>(dv) * (w - 1);
-        const bool inside = srcW > 1 && srcH > 1 && u >= 0 && u <= uMax && v >= 0 && v <= vMax && uEnd >= 0 &&
-                            uEnd <= uMax && vEnd >= 0 && vEnd <= vMax;
-        if (inside) {
-            int x = 0;
-#if defined(__SSE2__)
-            // Four pixels a step where their texels are four neighbours along a row (a step
-            // across the output at most a texel across the source), from one row or two.
-            if (du > 0 && du <= 65536 && dv >= -65536 && dv <= 65536) {
-                __m128i uu = _mm_setr_epi32(u, u + du, u + 2 * du, u + 3 * du),
-                        vv = _mm_setr_epi32(v, v + dv, v + 2 * dv, v + 3 * dv);
-                const __m128i du4 = _mm_set1_epi32(4 * du), dv4 = _mm_set1_epi32(4 * dv);
-                for (; x + 4 <= w; x += 4, u += 4 * du, v += 4 * dv, uu = _mm_add_epi32(uu, du4),
-                                                                     vv = _mm_add_epi32(vv, dv4)) {
-                    const int32_t u3 = u + 3 * du, v3 = v + 3 * dv;
-                    const int i = u >> 16, j0 = v >> 16, j3 = v3 >> 16;
-                    if ((u3 >> 16) - i != 3 || j0 - j3 > 1 || j3 - j0 > 1) {
-                        for (int k = 0; k < 4; ++k) out[x + k] = sample(u + k * du, v + k * dv);
-                        continue;
-                    }
-                    const int j = std::min(j0, j3);
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
-                                     MixFour(src, srcPitch, i, j, uu, vv, j0 != j3, j + 1));
-                }
-            }
-#endif
-            for (; x < w; ++x, u += du, v += dv) out[x] = sample(u, v);
-            continue;
-        }
-        // Near the source's edges: the texel itself stands in for a neighbour past the edge.
-        const int32_t uLast = (srcW - 1) * 65536, vLast = (srcH - 1) * 65536;
-        for (int x = 0; x < w; ++x, u += du, v += dv) {
-            const int32_t cu = std::clamp(u, 0, uLast), cv = std::clamp(v, 0, vLast);
-            if (cu <= uMax && cv <= vMax) {
-                out[x] = sample(cu, cv);
-                continue;
-            }
-            const int i = cu >> 16, j = cv >> 16;
-            const int i1 = std::min(i + 1, srcW - 1), j1 = std::min(j + 1, srcH - 1);
-            const uint32_t* row = src + static_cast<ptrdiff_t>(j) * srcPitch;
-            const uint32_t* next = src + static_cast<ptrdiff_t>(j1) * srcPitch;
-            out[x] = Mix(row[i], row[i1], next[i], next[i1], (static_cast<uint32_t>(cu) >> 8) & 0xff,
-                         (static_cast<uint32_t>(cv) >> 8) & 0xff);
-        }
+        const int32_t u = static_cast<int32_t>(std::lround((m.ux * 0.5 + m.uy * yc + m.u0 - 0.5) * kOne));
+        const int32_t v = static_cast<int32_t>(std::lround((m.vx * 0.5 + m.vy * yc + m.v0 - 0.5) * kOne));
+        TurnSpan(t, u, v, dst + static_cast<ptrdiff_t>(y) * dstPitch, w, wide);
     }
 }
 
-TurnedLayer::~TurnedLayer() { Release(); }
+TurnedLayer::~TurnedLayer() {
+    Release();
+}
 
 void TurnedLayer::Release() {
     if (layer_) SDL_DestroyTexture(layer_);
@@ -181,7 +320,8 @@ TurnedLayer::Size TurnedLayer::For(int viewW, int viewH, double degrees) {
     // The turn rounded up to a step (at most a quarter turn: beyond it the sides swap).
     double step = std::ceil(std::fabs(std::remainder(degrees, 180.0)) / kStepDegrees - 1e-9) * kStepDegrees;
     step = std::min(step, 90.0);
-    const double a = step * 3.14159265358979323846 / 180, c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+    const double a = step * 3.14159265358979323846 / 180, c = std::fabs(std::cos(a)),
+                 s = std::fabs(std::sin(a));
     // The turned view's bounding box, and two pixels round it for the samples at its edges.
     auto need = [](double extent, int view) {
         int n = static_cast<int>(std::ceil(extent - 1e-6)) + 4;
@@ -200,7 +340,8 @@ bool TurnedLayer::Begin(SDL_Renderer* renderer, const Size& size, uint32_t forma
     active_ = false;
     if (!renderer || size.width <= 0 || size.height <= 0) return false;
     // Any four-byte format: the turn treats the four channels alike.
-    if (format == 0 || SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_FOURCC(format)) format = SDL_PIXELFORMAT_ARGB8888;
+    if (format == 0 || SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_FOURCC(format))
+        format = SDL_PIXELFORMAT_ARGB8888;
     if (!layer_ || layerW_ != size.width || layerH_ != size.height || format != format_) {
         if (layer_) SDL_DestroyTexture(layer_);
         if (view_) SDL_DestroyTexture(view_);
@@ -220,7 +361,8 @@ bool TurnedLayer::Begin(SDL_Renderer* renderer, const Size& size, uint32_t forma
     return true;
 }
 
-void TurnedLayer::End(SDL_Renderer* renderer, int viewX, int viewY, int viewW, int viewH, const PixelMap& map) {
+void TurnedLayer::End(SDL_Renderer* renderer, int viewX, int viewY, int viewW, int viewH,
+                      const PixelMap& map) {
     if (!active_) return;
     active_ = false;
     const int lw = size_.width, lh = size_.height;

@@ -26,9 +26,10 @@ struct PixelMap {
 
 /// Fills `dst` (w x h 32-bit pixels, `dstPitch` pixels a row) with `src` (`srcW` x `srcH`,
 /// `srcPitch` pixels a row) sampled bilinearly through `map`, each of the four channels alike.
-/// Samples beyond the source take its nearest edge.
-void TurnPixels(const uint32_t* src, int srcW, int srcH, int srcPitch, uint32_t* dst, int w, int h, int dstPitch,
-                const PixelMap& map);
+/// Samples beyond the source take its nearest edge. `wide`: eight pixels a step where the
+/// processor can (AVX2), else four; the pixels are the same either way.
+void TurnPixels(const uint32_t* src, int srcW, int srcH, int srcPitch, uint32_t* dst, int w, int h,
+                int dstPitch, const PixelMap& map, bool wide = true);
 
 class TurnedLayer {
 public:

@@ -51,6 +51,16 @@ std::unique_ptr<Texture> SkyTexture() {
     return texture;
 }
 
+// A backdrop of the sky picture `scale` units wide on the "Background" layer.
+SceneObject* AddBackdrop(Sprite& sky, float scale) {
+    SceneObject* back = SceneObject::Create("Sky");
+    back->GetTransform().SetLocalScale(scale);
+    auto* renderer = back->AddComponent<SpriteRenderer>();
+    renderer->SetSprite(&sky);
+    renderer->SetSortingLayerName("Background");
+    return back;
+}
+
 class Golden : public ::testing::Test {
 protected:
     Golden() {
@@ -1027,11 +1037,7 @@ TEST_F(Golden, ARolledCameraDrawsTheWorldLevelOnceAndTurnsItAsPictureByPictureWo
     // 1 % of the pixels, all on the shapes' outlines), flat areas alike.
     const std::unique_ptr<Texture> skyTexture = SkyTexture();
     Sprite sky("Sky", skyTexture.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);
-    SceneObject* back = SceneObject::Create("Sky");
-    back->GetTransform().SetLocalScale(20);  // 20 units: the view's 19.2, not the turned view's box
-    auto* backRenderer = back->AddComponent<SpriteRenderer>();
-    backRenderer->SetSprite(&sky);
-    backRenderer->SetSortingLayerName("Background");
+    AddBackdrop(sky, 20);  // 20 units: the view's 19.2, not the turned view's box
     Add("Shapes/Box", "Default", 0, {-4, 1, 0}, 1.5f);
     Add("Shapes/Disc", "Default", 1, {-3, 0.5f, 0});
     Add("Shapes/Wide", "fighters", 0, {3, -2, 0}, 0.8f);
@@ -1110,6 +1116,34 @@ TEST_F(Golden, ARollOverAStillBackdropShowsItAsItIsNowNotAsTheLastRollSawIt) {
     RenderSystem::Get().SetTurnedLayer(std::nullopt);
 }
 
+TEST_F(Golden, ARollTooSmallToShowIsDrawnLevelOverTheStillBackdropsBase) {
+    // A shake's last frames roll the camera by a few thousandths of a degree: too little to move
+    // any pixel of the view by a quarter of one (here below 0.05 degrees), so the frame is the
+    // level one, its backdrop still the one picture it settled into; a roll a little larger goes
+    // by the turned layer.
+    const std::unique_ptr<Texture> skyTexture = SkyTexture();
+    Sprite sky("Sky", skyTexture.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);
+    AddBackdrop(sky, 24);
+    Add("Shapes/Box", "Default", 0, {-4, 1, 0}, 1.5f);
+    Add("Shapes/Disc", "fighters", 1, {6, 2.5f, 0}, 2);
+    h.Step(6);  // the level backdrop settles into one picture
+    const golden::Image level = canvas.Capture();
+    const double levelFill = RenderSystem::Get().Stats().pixelsFilled;
+    for (float degrees : {0.002f, -0.01f, 0.03f}) {
+        camera->GetTransform().SetRotation(Quaternion::Euler(0, 0, degrees));
+        h.Step();
+        const golden::Comparison same = golden::Compare(canvas.Capture(), level, {0, 0.f});
+        EXPECT_TRUE(same.matches) << degrees << " degrees: " << same.message;
+        EXPECT_EQ(RenderSystem::Get().Stats().turnedCopies, 0) << degrees;
+        EXPECT_EQ(RenderSystem::Get().Stats().pixelsFilled, levelFill)
+            << degrees << " degrees: the base, not copy by copy";
+    }
+    camera->GetTransform().SetRotation(Quaternion::Euler(0, 0, 0.5f));
+    h.Step();
+    EXPECT_FALSE(golden::Compare(canvas.Capture(), level, {0, 0.f}).matches) << "half a degree shows";
+    camera->GetTransform().SetRotation(Quaternion::Euler(0, 0, 0));
+}
+
 TEST_F(Golden, AFlashOverTheWholeScreenBlendsAsAFillWouldInItsPlaceInTheDrawingOrder) {
     // A blended fill over the whole output goes by our own pass (read back, blended, written back):
     // what was drawn before shows through it as through SDL's fill, what comes after lies over it.
@@ -1117,11 +1151,7 @@ TEST_F(Golden, AFlashOverTheWholeScreenBlendsAsAFillWouldInItsPlaceInTheDrawingO
     // everywhere else.
     const std::unique_ptr<Texture> skyTexture = SkyTexture();
     Sprite sky("Sky", skyTexture.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);
-    SceneObject* back = SceneObject::Create("Sky");
-    back->GetTransform().SetLocalScale(6);
-    auto* backRenderer = back->AddComponent<SpriteRenderer>();
-    backRenderer->SetSprite(&sky);
-    backRenderer->SetSortingLayerName("Background");
+    AddBackdrop(sky, 6);
     Add("Shapes/Disc", "fighters", 1, {4, 1, 0}, 2);
     Panel flash, over;
     flash.layer = over.layer = SortingLayers::IndexOf("UI top");

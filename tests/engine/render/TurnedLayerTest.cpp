@@ -13,23 +13,46 @@ using namespace engine;
 
 namespace {
 
-uint32_t Argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return a << 24 | r << 16 | g << 8 | b; }
+uint32_t Argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
+    return a << 24 | r << 16 | g << 8 | b;
+}
 
 // A w x h picture with a different colour in every pixel.
 std::vector<uint32_t> Ramp(int w, int h) {
     std::vector<uint32_t> p(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) p[static_cast<size_t>(y) * w + x] = Argb(255 - 7 * y, 20 * x, 30 * y, 200 - 9 * x);
+        for (int x = 0; x < w; ++x)
+            p[static_cast<size_t>(y) * w + x] = Argb(255 - 7 * y, 20 * x, 30 * y, 200 - 9 * x);
     return p;
 }
 
-std::vector<uint32_t> Turn(const std::vector<uint32_t>& src, int sw, int sh, int w, int h, const PixelMap& m) {
+std::vector<uint32_t> Turn(const std::vector<uint32_t>& src, int sw, int sh, int w, int h,
+                           const PixelMap& m) {
     std::vector<uint32_t> out(static_cast<size_t>(w) * h, 0xdeadbeef);
     TurnPixels(src.data(), sw, sh, sw, out.data(), w, h, w, m);
     return out;
 }
 
-int Channel(uint32_t p, int shift) { return static_cast<int>(p >> shift & 0xff); }
+int Channel(uint32_t p, int shift) {
+    return static_cast<int>(p >> shift & 0xff);
+}
+
+// A sw x sh picture whose neighbours all differ in every channel.
+std::vector<uint32_t> Varied(int sw, int sh) {
+    std::vector<uint32_t> p(static_cast<size_t>(sw) * sh);
+    for (int y = 0; y < sh; ++y)
+        for (int x = 0; x < sw; ++x)
+            p[static_cast<size_t>(y) * sw + x] = Argb((255 - 3 * y) & 0xff, (x * 37 + y * 11) & 0xff,
+                                                      (x * 5 + y * 29) & 0xff, (2 * x + y) & 0xff);
+    return p;
+}
+
+// A w x h output turned by `degrees` and scaled about its middle onto the sw x sh picture's middle
+// (moved `slide` texels along the picture's rows).
+PixelMap TurnedAbout(double degrees, double scale, int sw, int sh, int w, int h, double slide = 0) {
+    const double a = degrees * 3.14159265358979323846 / 180, c = std::cos(a) * scale, s = std::sin(a) * scale;
+    return {c, s, sw / 2.0 + slide - c * w / 2.0 - s * h / 2.0, -s, c, sh / 2.0 + s * w / 2.0 - c * h / 2.0};
+}
 
 }  // namespace
 
@@ -45,16 +68,26 @@ TEST(TurnPixels, WholePixelMapsCopyTheSourceExactly) {
     };
     const Case cases[] = {
         {"the same place", {1, 0, 0, 0, 1, 0}, [](int x, int) { return x; }, [](int, int y) { return y; }},
-        {"two pixels along", {1, 0, 2, 0, 1, 1}, [](int x, int) { return x + 2; }, [](int, int y) { return y + 1; }},
-        {"a quarter turn", {0, 1, 0, -1, 0, 6}, [](int, int y) { return y; }, [](int x, int) { return 5 - x; }},
-        {"a half turn", {-1, 0, 6, 0, -1, 6}, [](int x, int) { return 5 - x; }, [](int, int y) { return 5 - y; }},
+        {"two pixels along",
+         {1, 0, 2, 0, 1, 1},
+         [](int x, int) { return x + 2; },
+         [](int, int y) { return y + 1; }},
+        {"a quarter turn",
+         {0, 1, 0, -1, 0, 6},
+         [](int, int y) { return y; },
+         [](int x, int) { return 5 - x; }},
+        {"a half turn",
+         {-1, 0, 6, 0, -1, 6},
+         [](int x, int) { return 5 - x; },
+         [](int, int y) { return 5 - y; }},
     };
     for (const Case& c : cases) {
         const int w = c.map.u0 == 2 ? 4 : n, h = c.map.u0 == 2 ? 5 : n;
         const std::vector<uint32_t> out = Turn(src, n, n, w, h, c.map);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                ASSERT_EQ(out[static_cast<size_t>(y) * w + x], src[static_cast<size_t>(c.fromY(x, y)) * n + c.fromX(x, y)])
+                ASSERT_EQ(out[static_cast<size_t>(y) * w + x],
+                          src[static_cast<size_t>(c.fromY(x, y)) * n + c.fromX(x, y)])
                     << c.what << " at " << x << "," << y;
     }
 }
@@ -87,22 +120,14 @@ TEST(TurnPixels, EveryPixelOfATurnedPictureIsItsBilinearSampleWithinTheFixedPoin
     // a few others, scaled and not: the pass's fast paths (four pixels at a time from one row of
     // texels or two) give the sample an exact bilinear filter takes, each channel within two levels.
     const int sw = 96, sh = 64;
-    std::vector<uint32_t> src(static_cast<size_t>(sw) * sh);
-    for (int y = 0; y < sh; ++y)
-        for (int x = 0; x < sw; ++x)
-            src[static_cast<size_t>(y) * sw + x] =
-                Argb(255 - 3 * y, (x * 37 + y * 11) & 0xff, (x * 5 + y * 29) & 0xff, 2 * x + y);
+    const std::vector<uint32_t> src = Varied(sw, sh);
     auto texel = [&](int x, int y) {
         return src[static_cast<size_t>(std::clamp(y, 0, sh - 1)) * sw + std::clamp(x, 0, sw - 1)];
     };
     const int w = 83, h = 50;  // (not a multiple of four)
     for (double degrees : {0.0, 0.7, -2.5, 5.0, -5.0, 30.0, 90.0})
         for (double scale : {1.0, 0.8, 1.3}) {
-            const double a = degrees * 3.14159265358979323846 / 180, c = std::cos(a) * scale,
-                         s = std::sin(a) * scale;
-            // Turned about the output's middle onto the picture's middle.
-            PixelMap m{c,  s, sw / 2.0 - c * w / 2.0 - s * h / 2.0,
-                       -s, c, sh / 2.0 + s * w / 2.0 - c * h / 2.0};
+            const PixelMap m = TurnedAbout(degrees, scale, sw, sh, w, h);
             const std::vector<uint32_t> out = Turn(src, sw, sh, w, h, m);
             int worst = 0;
             for (int y = 0; y < h; ++y)
@@ -125,4 +150,25 @@ TEST(TurnPixels, EveryPixelOfATurnedPictureIsItsBilinearSampleWithinTheFixedPoin
                 }
             EXPECT_LE(worst, 2) << degrees << " degrees, scale " << scale;
         }
+}
+
+TEST(TurnPixels, EightPixelsAStepGiveTheSameBytesAsFourAStepWhicheverWayTheRowsRun) {
+    // The wide pass (eight pixels a step, on processors that have it) against the pass four a
+    // step, bit for bit: turned either way (the rows are walked up the output for one and down
+    // for the other), a little and a lot, scaled, over rows long enough for many eights and a
+    // tail, each case on the view's middle and slid off the picture's edge.
+    const int sw = 300, sh = 120;
+    const std::vector<uint32_t> src = Varied(sw, sh);
+    const int w = 261, h = 77;
+    for (double degrees : {0.0, 0.3, -0.3, 2.0, -2.0, 5.0, -5.0, 7.5, -12.0, 45.0})
+        for (double scale : {1.0, 0.93, 1.2})
+            for (double slide : {0.0, 40.0}) {
+                const PixelMap m = TurnedAbout(degrees, scale, sw, sh, w, h, slide);
+                std::vector<uint32_t> wide(static_cast<size_t>(w) * h, 1), narrow(wide.size(), 2);
+                TurnPixels(src.data(), sw, sh, sw, wide.data(), w, h, w, m, true);
+                TurnPixels(src.data(), sw, sh, sw, narrow.data(), w, h, w, m, false);
+                size_t differ = 0;
+                for (size_t i = 0; i < wide.size(); ++i) differ += wide[i] != narrow[i];
+                EXPECT_EQ(differ, 0u) << degrees << " degrees, scale " << scale << ", slid " << slide;
+            }
 }
