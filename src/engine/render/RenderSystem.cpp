@@ -2101,7 +2101,11 @@ void RenderSystem::RerasteriseWhereDrawnLarger() {
             source.wanted = 0;
             continue;
         }
-        const float scale = StepScale(*tex, source, source.wanted);
+        float scale = StepScale(*tex, source, source.wanted);
+        // A large one at the size drawn, not the quarter step above (up to twice the texels at
+        // these sizes): drawn from its own texels then while the size holds.
+        const float exact = StepScale(*tex, source, source.wanted, true);
+        if (static_cast<double>(tex->Width()) * tex->Height() * exact * exact >= kExactTexels) scale = exact;
         source.wanted = 0;
         if (source.released) {
             // Drawn under a cover or unseen: it is made at that size when it comes back.

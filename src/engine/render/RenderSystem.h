@@ -159,6 +159,9 @@ public:
     /// of the window's scale drawn small in a figure need not keep its full-size texels). Drawn
     /// larger later, it is rasterised again larger, as any picture is.
     static constexpr int kFitFrames = 60;
+    /// A picture drawn larger than it was made that takes at least this many texels at the size
+    /// drawn is made again at that size, not at the quarter step above it.
+    static constexpr double kExactTexels = double{1 << 20};
 
     // ---- what the pictures take ----
     /// Pictures loaded by path belong to the scenes that ask for them (by loading or drawing

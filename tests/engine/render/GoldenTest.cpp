@@ -301,6 +301,32 @@ TEST_F(Golden, APictureDrawnSmallerThanItWasRasterisedIsFittedToItsDrawnSizeAndM
     }
 }
 
+TEST_F(Golden, ALargePictureDrawnLargerIsMadeAgainAtTheSizeDrawnAndASmallOneAtTheQuarterStepAbove) {
+    RenderSystem& rs = RenderSystem::Get();
+    {
+        golden::Canvas window{1920, 1080};  // 100 pixels a unit, the window's scale 1
+        window.Attach(h.Platform());
+        struct Case {
+            const char* path;
+            float made;
+        };
+        // Both drawn at 1.3 of the sprite's size: the field (1.2 million texels at 1, 100 a unit) at
+        // 1.3 of its own, where the quarter step would give it 1.33 times as many texels; the disc
+        // (80 a unit) at 1.625.
+        for (const Case& c : {Case{"Shapes/Field", 1.3f}, Case{"Shapes/Disc", 1.75f}}) {
+            SCOPED_TRACE(c.path);
+            auto* sprite = Add(c.path, "Default", 0, {0, 0}, 1.3f);
+            const Texture* picture = sprite->GetSprite()->GetTexture();
+            ASSERT_EQ(rs.TextureRasterScale(picture), 1.f);
+            h.Step();
+            EXPECT_NEAR(rs.TextureRasterScale(picture), c.made, 0.01f);
+            h.GetWorld().Destroy(&sprite->Owner());
+            h.Step();
+        }
+        canvas.Attach(h.Platform());
+    }
+}
+
 TEST_F(Golden, ASmoothPictureIsNeverRasterisedPastItsOwnLimitHoweverLargeItIsDrawnOrZoomed) {
     RenderSystem& rs = RenderSystem::Get();
     rs.SetAsyncRasterising(true);
