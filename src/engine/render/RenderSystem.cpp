@@ -404,7 +404,7 @@ struct RenderSystem::Backend {
         bool nearest = false;  // the source itself, by its nearest texels: the step is its own size
         if (scaledCopies && q.serial && (w != q.src.w || h != q.src.h) && (!upright || !CutByClipOnly(q.dst))) {
             const ScaledTextureCache::Key key{q.serial, q.tex, q.src.x, q.src.y, q.src.w, q.src.h, w, h, !upright};
-            SDL_Texture* copy = scaledCopies->Get(renderer, key);
+            SDL_Texture* copy = upright && NearlyPart(key) ? nullptr : scaledCopies->Get(renderer, key);
             if (!copy && upright) {
                 nearest = StepIsPart(key);
                 if (!nearest) copy = StepCopy(key);
@@ -484,6 +484,17 @@ struct RenderSystem::Backend {
                ScaledTextureCache::StepAbove(key.width, key.srcW) == key.srcW &&
                ScaledTextureCache::StepAbove(key.height, key.srcH) == key.srcH;
     }
+
+    // Whether a large upright part is drawn a texel or so smaller than itself (a backdrop made at
+    // the size a camera drew it, the camera easing on): a copy there would hold nearly all its
+    // texels again, and one a size for every few frames of the ease, so the part itself is drawn
+    // by its nearest texels (dropping at most one in a hundred).
+    static bool NearlyPart(const ScaledTextureCache::Key& key) {
+        return !key.turned && key.width <= key.srcW && key.height <= key.srcH &&
+               key.width * 100 >= key.srcW * 99 && key.height * 100 >= key.srcH * 99 &&
+               static_cast<size_t>(key.srcW) * key.srcH >= kNearlyPartTexels;
+    }
+    static constexpr size_t kNearlyPartTexels = size_t{1} << 20;
 
     // An upright scaled blit inside the output but cut by the clip: SDL scales only the part that
     // shows, sampled a little differently from the whole picture, so it is left to SDL.
@@ -1070,7 +1081,11 @@ void RenderSystem::Render() {
             backend_->blurredAt = serial_;
         else if (backend_->frame && serial_ - backend_->blurredAt >= kTargetIdleFrames)
             backend_->ReleaseTargets();
-        if (releaseAt_ && serial_ >= releaseAt_) ReleaseIdle();
+        firstFrame_ = false;
+        if (releaseAt_ && serial_ >= releaseAt_) {
+            MakeUndrawn();
+            ReleaseIdle();
+        }
         if (fitAt_ && serial_ >= fitAt_) FitToDrawnSize();
     }
     ++serial_;
@@ -1174,13 +1189,33 @@ void RenderSystem::SetSkipUnchangedFrames(bool on) {
     Redraw();
 }
 
-void RenderSystem::Use(const Texture& texture, Source& source) {
+void RenderSystem::Use(const Texture& texture, Source& source, float drawn) {
     source.used = serial_;
     if (!source.released || Deferring()) return;
+    if (source.atDraw) {
+        if (drawn <= 0) return;  // its first draw makes it
+        source.atDraw = false;
+        // Drawn larger within the tolerance for making it again, it keeps the size it had (a
+        // camera that zooms in and out through the fight needs scaled copies either way).
+        if (drawn < source.scale || drawn > source.scale * 1.2f)
+            source.scale = std::max(StepScale(texture, source, drawn, true),
+                                    StepScale(texture, source, source.scale / 2));
+    }
     // Given back at a scene change and wanted again: made again at the size it had.
     source.released = false;
     ++reloads_;
     if (Renderer()) Rasterise(const_cast<Texture&>(texture), source, source.scale);
+}
+
+void RenderSystem::MakeUndrawn() {
+    for (auto& [tex, source] : sources_) {
+        if (!source.atDraw) continue;
+        source.atDraw = false;
+        if (!source.released || source.used < sceneSerial_) continue;
+        source.released = false;
+        ++reloads_;
+        AskFor(*tex, source, source.scale);
+    }
 }
 
 void RenderSystem::OnSceneLoaded(Scene& scene) {
@@ -1200,9 +1235,15 @@ void RenderSystem::OnSceneLoaded(Scene& scene) {
     const bool deferred = Deferring();
     covered_ = false;
     if (scene.Name() != unseen_) unseen_.clear();
-    if (deferred && !Deferring())  // what this load asked for is made now
+    // What this load asked for is made now; an SVG in the first frame that draws it, at the
+    // size drawn.
+    if (deferred && !Deferring())
         for (auto& [tex, source] : sources_)
-            if (source.released && source.used == serial_) Use(*tex, source);
+            if (source.released && source.used == serial_) {
+                source.atDraw = source.svg && renderer_;
+                Use(*tex, source);
+            }
+    firstFrame_ = deferred && !Deferring() && renderer_;
     scene_ = scene.Name();
     sceneSerial_ = serial_;
     Redraw();
@@ -1221,6 +1262,7 @@ void RenderSystem::PrepareScene(std::string_view scene) {
     for (auto& [tex, source] : sources_) {
         if (!source.released || !(source.scenes & bit)) continue;
         source.released = false;
+        source.atDraw = false;
         ++reloads_;
         AskFor(*tex, source, source.scale);
         if (source.job) preparing_.push_back(source.job);
@@ -1235,14 +1277,14 @@ void RenderSystem::LoadUnseen(std::string_view scene) {
 void RenderSystem::CoverScene(std::string_view coming) {
     if (!renderer_) return;
     covered_ = true;
-    ReleaseIdle(sceneBits_.Find(coming));
+    ReleaseIdle(sceneBits_.Find(coming), 0);
     // The scaled copies show the scene left: its successor's load need not find them still held;
     // nor the pictures its frames drew through (the successor makes them again if it needs them).
     if (backend_ && backend_->scaledCopies) backend_->scaledCopies->Clear();
     if (backend_) backend_->ReleaseDrawingPictures();
 }
 
-void RenderSystem::ReleaseIdle(uint64_t keep) {
+void RenderSystem::ReleaseIdle(uint64_t keep, size_t budget) {
     releaseAt_ = 0;
     struct Idle {
         uint64_t used;
@@ -1270,7 +1312,7 @@ void RenderSystem::ReleaseIdle(uint64_t keep) {
     }
     std::sort(idle.begin(), idle.end(), [](const Idle& a, const Idle& b) { return a.used < b.used; });
     for (const Idle& i : idle) {
-        if (idleBytes <= idleBudget_) break;
+        if (idleBytes <= budget) break;
         if (i.source->job) {
             jobs_.erase(i.source->job);  // what lands for it is dropped
             i.source->job = 0;
@@ -1374,6 +1416,7 @@ void RenderSystem::SetRenderer(void* sdlRenderer) {
         // Pictures loaded by path come back on the new device.
         for (auto& [tex, source] : sources_) {
             source.released = false;
+            source.atDraw = false;
             Rasterise(const_cast<Texture&>(*tex), source, source.svg ? std::min(RasterScale(), source.rasterMax) : 1.f);
         }
     }
@@ -1404,7 +1447,9 @@ void RenderSystem::Submit() {
     const float H = screen.y;
     Camera* cam = MainCamera();
 
-    bool toFrame = list_.HasEffects() && SDL_RenderTargetSupported(r) &&
+    // Under the cover the screen is black: a blur there (a pause menu left open as its scene goes)
+    // would make its targets again for the next scene to carry.
+    bool toFrame = !covered_ && list_.HasEffects() && SDL_RenderTargetSupported(r) &&
                    be.EnsureFrame(static_cast<int>(screen.x), static_cast<int>(screen.y));
     if (toFrame) SDL_SetRenderTarget(r, be.frame);
     SDL_RenderSetClipRect(r, nullptr);
@@ -1784,16 +1829,18 @@ void RenderSystem::Submit() {
 
         SDL_Texture* tex = nullptr;
         SDL_Texture* silhouette = nullptr;
+        Source* found = nullptr;  // the picture's, the first command of a run drawing it
         if (c.texture && c.texture != lastMeasured) {
             lastMeasured = c.texture;
             auto it = sources_.find(c.texture);
-            if (it != sources_.end()) Use(*c.texture, it->second);  // a released one comes back
-            measured = it != sources_.end() && it->second.svg ? &it->second : nullptr;
+            found = it != sources_.end() ? &it->second : nullptr;
+            measured = found && found->svg ? found : nullptr;
         }
+        float want = 0;  // texels per pixel of the picture's own size this command draws it at
         if (c.texture && measured) measured->world |= isWorld;
         if (c.texture && measured && c.texelSize > 0) {
             // The drawer knows how large a texel is drawn: no need to look at the vertices.
-            measured->wanted = std::max(measured->wanted, c.texelSize * (isWorld ? worldPixels : screenPixels));
+            want = c.texelSize * (isWorld ? worldPixels : screenPixels);
         } else if (c.texture && measured && c.texture->Width() > 0 && c.texture->Height() > 0) {
             // Device pixels per texel of the picture's own size, along both axes.
             float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f, u0 = 1e9f, u1 = -1e9f, v0 = 1e9f, v1 = -1e9f;
@@ -1804,9 +1851,10 @@ void RenderSystem::Submit() {
                 v0 = std::min(v0, verts[v].uv.y), v1 = std::max(v1, verts[v].uv.y);
             }
             float du = (u1 - u0) * c.texture->Width(), dv = (v1 - v0) * c.texture->Height();
-            float want = std::min(du > 0 ? (x1 - x0) / du : 0.f, dv > 0 ? (y1 - y0) / dv : 0.f);
-            measured->wanted = std::max(measured->wanted, want);
+            want = std::min(du > 0 ? (x1 - x0) / du : 0.f, dv > 0 ? (y1 - y0) / dv : 0.f);
         }
+        if (measured) measured->wanted = std::max(measured->wanted, want);
+        if (found) Use(*c.texture, *found, want);  // a released one comes back
         if (c.texture && flashAmount > 0 && !c.texture->Silhouette() && c.texture->Native()) WantSilhouette(*c.texture);
         if (c.texture) {
             tex = static_cast<SDL_Texture*>(c.texture->Native());
@@ -1932,8 +1980,8 @@ bool RenderSystem::Rasterise(Texture& texture, Source& source, float scale) {
     return true;
 }
 
-float RenderSystem::StepScale(const Texture& texture, const Source& source, float wanted) {
-    float scale = std::min(source.rasterMax, std::ceil(wanted * 4.f) / 4.f);
+float RenderSystem::StepScale(const Texture& texture, const Source& source, float wanted, bool exact) {
+    float scale = std::min(source.rasterMax, exact ? wanted : std::ceil(wanted * 4.f) / 4.f);
     float largest = static_cast<float>(std::max(texture.Width(), texture.Height()));
     if (largest > 0) scale = std::min(scale, 4096.f / largest);
     return scale;
@@ -2072,7 +2120,11 @@ void RenderSystem::RerasteriseWhereDrawnLarger() {
             source.wanted = 0;
             continue;
         }
-        const float scale = StepScale(*tex, source, source.wanted);
+        float scale = StepScale(*tex, source, source.wanted);
+        // A large one at the size drawn, not the quarter step above (up to twice the texels at
+        // these sizes): drawn from its own texels then while the size holds.
+        const float exact = StepScale(*tex, source, source.wanted, true);
+        if (static_cast<double>(tex->Width()) * tex->Height() * exact * exact >= kExactTexels) scale = exact;
         source.wanted = 0;
         if (source.released) {
             // Drawn under a cover or unseen: it is made at that size when it comes back.
@@ -2095,7 +2147,10 @@ Texture* RenderSystem::LoadTextureFile(const std::string& path) {
     float scale = info.svg ? std::min(RasterScale(), rasterMax) : 1.f;
     // Asked for by a scene read unseen: its size is enough until it is wanted.
     const bool unseen = Deferring() && info.ok && Renderer();
-    if (Renderer() && !unseen) {
+    // Asked for by a scene come in under the cover before its first frame (its objects' own
+    // starts): made at the size that frame draws it, as what its load asked for.
+    const bool atDraw = !unseen && firstFrame_ && info.svg && info.ok && Renderer();
+    if (Renderer() && !unseen && !atDraw) {
         int w = info.ok ? static_cast<int>(std::ceil(info.width * scale)) : 0;
         int h = info.ok ? static_cast<int>(std::ceil(info.height * scale)) : 0;
         surface = image::LoadSurface(*file, info, w, h);
@@ -2129,7 +2184,8 @@ Texture* RenderSystem::LoadTextureFile(const std::string& path) {
     source.scale = scale;
     source.rasterMax = rasterMax;
     source.used = serial_;
-    source.released = unseen;
+    source.released = unseen || atDraw;
+    source.atDraw = atDraw;
     if (World* w = World::TryCurrent()) source.scene = w->ActiveSceneName();
     textures_[path] = std::move(tex);
     return raw;

@@ -166,6 +166,9 @@ public:
     /// them (the camp's frame 61: +33 MB).
     static constexpr size_t kFitBytesPerFrame = size_t{8} << 20;
     void SetFitBytesPerFrame(size_t bytes) { fitBytesPerFrame_ = bytes; }
+    /// A picture drawn larger than it was made that takes at least this many texels at the size
+    /// drawn is made again at that size, not at the quarter step above it.
+    static constexpr double kExactTexels = double{1 << 20};
 
     // ---- what the pictures take ----
     /// Pictures loaded by path belong to the scenes that ask for them (by loading or drawing
@@ -182,7 +185,7 @@ public:
     size_t IdleBudget() const { return idleBudget_; }
     /// Gives back now the device copies of every idle picture beyond the budget (after a scene
     /// change this runs by itself once the scene has settled), and the memory freed to the system.
-    void ReleaseIdle() { ReleaseIdle(0); }
+    void ReleaseIdle() { ReleaseIdle(0, idleBudget_); }
     /// The scene of that name is coming (the fade to it has begun): the pictures it asked for on
     /// an earlier visit that were given back since are made again on the worker, so that they are
     /// ready when it loads. Its load waits for those still on the way: it never shows without them.
@@ -195,11 +198,18 @@ public:
     /// pictures are wanted ready: for such a scene this does nothing.
     void LoadUnseen(std::string_view scene);
     /// The screen is covered (a fade reached black) and the scene of that name loads next: the
-    /// pictures it did not ask for on earlier visits are given back now beyond the idle budget,
-    /// before its load makes its own (else the scene left keeps them until its successor has
-    /// settled, and the change holds both); so are the software renderer's scaled copies. Until it
+    /// pictures it did not ask for on earlier visits are given back now, all of them (those of a
+    /// scene come back to are made again on the worker while the fade to it runs: the idle budget
+    /// kept the town's into every scene left for), before its load makes its own (else the scene
+    /// left keeps them until its successor has settled, and the change holds both); so are the
+    /// software renderer's scaled copies, and a blur drawn under the cover makes no targets. Until it
     /// has loaded, a picture given back that is drawn (under the cover) is not made again; one its
-    /// load asks for is made as the load ends.
+    /// load asks for is made as the load ends: a PNG then, an SVG in the first frame that draws
+    /// it, at the size drawn there, texel for pixel (the screen is black still): a picture drawn
+    /// smaller than RasterScale (a figure, a backdrop) then never holds the larger texels until
+    /// the fit, and one drawn much larger is made at its size rather than the quarter step above.
+    /// So is one its objects ask for before that frame (as they start). One not drawn by the time
+    /// the scene has settled is made at its size then.
     void CoverScene(std::string_view coming);
     /// The load after CoverScene failed and the scene left stays: what it draws is made again.
     void EndCover() { covered_ = false; }
@@ -313,6 +323,7 @@ private:
         uint64_t used = 0;      // the frame serial it was last asked for in (loaded, drawn)
         bool kept = false;      // a persistent scene's
         bool released = false;  // its device copies were given back
+        bool atDraw = false;    // released, made at the size its first draw asks for (CoverScene)
         std::string scene;      // the scene that last asked for it
         uint64_t scenes = 0;    // every scene that asked for it, one bit each (sceneBits_)
         bool flashes = false;   // a flash or fill drew it: its silhouette is made with it
@@ -321,11 +332,19 @@ private:
     /// A flash or fill wants the silhouette of a picture loaded by path, which is made on first
     /// need (most pictures never flash): now, or on the worker (the pass waits for it).
     void WantSilhouette(const Texture& texture);
-    /// It is asked for now: stamped, and brought back when released.
-    void Use(const Texture& texture, Source& source);
+    /// It is asked for now (`drawn`: by a draw at that scale): stamped, and brought back when
+    /// released. One waiting for its first draw is made at the size drawn, texel for pixel (not
+    /// below half the size it had), when that is smaller than the size it had or larger beyond
+    /// the tolerance for making it again; else at the size it had. It waits while asked for
+    /// otherwise.
+    void Use(const Texture& texture, Source& source, float drawn = 0);
+    /// The pictures of the scene loaded that still wait for their first draw are made at the
+    /// size they had, on the worker: the scene has settled without drawing them.
+    void MakeUndrawn();
     void OnSceneLoaded(Scene& scene) override;
-    /// ReleaseIdle, keeping also what the scenes of `keep` (bits) asked for.
-    void ReleaseIdle(uint64_t keep);
+    /// ReleaseIdle, keeping also what the scenes of `keep` (bits) asked for, the idle ones within
+    /// `budget`.
+    void ReleaseIdle(uint64_t keep, size_t budget);
     /// Pictures given back are not made again when asked for now (LoadUnseen, CoverScene).
     bool Deferring() const { return covered_ || !unseen_.empty(); }
     /// The bit of a scene in Source::scenes (made on first need; 0 past 64 scenes: never prepared).
@@ -333,6 +352,7 @@ private:
     std::string scene_;                    // the scene loaded last
     std::string unseen_;                   // the scene read and left (LoadUnseen), or ""
     bool covered_ = false;                 // CoverScene until the next load
+    bool firstFrame_ = false;              // from a load under the cover to its first frame drawn
     std::vector<uint64_t> preparing_;      // the jobs PrepareScene asked for
     uint64_t serial_ = 1;        // frames drawn, plus one
     uint64_t sceneSerial_ = 0;   // the serial the last scene load began in
@@ -345,9 +365,9 @@ private:
     bool Rasterise(Texture& texture, Source& source, float scale);
     /// Asks for the picture at `scale`: on the worker when rasterising is asynchronous, else now.
     void AskFor(const Texture& texture, Source& source, float scale);
-    /// The largest scale worth rasterising a picture at for `wanted` (quarter steps, 4x, 4096
-    /// texels, and the picture's own limit).
-    static float StepScale(const Texture& texture, const Source& source, float wanted);
+    /// The largest scale worth rasterising a picture at for `wanted` (quarter steps, or `exact`ly
+    /// that; 4x, 4096 texels, and the picture's own limit).
+    static float StepScale(const Texture& texture, const Source& source, float wanted, bool exact = false);
     void RerasteriseWhereDrawnLarger();
     /// Rasterises again smaller what the frames since the scene load drew smaller (kFitFrames).
     void FitToDrawnSize();

@@ -340,6 +340,32 @@ TEST_F(Golden, TheFitMakesAgainAtMostItsBudgetOfPicturesAFrameAndTheRestInTheFra
     h.Step();
 }
 
+TEST_F(Golden, ALargePictureDrawnLargerIsMadeAgainAtTheSizeDrawnAndASmallOneAtTheQuarterStepAbove) {
+    RenderSystem& rs = RenderSystem::Get();
+    {
+        golden::Canvas window{1920, 1080};  // 100 pixels a unit, the window's scale 1
+        window.Attach(h.Platform());
+        struct Case {
+            const char* path;
+            float made;
+        };
+        // Both drawn at 1.3 of the sprite's size: the field (1.2 million texels at 1, 100 a unit) at
+        // 1.3 of its own, where the quarter step would give it 1.33 times as many texels; the disc
+        // (80 a unit) at 1.625.
+        for (const Case& c : {Case{"Shapes/Field", 1.3f}, Case{"Shapes/Disc", 1.75f}}) {
+            SCOPED_TRACE(c.path);
+            auto* sprite = Add(c.path, "Default", 0, {0, 0}, 1.3f);
+            const Texture* picture = sprite->GetSprite()->GetTexture();
+            ASSERT_EQ(rs.TextureRasterScale(picture), 1.f);
+            h.Step();
+            EXPECT_NEAR(rs.TextureRasterScale(picture), c.made, 0.01f);
+            h.GetWorld().Destroy(&sprite->Owner());
+            h.Step();
+        }
+        canvas.Attach(h.Platform());
+    }
+}
+
 TEST_F(Golden, ASmoothPictureIsNeverRasterisedPastItsOwnLimitHoweverLargeItIsDrawnOrZoomed) {
     RenderSystem& rs = RenderSystem::Get();
     rs.SetAsyncRasterising(true);
@@ -442,7 +468,52 @@ TEST_F(Golden, UnderTheCoverTheSceneLeftGivesBackItsPicturesBeforeTheNextLoadAnd
     ASSERT_TRUE(h.LoadScene("Discs"));
     h.Step();
     EXPECT_GT(PictureUse("Shapes/Disc").bytes, 0u);
-    EXPECT_EQ(canvas.Capture().rgba, discs.rgba);
+    // (Made at the size drawn, texel for pixel: the edges smoothed a little otherwise.)
+    const golden::Comparison same = golden::Compare(canvas.Capture(), discs);
+    EXPECT_TRUE(same.matches) << same.message;
+    rs.SetIdleBudget(RenderSystem::kDefaultIdleBudget);
+}
+
+TEST_F(Golden, ALoadUnderTheCoverMakesEachPictureAtTheSizeItsFirstFrameDrawsItAndTheUndrawnOnceSettled) {
+    RenderSystem& rs = RenderSystem::Get();
+    {
+        golden::Canvas window{
+            1920, 1080};  // the window's scale is 1: a picture drawn at half is worth fewer texels
+        window.Attach(h.Platform());
+        h.GetWorld().MarkPersistent(camera->Owner());
+        rs.SetIdleBudget(0);
+        ASSERT_EQ(rs.RasterScale(), 1.f);
+        ASSERT_TRUE(h.LoadScene("Boxes"));
+        Settle();
+        rs.CoverScene("Figures");
+        ASSERT_TRUE(h.GetWorld().LoadSceneNow("Figures"));
+        // One of its objects, as it starts, asks for a picture of its own before the first frame.
+        Add("Shapes/Wide", "Default", 1, {-5, 0}, 0.5f);
+        h.Step();
+        struct Case {
+            const char* path;
+            float scale;  // texels per pixel of its own size
+            int texelsWide;
+        };
+        // The disc is drawn at 0.625 (half its own size at 100 pixels a unit), the bar at 0.5: made
+        // so, texel for pixel.
+        for (const Case& c : {Case{"Shapes/Disc", 0.625f, 50}, Case{"Shapes/Wide", 0.5f, 100}}) {
+            SCOPED_TRACE(c.path);
+            const RenderSystem::TextureUse use = PictureUse(c.path);
+            EXPECT_FALSE(use.released);
+            EXPECT_FLOAT_EQ(use.scale, c.scale);
+            EXPECT_EQ(use.texelsWide, c.texelsWide);
+        }
+        const golden::Image shot = window.Capture();
+        EXPECT_GT(shot.At(960, 540 - 25, 2), 180);        // the disc shows, blue at its middle
+        EXPECT_TRUE(PictureUse("Shapes/Glow").released);  // on an object not shown yet
+        Settle();
+        const RenderSystem::TextureUse glow = PictureUse("Shapes/Glow");
+        EXPECT_FALSE(glow.released);
+        EXPECT_EQ(glow.scale, 0.5f);  // its own limit
+        EXPECT_GT(glow.bytes, 0u);
+        canvas.Attach(h.Platform());
+    }
     rs.SetIdleBudget(RenderSystem::kDefaultIdleBudget);
 }
 
@@ -697,6 +768,8 @@ TEST_F(Golden, TheBlursTargetsAreGivenBackAWhileAfterTheLastBlurAndUnderACoverAn
     EXPECT_TRUE(again.matches) << again.message;
     rs.CoverScene("Next");  // the fade to the next scene has covered the screen
     EXPECT_EQ(rs.TargetBytes(), 0u);
+    h.Step();  // a frame under the cover, the popup still open: nothing for the next scene to carry
+    EXPECT_EQ(rs.TargetBytes(), 0u);
     rs.EndCover();
 }
 
@@ -752,6 +825,34 @@ TEST_F(Golden, AScaledPictureShowsItsNewPixelsOnceReplaced) {
     golden::Image after = canvas.Capture();
     EXPECT_LT(after.At(240, 135, 0), 60);
     EXPECT_GT(after.At(240, 135, 2), 200);
+}
+
+TEST_F(Golden, ALargePictureDrawnATexelSmallerThanItselfIsDrawnFromItsOwnTexelsWithNoScaledCopy) {
+    // A backdrop made at the size a camera drew it, the camera easing on by a pixel a frame: a
+    // copy of nearly all its texels for each size would be made and dropped. Drawn a tenth
+    // smaller it still gets its copy.
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 1100, 1000, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 220, 30, 30, 255));
+    std::unique_ptr<Texture> texture = RenderSystem::Get().MakeTexture("Backdrop", pixels);
+    SDL_FreeSurface(pixels);
+    struct Case {
+        float drawn;  // of its own size
+        bool copy;
+    };
+    for (const Case c : {Case{1099.f / 1100.f, false}, Case{0.9f, true}}) {
+        SCOPED_TRACE(c.drawn);
+        // 25 pixels a unit.
+        Sprite backdrop("Backdrop", texture.get(), {0, 0, 1100, 1000}, {0.5f, 0.5f}, 25.f / c.drawn);
+        SceneObject* o = SceneObject::Create("Backdrop");
+        o->AddComponent<SpriteRenderer>()->SetSprite(&backdrop);
+        h.Step(3);
+        EXPECT_EQ(RenderSystem::Get().ScaledCopyBytes() > 0, c.copy);
+        EXPECT_GT(canvas.Capture().At(240, 135, 0), 200);
+        h.GetWorld().Destroy(o);
+        h.Step();
+        RenderSystem::Get().CoverScene("Next");  // the copies go
+        RenderSystem::Get().EndCover();
+    }
 }
 
 TEST_F(Golden, OpaquePicturesFadeAndSeeThroughPicturesBlend) {

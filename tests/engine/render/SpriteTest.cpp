@@ -1,11 +1,11 @@
 #include "RenderFixture.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/core/Json.h"
 
 using namespace engine;
 using rendertest::RenderFixture;
@@ -34,7 +34,8 @@ TEST(SvgHeader, SizeComesFromWidthHeightOrViewBox) {
         EXPECT_EQ(info.width, c.w) << c.text;
         EXPECT_EQ(info.height, c.h) << c.text;
     }
-    image::Info pivoted = image::ReadSvgInfo(R"(<svg width="4" height="4" data-pivot="0.25 0" data-ppu="50">)");
+    image::Info pivoted =
+        image::ReadSvgInfo(R"(<svg width="4" height="4" data-pivot="0.25 0" data-ppu="50">)");
     EXPECT_TRUE(pivoted.hasPivot);
     EXPECT_EQ(pivoted.pivot, (Vector2{0.25f, 0}));
     EXPECT_EQ(pivoted.pixelsPerUnit, 50.f);
@@ -76,7 +77,8 @@ TEST_F(Sprites, AMissingPictureIsNullAndReportedOnce) {
 TEST_F(Sprites, AFolderLoadsAsASortedSet) {
     std::vector<std::string> names;
     for (Sprite* s : Sprite::LoadAll("Shapes")) names.push_back(s->ResourcePath());
-    EXPECT_EQ(names, (std::vector<std::string>{"Shapes/Box", "Shapes/Disc", "Shapes/Glow", "Shapes/Half", "Shapes/Wide"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Shapes/Box", "Shapes/Disc", "Shapes/Field", "Shapes/Glow",
+                                               "Shapes/Half", "Shapes/Wide"}));
 }
 
 TEST_F(Sprites, SubRectanglesMapToTextureCoordinates) {
@@ -115,7 +117,8 @@ TEST_F(Sprites, DesignerFieldsReadSpritesAndMaterialsAndSurviveCopies) {
     rc->GetMaterial().SetFloat("_FlashAmount", 1);  // each renderer has its own copy
     EXPECT_EQ(r->GetMaterial().GetFloat("_FlashAmount"), 0.25f);
 
-    Json bad = Json::parse(R"({"name": "X", "components": [{"type": "SpriteRenderer", "sprite": "Shapes/None"}]})");
+    Json bad =
+        Json::parse(R"({"name": "X", "components": [{"type": "SpriteRenderer", "sprite": "Shapes/None"}]})");
     Template badTpl("inline-bad", bad);
     SceneObject* lenient = Instantiate(badTpl);
     ASSERT_NE(lenient, nullptr);  // a missing picture does not fail the whole file
