@@ -921,6 +921,21 @@ TEST_F(Golden, RunsOfUprightQuadsGoAsCopiesAndOthersAsTriangles) {
     }
 }
 
+TEST_F(Golden, APictureStandingTurnedKeepsItsTurnedCopyWhileItsAngleWanders) {
+    // A turned picture under a moving camera comes out a few ten-thousandths of a degree apart each
+    // frame: it is drawn from one turned copy all the same, not turned anew every frame.
+    RenderSystem& rs = RenderSystem::Get();
+    SpriteRenderer* disc = Add("Shapes/Disc", "Default", 0, {0, 0});
+    for (int frame = 0; frame < 6; ++frame) {
+        disc->Owner().GetTransform().SetLocalRotation(
+            Quaternion::Euler(0, 0, 30.f + 0.0004f * static_cast<float>(frame)));
+        h.Step();
+    }
+    EXPECT_EQ(rs.Stats().turnedCopies, 1);
+    EXPECT_GT(rs.ScaledCopyBytesDrawn(), 0u);
+    EXPECT_EQ(rs.ScaledCopyBytesDrawn(), rs.ScaledCopyBytes());
+}
+
 TEST_F(Golden, CopiesAndFillsCoverThePixelsTheirEdgesRoundTo) {
     // A picture and a fill 24.6 pixels wide from x = 100.3 (canvas pixels): SDL would cut both to
     // whole pixels (24 wide from 100), losing the last column. Pixels 100 to 124 are covered, 99
