@@ -416,7 +416,7 @@ struct RenderSystem::Backend {
             const ScaledTextureCache::Key key{q.serial, q.tex, q.src.x, q.src.y, q.src.w, q.src.h, w, h, !upright};
             SDL_Texture* copy = scaledCopies->Get(renderer, key);
             if (!copy && upright) {
-                nearest = StepIsPart(key);
+                nearest = StepIsPart(key) || LargePartJustAbove(key);
                 if (!nearest) copy = StepCopy(key);
             }
             if (copy) {
@@ -493,6 +493,17 @@ struct RenderSystem::Backend {
         return !key.turned && key.width <= key.srcW && key.height <= key.srcH &&
                ScaledTextureCache::StepAbove(key.width, key.srcW) == key.srcW &&
                ScaledTextureCache::StepAbove(key.height, key.srcH) == key.srcH;
+    }
+
+    // Whether an upright part at least half the output's area is drawn above its own size but
+    // within the ladder's first step up: the step's copy would take 1.2-1.4 times the part's
+    // room (a backdrop picture of 1600x1100 pixels 8.4 MB) for a zoom's passing sizes, and a few
+    // such fill the copies' bound, so the part itself is drawn scaled by its nearest texels.
+    bool LargePartJustAbove(const ScaledTextureCache::Key& key) const {
+        if (key.turned || (key.width <= key.srcW && key.height <= key.srcH)) return false;
+        if (2.0 * key.srcW * key.srcH < static_cast<double>(outputW) * outputH) return false;
+        return key.width <= ScaledTextureCache::StepAbove(key.srcW + 1, key.srcW) &&
+               key.height <= ScaledTextureCache::StepAbove(key.srcH + 1, key.srcH);
     }
 
     // An upright scaled blit inside the output but cut by the clip: SDL scales only the part that
