@@ -374,6 +374,16 @@ struct RenderSystem::Backend {
         return mx + hx <= x0 || mx - hx >= x1 || my + hy <= y0 || my - hy >= y1;
     }
 
+    // The angle a turned copy is kept at: a picture standing turned under a moving camera comes
+    // out a few ten-thousandths of a degree apart each frame (its corners go through the view's
+    // matrix), so kept angles are whole hundredths of a degree, which move a pixel of the copy
+    // by at most a ten-thousandth of its distance from the middle: one copy serves it frame after
+    // frame.
+    static double KeptAngle(double degrees) {
+        return std::round(degrees * kAnglesPerDegree) / kAnglesPerDegree;
+    }
+    static constexpr double kAnglesPerDegree = 100;
+
     void Blit(const PendingCopy& q) {
         const bool upright = std::fabs(q.angle) < 0.01 && q.flip == SDL_FLIP_NONE;
         if (!upright && TurnedOutside(q)) return;
@@ -386,11 +396,11 @@ struct RenderSystem::Backend {
         // (A copy both turned and mirrored is left to SDL: it places those a pixel apart.)
         if (scaledCopies && q.serial && !upright && (q.flip == SDL_FLIP_NONE || std::fabs(q.angle) < 0.01)) {
             ScaledTextureCache::Key key{q.serial, q.tex, q.src.x, q.src.y, q.src.w, q.src.h, w, h, true};
-            key.angle = q.angle;
+            key.angle = KeptAngle(q.angle);
             key.flip = q.flip;
             key.turnedAlready = true;
-            const ScaledTextureCache::Place p =
-                ScaledTextureCache::TurnedPlace(static_cast<int>(q.dst.x), static_cast<int>(q.dst.y), w, h, q.angle);
+            const ScaledTextureCache::Place p = ScaledTextureCache::TurnedPlace(
+                static_cast<int>(q.dst.x), static_cast<int>(q.dst.y), w, h, key.angle);
             SDL_Texture* copy = scaledCopies->Get(renderer, key);
             if (!copy) copy = StepCopy(key);
             if (copy) {
@@ -406,7 +416,7 @@ struct RenderSystem::Backend {
             const ScaledTextureCache::Key key{q.serial, q.tex, q.src.x, q.src.y, q.src.w, q.src.h, w, h, !upright};
             SDL_Texture* copy = upright && NearlyPart(key) ? nullptr : scaledCopies->Get(renderer, key);
             if (!copy && upright) {
-                nearest = StepIsPart(key);
+                nearest = StepIsPart(key) || LargePartJustAbove(key);
                 if (!nearest) copy = StepCopy(key);
             }
             if (copy) {
@@ -495,6 +505,16 @@ struct RenderSystem::Backend {
                static_cast<size_t>(key.srcW) * key.srcH >= kNearlyPartTexels;
     }
     static constexpr size_t kNearlyPartTexels = size_t{1} << 20;
+    // Whether an upright part at least half the output's area is drawn above its own size but
+    // within the ladder's first step up: the step's copy would take 1.2-1.4 times the part's
+    // room (a backdrop picture of 1600x1100 pixels 8.4 MB) for a zoom's passing sizes, and a few
+    // such fill the copies' bound, so the part itself is drawn scaled by its nearest texels.
+    bool LargePartJustAbove(const ScaledTextureCache::Key& key) const {
+        if (key.turned || (key.width <= key.srcW && key.height <= key.srcH)) return false;
+        if (2.0 * key.srcW * key.srcH < static_cast<double>(outputW) * outputH) return false;
+        return key.width <= ScaledTextureCache::StepAbove(key.srcW + 1, key.srcW) &&
+               key.height <= ScaledTextureCache::StepAbove(key.srcH + 1, key.srcH);
+    }
 
     // An upright scaled blit inside the output but cut by the clip: SDL scales only the part that
     // shows, sampled a little differently from the whole picture, so it is left to SDL.

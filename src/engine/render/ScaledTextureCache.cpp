@@ -62,8 +62,11 @@ size_t ScaledTextureCache::BytesDrawn() const {
 
 bool ScaledTextureCache::MakeRoom(size_t bytes) {
     if (bytes > budget_) return false;
+    // Only copies that the last frame did not draw either make way: a frame that asks for more
+    // than the bound holds would otherwise drop, early in each frame, the copies its later
+    // draws need, and make them again the next (copies remade frame after frame, few reused).
     for (auto it = order_.rbegin(); it != order_.rend() && bytes_ + bytes > budget_; ++it)
-        if (it->copy && it->frame != frame_) Drop(*it);
+        if (it->copy && it->frame + 1 < frame_) Drop(*it);
     return bytes_ + bytes <= budget_;
 }
 

@@ -12,7 +12,8 @@
 //
 // A copy is made the second frame its size is asked for: a part whose size changes every frame
 // (a zoom) is left to SDL. Copies go least recently used first once they pass the memory bound;
-// one drawn in the current frame is never dropped (the bound wins: no copy then). A copy not drawn
+// one drawn in the current frame or the one before is never dropped for another (the bound wins:
+// no copy then), so that a screen asking for more than the bound keeps the copies it has. A copy not drawn
 // for a while (kIdleFrames drawn frames: the sizes a zoom or a move passed through) is dropped
 // whatever room is left, so that what the copies hold follows what the screen shows. Keys hold the
 // source's serial (Texture::Serial), so a remade picture never meets a stale copy; copies of

@@ -1022,6 +1022,42 @@ TEST_F(Golden, RunsOfUprightQuadsGoAsCopiesAndOthersAsTriangles) {
     }
 }
 
+TEST_F(Golden, APictureStandingTurnedKeepsItsTurnedCopyWhileItsAngleWanders) {
+    // A turned picture under a moving camera comes out a few ten-thousandths of a degree apart each
+    // frame: it is drawn from one turned copy all the same, not turned anew every frame.
+    RenderSystem& rs = RenderSystem::Get();
+    SpriteRenderer* disc = Add("Shapes/Disc", "Default", 0, {0, 0});
+    for (int frame = 0; frame < 6; ++frame) {
+        disc->Owner().GetTransform().SetLocalRotation(
+            Quaternion::Euler(0, 0, 30.f + 0.0004f * static_cast<float>(frame)));
+        h.Step();
+    }
+    EXPECT_EQ(rs.Stats().turnedCopies, 1);
+    EXPECT_GT(rs.ScaledCopyBytesDrawn(), 0u);
+    EXPECT_EQ(rs.ScaledCopyBytesDrawn(), rs.ScaledCopyBytes());
+}
+
+TEST_F(Golden, ALargePictureZoomedJustAboveItsSizeTakesNoStepCopyButKeepsOneWhenItsSizeHolds) {
+    // A backdrop picture more than half the screen, growing a few pixels a frame a little above
+    // its own size, is drawn from itself: a ladder step's copy would take more room than the
+    // picture. Once its size holds, it gets its copy at that size.
+    RenderSystem& rs = RenderSystem::Get();
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 400, 300, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 90, 160, 60, 255));
+    std::unique_ptr<Texture> texture = rs.MakeTexture("Field", pixels);
+    SDL_FreeSurface(pixels);
+    Sprite field("Field", texture.get(), {0, 0, 400, 300}, {0.5f, 0.5f}, 25.f);  // 400 canvas pixels
+    SpriteRenderer* r = SceneObject::Create("Field")->AddComponent<SpriteRenderer>();
+    r->SetSprite(&field);
+    for (int frame = 0; frame < 6; ++frame) {
+        r->GetTransform().SetLocalScale(1.02f + 0.01f * static_cast<float>(frame));
+        h.Step();
+        EXPECT_EQ(rs.ScaledCopyBytes(), 0u) << frame;
+    }
+    h.Step(2);
+    EXPECT_GT(rs.ScaledCopyBytesDrawn(), 0u);
+}
+
 TEST_F(Golden, CopiesAndFillsCoverThePixelsTheirEdgesRoundTo) {
     // A picture and a fill 24.6 pixels wide from x = 100.3 (canvas pixels): SDL would cut both to
     // whole pixels (24 wide from 100), losing the last column. Pixels 100 to 124 are covered, 99

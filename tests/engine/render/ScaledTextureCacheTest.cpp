@@ -197,7 +197,10 @@ TEST(ScaledTextureCache, KeepsToItsBoundAndNeverDropsACopyInUseThisFrame) {
     EXPECT_EQ(cache.Get(d.R(), KeyFor(picture, 40, 50)), nullptr);
     EXPECT_EQ(cache.Get(d.R(), KeyFor(picture, 50, 40)), a);
     EXPECT_EQ(cache.Copies(), 1u);
-    // Next frame the first is not in use yet: it makes way.
+    // The next frame the first, drawn in the last one, is not in use yet: it stays all the same
+    // (it is likely drawn again); once a frame has gone by without it, it makes way.
+    cache.BeginFrame();
+    EXPECT_EQ(cache.Get(d.R(), KeyFor(picture, 40, 50)), nullptr);
     cache.BeginFrame();
     EXPECT_NE(cache.Get(d.R(), KeyFor(picture, 40, 50)), nullptr);
     EXPECT_EQ(cache.Copies(), 1u);
@@ -215,6 +218,37 @@ TEST(ScaledTextureCache, KeepsToItsBoundAndNeverDropsACopyInUseThisFrame) {
     cache.Get(d.R(), KeyFor(picture, 400, 400));
     cache.BeginFrame();
     EXPECT_EQ(cache.Get(d.R(), KeyFor(picture, 400, 400)), nullptr);
+}
+
+TEST(ScaledTextureCache, AScreenAskingForMoreThanTheBoundKeepsTheCopiesItHas) {
+    // Room for two of the three sizes a screen draws, the one left over drawn first each frame:
+    // it must not take the room of a copy drawn later in the frame, or each frame would drop and
+    // make copies again and reuse none.
+    Device d;
+    SDL_Texture* picture = d.Picture(40, 30, 4);
+    const size_t one = 50 * 40 * 4;
+    ScaledTextureCache cache(2 * one, 8);
+    const auto first = KeyFor(picture, 50, 40), second = KeyFor(picture, 40, 50),
+               late = KeyFor(picture, 48, 41);
+    for (int frame = 0; frame < 2; ++frame) {
+        cache.BeginFrame();
+        cache.Get(d.R(), first);
+        cache.Get(d.R(), second);
+    }
+    ASSERT_EQ(cache.Copies(), 2u);
+    for (int frame = 0; frame < 6; ++frame) {
+        cache.BeginFrame();
+        EXPECT_EQ(cache.Get(d.R(), late), nullptr) << frame;
+        EXPECT_NE(cache.Get(d.R(), first), nullptr) << frame;
+        EXPECT_NE(cache.Get(d.R(), second), nullptr) << frame;
+        EXPECT_EQ(cache.Copies(), 2u) << frame;
+    }
+    // Once the screen stops drawing one of them, the one left over gets its room.
+    cache.BeginFrame();
+    cache.Get(d.R(), first);
+    cache.BeginFrame();
+    cache.Get(d.R(), first);
+    EXPECT_NE(cache.Get(d.R(), late), nullptr);
 }
 
 TEST(ScaledTextureCache, ACopyNotDrawnForAWhileIsDroppedWithRoomToSpareAndMadeAgainWhenAsked) {
