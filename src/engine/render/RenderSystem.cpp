@@ -481,7 +481,7 @@ struct RenderSystem::Backend {
         if (w == key.width && h == key.height) return nullptr;
         key.width = w;
         key.height = h;
-        SDL_Texture* copy = scaledCopies->Get(renderer, key, true);
+        SDL_Texture* copy = scaledCopies->Get(renderer, key);
         if (copy) SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
         return copy;
     }

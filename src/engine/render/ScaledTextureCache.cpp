@@ -70,17 +70,17 @@ bool ScaledTextureCache::MakeRoom(size_t bytes) {
     return bytes_ + bytes <= budget_;
 }
 
-void ScaledTextureCache::DropOtherSteps(const Node& made) {
+void ScaledTextureCache::DropOtherSizes(const Node& made) {
     const Key& k = made.key;
     for (Node& n : order_)
-        if (n.step && n.copy && &n != &made && n.frame != frame_ && n.key.serial == k.serial &&
+        if (n.copy && &n != &made && n.frame != frame_ && n.key.serial == k.serial &&
             n.key.source == k.source && n.key.srcX == k.srcX && n.key.srcY == k.srcY &&
             n.key.srcW == k.srcW && n.key.srcH == k.srcH && n.key.turned == k.turned &&
             n.key.turnedAlready == k.turnedAlready && n.key.angle == k.angle && n.key.flip == k.flip)
             Drop(n);
 }
 
-SDL_Texture* ScaledTextureCache::Get(SDL_Renderer* renderer, const Key& key, bool step) {
+SDL_Texture* ScaledTextureCache::Get(SDL_Renderer* renderer, const Key& key) {
     if (!renderer || !key.source || key.width <= 0 || key.height <= 0 || key.srcW <= 0 || key.srcH <= 0) return nullptr;
     auto found = index_.find(key);
     if (found == index_.end()) {
@@ -116,10 +116,9 @@ SDL_Texture* ScaledTextureCache::Get(SDL_Renderer* renderer, const Key& key, boo
     n.copy = Make(renderer, key);
     if (!n.copy) return nullptr;
     n.bytes = bytes;
-    n.step = step;
     bytes_ += bytes;
     ++copies_;
-    if (step) DropOtherSteps(n);
+    DropOtherSizes(n);
     return n.copy;
 }
 

@@ -15,7 +15,8 @@
 // one drawn in the current frame or the one before is never dropped for another (the bound wins:
 // no copy then), so that a screen asking for more than the bound keeps the copies it has. A copy not drawn
 // for a while (kIdleFrames drawn frames: the sizes a zoom or a move passed through) is dropped
-// whatever room is left, so that what the copies hold follows what the screen shows. Keys hold the
+// whatever room is left, so that what the copies hold follows what the screen shows; a new copy of
+// a part drops that part's copies at other sizes not drawn in its frame. Keys hold the
 // source's serial (Texture::Serial), so a remade picture never meets a stale copy; copies of
 // pictures that are gone age out. Once the table is full its entries are reused: no allocation.
 
@@ -85,11 +86,11 @@ public:
     /// The copy for `key`, made now on `renderer` when this size was asked for in an earlier frame
     /// and fits the bound; nullptr: draw the source scaled. Making one draws into it; the
     /// renderer's target and clip are put back, and the source's blending and modulation too.
-    /// `step`: a copy at a ladder step (StepAbove) that a moving size is drawn from. Making one
-    /// drops the part's other steps not drawn in this frame, so that the steps a zoom passes
-    /// through replace each other rather than fill the bound (a picture drawn at several sizes
-    /// at once keeps a step for each).
-    SDL_Texture* Get(SDL_Renderer* renderer, const Key& key, bool step = false);
+    /// Making one drops the part's other copies (same picture, part and turn) not drawn in this
+    /// frame, at a ladder step (StepAbove) or at a size of their own: the sizes a zoom or a
+    /// camera's ease passes through replace each other rather than wait kIdleFrames each (a
+    /// picture drawn at several sizes at once keeps a copy for each).
+    SDL_Texture* Get(SDL_Renderer* renderer, const Key& key);
 
     void SetBudget(size_t bytes) { budget_ = bytes; }
     size_t Budget() const { return budget_; }
@@ -110,13 +111,12 @@ private:
         SDL_Texture* copy = nullptr;  // nullptr: only asked for so far
         size_t bytes = 0;
         uint64_t frame = 0;  // last asked for
-        bool step = false;   // a ladder step's
     };
     using Order = std::list<Node>;  // most recently asked for first
 
     void Drop(Node& n);
-    /// Drops the ladder steps of `made`'s part that this frame did not draw.
-    void DropOtherSteps(const Node& made);
+    /// Drops the copies of `made`'s part at other sizes that this frame did not draw.
+    void DropOtherSizes(const Node& made);
     /// Frees room for `bytes`, dropping copies not used in this frame; false when it cannot.
     bool MakeRoom(size_t bytes);
     SDL_Texture* Make(SDL_Renderer* renderer, const Key& key);

@@ -255,7 +255,7 @@ TEST(ScaledTextureCache, ACopyNotDrawnForAWhileIsDroppedWithRoomToSpareAndMadeAg
     Device d;
     SDL_Texture* picture = d.Picture(40, 30, 5);
     ScaledTextureCache cache(size_t{16} << 20);
-    const auto passed = KeyFor(picture, 60, 45), stays = KeyFor(picture, 30, 20);
+    const auto passed = KeyFor(picture, 60, 45), stays = KeyFor(picture, 30, 20, 2);  // another picture's
     for (int i = 0; i < 2; ++i) {
         cache.BeginFrame();
         cache.Get(d.R(), passed);
@@ -380,35 +380,44 @@ TEST(ScaledTextureCache, AZoomsSizesShareTheLadderStepAboveThem) {
     EXPECT_EQ(steps.size(), 17u);
 }
 
-TEST(ScaledTextureCache, AZoomKeepsOnlyTheLadderStepsOfAPartThatItDrawsNow) {
-    // A zoom passes through step after step: each new step of a part drops the part's steps not
-    // drawn in this frame, however much room the bound has left. The part's copies at a size of
-    // its own, another part's steps and a step drawn in the same frame (the same picture drawn at
-    // two sizes) stay.
+TEST(ScaledTextureCache, ANewSizeOfAPartDropsThePartsCopiesNotDrawnInThisFrame) {
+    // A zoom or a camera's ease passes through size after size, each held a few frames: each new
+    // copy of a part, at a ladder step or a size of its own, drops the part's copies not drawn in
+    // this frame, however much room the bound has left. Another picture's copies, the same part
+    // turned, another part of the same picture and a copy drawn in the same frame (the part drawn
+    // at two sizes) stay.
     Device d;
     SDL_Texture* picture = d.Picture(40, 30, 9);
     ScaledTextureCache cache(size_t{16} << 20);
-    auto step = [&](int w, uint64_t serial = 1) {
-        ScaledTextureCache::Key k = KeyFor(picture, w, w * 3 / 4, serial);
-        return cache.Get(d.R(), k, true);
+    auto get = [&](int w, uint64_t serial = 1, bool turned = false, bool leftHalf = false) {
+        ScaledTextureCache::Key k = KeyFor(picture, w, w * 3 / 4, serial, turned);
+        if (leftHalf) k.srcW = 20;
+        return cache.Get(d.R(), k);
     };
-    const auto still = KeyFor(picture, 90, 70);
+    const auto still = KeyFor(picture, 90, 70);  // the part's own size before the zoom
     for (int i = 0; i < 2; ++i) {
         cache.BeginFrame();
-        cache.Get(d.R(), still);
-        step(60, 2);  // another picture's step
+        EXPECT_EQ(cache.Get(d.R(), still) != nullptr, i == 1);
+        get(60, 2);             // another picture's
+        get(50, 1, true);       // the part turned
+        get(50, 1, false, true);  // another part of the picture
     }
-    ASSERT_EQ(cache.Copies(), 2u);
+    ASSERT_EQ(cache.Copies(), 4u);
     for (int w = 44; w <= 80; w += 4) {
-        for (int frame = 0; frame < 2; ++frame) {  // each step asked for in two frames is made
+        for (int frame = 0; frame < 2; ++frame) {  // each size asked for in two frames is made
             cache.BeginFrame();
-            step(w);
-            if (w >= 60) step(w + 30);  // drawn twice over at two sizes
+            EXPECT_EQ(get(w) != nullptr, frame == 1) << w;
+            if (w >= 60) get(w + 30);  // drawn twice over at two sizes
         }
-        EXPECT_EQ(cache.Copies(), 2u + (w >= 60 ? 2u : 1u)) << w;
+        EXPECT_EQ(cache.Copies(), 3u + (w >= 60 ? 2u : 1u)) << w;
     }
-    EXPECT_NE(cache.Get(d.R(), still), nullptr);
-    EXPECT_NE(step(60, 2), nullptr);
+    // The copies that stayed are drawn as they are, with nothing made again.
+    cache.BeginFrame();
+    const size_t bytes = cache.Bytes();
+    EXPECT_NE(get(60, 2), nullptr);
+    EXPECT_NE(get(50, 1, true), nullptr);
+    EXPECT_NE(get(50, 1, false, true), nullptr);
+    EXPECT_EQ(cache.Bytes(), bytes);
 }
 
 TEST(ScaledTextureCache, APartDrawnFarLargerThanTheOutputDrawsWhatShowsWhereTheWholeWould) {
