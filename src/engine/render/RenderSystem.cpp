@@ -502,9 +502,8 @@ struct RenderSystem::Backend {
     static bool NearlyPart(const ScaledTextureCache::Key& key) {
         return !key.turned && key.width <= key.srcW && key.height <= key.srcH &&
                key.width * 100 >= key.srcW * 99 && key.height * 100 >= key.srcH * 99 &&
-               static_cast<size_t>(key.srcW) * key.srcH >= kNearlyPartTexels;
+               static_cast<double>(key.srcW) * key.srcH >= kExactTexels;
     }
-    static constexpr size_t kNearlyPartTexels = size_t{1} << 20;
     // Whether an upright part at least half the output's area is drawn above its own size but
     // within the ladder's first step up: the step's copy would take 1.2-1.4 times the part's
     // room (a backdrop picture of 1600x1100 pixels 8.4 MB) for a zoom's passing sizes, and a few

@@ -166,8 +166,9 @@ public:
     /// them (the camp's frame 61: +33 MB).
     static constexpr size_t kFitBytesPerFrame = size_t{8} << 20;
     void SetFitBytesPerFrame(size_t bytes) { fitBytesPerFrame_ = bytes; }
-    /// A picture drawn larger than it was made that takes at least this many texels at the size
-    /// drawn is made again at that size, not at the quarter step above it.
+    /// A large picture: one drawn larger than it was made that takes at least this many texels at
+    /// the size drawn is made again at that size, not at the quarter step above it; one drawn within
+    /// a hundredth below its own size takes no scaled copy.
     static constexpr double kExactTexels = double{1 << 20};
 
     // ---- what the pictures take ----
