@@ -72,6 +72,7 @@
 #include "scenes/Dialog.h"
 #include "scenes/ScenesManager.h"
 #include "town/MainTown.h"
+#include "ui/ScreenBlack.h"
 
 namespace {
 
@@ -234,6 +235,14 @@ int main(int argc, char** argv) {
     bool scriptRunning = input.has_value();
     System::SceneMemoryWatch memoryWatch;
     System::FrameTimes frameLog;  // --dev-frame-times
+    // A scene change is under way while the navigator says so, or while the black overlay is up
+    // (the start's chain of scenes covers itself without a navigation).
+    engine::Ref<RUzevivur::ScreenBlack> overlay;
+    if (frameTimes) overlay = project.Container().Resolve<engine::Ref<RUzevivur::ScreenBlack>>();
+    auto changing = [&overlay] {
+        const RUzevivur::ScreenBlack* black = overlay.Get();
+        return ScenesManager::Transitioning() || (black && black->Owner().ActiveSelf());
+    };
     for (;;) {
         if (scriptRunning) {
             int w = config.windowWidth, h = config.windowHeight;
@@ -244,7 +253,7 @@ int main(int argc, char** argv) {
         const double before = frameTimes ? ProcessSeconds() : 0;
         if (!app.Step()) break;
         if (frameTimes)
-            frameLog.Add(app.GetWorld().ActiveSceneName(), ScenesManager::Transitioning(), ProcessSeconds() - before,
+            frameLog.Add(app.GetWorld().ActiveSceneName(), changing(), ProcessSeconds() - before,
                          HeroMenu::Instance() && HeroMenu::Instance()->IsOpen() ? "hero menu" : "");
         if (devMemory) memoryWatch.AfterFrame(app.GetWorld().ActiveSceneName());
         if (++frames == quitAfter) {
