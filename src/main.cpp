@@ -16,7 +16,9 @@
 // (the start-up test).
 // --dev-memory prints where the memory goes (app/MemoryReport.h) a little after each scene load
 // and at the end; any build accepts it, since it changes nothing. --dev-frame-times logs the
-// frames' processor times (median, 99th percentile, largest) at the end; so does any build.
+// frames' processor times (median, 99th percentile, largest) at the end, over the whole run, over
+// the visits' own frames and over the scene changes' (fades and loads), then visit by visit (see
+// app/FrameTimes.h); so does any build.
 // --input File plays the player input of that file (see InputScript.h) through the window's own
 // event queue, from the first frame on; any build accepts it, since it goes through every screen.
 // While it runs the frames play as the test harness's do: each lasts 1/120 s of game time and
@@ -55,6 +57,7 @@
 #include "library/BuildSettings.h"
 #include "app/GlobalInstaller.h"
 #include "BattleCommand.h"
+#include "app/FrameTimes.h"
 #include "app/MemoryReport.h"
 #include "app/QuitSave.h"
 #include "persistence/SaveManager.h"
@@ -63,10 +66,13 @@
 #include "combat/MainCombat.h"
 #include "state/Money.h"
 #include "fishing/MainFishing.h"
+#include "heromenu/HeroMenu.h"
 #include "library/ZBDebug.h"
 #include "library/ZBGlobalInstaller.h"
 #include "scenes/Dialog.h"
+#include "scenes/ScenesManager.h"
 #include "town/MainTown.h"
+#include "ui/ScreenBlack.h"
 
 namespace {
 
@@ -82,20 +88,6 @@ double ProcessSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-/// The frames' processor times: median, 99th percentile and the largest (--dev-frame-times).
-void LogFrameTimes(std::vector<double> seconds) {
-    if (seconds.empty()) return;
-    std::sort(seconds.begin(), seconds.end());
-    auto at = [&](double q) {
-        return seconds[std::min(seconds.size() - 1, static_cast<size_t>(q * seconds.size()))] * 1e3;
-    };
-    char line[160];
-    std::snprintf(line, sizeof line,
-                  "Frame times (processor): p50 %.2f ms, p99 %.2f ms, largest %.2f ms over %zu frames", at(0.5),
-                  at(0.99), seconds.back() * 1e3, seconds.size());
-    engine::Log::Info(line);
 }
 
 }  // namespace
@@ -242,7 +234,15 @@ int main(int argc, char** argv) {
     long frames = 0;
     bool scriptRunning = input.has_value();
     System::SceneMemoryWatch memoryWatch;
-    std::vector<double> frameSeconds;  // processor time of each frame (--dev-frame-times)
+    System::FrameTimes frameLog;  // --dev-frame-times
+    // A scene change is under way while the navigator says so, or while the black overlay is up
+    // (the start's chain of scenes covers itself without a navigation).
+    engine::Ref<RUzevivur::ScreenBlack> overlay;
+    if (frameTimes) overlay = project.Container().Resolve<engine::Ref<RUzevivur::ScreenBlack>>();
+    auto changing = [&overlay] {
+        const RUzevivur::ScreenBlack* black = overlay.Get();
+        return ScenesManager::Transitioning() || (black && black->Owner().ActiveSelf());
+    };
     for (;;) {
         if (scriptRunning) {
             int w = config.windowWidth, h = config.windowHeight;
@@ -252,7 +252,9 @@ int main(int argc, char** argv) {
         }
         const double before = frameTimes ? ProcessSeconds() : 0;
         if (!app.Step()) break;
-        if (frameTimes) frameSeconds.push_back(ProcessSeconds() - before);
+        if (frameTimes)
+            frameLog.Add(app.GetWorld().ActiveSceneName(), changing(), ProcessSeconds() - before,
+                         HeroMenu::Instance() && HeroMenu::Instance()->IsOpen() ? "hero menu" : "");
         if (devMemory) memoryWatch.AfterFrame(app.GetWorld().ActiveSceneName());
         if (++frames == quitAfter) {
             SDL_Event quit{};
@@ -264,7 +266,8 @@ int main(int argc, char** argv) {
         memoryWatch.AfterFrame("");
         engine::Log::Info("At the end: " + System::MemoryReport::Take().Text());
     }
-    if (frameTimes) LogFrameTimes(frameSeconds);
+    if (frameTimes)
+        for (const std::string& line : frameLog.Lines()) engine::Log::Info(line);
     if (auto* saveManager = project.Container().TryResolve<System::SaveManager*>()) SaveOnQuit(*saveManager);
     engine::Log::Info("Vize closed after " + std::to_string(app.GetWorld().GetClock().frameCount) + " frames (" +
                       std::to_string(app.FramesPresented()) + " presented)");
