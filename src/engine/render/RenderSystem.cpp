@@ -401,8 +401,7 @@ struct RenderSystem::Backend {
             key.turnedAlready = true;
             const ScaledTextureCache::Place p = ScaledTextureCache::TurnedPlace(
                 static_cast<int>(q.dst.x), static_cast<int>(q.dst.y), w, h, key.angle);
-            SDL_Texture* copy = scaledCopies->Get(renderer, key);
-            if (!copy) copy = StepCopy(key);
+            SDL_Texture* copy = TurnedCopy(key);
             if (copy) {
                 ++turned;
                 SetMod(copy, q.color);
@@ -464,6 +463,30 @@ struct RenderSystem::Backend {
             SDL_SetTextureScaleMode(tex, scale);
         }
     }
+
+    // The turned copy to draw for `key` (its place: TurnedPlace of `key`'s size), nullptr: none.
+    // SDL turns a picture at some 26 ns a pixel on every call, while our own pass makes a copy
+    // for about a third of that: a turned part with no copy near its size gets one at once. One
+    // whose size moves (a zoom, a camera's ease) is drawn from the copy at hand, scaled by its
+    // nearest texels, until its size has held for kSettleFrames, and only while the frame has
+    // made less than kTurnedScreensMade outputs of copies (a zoom passing a pixel moves the sizes
+    // of many pictures in one frame): the rest wait a frame or more, drawn from what is at hand.
+    SDL_Texture* TurnedCopy(const ScaledTextureCache::Key& key) {
+        if (SDL_Texture* copy = scaledCopies->Get(renderer, key, ScaledTextureCache::kNotNow)) return copy;
+        if (SDL_Texture* near = scaledCopies->AtHand(key)) {
+            const size_t spare = static_cast<size_t>(kTurnedScreensMade * outputW * outputH) * 4;
+            if (scaledCopies->BytesMade() < spare)
+                if (SDL_Texture* copy = scaledCopies->Get(renderer, key, kSettleFrames)) return copy;
+            SDL_SetTextureScaleMode(near, SDL_ScaleModeNearest);
+            return near;
+        }
+        if (SDL_Texture* copy = scaledCopies->Get(renderer, key, 0)) return copy;
+        return StepCopy(key);
+    }
+    // Frames in a row a moving turned part's size holds before it gets a copy at that size.
+    static constexpr int kSettleFrames = 4;
+    // Of copies made for parts that have one at hand, at most this many outputs' pixels a frame.
+    static constexpr double kTurnedScreensMade = 0.25;
 
     // How many outputs large a scaled part crossing the output's edge is drawn whole (SDL scales it
     // into a picture of that size first); beyond it, only the part of it that shows.
