@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -32,6 +33,11 @@ void ScaledTextureCache::Clear() {
     for (Node& n : order_) Drop(n);
     order_.clear();
     index_.clear();
+}
+
+void ScaledTextureCache::DropPicture(uint64_t serial) {
+    for (Node& n : order_)
+        if (n.key.serial == serial) Drop(n);
 }
 
 void ScaledTextureCache::Drop(Node& n) {
@@ -92,10 +98,11 @@ SDL_Texture* ScaledTextureCache::AtHand(const Key& key) {
     for (auto it = order_.begin(); it != order_.end(); ++it) {
         const Key& k = it->key;
         if (!it->copy || (k.width == key.width && k.height == key.height) || !SamePart(k, key)) continue;
-        const double ratio = static_cast<double>(k.width) / key.width;
-        if (ratio > kStep || ratio < 1 / kStep) continue;
+        const double rw = static_cast<double>(k.width) / key.width,
+                     rh = static_cast<double>(k.height) / key.height;
+        if (rw > kStep || rw < 1 / kStep || rh > kStep || rh < 1 / kStep) continue;
         // Larger copies first (drawn smaller they drop texels, never blow them up), then the nearest.
-        const double off = ratio >= 1 ? ratio - 1 : 1 + (1 - ratio);
+        const double ratio = std::min(rw, rh), off = ratio >= 1 ? std::max(rw, rh) - 1 : 2 - ratio;
         if (best == order_.end() || off < bestOff) best = it, bestOff = off;
     }
     if (best == order_.end()) return nullptr;

@@ -116,6 +116,9 @@ public:
     size_t BytesDrawn() const;
     /// Drops every copy.
     void Clear();
+    /// Drops the copies of the pictures with `serial` (Texture::Serial): a picture replaced (made
+    /// again at another size), whose copies would never be asked for again.
+    void DropPicture(uint64_t serial);
 
 private:
     struct KeyHash {
