@@ -64,8 +64,10 @@ size_t DeviceBytes(const Texture& t, int& texelsWide, int& texelsHigh) {
     return static_cast<size_t>(texelsWide) * static_cast<size_t>(texelsHigh) * 4 * (ownSilhouette ? 2 : 1);
 }
 
-// Gives back a texture's device copies (a silhouette may be the picture itself).
-void DestroyDevice(Texture& t) {
+// Gives back a texture's device copies (a silhouette may be the picture itself). A picture
+// replaced by another gives back the scaled `copies` made of it too: they would never be drawn again.
+void DestroyDevice(Texture& t, ScaledTextureCache* copies = nullptr) {
+    if (copies && t.Native()) copies->DropPicture(t.Serial());
     if (t.Silhouette() && t.Silhouette() != t.Native()) SDL_DestroyTexture(static_cast<SDL_Texture*>(t.Silhouette()));
     if (t.Native()) SDL_DestroyTexture(static_cast<SDL_Texture*>(t.Native()));
     t.SetNative(nullptr, nullptr);
@@ -401,8 +403,7 @@ struct RenderSystem::Backend {
             key.turnedAlready = true;
             const ScaledTextureCache::Place p = ScaledTextureCache::TurnedPlace(
                 static_cast<int>(q.dst.x), static_cast<int>(q.dst.y), w, h, key.angle);
-            SDL_Texture* copy = scaledCopies->Get(renderer, key);
-            if (!copy) copy = StepCopy(key);
+            SDL_Texture* copy = TurnedCopy(key);
             if (copy) {
                 ++turned;
                 SetMod(copy, q.color);
@@ -464,6 +465,34 @@ struct RenderSystem::Backend {
             SDL_SetTextureScaleMode(tex, scale);
         }
     }
+
+    // The turned copy to draw for `key` (its place: TurnedPlace of `key`'s size), nullptr: none.
+    // SDL turns a picture at some 26-40 ns a pixel on every call, while our own pass makes a copy
+    // for about a third of that: a turned part of kTurnedAtOnceArea pixels or more with no copy
+    // near its size gets one at once (smaller ones, sparkles and the like at a new angle each
+    // frame, cost SDL little and get one the second frame they are drawn alike). One whose size
+    // moves (a zoom, a camera's ease) is drawn from the copy at hand, scaled by its nearest
+    // texels, until its size has held for kSettleFrames, and only while the frame has made less
+    // than kTurnedScreensMade outputs of copies (a zoom passing a pixel moves the sizes of many
+    // pictures in one frame): the rest wait a frame or more, drawn from what is at hand.
+    SDL_Texture* TurnedCopy(const ScaledTextureCache::Key& key) {
+        if (SDL_Texture* copy = scaledCopies->Get(renderer, key, ScaledTextureCache::kNotNow)) return copy;
+        if (SDL_Texture* near = scaledCopies->AtHand(key)) {
+            const size_t spare = static_cast<size_t>(kTurnedScreensMade * outputW * outputH) * 4;
+            if (scaledCopies->BytesMade() < spare)
+                if (SDL_Texture* copy = scaledCopies->Get(renderer, key, kSettleFrames)) return copy;
+            SDL_SetTextureScaleMode(near, SDL_ScaleModeNearest);
+            return near;
+        }
+        const bool large = static_cast<long>(key.width) * key.height >= kTurnedAtOnceArea;
+        if (SDL_Texture* copy = scaledCopies->Get(renderer, key, large ? 0 : 1)) return copy;
+        return StepCopy(key);
+    }
+    static constexpr long kTurnedAtOnceArea = 64 * 64;
+    // Frames in a row a moving turned part's size holds before it gets a copy at that size.
+    static constexpr int kSettleFrames = 3;
+    // Of copies made for parts that have one at hand, at most this many outputs' pixels a frame.
+    static constexpr double kTurnedScreensMade = 0.25;
 
     // How many outputs large a scaled part crossing the output's edge is drawn whole (SDL scales it
     // into a picture of that size first); beyond it, only the part of it that shows.
@@ -1370,6 +1399,10 @@ size_t RenderSystem::TargetBytes() const {
     return backend_ ? backend_->TargetBytes() : 0;
 }
 
+ScaledTextureCache* RenderSystem::ScaledCopies() const {
+    return backend_ ? backend_->scaledCopies.get() : nullptr;
+}
+
 size_t RenderSystem::ScaledCopyBytes() const {
     return backend_ && backend_->scaledCopies ? backend_->scaledCopies->Bytes() : 0;
 }
@@ -1963,7 +1996,7 @@ void RenderSystem::AttachDevice(Texture& texture, void* surface, bool silhouette
     if (image::WhiteOnly(surface, opaque)) {
         // White already (a text's glyphs): one device copy serves as picture and silhouette.
         SDL_Texture* native = MakeDeviceTexture(static_cast<SDL_Renderer*>(renderer_), static_cast<SDL_Surface*>(surface));
-        DestroyDevice(texture);
+        DestroyDevice(texture, ScaledCopies());
         texture.SetNative(native, native, opaque);
         return;
     }
@@ -1977,7 +2010,7 @@ void RenderSystem::AttachDevice(Texture& texture, void* surface, void* silhouett
     if (!r || !surface) return;
     SDL_Texture* native = MakeDeviceTexture(r, static_cast<SDL_Surface*>(surface));
     SDL_Texture* white = silhouette ? MakeDeviceTexture(r, static_cast<SDL_Surface*>(silhouette)) : nullptr;
-    DestroyDevice(texture);
+    DestroyDevice(texture, ScaledCopies());
     texture.SetNative(native, white, opaque);
 }
 

@@ -29,6 +29,7 @@ namespace engine {
 
 class Camera;
 class RasterQueue;
+class ScaledTextureCache;
 class Sprite;
 class SpriteRenderer;
 class Texture;
@@ -253,6 +254,8 @@ private:
         QuadDraw quad;
     };
     struct Backend;
+    /// The software renderer's scaled copies (ScaledTextureCache), nullptr elsewhere.
+    ScaledTextureCache* ScaledCopies() const;
 
     void Submit();
     /// Whether this frame shows what the last frame drawn showed; when it does not, what it

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -34,6 +35,11 @@ void ScaledTextureCache::Clear() {
     index_.clear();
 }
 
+void ScaledTextureCache::DropPicture(uint64_t serial) {
+    for (Node& n : order_)
+        if (n.key.serial == serial) Drop(n);
+}
+
 void ScaledTextureCache::Drop(Node& n) {
     if (!n.copy) return;
     SDL_DestroyTexture(n.copy);
@@ -45,6 +51,7 @@ void ScaledTextureCache::Drop(Node& n) {
 
 void ScaledTextureCache::BeginFrame() {
     ++frame_;
+    madeBytes_ = 0;
     // Most recently asked first: the idle ones are at the back. Once in a while, so that the
     // entries dropped (which stay at the back, remembered) are not walked every frame.
     if (frame_ % 16 != 0 || frame_ <= kIdleFrames) return;
@@ -70,45 +77,78 @@ bool ScaledTextureCache::MakeRoom(size_t bytes) {
     return bytes_ + bytes <= budget_;
 }
 
-void ScaledTextureCache::DropOtherSizes(const Node& made) {
-    const Key& k = made.key;
-    for (Node& n : order_)
-        if (n.copy && &n != &made && n.frame != frame_ && n.key.serial == k.serial &&
-            n.key.source == k.source && n.key.srcX == k.srcX && n.key.srcY == k.srcY &&
-            n.key.srcW == k.srcW && n.key.srcH == k.srcH && n.key.turned == k.turned &&
-            n.key.turnedAlready == k.turnedAlready && n.key.angle == k.angle && n.key.flip == k.flip)
-            Drop(n);
+bool ScaledTextureCache::SamePart(const Key& a, const Key& b) {
+    return a.serial == b.serial && a.source == b.source && a.srcX == b.srcX && a.srcY == b.srcY &&
+           a.srcW == b.srcW && a.srcH == b.srcH && a.turned == b.turned &&
+           a.turnedAlready == b.turnedAlready && a.angle == b.angle && a.flip == b.flip;
 }
 
-SDL_Texture* ScaledTextureCache::Get(SDL_Renderer* renderer, const Key& key) {
+void ScaledTextureCache::DropOtherSizes(const Node& made) {
+    for (Node& n : order_)
+        if (n.copy && &n != &made && n.frame != frame_ && SamePart(n.key, made.key)) Drop(n);
+}
+
+SDL_Texture* ScaledTextureCache::AtHand(const Key& key) {
+    if (key.width <= 0 || key.height <= 0) return nullptr;
+    // Within a ladder step of the size either way: a copy at hand is drawn scaled by its nearest
+    // texels, as a step's copy is, for the few frames until the one at the size is made.
+    constexpr double kStep = 1.0905077326652577;  // an eighth of an octave
+    Order::iterator best = order_.end();
+    double bestOff = 0;
+    for (auto it = order_.begin(); it != order_.end(); ++it) {
+        const Key& k = it->key;
+        if (!it->copy || (k.width == key.width && k.height == key.height) || !SamePart(k, key)) continue;
+        const double rw = static_cast<double>(k.width) / key.width,
+                     rh = static_cast<double>(k.height) / key.height;
+        if (rw > kStep || rw < 1 / kStep || rh > kStep || rh < 1 / kStep) continue;
+        // Larger copies first (drawn smaller they drop texels, never blow them up), then the nearest.
+        const double ratio = std::min(rw, rh), off = ratio >= 1 ? std::max(rw, rh) - 1 : 2 - ratio;
+        if (best == order_.end() || off < bestOff) best = it, bestOff = off;
+    }
+    if (best == order_.end()) return nullptr;
+    best->frame = frame_;
+    order_.splice(order_.begin(), order_, best);
+    return best->copy;
+}
+
+SDL_Texture* ScaledTextureCache::Get(SDL_Renderer* renderer, const Key& key, int settle) {
     if (!renderer || !key.source || key.width <= 0 || key.height <= 0 || key.srcW <= 0 || key.srcH <= 0) return nullptr;
     auto found = index_.find(key);
-    if (found == index_.end()) {
-        // Only remembered this time. A full table reuses its least recently asked entry.
+    Order::iterator at;
+    if (found != index_.end()) {
+        at = found->second;
+        order_.splice(order_.begin(), order_, at);
+        if (at->frame != frame_) {
+            if (at->frame + 1 < frame_) at->since = frame_;
+            at->frame = frame_;
+        }
+    } else {
+        // Remembered from now on. A full table reuses its least recently asked entry.
         if (index_.size() < capacity_) {
-            order_.push_front(Node{key, nullptr, 0, frame_});
+            order_.push_front(Node{key, nullptr, 0, frame_, frame_, frame_});
             index_.emplace(key, order_.begin());
-            return nullptr;
+        } else {
+            auto victim = std::prev(order_.end());
+            while (victim->frame == frame_) {
+                if (victim == order_.begin()) return nullptr;  // every entry is in use in this frame
+                --victim;
+            }
+            Drop(*victim);
+            auto handle = index_.extract(victim->key);
+            handle.key() = key;
+            index_.insert(std::move(handle));
+            *victim = Node{key, nullptr, 0, frame_, frame_, frame_};
+            order_.splice(order_.begin(), order_, victim);
         }
-        auto victim = std::prev(order_.end());
-        while (victim->frame == frame_) {
-            if (victim == order_.begin()) return nullptr;  // every entry is in use in this frame
-            --victim;
-        }
-        Drop(*victim);
-        auto handle = index_.extract(victim->key);
-        handle.key() = key;
-        index_.insert(std::move(handle));
-        *victim = Node{key, nullptr, 0, frame_};
-        order_.splice(order_.begin(), order_, victim);
-        return nullptr;
+        at = order_.begin();
     }
-    Order::iterator at = found->second;
-    order_.splice(order_.begin(), order_, at);
     Node& n = *at;
-    const bool earlierFrame = n.frame != frame_;
-    n.frame = frame_;
-    if (n.copy || !earlierFrame) return n.copy;
+    if (n.copy) return n.copy;
+    // Made now: at once, once the size came back, or once it has held `settle` frames in a row.
+    const bool now =
+        settle == 0 || (settle == 1 && n.first != frame_) ||
+        (settle > 1 && settle < kNotNow && frame_ + 1 - n.since >= static_cast<uint64_t>(settle));
+    if (!now) return nullptr;
     const Place made = key.turnedAlready ? TurnedPlace(0, 0, key.width, key.height, key.angle)
                                          : Place{0, 0, key.width, key.height};
     const size_t bytes = static_cast<size_t>(made.width) * static_cast<size_t>(made.height) * 4;
@@ -117,6 +157,7 @@ SDL_Texture* ScaledTextureCache::Get(SDL_Renderer* renderer, const Key& key) {
     if (!n.copy) return nullptr;
     n.bytes = bytes;
     bytes_ += bytes;
+    madeBytes_ += bytes;
     ++copies_;
     DropOtherSizes(n);
     return n.copy;

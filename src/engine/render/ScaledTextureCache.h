@@ -11,7 +11,9 @@
 // through the same whole angles frame after frame draw at a plain blit's cost.
 //
 // A copy is made the second frame its size is asked for: a part whose size changes every frame
-// (a zoom) is left to SDL. Copies go least recently used first once they pass the memory bound;
+// (a zoom) is left to SDL, or drawn from a copy of it at a size near by (AtHand); a caller may
+// also have a copy made at once, or only once a size has held some frames (Get).
+// Copies go least recently used first once they pass the memory bound;
 // one drawn in the current frame or the one before is never dropped for another (the bound wins:
 // no copy then), so that a screen asking for more than the bound keeps the copies it has. A copy not drawn
 // for a while (kIdleFrames drawn frames: the sizes a zoom or a move passed through) is dropped
@@ -90,7 +92,20 @@ public:
     /// frame, at a ladder step (StepAbove) or at a size of their own: the sizes a zoom or a
     /// camera's ease passes through replace each other rather than wait kIdleFrames each (a
     /// picture drawn at several sizes at once keeps a copy for each).
-    SDL_Texture* Get(SDL_Renderer* renderer, const Key& key);
+    ///
+    /// `settle`: when a copy is made: 1, the size asked for in an earlier frame (as above); 0, at
+    /// once; more, the size asked for in that many frames in a row, this one the last (a size
+    /// that has stopped moving). kNotNow only looks: the copy if there is one, made none.
+    SDL_Texture* Get(SDL_Renderer* renderer, const Key& key, int settle = 1);
+    static constexpr int kNotNow = 1 << 30;
+
+    /// A copy of `key`'s part with its turn and flip at another size near `key`'s (within a ladder
+    /// step either way, the nearest; one at or above the size first), to be drawn scaled while
+    /// the copy at `key`'s size is not made yet; nullptr when there is none. It counts as drawn.
+    SDL_Texture* AtHand(const Key& key);
+
+    /// Bytes of the copies made in this frame: what making them has cost the frame so far.
+    size_t BytesMade() const { return madeBytes_; }
 
     void SetBudget(size_t bytes) { budget_ = bytes; }
     size_t Budget() const { return budget_; }
@@ -101,6 +116,9 @@ public:
     size_t BytesDrawn() const;
     /// Drops every copy.
     void Clear();
+    /// Drops the copies of the pictures with `serial` (Texture::Serial): a picture replaced (made
+    /// again at another size), whose copies would never be asked for again.
+    void DropPicture(uint64_t serial);
 
 private:
     struct KeyHash {
@@ -111,10 +129,14 @@ private:
         SDL_Texture* copy = nullptr;  // nullptr: only asked for so far
         size_t bytes = 0;
         uint64_t frame = 0;  // last asked for
+        uint64_t first = 0;  // first asked for
+        uint64_t since = 0;  // the first of the frames in a row up to `frame` that asked for it
     };
     using Order = std::list<Node>;  // most recently asked for first
 
     void Drop(Node& n);
+    /// Whether `a` and `b` are copies of the same part with the same turn (sizes aside).
+    static bool SamePart(const Key& a, const Key& b);
     /// Drops the copies of `made`'s part at other sizes that this frame did not draw.
     void DropOtherSizes(const Node& made);
     /// Frees room for `bytes`, dropping copies not used in this frame; false when it cannot.
@@ -128,6 +150,7 @@ private:
     size_t capacity_;
     size_t bytes_ = 0;
     size_t copies_ = 0;
+    size_t madeBytes_ = 0;  // in this frame
     uint64_t frame_ = 1;
     Order order_;
     std::unordered_map<Key, Order::iterator, KeyHash> index_;

@@ -100,9 +100,25 @@ protected:
         return golden::MatchFile(canvas.Capture(), std::filesystem::path(VIZE_GOLDEN_DIR) / "render" / name);
     }
 
+    // A picture of one colour, `w` x `h` texels drawn as many canvas pixels, on a new object.
+    SpriteRenderer* AddFlat(const char* name, int w, int h, SDL_Color c) {
+        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, c.r, c.g, c.b, c.a));
+        flatTextures.push_back(RenderSystem::Get().MakeTexture(name, pixels));
+        SDL_FreeSurface(pixels);
+        flatSprites.push_back(std::make_unique<Sprite>(
+            name, flatTextures.back().get(), Rect{0, 0, static_cast<float>(w), static_cast<float>(h)},
+            Vector2{0.5f, 0.5f}, 25.f));
+        SpriteRenderer* r = SceneObject::Create(name)->AddComponent<SpriteRenderer>();
+        r->SetSprite(flatSprites.back().get());
+        return r;
+    }
+
     golden::Canvas canvas{480, 270};  // a quarter of the reference: 25 pixels a world unit
     engine::testing::Harness h;
     Camera* camera = nullptr;
+    std::vector<std::unique_ptr<Texture>> flatTextures;  // (gone before the harness)
+    std::vector<std::unique_ptr<Sprite>> flatSprites;
 };
 
 TEST_F(Golden, EachCommandKeepsItsOwnClipInARunOfClippedCommands) {
@@ -1037,18 +1053,45 @@ TEST_F(Golden, APictureStandingTurnedKeepsItsTurnedCopyWhileItsAngleWanders) {
     EXPECT_EQ(rs.ScaledCopyBytesDrawn(), rs.ScaledCopyBytes());
 }
 
+TEST_F(Golden, ATurnedPictureWhoseSizeMovesIsDrawnFromTheCopyItHasUntilItsSizeHolds) {
+    // A zoom moves a turned picture's size a pixel a frame: it is turned by our own pass the first
+    // frame it shows, drawn from that copy (scaled, where the size asks) while its size moves,
+    // and gets its copy at the size once that has held a few frames; neither left to SDL to turn
+    // anew every frame nor turned again for each pixel the zoom passes.
+    RenderSystem& rs = RenderSystem::Get();
+    SpriteRenderer* r = AddFlat("Leaf", 80, 60, {200, 120, 40, 255});
+    r->GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, 30));
+    h.Step();
+    const size_t first = rs.ScaledCopyBytes();
+    EXPECT_GT(first, 0u);
+    EXPECT_EQ(rs.ScaledCopyBytesDrawn(), first);
+    for (int frame = 1; frame <= 5; ++frame) {
+        r->GetTransform().SetLocalScale(1 + static_cast<float>(frame) / 80);
+        h.Step();
+        EXPECT_EQ(rs.ScaledCopyBytes(), first) << frame;       // none made
+        EXPECT_EQ(rs.ScaledCopyBytesDrawn(), first) << frame;  // drawn from the one it has
+        EXPECT_EQ(rs.Stats().turnedCopies, 1) << frame;
+    }
+    const golden::Image fromFirst = canvas.Capture();
+    int held = 0;
+    while (rs.ScaledCopyBytes() == first && held < 10) {
+        h.Step();
+        ++held;
+    }
+    EXPECT_GE(held, 2);  // not for a size held a frame
+    EXPECT_LE(held, 4);
+    // The copy at hand, scaled, drew what the copy at the size draws but for pixels along its
+    // edges (some 200 of the picture's 5400).
+    const golden::Comparison close = golden::Compare(canvas.Capture(), fromFirst, {24, 0.004f});
+    EXPECT_TRUE(close.matches) << close.message;
+}
+
 TEST_F(Golden, ALargePictureZoomedJustAboveItsSizeTakesNoStepCopyButKeepsOneWhenItsSizeHolds) {
     // A backdrop picture more than half the screen, growing a few pixels a frame a little above
     // its own size, is drawn from itself: a ladder step's copy would take more room than the
     // picture. Once its size holds, it gets its copy at that size.
     RenderSystem& rs = RenderSystem::Get();
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 400, 300, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 90, 160, 60, 255));
-    std::unique_ptr<Texture> texture = rs.MakeTexture("Field", pixels);
-    SDL_FreeSurface(pixels);
-    Sprite field("Field", texture.get(), {0, 0, 400, 300}, {0.5f, 0.5f}, 25.f);  // 400 canvas pixels
-    SpriteRenderer* r = SceneObject::Create("Field")->AddComponent<SpriteRenderer>();
-    r->SetSprite(&field);
+    SpriteRenderer* r = AddFlat("Field", 400, 300, {90, 160, 60, 255});
     for (int frame = 0; frame < 6; ++frame) {
         r->GetTransform().SetLocalScale(1.02f + 0.01f * static_cast<float>(frame));
         h.Step();

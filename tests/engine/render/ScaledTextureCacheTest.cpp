@@ -181,6 +181,12 @@ TEST(ScaledTextureCache, ARemadePictureNeverMeetsTheCopyOfTheOldOne) {
     SDL_Texture* fresh = cache.Get(d.R(), KeyFor(picture, 50, 40, 2));
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(cache.Copies(), 2u);  // the old one stays until the bound needs its room
+    // or until the render system says the old picture was replaced: then it goes, alone.
+    const size_t bytes = cache.Bytes();
+    cache.DropPicture(1);
+    EXPECT_EQ(cache.Copies(), 1u);
+    EXPECT_EQ(cache.Bytes(), bytes / 2);
+    EXPECT_EQ(cache.Get(d.R(), KeyFor(picture, 50, 40, 2)), fresh);
 }
 
 TEST(ScaledTextureCache, KeepsToItsBoundAndNeverDropsACopyInUseThisFrame) {
@@ -479,4 +485,78 @@ TEST(ScaledTextureCache, APartDrawnFarLargerThanTheOutputDrawsWhatShowsWhereTheW
     EXPECT_FALSE(ScaledTextureCache::VisiblePart({0, 0, 60, 40}, {200, 0, 600, 400}, {0, 0, 160, 120},
                                                  partSrc, partDst));
     SDL_DestroyTexture(picture);
+}
+
+TEST(ScaledTextureCache, ACopyIsMadeAtOnceWhenItsSizeComesBackOrOnceItHoldsAsTheCallerAsks) {
+    // When a size gets its copy, by the frames that asked for it (1) and those that did not (0),
+    // as the caller's `settle` says.
+    struct Case {
+        const char* name;
+        int settle;
+        std::vector<int> asked;  // 1: asked for in that frame, 0: not
+        std::vector<int> made;   // 1: the copy there in that frame
+    } cases[] = {
+        {"at once", 0, {1}, {1}},
+        {"once it comes back", 1, {1, 0, 0, 1}, {0, 0, 0, 1}},
+        {"held three frames", 3, {1, 1, 1}, {0, 0, 1}},
+        {"a gap starts the count again", 3, {1, 1, 0, 1, 1, 1}, {0, 0, 0, 0, 0, 1}},
+        {"only looked for", ScaledTextureCache::kNotNow, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}},
+    };
+    Device d;
+    SDL_Texture* picture = d.Picture(40, 30, 5);
+    for (const Case& c : cases) {
+        ScaledTextureCache cache(size_t{16} << 20);
+        for (size_t f = 0; f < c.asked.size(); ++f) {
+            cache.BeginFrame();
+            if (!c.asked[f]) continue;
+            SDL_Texture* copy = cache.Get(d.R(), KeyFor(picture, 50, 40), c.settle);
+            EXPECT_EQ(copy != nullptr, c.made[f] == 1) << c.name << ", frame " << f;
+            // Asked for again in the same frame the answer holds; what the frame made is counted.
+            EXPECT_EQ(cache.Get(d.R(), KeyFor(picture, 50, 40), ScaledTextureCache::kNotNow), copy) << c.name;
+            const bool madeNow = c.made[f] && (f == 0 || !c.made[f - 1]);
+            EXPECT_EQ(cache.BytesMade(), madeNow ? size_t{50 * 40 * 4} : 0u) << c.name << ", frame " << f;
+        }
+    }
+}
+
+TEST(ScaledTextureCache, ACopyAtHandIsTheSamePartAndTurnWithinALadderStepTheLargerFirst) {
+    // A turned part whose size moves is drawn from the copy it has at a size near by until the
+    // one at its size is made: never another part, picture or angle, nor a size a step away.
+    Device d;
+    SDL_Texture* picture = d.Picture(40, 30, 11);
+    ScaledTextureCache cache(size_t{16} << 20);
+    auto key = [&](int w, double angle = 30, uint64_t serial = 1) {
+        ScaledTextureCache::Key k = KeyFor(picture, w, w * 3 / 4, serial, true);
+        k.turnedAlready = true;
+        k.angle = angle;
+        return k;
+    };
+    cache.BeginFrame();
+    SDL_Texture* at100 = cache.Get(d.R(), key(100), 0);
+    SDL_Texture* at96 = cache.Get(d.R(), key(96), 0);
+    ASSERT_NE(at100, nullptr);
+    ASSERT_NE(at96, nullptr);
+    EXPECT_EQ(cache.AtHand(key(100)), at96);  // not itself: the copy at another size
+    EXPECT_EQ(cache.AtHand(key(98)), at100);  // the larger first, though both are as near
+    EXPECT_EQ(cache.AtHand(key(95)), at96);
+    EXPECT_EQ(cache.AtHand(key(108)), at100);
+    EXPECT_EQ(cache.AtHand(key(90)), at96);
+    EXPECT_EQ(cache.AtHand(key(112)), nullptr);  // past a step above the largest
+    EXPECT_EQ(cache.AtHand(key(86)), nullptr);   // past a step below the smallest
+    EXPECT_EQ(cache.AtHand(key(98, 31)), nullptr);
+    EXPECT_EQ(cache.AtHand(key(98, 30, 2)), nullptr);
+    ScaledTextureCache::Key otherPart = key(98);
+    otherPart.srcW = 20;
+    EXPECT_EQ(cache.AtHand(otherPart), nullptr);
+
+    // A copy drawn from as the one at hand counts as drawn: a frame that needs the room for
+    // another copy keeps it, as it keeps the copies it draws at their own sizes.
+    cache.SetBudget(cache.Bytes());
+    for (int frame = 0; frame < 3; ++frame) {
+        cache.BeginFrame();
+        EXPECT_EQ(cache.AtHand(key(104)), at100) << frame;
+        EXPECT_EQ(cache.AtHand(key(92)), at96) << frame;
+        EXPECT_EQ(cache.Get(d.R(), key(60, 45), 0), nullptr) << frame;  // no room: both are in use
+    }
+    EXPECT_EQ(cache.Copies(), 2u);
 }
