@@ -32,7 +32,7 @@ struct MemoryReport {
     int largerThanDrawn = 0;          // SVGs rasterised at least 1.5 times the size they are drawn at
     size_t largerThanDrawnBytes = 0;  // what those take
     size_t scaledCopyBytes = 0, scaledCopyBytesDrawn = 0;
-    size_t targetBytes = 0;  // the frame's render targets (the blur's, the still backdrops)
+    size_t targetBytes = 0;  // the frame's render targets (the blur's, the bases, the flash, the layer)
     // What the mixer holds, in the form it plays: the sound groups' variations (one copy a
     // pitch) and the music clips.
     size_t soundBytes = 0, musicBytes = 0;

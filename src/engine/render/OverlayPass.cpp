@@ -51,7 +51,7 @@ void OverlayPass::Release() {
 }
 
 bool OverlayPass::Draw(SDL_Renderer* renderer, int width, int height, uint32_t format, uint8_t r, uint8_t g,
-                       uint8_t b, uint8_t a) {
+                       uint8_t b, uint8_t a, SDL_Texture* through) {
     if (!renderer || width <= 0 || height <= 0 || SDL_BYTESPERPIXEL(format) != 4 ||
         SDL_ISPIXELFORMAT_FOURCC(format))
         return false;
@@ -59,19 +59,21 @@ bool OverlayPass::Draw(SDL_Renderer* renderer, int width, int height, uint32_t f
     if (!f) return false;
     const PixelOverlay overlay{SDL_MapRGBA(f, r, g, b, 255), a};
     SDL_FreeFormat(f);
-    if (!out_ || w_ != width || h_ != height || format_ != format) {
+    if (through) Release();
+    if (!through && (!out_ || w_ != width || h_ != height || format_ != format)) {
         Release();
         out_ = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
         if (!out_) return false;
         SDL_SetTextureBlendMode(out_, SDL_BLENDMODE_NONE);
         w_ = width, h_ = height, format_ = format;
     }
+    SDL_Texture* out = through ? through : out_;
     // Read back straight into the picture that goes out, and blended there.
     void* locked = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(out_, nullptr, &locked, &pitch) != 0) return false;
+    if (SDL_LockTexture(out, nullptr, &locked, &pitch) != 0) return false;
     if (SDL_RenderReadPixels(renderer, nullptr, format, locked, pitch) != 0) {
-        SDL_UnlockTexture(out_);
+        SDL_UnlockTexture(out);
         return false;
     }
     auto* rows = static_cast<uint8_t*>(locked);
@@ -79,9 +81,9 @@ bool OverlayPass::Draw(SDL_Renderer* renderer, int width, int height, uint32_t f
         auto* row = reinterpret_cast<uint32_t*>(rows + static_cast<ptrdiff_t>(y) * pitch);
         BlendOver(row, row, static_cast<size_t>(width), overlay);
     }
-    SDL_UnlockTexture(out_);
+    SDL_UnlockTexture(out);
     const SDL_Rect whole{0, 0, width, height};
-    return SDL_RenderCopy(renderer, out_, nullptr, &whole) == 0;
+    return SDL_RenderCopy(renderer, out, nullptr, &whole) == 0;
 }
 
 }  // namespace engine

@@ -33,12 +33,16 @@ public:
 
     /// Blends `r`, `g`, `b` at `a` over the renderer's whole target (`width` x `height` pixels of
     /// 32-bit `format`): what SDL_RenderFillRect over all of it blended draws. False when it cannot (nothing
-    /// drawn: the caller fills as before).
+    /// drawn: the caller fills as before). `through`: a streaming picture of that size and format
+    /// to draw through in place of one of its own (its own is given back), e.g. the turned layer's
+    /// view: a rolled camera's flash held both (8 MB at 1080p).
     bool Draw(SDL_Renderer* renderer, int width, int height, uint32_t format, uint8_t r, uint8_t g, uint8_t b,
-              uint8_t a);
+              uint8_t a, SDL_Texture* through = nullptr);
 
     /// Drops the device picture (a new device, or none).
     void Release();
+    /// What its own picture takes.
+    size_t Bytes() const { return static_cast<size_t>(w_) * h_ * 4; }
 
 private:
     SDL_Texture* out_ = nullptr;  // streaming, the target's size and format

@@ -155,7 +155,7 @@ struct RenderSystem::Backend {
         for (auto [w, h] : levelSizes) bytes += static_cast<size_t>(w) * h * 4;
         for (const Base& b : bases)
             if (b.texture) bytes += static_cast<size_t>(b.w) * b.h * 4;
-        return bytes;
+        return bytes + overlay.Bytes() + layer.Bytes();
     }
 
     ~Backend() {
@@ -177,6 +177,24 @@ struct RenderSystem::Backend {
         lastRun.clear();
         steady.clear();
         if (!layer.Active()) layer.Release();
+    }
+
+    // The pictures a frame draws through besides the blur's (a base of each size, the overlay's,
+    // the turned layer's) are held while frames draw through them: one that kTargetIdleFrames
+    // drawn frames have not used is given back, and made again by the next frame that needs it.
+    // A fight's result, rolled, kept the level base beside the turned one's and the overlay of
+    // the fade that opened the fight (16 MB at 1080p).
+    uint64_t drawnFrames = 0;             // frames drawn (a still screen draws none)
+    uint64_t overlayAt = 0, layerAt = 0;  // the last frame that drew through them
+    void ReleaseIdleDrawingPictures(uint64_t idleFrames) {
+        const auto idle = [&](uint64_t at) { return at + idleFrames <= drawnFrames; };
+        for (Base& b : bases)
+            if (b.texture && idle(b.drawnAt)) {
+                SDL_DestroyTexture(b.texture);
+                b = Base{};
+            }
+        if (idle(overlayAt)) overlay.Release();
+        if (!layer.Active() && idle(layerAt)) layer.Release();
     }
 
     void ReleaseTargets() {
@@ -262,6 +280,7 @@ struct RenderSystem::Backend {
         float shiftX = 0, shiftY = 0;     // the run's shift then
         bool cleared = false;             // it holds the clear, in this colour
         SDL_Color clear{};
+        uint64_t drawnAt = 0;  // the last frame that drew it (drawnFrames)
     };
     Base bases[2];
     int lastBase = 0;  // the base drawn last
@@ -318,6 +337,7 @@ struct RenderSystem::Backend {
         for (size_t i = 0; holds && i < count; ++i) holds = Same(pending[i], b.copies[i], b.shiftX, b.shiftY);
         if (!holds && !MakeBase(b, count, cleared)) return 0;
         lastBase = slot;
+        b.drawnAt = drawnFrames;
         clearWaiting = false;
         SDL_RenderCopy(renderer, b.texture, nullptr, nullptr);
         // The frame touches the output once for all of them.
@@ -747,7 +767,10 @@ struct RenderSystem::Backend {
         Flush();
         ClearIfWaiting();
         frameStart = false;
-        return overlay.Draw(renderer, outputW, outputH, TargetFormat(outputFormat), c.r, c.g, c.b, c.a);
+        overlayAt = drawnFrames;
+        const Uint32 format = TargetFormat(outputFormat);
+        return overlay.Draw(renderer, outputW, outputH, format, c.r, c.g, c.b, c.a,
+                            layer.View(outputW, outputH, format));
     }
 
     void SetClip(const SDL_Rect& r) {
@@ -1129,6 +1152,7 @@ void RenderSystem::Render() {
             backend_->blurredAt = serial_;
         else if (backend_->frame && serial_ - backend_->blurredAt >= kTargetIdleFrames)
             backend_->ReleaseTargets();
+        backend_->ReleaseIdleDrawingPictures(kTargetIdleFrames);
         firstFrame_ = false;
         if (releaseAt_ && serial_ >= releaseAt_) {
             MakeUndrawn();
@@ -1494,6 +1518,7 @@ void RenderSystem::SetQuadCopies(std::optional<bool> copies) {
 
 void RenderSystem::Submit() {
     Backend& be = *backend_;
+    ++be.drawnFrames;
     SDL_Renderer* r = be.renderer;
     Vector2 screen = Camera::ScreenSize();
     const float H = screen.y;
@@ -1629,6 +1654,7 @@ void RenderSystem::Submit() {
         // The layer in the format of what it goes to: the frame's target, the window or the picture.
         const Uint32 format = be.TargetFormat(outputFormat_);
         if (layerEnd > 0 && layerView.w > 0 && layerView.h > 0 && be.layer.Begin(r, layerSize, format)) {
+            be.layerAt = be.drawnFrames;
             const float cxL = level.cx - static_cast<float>(layerView.x) + static_cast<float>(layerSize.marginX);
             const float cyL = level.cy - static_cast<float>(layerView.y) + static_cast<float>(layerSize.marginY);
             levelMap = {level.sx, 0, 0, -level.sy, cxL - level.sx * level.pos.x, cyL + level.sy * level.pos.y};

@@ -227,10 +227,12 @@ public:
     /// Every picture loaded by path, with what it takes on the device now.
     std::vector<TextureUse> TextureUses() const;
     /// Frames after the last one that blurred at which the frame's target and its halvings (the
-    /// screen's size and a third more) are given back; made again by the next blur.
+    /// screen's size and a third more) are given back; made again by the next blur. The software
+    /// renderer's other pictures of the output's size (a still backdrop's base at each size, the
+    /// flash's, the rolled camera's layer) go once this many drawn frames have not used them.
     static constexpr int kTargetIdleFrames = 120;
     /// What the render targets of the frame take on the device: the blur's frame and halvings,
-    /// the software renderer's still backdrops.
+    /// the software renderer's still backdrops, its flash's picture and its turned layer.
     size_t TargetBytes() const;
     /// The software renderer's scaled copies: all of them, and those the last frame drew.
     size_t ScaledCopyBytes() const;

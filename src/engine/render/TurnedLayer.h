@@ -9,6 +9,7 @@
 // The layer's size depends only on the view and on the turn rounded up to a step, so during a
 // shake the level drawing stays the same frame after frame (what is still stays cached).
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -56,9 +57,21 @@ public:
     /// view's pixels to the layer's) and copies it there on the target kept by Begin.
     void End(SDL_Renderer* renderer, int viewX, int viewY, int viewW, int viewH, const PixelMap& map);
     bool Active() const { return active_; }
+    /// The streaming picture the last turned view went out by, when it is `width` x `height` of
+    /// `format` and the layer has ended (nullptr otherwise): a pass over the output may draw
+    /// through it rather than hold a picture of that size of its own.
+    SDL_Texture* View(int width, int height, uint32_t format) const {
+        return !active_ && view_ && viewW_ == width && viewH_ == height && format_ == format ? view_
+                                                                                             : nullptr;
+    }
 
     /// Drops the device pictures and the pixels read back (a new device, or none; a scene change).
     void Release();
+    /// What the layer, the view and the pixels read back take.
+    size_t Bytes() const {
+        return (static_cast<size_t>(layerW_) * layerH_ + static_cast<size_t>(viewW_) * viewH_) * 4 +
+               pixels_.capacity() * sizeof(uint32_t);
+    }
 
 private:
     SDL_Texture* layer_ = nullptr;  // a target at least the layer's size

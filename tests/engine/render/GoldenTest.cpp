@@ -51,6 +51,16 @@ std::unique_ptr<Texture> SkyTexture() {
     return texture;
 }
 
+// The largest channel difference of two frames left of their last six columns (where a flash
+// a few pixels short of the right edge ends).
+int WorstBesideTheRightEdge(const golden::Image& a, const golden::Image& b) {
+    int worst = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width - 6; ++x)
+            for (int ch = 0; ch < 4; ++ch) worst = std::max(worst, std::abs(a.At(x, y, ch) - b.At(x, y, ch)));
+    return worst;
+}
+
 // A backdrop of the sky picture `scale` units wide on the "Background" layer.
 SceneObject* AddBackdrop(Sprite& sky, float scale) {
     SceneObject* back = SceneObject::Create("Sky");
@@ -1352,17 +1362,79 @@ TEST_F(Golden, AFlashOverTheWholeScreenBlendsAsAFillWouldInItsPlaceInTheDrawingO
     const int copies = RenderSystem::Get().Stats().copies;
     const golden::Image sdl = frame(Camera::kReferenceWidth - 20);  // 5 canvas pixels short
     EXPECT_EQ(RenderSystem::Get().Stats().copies, copies + 1) << "only the short flash goes as a fill";
-    int worst = 0;
-    for (int y = 0; y < own.height; ++y)
-        for (int x = 0; x < own.width - 6; ++x)
-            for (int ch = 0; ch < 4; ++ch)
-                worst = std::max(worst, std::abs(own.At(x, y, ch) - sdl.At(x, y, ch)));
-    EXPECT_EQ(worst, 0);
+    EXPECT_EQ(WorstBesideTheRightEdge(own, sdl), 0);
     // Under the flash the sky is paler, the panel drawn after it keeps its own colour.
     EXPECT_GT(own.At(240, 135, 0), 70 + 60);
     EXPECT_EQ(own.At(40, 240, 1), 153);
     RenderSystem::Get().Unregister(flash);
     RenderSystem::Get().Unregister(over);
+}
+
+TEST_F(Golden, PicturesOfTheOutputsSizeGoOnceDrawnFramesLeaveThemUnusedAndComeBackAlike) {
+    // A long roll leaves the level backdrop's base unused, a roll ended leaves the layer and its
+    // base, a flash leaves its picture: each goes once kTargetIdleFrames drawn frames have not
+    // used it, and the frames that need it again draw the same. A flash over a rolled frame goes
+    // through the turned layer's view, holding no picture of its own.
+    const std::unique_ptr<Texture> skyTexture = SkyTexture();
+    Sprite sky("Sky", skyTexture.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);
+    AddBackdrop(sky, 24);
+    Add("Shapes/Disc", "Default", 1, {-4, 1, 0}, 2);
+    Panel mover, flash;  // the mover keeps frames drawn (a still screen draws none)
+    mover.layer = flash.layer = SortingLayers::IndexOf("UI top");
+    mover.color = Color(0.9f, 0.2f, 0.2f, 1);
+    flash.color = Color(1, 0.95f, 0.8f, 0.45f);
+    RenderSystem& rs = RenderSystem::Get();
+    rs.Register(mover);
+    int frame = 0;
+    auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            mover.rect = {static_cast<float>(40 + 4 * (++frame % 2)), 40, 80, 80};
+            h.Step();
+        }
+    };
+    auto roll = [&](float degrees) { camera->GetTransform().SetRotation(Quaternion::Euler(0, 0, degrees)); };
+    const size_t screen = size_t{480} * 270 * 4;
+    const int idle = RenderSystem::kTargetIdleFrames;
+
+    step(8);
+    const golden::Image level = canvas.Capture();
+    EXPECT_EQ(rs.TargetBytes(), screen) << "the level base";
+    roll(3);
+    step(8);
+    const golden::Image rolled = canvas.Capture();
+    const size_t rolling = rs.TargetBytes();
+    EXPECT_GT(rolling, 3 * screen) << "both bases, the layer and its view";
+
+    // A flash over the rolled frame: as SDL's fill of it (a few pixels short of the right edge
+    // it is one), and through the view.
+    rs.Register(flash);
+    flash.rect = {0, 0, Camera::kReferenceWidth, Camera::kReferenceHeight};
+    step(2);  // (an even count: the mover where the captures compared have it)
+    const golden::Image own = canvas.Capture();
+    EXPECT_EQ(rs.TargetBytes(), rolling);
+    flash.rect.width -= 20;
+    step(2);
+    const golden::Image sdl = canvas.Capture();
+    EXPECT_EQ(WorstBesideTheRightEdge(own, sdl), 0);
+    rs.Unregister(flash);
+
+    // Rolled on: the level base goes; level again, it is drawn as before.
+    step(idle);
+    EXPECT_EQ(rs.TargetBytes(), rolling - screen);
+    roll(0);
+    step(8);
+    golden::Comparison c = golden::Compare(canvas.Capture(), level, {0, 0.f});
+    EXPECT_TRUE(c.matches) << "level again: " << c.message;
+    // Level on: the layer and its base go; rolled again, the same turned frame.
+    step(idle);
+    EXPECT_EQ(rs.TargetBytes(), screen);
+    roll(3);
+    step(8);
+    c = golden::Compare(canvas.Capture(), rolled, {0, 0.f});
+    EXPECT_TRUE(c.matches) << "rolled again: " << c.message;
+    EXPECT_EQ(rs.TargetBytes(), rolling);
+    roll(0);
+    rs.Unregister(mover);
 }
 
 TEST_F(Golden, TheFillCountsThePixelsAFrameTouches) {

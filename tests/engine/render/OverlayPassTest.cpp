@@ -45,7 +45,8 @@ struct Output {
 
 TEST(OverlayPass, BlendsAsSDLsBlendedFillOfTheWholeOutput) {
     // Odd sizes leave a few pixels past the four-at-a-time steps; the alpha channel (where the
-    // format has one) comes out as SDL blends it too.
+    // format has one) comes out as SDL blends it too. Drawn through a streaming picture it is
+    // lent (another pass's), the same, and it holds none of its own then.
     const int w = 37, h = 11;
     const Uint32 formats[] = {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888};
     const SDL_Color colours[] = {
@@ -53,23 +54,34 @@ TEST(OverlayPass, BlendsAsSDLsBlendedFillOfTheWholeOutput) {
     for (Uint32 format : formats)
         for (const SDL_Color& c : colours) {
             SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + " alpha " + std::to_string(c.a));
-            Output sdl(w, h, format), own(w, h, format);
-            ASSERT_TRUE(sdl.renderer && own.renderer);
+            Output sdl(w, h, format), own(w, h, format), lent(w, h, format);
+            ASSERT_TRUE(sdl.renderer && own.renderer && lent.renderer);
             sdl.Noise(7);
             own.Noise(7);
+            lent.Noise(7);
             SDL_SetRenderDrawBlendMode(sdl.renderer, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(sdl.renderer, c.r, c.g, c.b, c.a);
             SDL_RenderFillRect(sdl.renderer, nullptr);
             OverlayPass pass;
             ASSERT_TRUE(pass.Draw(own.renderer, w, h, format, c.r, c.g, c.b, c.a));
-            const std::vector<uint8_t> a = sdl.Bytes(), b = own.Bytes();
+            EXPECT_EQ(pass.Bytes(), size_t{w} * h * 4);
+            OverlayPass borrowing;
+            SDL_Texture* view = SDL_CreateTexture(lent.renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+            ASSERT_TRUE(view);
+            SDL_SetTextureBlendMode(view, SDL_BLENDMODE_NONE);
+            ASSERT_TRUE(borrowing.Draw(lent.renderer, w, h, format, c.r, c.g, c.b, c.a, view));
+            EXPECT_EQ(borrowing.Bytes(), 0u);
+            const std::vector<uint8_t> a = sdl.Bytes(), b = own.Bytes(), l = lent.Bytes();
             const bool alpha = SDL_ISPIXELFORMAT_ALPHA(format);
-            int worst = 0;
+            int worst = 0, worstLent = 0;
             for (size_t i = 0; i < a.size(); ++i) {
                 if (!alpha && i % 4 == 3) continue;  // the unused byte
                 worst = std::max(worst, std::abs(a[i] - b[i]));
+                worstLent = std::max(worstLent, std::abs(a[i] - l[i]));
             }
             EXPECT_EQ(worst, 0);
+            EXPECT_EQ(worstLent, 0);
+            SDL_DestroyTexture(view);
             pass.Release();
         }
 }
