@@ -490,7 +490,7 @@ TEST_F(Golden, OnAnOpenGlDeviceTheCoverLetsGoOfWhatItGaveBackAndTheNextSceneShow
     SDL_Window* window =
         SDL_CreateWindow("", 0, 0, canvas.Width(), canvas.Height(), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     SDL_Renderer* gl = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     SDL_RendererInfo info{};
     if (!gl || SDL_GetRendererInfo(gl, &info) != 0 || std::string_view(info.name) != "opengl") {
         if (gl) SDL_DestroyRenderer(gl);
