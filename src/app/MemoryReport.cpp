@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
@@ -51,7 +52,48 @@ std::string Mb(size_t bytes) {
     return text;
 }
 
+// The number in `key="123"` at or after `from`, and where it ends.
+size_t Attribute(const std::string& xml, const std::string& key, size_t& from) {
+    const size_t at = xml.find(key + "=\"", from);
+    if (at == std::string::npos) {
+        from = std::string::npos;
+        return 0;
+    }
+    from = at + key.size() + 2;
+    return static_cast<size_t>(std::strtoull(xml.c_str() + from, nullptr, 10));
+}
+
 }  // namespace
+
+HeapArenas HeapArenas::Parse(const std::string& xml) {
+    HeapArenas h;
+    for (size_t at = xml.find("<heap nr="); at != std::string::npos; at = xml.find("<heap nr=", at + 1))
+        ++h.arenas;
+    // The totals over all arenas follow the last arena.
+    const size_t last = xml.rfind("</heap>");
+    const size_t from = last == std::string::npos ? 0 : last;
+    for (const char* type : {"<total type=\"fast\"", "<total type=\"rest\""}) {
+        size_t at = xml.find(type, from);
+        if (at == std::string::npos) continue;
+        Attribute(xml, "count", at);
+        if (at != std::string::npos) h.freeBytes += Attribute(xml, "size", at);
+    }
+    if (size_t at = xml.find("<system type=\"current\"", from); at != std::string::npos)
+        h.systemBytes = Attribute(xml, "size", at);
+    return h;
+}
+
+HeapArenas HeapArenas::Read() {
+    char* data = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&data, &size);
+    if (!out) return {};
+    const bool read = malloc_info(0, out) == 0;
+    std::fclose(out);
+    std::string xml = read && data ? std::string(data, size) : std::string();
+    std::free(data);
+    return Parse(xml);
+}
 
 MemoryReport MemoryReport::Take() {
     MemoryReport r;
@@ -107,6 +149,8 @@ MemoryReport MemoryReport::Take() {
         if (t->Silhouette() != t->Native()) r.textBytes += TexelBytes(t->Silhouette());
     }
     r.liveObjects = engine::ObjectTable::LiveCount();
+    r.assets = engine::World::Current().Resources().Count();
+    r.assetBytes = engine::World::Current().Resources().HeldBytes();
     return r;
 }
 
@@ -132,7 +176,9 @@ std::string MemoryReport::Text() const {
     out << "  skeleton data " << skeletons << " rigs, about " << Mb(skeletonBytes) << "; fonts open " << fonts << "; pooled items "
         << pooledAwake << " in use, " << pooledAsleep << " asleep\n";
     out << "  scaled copies " << Mb(scaledCopyBytes) << " (the last frame drew " << Mb(scaledCopyBytesDrawn)
-        << "), render targets " << Mb(targetBytes) << ", " << liveObjects << " objects and components alive";
+        << "), render targets " << Mb(targetBytes) << ", " << liveObjects
+        << " objects and components alive\n";
+    out << "  templates and settings loaded " << assets << ", about " << Mb(assetBytes) << " of heap";
     return out.str();
 }
 
@@ -148,6 +194,23 @@ void SceneMemoryWatch::AfterFrame(const std::string& scene) {
         breakdownAt_ = frames_ + 30;
         visitStart_ = frames_;
         peakLogged_ = StatusBytes("VmHWM");
+    }
+    const long frame = frames_ - visitStart_;
+    if (frame >= 1 && frame <= kFirstFrames && engine::World::TryCurrent()) {
+        // What the visit's first frames hold: its pictures and the others' (a scene left still
+        // holding some), the heap's arenas and what they keep free, the objects alive.
+        const struct mallinfo2 heap = mallinfo2();
+        const HeapArenas arenas = HeapArenas::Read();
+        size_t own = 0, others = 0;
+        for (const auto& use : engine::RenderSystem::Get().TextureUses())
+            (use.scene == scene_ ? own : others) += use.bytes;
+        engine::Log::Info("  " + scene_ + " frame " + std::to_string(frame) + " of its first " +
+                          std::to_string(kFirstFrames) + ": resident " + Mb(StatusBytes("VmRSS")) +
+                          " (peak " + Mb(StatusBytes("VmHWM")) + "), heap in use " + Mb(heap.uordblks) +
+                          " of " + Mb(arenas.systemBytes) + " in " + std::to_string(arenas.arenas) +
+                          " arenas (free " + Mb(arenas.freeBytes) + "), blocks mapped apart " +
+                          Mb(heap.hblkhd) + ", pictures " + Mb(own) + " its own, " + Mb(others) +
+                          " others', " + std::to_string(engine::ObjectTable::LiveCount()) + " objects");
     }
     if (const size_t peak = StatusBytes("VmHWM");
         peak >= peakLogged_ + kPeakStep && engine::World::TryCurrent()) {

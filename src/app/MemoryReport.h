@@ -45,11 +45,23 @@ struct MemoryReport {
     int texts = 0;          // text pictures (each text its own, with its silhouette)
     size_t textBytes = 0;   // what they take on the device
     size_t liveObjects = 0;  // scene objects and components alive (pooled ones included)
+    size_t assets = 0, assetBytes = 0;  // templates and settings loaded (kept for the run), about their heap
 
     /// Reads everything now (the current world's render system and audio).
     static MemoryReport Take();
     /// A few lines, in MB.
     std::string Text() const;
+};
+
+/// The allocator's arenas as malloc_info reports them: how many (the main one and one for each
+/// thread that allocated while the others were taken), what they hold from the system, and how
+/// much of that is free but kept. Blocks mapped apart are not in them.
+struct HeapArenas {
+    int arenas = 0;
+    size_t systemBytes = 0, freeBytes = 0;
+    /// From malloc_info's XML; zeros where it cannot be read.
+    static HeapArenas Parse(const std::string& xml);
+    static HeapArenas Read();
 };
 
 /// The highest resident set of each visit to a scene, for the developer option: the process's
@@ -60,6 +72,8 @@ struct MemoryReport {
 class SceneMemoryWatch {
 public:
     static constexpr size_t kPeakStep = size_t{4} << 20;
+    /// A visit's first frames make its pictures and set most peaks: each is logged.
+    static constexpr long kFirstFrames = 30;
     /// After each frame with the active scene's name: logs the visit that ended, if one did, and
     /// the breakdown a little after a scene came up.
     void AfterFrame(const std::string& scene);

@@ -1,5 +1,7 @@
 #include "engine/core/Resources.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -79,6 +81,15 @@ Asset* ResourceCache::Put(std::string path, std::unique_ptr<Asset> asset) {
 Asset* ResourceCache::Load(std::string_view pathView) {
     std::string path(pathView);
     if (auto it = assets_.find(path); it != assets_.end()) return it->second.get();
+    if (!loading_.empty()) return LoadNew(path);  // counted with the load that asked for it
+    const size_t before = mallinfo2().uordblks;
+    Asset* loaded = LoadNew(path);
+    const size_t after = mallinfo2().uordblks;
+    if (loaded && after > before) heldBytes_ += after - before;
+    return loaded;
+}
+
+Asset* ResourceCache::LoadNew(const std::string& path) {
     if (std::find(loading_.begin(), loading_.end(), path) != loading_.end()) {
         Log::Error("Resources.Load: '" + path + "' refers to itself while loading");
         return nullptr;

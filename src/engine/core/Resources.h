@@ -38,13 +38,22 @@ public:
 class ResourceCache {
 public:
     Asset* Load(std::string_view path);
-    void Clear() { assets_.clear(); }
+    void Clear() {
+        assets_.clear();
+        heldBytes_ = 0;
+    }
+    /// Assets held, and about what the heap took for them as they loaded (the allocator's bytes
+    /// in use before and after each outermost load; zero where it cannot tell).
+    size_t Count() const { return assets_.size(); }
+    size_t HeldBytes() const { return heldBytes_; }
     /// Adds an asset made in code under a path (tests, generated content).
     Asset* Put(std::string path, std::unique_ptr<Asset> asset);
 
 private:
     std::unordered_map<std::string, std::unique_ptr<Asset>> assets_;
     std::vector<std::string> loading_;  // paths being loaded, to report cycles
+    size_t heldBytes_ = 0;
+    Asset* LoadNew(const std::string& path);
 };
 
 class Resources {

@@ -197,6 +197,31 @@ struct RenderSystem::Backend {
         if (!layer.Active() && idle(layerAt)) layer.Release();
     }
 
+    // A driver that draws on threads of its own (Mesa's llvmpipe) holds every picture a frame
+    // drew until the slot that frame was binned in is taken by a later flush, and the last one
+    // drawn until another is bound in its place: given back, they go inside the next frame, as
+    // the next scene makes its own. Under the cover (the screen black), a black clear and a
+    // black pixel from a picture of one texel, handed over and flushed, let go of them now.
+    void LetGoOfGivenBack() {
+        if (software || !renderer) return;
+        SDL_Texture* texel =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        const uint32_t black = 0xff000000;
+        if (texel) SDL_UpdateTexture(texel, nullptr, &black, 4);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        const SDL_Rect corner{0, 0, 1, 1};
+        if (texel) SDL_RenderCopy(renderer, texel, nullptr, &corner);
+        SDL_RenderFlush(renderer);
+        if (!flush && SDL_GL_GetCurrentContext())
+            flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+        if (flush) flush();
+        if (texel) SDL_DestroyTexture(texel);
+        ++letGo;
+    }
+    void (*flush)() = nullptr;  // glFlush, on an OpenGL renderer
+    int letGo = 0;              // times it let go (a device of its own threads only)
+
     void ReleaseTargets() {
         if (frame) SDL_DestroyTexture(frame);
         frame = nullptr;
@@ -1353,7 +1378,14 @@ void RenderSystem::CoverScene(std::string_view coming) {
     // The scaled copies show the scene left: its successor's load need not find them still held;
     // nor the pictures its frames drew through (the successor makes them again if it needs them).
     if (backend_ && backend_->scaledCopies) backend_->scaledCopies->Clear();
-    if (backend_) backend_->ReleaseDrawingPictures();
+    if (backend_) {
+        backend_->ReleaseDrawingPictures();
+        backend_->LetGoOfGivenBack();
+    }
+}
+
+int RenderSystem::LetGoFlushes() const {
+    return backend_ ? backend_->letGo : 0;
 }
 
 void RenderSystem::ReleaseIdle(uint64_t keep, size_t budget) {

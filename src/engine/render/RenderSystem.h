@@ -239,6 +239,9 @@ public:
     size_t ScaledCopyBytesDrawn() const;
     /// How many times a released picture was rasterised again (tests, the breakdown).
     int Reloads() const { return reloads_; }
+    /// How many times the cover handed an accelerated device a flush to let go of the pictures
+    /// given back (a software device frees them at once).
+    int LetGoFlushes() const;
     /// Pictures being rasterised on the worker and not swapped in yet.
     size_t RasterJobs() const { return jobs_.size(); }
 

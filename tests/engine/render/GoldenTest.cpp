@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 
@@ -497,6 +498,58 @@ TEST_F(Golden, UnderTheCoverTheSceneLeftGivesBackItsPicturesBeforeTheNextLoadAnd
     // (Made at the size drawn, texel for pixel: the edges smoothed a little otherwise.)
     const golden::Comparison same = golden::Compare(canvas.Capture(), discs);
     EXPECT_TRUE(same.matches) << same.message;
+    rs.SetIdleBudget(RenderSystem::kDefaultIdleBudget);
+}
+
+TEST_F(Golden, OnAnOpenGlDeviceTheCoverLetsGoOfWhatItGaveBackAndTheNextSceneShowsAsItShould) {
+    RenderSystem& rs = RenderSystem::Get();
+    h.GetWorld().MarkPersistent(camera->Owner());
+    rs.SetIdleBudget(0);
+    // A software device frees a picture given back at once: the cover hands it nothing more.
+    ASSERT_TRUE(h.LoadScene("Boxes"));
+    Settle();
+    rs.CoverScene("Discs");
+    EXPECT_EQ(rs.LetGoFlushes(), 0);
+    rs.EndCover();
+
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_Window* window =
+        SDL_CreateWindow("", 0, 0, canvas.Width(), canvas.Height(), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_Renderer* gl = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_RendererInfo info{};
+    if (!gl || SDL_GetRendererInfo(gl, &info) != 0 || std::string_view(info.name) != "opengl") {
+        if (gl) SDL_DestroyRenderer(gl);
+        if (window) SDL_DestroyWindow(window);
+        GTEST_SKIP() << "no opengl renderer here";
+    }
+    auto shown = [&] {
+        golden::Image img;
+        img.width = canvas.Width();
+        img.height = canvas.Height();
+        img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
+        SDL_RenderReadPixels(gl, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4);
+        return img;
+    };
+    rs.SetRenderer(gl);
+    ASSERT_TRUE(h.LoadScene("Discs"));
+    Settle();
+    const golden::Image discs = shown();
+    ASSERT_TRUE(h.LoadScene("Boxes"));
+    Settle();
+    rs.CoverScene("Discs");
+    EXPECT_EQ(rs.LetGoFlushes(), 1);
+    EXPECT_TRUE(PictureUse("Shapes/Box").released);
+    h.Step();  // the frame under the cover
+    ASSERT_TRUE(h.LoadScene("Discs"));
+    h.Step();
+    // Its black clear and texel leave nothing in the next scene's first frame.
+    const golden::Comparison same = golden::Compare(shown(), discs);
+    EXPECT_TRUE(same.matches) << same.message;
+
+    rs.SetRenderer(canvas.Renderer());
+    SDL_DestroyRenderer(gl);
+    SDL_DestroyWindow(window);
     rs.SetIdleBudget(RenderSystem::kDefaultIdleBudget);
 }
 
