@@ -1322,7 +1322,9 @@ void RenderSystem::OnSceneLoaded(Scene& scene) {
         std::find(persistentScenes_.begin(), persistentScenes_.end(), scene.Name()) != persistentScenes_.end();
     const uint64_t left = scene_.empty() ? 0 : sceneBits_.Bit(scene_), loaded = sceneBits_.Bit(scene.Name());
     for (auto& [tex, source] : sources_) {
-        source.drawnMost = 0;
+        source.drawnMost = source.drawnRun = 0;
+        source.runFrames = 0;
+        source.refitDown = false;
         if (source.used >= sceneSerial_ && source.used < serial_) source.scenes |= left;
         if (source.used < serial_) continue;
         source.scenes |= loaded;
@@ -2195,6 +2197,7 @@ void RenderSystem::AskAhead(float factor) {
     for (auto& [tex, source] : sources_) {
         if (!source.svg || source.released || source.drawnWorld <= 0) continue;
         source.drawnMost = std::max(source.drawnMost, source.drawnWorld * factor);
+        source.drawnRun = std::max(source.drawnRun, source.drawnWorld * factor);
         const float scale = StepScale(*tex, source, source.drawnWorld * factor);
         if (scale > source.scale * 1.2f && scale > source.jobScale) AskFor(*tex, source, scale);
     }
@@ -2218,14 +2221,39 @@ void RenderSystem::FitToDrawnSize() {
     }
 }
 
+void RenderSystem::RefitRun(const Texture& texture, Source& source, size_t& replaced) {
+    const float scale = StepScale(texture, source, source.drawnRun, true);
+    const bool large =
+        static_cast<double>(texture.Width()) * texture.Height() * scale * scale >= kExactTexels;
+    if (large && !source.refitDown && !source.released && !source.job && texture.Native() &&
+        scale * scale <= source.scale * source.scale * kRefitTexelShare) {
+        int w = 0, h = 0;
+        const size_t bytes = DeviceBytes(texture, w, h);
+        if (replaced > 0 && replaced + bytes > fitBytesPerFrame_)
+            return;  // the run goes on: asked again next frame
+        replaced += bytes;
+        source.refitDown = true;
+        AskFor(texture, source, scale);  // the old one's scaled copies go when it is swapped in
+    }
+    source.drawnRun = 0;
+    source.runFrames = 0;
+}
+
 void RenderSystem::RerasteriseWhereDrawnLarger() {
     // An SVG drawn larger than it was rasterised (a zoom, a scaled-up sprite) is rasterised
     // again at that size, once, in quarter steps up to 4x and 4096 texels.
+    size_t refitted = 0;
     for (auto& [tex, source] : sources_) {
         if (!source.svg) continue;
         if (source.wanted > 0) source.drawnWorld = source.world ? source.wanted : 0;
         source.drawnMost = std::max(source.drawnMost, source.wanted);
         source.world = false;
+        if (source.wanted > 0) {
+            source.drawnRun = std::max(source.drawnRun, source.wanted);
+            if (source.wanted > source.scale * 1.01f) source.refitDown = false;
+            if (++source.runFrames >= kRefitFrames && source.wanted <= source.scale)
+                RefitRun(*tex, source, refitted);
+        }
         if (source.wanted <= source.scale * 1.2f) {
             source.wanted = 0;
             continue;

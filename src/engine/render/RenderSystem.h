@@ -171,6 +171,15 @@ public:
     /// the size drawn is made again at that size, not at the quarter step above it; one drawn within
     /// a hundredth below its own size takes no scaled copy.
     static constexpr double kExactTexels = double{1 << 20};
+    /// A large picture (kExactTexels at the size drawn) is fitted again to what it was drawn at
+    /// over each run of this many frames that drew it: a camera that eases in close and back leaves
+    /// it drawn smaller than it was made long after the scene's own fit. Made again when that size
+    /// takes at most kRefitTexelShare of the texels it holds, on the worker, within the fit's bytes a
+    /// frame; the scaled copies of the old one go when it is swapped in. One made smaller so is not
+    /// made smaller again until it has been drawn larger than it is (a zoom held out and back
+    /// does not make it again each time). Small pictures keep the scene's fit alone.
+    static constexpr int kRefitFrames = 60;
+    static constexpr float kRefitTexelShare = 0.75f;
 
     // ---- what the pictures take ----
     /// Pictures loaded by path belong to the scenes that ask for them (by loading or drawing
@@ -325,6 +334,9 @@ private:
         float wanted = 0;  // the most a draw asked for since
         float drawnWorld = 0;   // the most a world-space draw asked for in the last frame drawn
         float drawnMost = 0;    // the most a draw (or a zoom ahead) asked for since the scene loaded
+        float drawnRun = 0;     // the same, over the frames that drew it since the last refit pass
+        int runFrames = 0;      // those frames
+        bool refitDown = false;  // made smaller by a refit pass, not drawn larger since
         bool world = false;     // a draw in world space since
         uint64_t job = 0;       // a rasterisation on the worker, 0: none
         float jobScale = 0;     // at this scale
@@ -380,6 +392,10 @@ private:
     void RerasteriseWhereDrawnLarger();
     /// Rasterises again smaller what the frames since the scene load drew smaller (kFitFrames).
     void FitToDrawnSize();
+    /// A large picture's run of kRefitFrames drawn frames is over (RerasteriseWhereDrawnLarger):
+    /// made again at the size drawn when that is clearly below its own. `replaced`: the bytes
+    /// the fits of this frame made again so far.
+    void RefitRun(const Texture& texture, Source& source, size_t& replaced);
     /// Swaps in what the worker has finished.
     void TakeRasterised();
     // With VIZE_FRAME_TRACE=file: the time from each frame's drawing to the next one's (ms), one

@@ -393,6 +393,63 @@ TEST_F(Golden, ALargePictureDrawnLargerIsMadeAgainAtTheSizeDrawnAndASmallOneAtTh
     }
 }
 
+TEST_F(Golden, ALargePictureDrawnSmallerForAWhileIsMadeAgainAtThatSizeOnceUntilDrawnLarger) {
+    // A camera eased in close and back out leaves a backdrop made for the close-up: long after the
+    // scene's own fit, it is made again at the size drawn; a small picture is left to that fit.
+    RenderSystem& rs = RenderSystem::Get();
+    golden::Canvas window{1920, 1080};  // 100 pixels a unit, the window's scale 1
+    window.Attach(h.Platform());
+    const int run = RenderSystem::kRefitFrames;
+    auto texelsWide = [](const Texture* t) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(static_cast<SDL_Texture*>(t->Native()), nullptr, nullptr, &w, &h);
+        return w;
+    };
+    struct Case {
+        const char* path;
+        bool large;
+    };
+    for (const Case& c : {Case{"Shapes/Field", true}, Case{"Shapes/Disc", false}}) {
+        SCOPED_TRACE(c.path);
+        auto* sprite = Add(c.path, "Default", 0, {0, 0}, 1.3f);
+        const Texture* picture = sprite->GetSprite()->GetTexture();
+        h.Step();
+        const float close = rs.TextureRasterScale(picture);
+        ASSERT_GT(close, 1.29f);
+        auto drawnFor = [&](float size, int frames) {
+            sprite->Owner().GetTransform().SetLocalScale(size);
+            h.Step(frames);
+        };
+        // At 1.1 and 0.95 the field takes over a million texels, under three quarters of them at
+        // the size it was made.
+        drawnFor(1.1f, run - 1);  // the run that saw it close ends
+        EXPECT_EQ(rs.TextureRasterScale(picture), close);
+        if (c.large) {
+            EXPECT_GT(rs.ScaledCopyBytes(), 0u);  // drawn from a copy scaled down
+        }
+        drawnFor(1.1f, run);
+        if (!c.large) {
+            EXPECT_EQ(rs.TextureRasterScale(picture), close);
+        } else {
+            EXPECT_NEAR(rs.TextureRasterScale(picture), 1.1f, 0.01f);
+            EXPECT_EQ(texelsWide(picture),
+                      static_cast<int>(std::ceil(picture->Width() * rs.TextureRasterScale(picture))));
+            EXPECT_EQ(rs.ScaledCopyBytes(), 0u);  // the old one's copy went with it
+            // Drawn smaller still while not drawn larger: kept, not made again each run.
+            drawnFor(0.95f, 2 * run);
+            EXPECT_NEAR(rs.TextureRasterScale(picture), 1.1f, 0.01f);
+            // Drawn larger, it is made larger; drawn smaller again for a run, made smaller again.
+            drawnFor(1.4f, 2);
+            EXPECT_NEAR(rs.TextureRasterScale(picture), 1.4f, 0.01f);
+            drawnFor(0.95f, 2 * run);
+            EXPECT_NEAR(rs.TextureRasterScale(picture), 0.95f, 0.01f);
+        }
+        h.GetWorld().Destroy(&sprite->Owner());
+        h.Step();
+    }
+    canvas.Attach(h.Platform());
+}
+
 TEST_F(Golden, ASmoothPictureIsNeverRasterisedPastItsOwnLimitHoweverLargeItIsDrawnOrZoomed) {
     RenderSystem& rs = RenderSystem::Get();
     rs.SetAsyncRasterising(true);
