@@ -64,6 +64,21 @@ size_t DeviceBytes(const Texture& t, int& texelsWide, int& texelsHigh) {
     return static_cast<size_t>(texelsWide) * static_cast<size_t>(texelsHigh) * 4 * (ownSilhouette ? 2 : 1);
 }
 
+// Whether a picture rasterised at `scale` is a large one (RenderSystem::kExactTexels or more).
+bool LargeAt(const Texture& t, float scale) {
+    return static_cast<double>(t.Width()) * t.Height() * scale * scale >= RenderSystem::kExactTexels;
+}
+
+// Whether making `t` again fits what the fits of this frame may still make (`budget` bytes, a
+// first one whatever its size); counted into `replaced` when it does.
+bool FitsFrameBudget(const Texture& t, size_t& replaced, size_t budget) {
+    int w = 0, h = 0;
+    const size_t bytes = DeviceBytes(t, w, h);
+    if (replaced > 0 && replaced + bytes > budget) return false;
+    replaced += bytes;
+    return true;
+}
+
 // Gives back a texture's device copies (a silhouette may be the picture itself). A picture
 // replaced by another gives back the scaled `copies` made of it too: they would never be drawn again.
 void DestroyDevice(Texture& t, ScaledTextureCache* copies = nullptr) {
@@ -2210,28 +2225,19 @@ void RenderSystem::FitToDrawnSize() {
         if (!source.svg || source.released || source.job || source.drawnMost <= 0 || !tex->Native()) continue;
         const float scale = StepScale(*tex, source, source.drawnMost);
         if (scale > source.scale * 0.75f) continue;
-        int w = 0, h = 0;
-        const size_t bytes = DeviceBytes(*tex, w, h);
-        if (replaced > 0 && replaced + bytes > fitBytesPerFrame_) {
+        if (!FitsFrameBudget(*tex, replaced, fitBytesPerFrame_)) {
             fitAt_ = serial_ + 1;  // the rest in the next frame
             return;
         }
-        replaced += bytes;
         AskFor(*tex, source, scale);
     }
 }
 
 void RenderSystem::RefitRun(const Texture& texture, Source& source, size_t& replaced) {
     const float scale = StepScale(texture, source, source.drawnRun, true);
-    const bool large =
-        static_cast<double>(texture.Width()) * texture.Height() * scale * scale >= kExactTexels;
-    if (large && !source.refitDown && !source.released && !source.job && texture.Native() &&
+    if (LargeAt(texture, scale) && !source.refitDown && !source.released && !source.job && texture.Native() &&
         scale * scale <= source.scale * source.scale * kRefitTexelShare) {
-        int w = 0, h = 0;
-        const size_t bytes = DeviceBytes(texture, w, h);
-        if (replaced > 0 && replaced + bytes > fitBytesPerFrame_)
-            return;  // the run goes on: asked again next frame
-        replaced += bytes;
+        if (!FitsFrameBudget(texture, replaced, fitBytesPerFrame_)) return;  // the run goes on: asked again next frame
         source.refitDown = true;
         AskFor(texture, source, scale);  // the old one's scaled copies go when it is swapped in
     }
@@ -2262,7 +2268,7 @@ void RenderSystem::RerasteriseWhereDrawnLarger() {
         // A large one at the size drawn, not the quarter step above (up to twice the texels at
         // these sizes): drawn from its own texels then while the size holds.
         const float exact = StepScale(*tex, source, source.wanted, true);
-        if (static_cast<double>(tex->Width()) * tex->Height() * exact * exact >= kExactTexels) scale = exact;
+        if (LargeAt(*tex, exact)) scale = exact;
         source.wanted = 0;
         if (source.released) {
             // Drawn under a cover or unseen: it is made at that size when it comes back.
