@@ -2235,9 +2235,10 @@ void RenderSystem::FitToDrawnSize() {
 
 void RenderSystem::RefitRun(const Texture& texture, Source& source, size_t& replaced) {
     const float scale = StepScale(texture, source, source.drawnRun, true);
-    if (LargeAt(texture, scale) && !source.refitDown && !source.released && !source.job && texture.Native() &&
-        scale * scale <= source.scale * source.scale * kRefitTexelShare) {
-        if (!FitsFrameBudget(texture, replaced, fitBytesPerFrame_)) return;  // the run goes on: asked again next frame
+    if (LargeAt(texture, scale) && !source.refitDown && !source.released && !source.job &&
+        texture.Native() && scale * scale <= source.scale * source.scale * kRefitTexelShare) {
+        // Past the frame's budget the run goes on: asked again next frame.
+        if (!FitsFrameBudget(texture, replaced, fitBytesPerFrame_)) return;
         source.refitDown = true;
         AskFor(texture, source, scale);  // the old one's scaled copies go when it is swapped in
     }
