@@ -475,7 +475,7 @@ struct RenderSystem::Backend {
         bool nearest = false;  // the source itself, by its nearest texels: the step is its own size
         if (scaledCopies && q.serial && (w != q.src.w || h != q.src.h) && (!upright || !CutByClipOnly(q.dst))) {
             const ScaledTextureCache::Key key{q.serial, q.tex, q.src.x, q.src.y, q.src.w, q.src.h, w, h, !upright};
-            SDL_Texture* copy = upright && NearlyPart(key) ? nullptr : scaledCopies->Get(renderer, key);
+            SDL_Texture* copy = !upright ? scaledCopies->Get(renderer, key) : NearlyPart(key) ? nullptr : UprightCopy(key);
             if (!copy && upright) {
                 nearest = StepIsPart(key) || LargePartJustAbove(key);
                 if (!nearest) copy = StepCopy(key);
@@ -536,18 +536,40 @@ struct RenderSystem::Backend {
     // than kTurnedScreensMade outputs of copies (a zoom passing a pixel moves the sizes of many
     // pictures in one frame): the rest wait a frame or more, drawn from what is at hand.
     SDL_Texture* TurnedCopy(const ScaledTextureCache::Key& key) {
-        if (SDL_Texture* copy = scaledCopies->Get(renderer, key, ScaledTextureCache::kNotNow)) return copy;
-        if (SDL_Texture* near = scaledCopies->AtHand(key)) {
-            const size_t spare = static_cast<size_t>(kTurnedScreensMade * outputW * outputH) * 4;
-            if (scaledCopies->BytesMade() < spare)
-                if (SDL_Texture* copy = scaledCopies->Get(renderer, key, kSettleFrames)) return copy;
-            SDL_SetTextureScaleMode(near, SDL_ScaleModeNearest);
-            return near;
-        }
+        bool moving = false;
+        if (SDL_Texture* copy = MovingCopy(key, moving); copy || moving) return copy;
         const bool large = static_cast<long>(key.width) * key.height >= kTurnedAtOnceArea;
         if (SDL_Texture* copy = scaledCopies->Get(renderer, key, large ? 0 : 1)) return copy;
         return StepCopy(key);
     }
+    // The copy at `key`'s size if there is one; else, for a part with a copy at a size near by
+    // (its size moves: a zoom, a camera's ease), the copy at its size once that size has held
+    // kSettleFrames and the frame's making has room, or else the copy at hand, drawn by its
+    // nearest texels. `moving`: whether the part had one at hand (nullptr then only when the
+    // cache has none to give).
+    SDL_Texture* MovingCopy(const ScaledTextureCache::Key& key, bool& moving) {
+        moving = false;
+        if (SDL_Texture* copy = scaledCopies->Get(renderer, key, ScaledTextureCache::kNotNow)) return copy;
+        SDL_Texture* near = scaledCopies->AtHand(key);
+        if (!near) return nullptr;
+        moving = true;
+        const size_t spare = static_cast<size_t>(kTurnedScreensMade * outputW * outputH) * 4;
+        if (scaledCopies->BytesMade() < spare)
+            if (SDL_Texture* copy = scaledCopies->Get(renderer, key, kSettleFrames)) return copy;
+        SDL_SetTextureScaleMode(near, SDL_ScaleModeNearest);
+        return near;
+    }
+
+    // An upright part's copy: the second frame its size is asked for; one of kTurnedAtOnceArea
+    // pixels or more whose size moves as a turned one's (MovingCopy): a slow zoom held each size
+    // two frames and made a copy for each (small ones, a sparkle growing, SDL scales cheaply).
+    SDL_Texture* UprightCopy(const ScaledTextureCache::Key& key) {
+        bool moving = false;
+        if (static_cast<long>(key.width) * key.height >= kTurnedAtOnceArea)
+            if (SDL_Texture* copy = MovingCopy(key, moving); copy || moving) return copy;
+        return scaledCopies->Get(renderer, key);
+    }
+
     static constexpr long kTurnedAtOnceArea = 64 * 64;
     // Frames in a row a moving turned part's size holds before it gets a copy at that size.
     static constexpr int kSettleFrames = 3;

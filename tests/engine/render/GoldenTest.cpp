@@ -1206,6 +1206,43 @@ TEST_F(Golden, ATurnedPictureWhoseSizeMovesIsDrawnFromTheCopyItHasUntilItsSizeHo
     EXPECT_TRUE(close.matches) << close.message;
 }
 
+TEST_F(Golden, AnUprightPictureWhoseSizeMovesIsDrawnFromTheCopyItHasUntilItsSizeHolds) {
+    // A camera easing in moves a large upright picture's size a pixel a frame: it is drawn from
+    // the copy it has (scaled, by its nearest texels) while its size moves, and gets its copy at
+    // the size once that has held a few frames, not one for every size the ease passes. A small
+    // one, cheap for SDL to scale, keeps its copy the second frame a size is asked for.
+    RenderSystem& rs = RenderSystem::Get();
+    struct Case {
+        const char* what;
+        int w, h;
+        bool waits;
+    } cases[] = {{"large", 80, 60, true}, {"small", 40, 30, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SpriteRenderer* r = AddFlat(c.what, c.w, c.h, {60, 120, 200, 255});
+        r->GetTransform().SetLocalScale(1.25f);
+        h.Step(4);
+        const size_t settled = rs.ScaledCopyBytes();
+        ASSERT_GT(settled, 0u);
+        size_t made = settled;
+        for (int frame = 1; frame <= 4; ++frame) {
+            r->GetTransform().SetLocalScale(1.25f + static_cast<float>(frame) / 40);
+            h.Step();
+            h.Step();  // each size held two frames
+            made = rs.ScaledCopyBytes();
+            if (c.waits) {
+                EXPECT_EQ(made, settled) << frame;  // none made: drawn from the one at hand
+            }
+        }
+        if (!c.waits) {
+            EXPECT_GT(made, settled);
+        }
+        h.Step(2);  // the size holds
+        EXPECT_GT(rs.ScaledCopyBytes(), c.waits ? settled : 0u);
+        r->SetEnabled(false);
+    }
+}
+
 TEST_F(Golden, ALargePictureZoomedJustAboveItsSizeTakesNoStepCopyButKeepsOneWhenItsSizeHolds) {
     // A backdrop picture more than half the screen, growing a few pixels a frame a little above
     // its own size, is drawn from itself: a ladder step's copy would take more room than the
