@@ -170,11 +170,12 @@ struct RenderSystem::Backend {
         for (auto [w, h] : levelSizes) bytes += static_cast<size_t>(w) * h * 4;
         for (const Base& b : bases)
             if (b.texture) bytes += static_cast<size_t>(b.w) * b.h * 4;
-        return bytes + overlay.Bytes() + layer.Bytes();
+        return bytes + overlay.Bytes() + layer.Bytes() + AcrossBytes();
     }
 
     ~Backend() {
         ReleaseTargets();
+        ReleaseAcross();
         for (Base& b : bases)
             if (b.texture) SDL_DestroyTexture(b.texture);
     }
@@ -185,6 +186,7 @@ struct RenderSystem::Backend {
     // every scene after it.
     void ReleaseDrawingPictures() {
         ReleaseTargets();
+        ReleaseAcross();
         for (Base& b : bases) {
             if (b.texture) SDL_DestroyTexture(b.texture);
             b = Base{};
@@ -209,6 +211,7 @@ struct RenderSystem::Backend {
                 b = Base{};
             }
         if (idle(overlayAt)) overlay.Release();
+        if (acrossAt < drawnFrames) ReleaseAcross();  // it holds nothing from one frame to the next
         if (!layer.Active() && idle(layerAt)) layer.Release();
     }
 
@@ -515,15 +518,89 @@ struct RenderSystem::Backend {
         } else if (q.opaque && q.color.a == 255) {
             // Nothing shows through: a plain copy gives the pixels of a blend, far faster.
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-            SDL_RenderCopyF(renderer, tex, src, dst);
+            if (!DrawScaledAcross(tex, src, *dst)) SDL_RenderCopyF(renderer, tex, src, dst);
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        } else {
+        } else if (!DrawScaledAcross(tex, src, *dst)) {
             SDL_RenderCopyF(renderer, tex, src, dst);
         }
         if (nearest) {
             SDL_RenderFlush(renderer);  // (a queued copy reads the scale mode when it is drawn)
             SDL_SetTextureScaleMode(tex, scale);
         }
+    }
+
+    // ---- a scaled copy crossing the edge of the picture drawn into (software renderer) ----
+    // SDL scales such a copy into a new picture of its whole destination first, then blits the
+    // part that shows: a block the size of the destination made, zeroed and given back for each
+    // copy (a backdrop drawn scaled while a camera eases is several of them a frame, each some
+    // 16-24 ms at 1080p where 5-9 go to the scaling and the blit). The same two steps, drawn
+    // through `across`, a picture kept while frames in a row use it, give the same pixels.
+    SDL_Texture* across = nullptr;
+    int acrossW = 0, acrossH = 0;
+    Uint32 acrossFormat = 0;
+    uint64_t acrossAt = 0;  // the last frame that drew through it
+    size_t AcrossBytes() const { return static_cast<size_t>(acrossW) * acrossH * 4; }
+    void ReleaseAcross() {
+        if (across) SDL_DestroyTexture(across);
+        across = nullptr;
+        acrossW = acrossH = 0;
+    }
+
+    // Draws `tex`'s `src` (nullptr: all of it), scaled into `dst`, through `across` when `dst`
+    // crosses the edge of the picture drawn into; false when it does not (nor is scaled), to be
+    // drawn straight. The copy's colour, alpha and blend are the ones `tex` has now.
+    bool DrawScaledAcross(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst) {
+        if (!software) return false;
+        const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                          static_cast<int>(dst.h)};
+        int targetW = 0, targetH = 0, texW = 0, texH = 0;
+        Uint32 format = 0;
+        if (to.w <= 0 || to.h <= 0 || SDL_GetRendererOutputSize(renderer, &targetW, &targetH) != 0 ||
+            SDL_QueryTexture(tex, &format, nullptr, &texW, &texH) != 0)
+            return false;
+        if (to.x >= 0 && to.y >= 0 && to.x + to.w <= targetW && to.y + to.h <= targetH) return false;
+        const SDL_Rect part = src ? *src : SDL_Rect{0, 0, texW, texH};
+        if (part.w == to.w && part.h == to.h) return false;
+        if (!across || acrossW < to.w || acrossH < to.h || acrossFormat != format) {
+            const int w = acrossFormat == format ? std::max(acrossW, to.w) : to.w;
+            const int h = acrossFormat == format ? std::max(acrossH, to.h) : to.h;
+            ReleaseAcross();
+            across = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!across) return false;
+            acrossW = w;
+            acrossH = h;
+            acrossFormat = format;
+        }
+        acrossAt = drawnFrames;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        Uint8 r = 255, g = 255, b = 255, a = 255;
+        SDL_GetTextureBlendMode(tex, &blend);
+        SDL_GetTextureColorMod(tex, &r, &g, &b);
+        SDL_GetTextureAlphaMod(tex, &a);
+        SDL_Texture* target = SDL_GetRenderTarget(renderer);
+        SDL_Rect targetClip{};
+        const bool clipped = SDL_RenderIsClipEnabled(renderer);
+        if (clipped) SDL_RenderGetClipRect(renderer, &targetClip);
+        // The scaling: the part's texels as they are (no blend, no tint) ...
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        const SDL_Rect scaled{0, 0, to.w, to.h};
+        if (SDL_SetRenderTarget(renderer, across) == 0) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            SDL_RenderCopy(renderer, tex, &part, &scaled);
+        }
+        SDL_SetRenderTarget(renderer, target);  // (draws what was queued, at the scale mode set)
+        SDL_RenderSetClipRect(renderer, clipped ? &targetClip : nullptr);
+        SDL_SetTextureBlendMode(tex, blend);
+        SDL_SetTextureColorMod(tex, r, g, b);
+        SDL_SetTextureAlphaMod(tex, a);
+        // ... then blitted at its size, cut by the edge and the clip, as the copy would be.
+        SDL_SetTextureBlendMode(across, blend);
+        SDL_SetTextureColorMod(across, r, g, b);
+        SDL_SetTextureAlphaMod(across, a);
+        SDL_RenderCopy(renderer, across, &scaled, &to);
+        return true;
     }
 
     // The turned copy to draw for `key` (its place: TurnedPlace of `key`'s size), nullptr: none.

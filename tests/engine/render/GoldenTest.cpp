@@ -1243,6 +1243,40 @@ TEST_F(Golden, AnUprightPictureWhoseSizeMovesIsDrawnFromTheCopyItHasUntilItsSize
     }
 }
 
+TEST_F(Golden, AScaledPictureCrossingTheEdgeDrawsAsSdlWouldThroughAPictureHeldWhileFramesUseIt) {
+    // SDL scales a copy that crosses the output's edge into a new picture of its whole size
+    // first. Drawn through one picture kept for it instead, the pixels are the same to the last
+    // level (the golden was drawn by SDL's own path): stripes, translucent ones, and a tint.
+    RenderSystem& rs = RenderSystem::Get();
+    SDL_Surface* stripes = SDL_CreateRGBSurfaceWithFormat(0, 120, 90, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < stripes->h; ++y)
+        for (int x = 0; x < stripes->w; ++x) {
+            const Uint8 alpha = x % 16 < 4 ? 110 : 255;
+            static_cast<Uint32*>(stripes->pixels)[y * stripes->pitch / 4 + x] = SDL_MapRGBA(
+                stripes->format, static_cast<Uint8>(x * 2), static_cast<Uint8>((x + y) % 7 * 36),
+                static_cast<Uint8>(y * 2), alpha);
+        }
+    std::unique_ptr<Texture> texture = rs.MakeTexture("Stripes", stripes);
+    SDL_FreeSurface(stripes);
+    Sprite sprite("Stripes", texture.get(), {0, 0, 120, 90}, {0.5f, 0.5f}, 25.f);
+    auto* r = SceneObject::Create("Stripes")->AddComponent<SpriteRenderer>();
+    r->SetSprite(&sprite);
+    r->SetColor({1, 0.8f, 0.9f, 0.85f});
+    r->GetTransform().SetPosition({-8.3f, 4.1f, 0});  // over the top left corner
+    r->GetTransform().SetLocalScale(2.37f);
+    h.Step();
+    const size_t held = rs.TargetBytes();
+    EXPECT_GT(held, 0u);
+    const golden::Comparison same = golden::MatchFile(
+        canvas.Capture(), std::filesystem::path(VIZE_GOLDEN_DIR) / "render" / "ScaledAcross.png", {0, 0});
+    EXPECT_TRUE(same.matches) << same.message;
+    // Nothing is kept in it from one frame to the next: a frame that draws none gives it back.
+    r->GetTransform().SetPosition({0, 0, 0});
+    r->GetTransform().SetLocalScale(1);
+    h.Step();
+    EXPECT_LT(rs.TargetBytes(), held);
+}
+
 TEST_F(Golden, ALargePictureZoomedJustAboveItsSizeTakesNoStepCopyButKeepsOneWhenItsSizeHolds) {
     // A backdrop picture more than half the screen, growing a few pixels a frame a little above
     // its own size, is drawn from itself: a ladder step's copy would take more room than the
