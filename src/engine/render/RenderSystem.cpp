@@ -488,17 +488,22 @@ struct RenderSystem::Backend {
                 src = nullptr;
             }
         }
-        // A scaled part far larger than the output, crossing its edge: only what shows is drawn.
+        // A scaled part far larger than the output, crossing its edge: only what shows is drawn
+        // (of the part, or of the copy drawn for it, scaled: one at hand while its size moves).
         SDL_Rect shownSrc{};
         SDL_FRect shownDst{};
-        if (upright && src && (w != src->w || h != src->h) &&
+        SDL_Rect from{};
+        if (src)
+            from = *src;
+        else if (upright)
+            SDL_QueryTexture(tex, nullptr, nullptr, &from.w, &from.h);
+        if (upright && from.w > 0 && (w != from.w || h != from.h) &&
             static_cast<double>(w) * h > kWholeScaledArea * static_cast<double>(outputW) * outputH) {
             ScaledTextureCache::Place bounds{0, 0, outputW, outputH};
             if (clipOn) bounds = {clip.x, clip.y, clip.w, clip.h};
             ScaledTextureCache::Place partSrc, partDst;
             const ScaledTextureCache::Place whole{static_cast<int>(q.dst.x), static_cast<int>(q.dst.y), w, h};
-            if (!ScaledTextureCache::VisiblePart({src->x, src->y, src->w, src->h}, whole, bounds, partSrc,
-                                                 partDst))
+            if (!ScaledTextureCache::VisiblePart({from.x, from.y, from.w, from.h}, whole, bounds, partSrc, partDst))
                 return;
             shownSrc = {partSrc.x, partSrc.y, partSrc.width, partSrc.height};
             shownDst = {static_cast<float>(partDst.x), static_cast<float>(partDst.y),
@@ -561,6 +566,10 @@ struct RenderSystem::Backend {
         if (to.x >= 0 && to.y >= 0 && to.x + to.w <= targetW && to.y + to.h <= targetH) return false;
         const SDL_Rect part = src ? *src : SDL_Rect{0, 0, texW, texH};
         if (part.w == to.w && part.h == to.h) return false;
+        // None of it shows: nothing to scale (SDL leaves out a copy outside the target too).
+        SDL_Rect shows{0, 0, targetW, targetH};
+        if (clipOn) SDL_IntersectRect(&shows, &clip, &shows);
+        if (!SDL_HasIntersection(&to, &shows)) return true;
         if (!across || acrossW < to.w || acrossH < to.h || acrossFormat != format) {
             const int w = acrossFormat == format ? std::max(acrossW, to.w) : to.w;
             const int h = acrossFormat == format ? std::max(acrossH, to.h) : to.h;

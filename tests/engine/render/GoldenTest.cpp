@@ -1271,10 +1271,16 @@ TEST_F(Golden, AScaledPictureCrossingTheEdgeDrawsAsSdlWouldThroughAPictureHeldWh
         canvas.Capture(), std::filesystem::path(VIZE_GOLDEN_DIR) / "render" / "ScaledAcross.png", {0, 0});
     EXPECT_TRUE(same.matches) << same.message;
     // Nothing is kept in it from one frame to the next: a frame that draws none gives it back.
-    r->GetTransform().SetPosition({0, 0, 0});
-    r->GetTransform().SetLocalScale(1);
+    // Nor is a copy wholly outside scaled (the map's clouds off the screen, some 50 million
+    // pixels a frame).
+    r->GetTransform().SetPosition({-16, 4.1f, 0});  // its right edge a little left of the canvas
     h.Step();
     EXPECT_LT(rs.TargetBytes(), held);
+    camera->SetBackgroundColor(Color::Bytes(40, 44, 60));
+    const golden::Image shown = canvas.Capture();
+    for (size_t i = 0; i + 3 < shown.rgba.size(); i += 4)
+        ASSERT_EQ(shown.rgba[i] + shown.rgba[i + 1] * 256 + shown.rgba[i + 2] * 65536, 40 + 44 * 256 + 60 * 65536)
+            << "pixel " << i / 4;
 }
 
 TEST_F(Golden, ALargePictureZoomedJustAboveItsSizeTakesNoStepCopyButKeepsOneWhenItsSizeHolds) {
