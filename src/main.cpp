@@ -72,6 +72,7 @@
 #include "scenes/Dialog.h"
 #include "scenes/ScenesManager.h"
 #include "town/MainTown.h"
+#include "ui/Popup.h"
 #include "ui/ScreenBlack.h"
 
 namespace {
@@ -243,6 +244,12 @@ int main(int argc, char** argv) {
         const RUzevivur::ScreenBlack* black = overlay.Get();
         return ScenesManager::Transitioning() || (black && black->Owner().ActiveSelf());
     };
+    // A view over the scene its frames are told apart by: the hero menu, a popup (its blur).
+    auto shownPart = []() -> const char* {
+        if (HeroMenu::Instance() && HeroMenu::Instance()->IsOpen()) return "hero menu";
+        if (RUzevivur::UI::Popup::OpenCount() > 0) return "popup";
+        return "";
+    };
     for (;;) {
         if (scriptRunning) {
             int w = config.windowWidth, h = config.windowHeight;
@@ -254,7 +261,7 @@ int main(int argc, char** argv) {
         if (!app.Step()) break;
         if (frameTimes)
             frameLog.Add(app.GetWorld().ActiveSceneName(), changing(), ProcessSeconds() - before,
-                         HeroMenu::Instance() && HeroMenu::Instance()->IsOpen() ? "hero menu" : "");
+                         shownPart());
         if (devMemory) memoryWatch.AfterFrame(app.GetWorld().ActiveSceneName());
         if (++frames == quitAfter) {
             SDL_Event quit{};
