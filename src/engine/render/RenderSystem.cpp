@@ -148,6 +148,7 @@ struct RenderSystem::Backend {
     int calls = 0;
     int copies = 0;
     int turned = 0;
+    int acrossCopies = 0;
     double fillSaved = 0;  // pixels the commands cover that the frame did not touch (a base drawn for them)
     /// Draw single quads as (rotated, flipped) copies instead of triangles: SDL's software
     /// renderer blits rectangles far faster than it fills triangles.
@@ -211,7 +212,7 @@ struct RenderSystem::Backend {
                 b = Base{};
             }
         if (idle(overlayAt)) overlay.Release();
-        if (acrossAt < drawnFrames) ReleaseAcross();  // it holds nothing from one frame to the next
+        FrameDrawnAcross();
         if (!layer.Active() && idle(layerAt)) layer.Release();
     }
 
@@ -539,16 +540,25 @@ struct RenderSystem::Backend {
     // part that shows: a block the size of the destination made, zeroed and given back for each
     // copy (a backdrop drawn scaled while a camera eases is several of them a frame, each some
     // 16-24 ms at 1080p where 5-9 go to the scaling and the blit). The same two steps, drawn
-    // through `across`, a picture kept while frames in a row use it, give the same pixels.
+    // through `across`, one picture for the frame's copies, give the same pixels. It is given
+    // back as the frame ends (held from frame to frame, it added its 9-12 MB to every scene that
+    // draws such a copy each frame), and made the next time at the size the last frame needed.
     SDL_Texture* across = nullptr;
     int acrossW = 0, acrossH = 0;
     Uint32 acrossFormat = 0;
-    uint64_t acrossAt = 0;  // the last frame that drew through it
+    int needW = 0, needH = 0;          // the largest this frame asked it for
+    int neededW = 0, neededH = 0;      // and the last frame that drew through it
     size_t AcrossBytes() const { return static_cast<size_t>(acrossW) * acrossH * 4; }
     void ReleaseAcross() {
         if (across) SDL_DestroyTexture(across);
         across = nullptr;
         acrossW = acrossH = 0;
+    }
+    void FrameDrawnAcross() {
+        if (!across) return;
+        ReleaseAcross();
+        neededW = needW, neededH = needH;
+        needW = needH = 0;
     }
 
     // Draws `tex`'s `src` (nullptr: all of it), scaled into `dst`, through `across` when `dst`
@@ -570,9 +580,12 @@ struct RenderSystem::Backend {
         SDL_Rect shows{0, 0, targetW, targetH};
         if (clipOn) SDL_IntersectRect(&shows, &clip, &shows);
         if (!SDL_HasIntersection(&to, &shows)) return true;
+        needW = std::max(needW, to.w);
+        needH = std::max(needH, to.h);
         if (!across || acrossW < to.w || acrossH < to.h || acrossFormat != format) {
-            const int w = acrossFormat == format ? std::max(acrossW, to.w) : to.w;
-            const int h = acrossFormat == format ? std::max(acrossH, to.h) : to.h;
+            // The frame's first is made as large as the last frame needed; one too small grows.
+            const int w = std::max(to.w, across ? acrossW : neededW);
+            const int h = std::max(to.h, across ? acrossH : neededH);
             ReleaseAcross();
             across = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
             if (!across) return false;
@@ -580,7 +593,6 @@ struct RenderSystem::Backend {
             acrossH = h;
             acrossFormat = format;
         }
-        acrossAt = drawnFrames;
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         Uint8 r = 255, g = 255, b = 255, a = 255;
         SDL_GetTextureBlendMode(tex, &blend);
@@ -609,6 +621,7 @@ struct RenderSystem::Backend {
         SDL_SetTextureColorMod(across, r, g, b);
         SDL_SetTextureAlphaMod(across, a);
         SDL_RenderCopy(renderer, across, &scaled, &to);
+        ++acrossCopies;
         return true;
     }
 
@@ -1756,6 +1769,7 @@ void RenderSystem::Submit() {
     be.calls = 0;
     be.copies = 0;
     be.turned = 0;
+    be.acrossCopies = 0;
     be.fillSaved = 0;
     be.sizedTexture = nullptr;  // textures may have been remade since the last frame
     be.splitTexture = nullptr;
@@ -2156,6 +2170,7 @@ void RenderSystem::Submit() {
     stats_.geometryCalls = be.calls;
     stats_.copies = be.copies;
     stats_.turnedCopies = be.turned;
+    stats_.scaledAcross = be.acrossCopies;
     stats_.pixelsFilled -= be.fillSaved;
     RerasteriseWhereDrawnLarger();
 }

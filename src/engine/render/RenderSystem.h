@@ -46,6 +46,9 @@ struct RenderStats {
     int copies = 0;
     /// Of those, the copies drawn turned or mirrored.
     int turnedCopies = 0;
+    /// Copies drawn scaled across the edge of the picture drawn into, through the one picture
+    /// the frame holds for them (the software renderer).
+    int scaledAcross = 0;
     /// Device pixels the frame's commands cover (the fill): each triangle's area, counting the
     /// share of its bounding box inside its clip. Against the screen's area it tells how many
     /// times over a frame paints the screen. Commands drawn from one picture made of them (a

@@ -1243,10 +1243,11 @@ TEST_F(Golden, AnUprightPictureWhoseSizeMovesIsDrawnFromTheCopyItHasUntilItsSize
     }
 }
 
-TEST_F(Golden, AScaledPictureCrossingTheEdgeDrawsAsSdlWouldThroughAPictureHeldWhileFramesUseIt) {
+TEST_F(Golden, AScaledPictureCrossingTheEdgeDrawsAsSdlWouldThroughAPictureMadeForTheFrame) {
     // SDL scales a copy that crosses the output's edge into a new picture of its whole size
-    // first. Drawn through one picture kept for it instead, the pixels are the same to the last
-    // level (the golden was drawn by SDL's own path): stripes, translucent ones, and a tint.
+    // first, for each such copy. Drawn through one picture the frame makes for them instead, the
+    // pixels are the same to the last level (the golden was drawn by SDL's own path): stripes,
+    // translucent ones, and a tint.
     RenderSystem& rs = RenderSystem::Get();
     SDL_Surface* stripes = SDL_CreateRGBSurfaceWithFormat(0, 120, 90, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < stripes->h; ++y)
@@ -1265,18 +1266,16 @@ TEST_F(Golden, AScaledPictureCrossingTheEdgeDrawsAsSdlWouldThroughAPictureHeldWh
     r->GetTransform().SetPosition({-8.3f, 4.1f, 0});  // over the top left corner
     r->GetTransform().SetLocalScale(2.37f);
     h.Step();
-    const size_t held = rs.TargetBytes();
-    EXPECT_GT(held, 0u);
+    EXPECT_EQ(rs.Stats().scaledAcross, 1);
+    EXPECT_EQ(rs.TargetBytes(), 0u);  // given back as the frame ends: it holds nothing for the next
     const golden::Comparison same = golden::MatchFile(
         canvas.Capture(), std::filesystem::path(VIZE_GOLDEN_DIR) / "render" / "ScaledAcross.png", {0, 0});
     EXPECT_TRUE(same.matches) << same.message;
-    // Nothing is kept in it from one frame to the next: a frame that draws none gives it back.
-    // Nor is a copy wholly outside scaled (the map's clouds off the screen, some 50 million
+    // A copy wholly outside is not scaled (the map's clouds off the screen were some 50 million
     // pixels a frame).
     r->GetTransform().SetPosition({-16, 4.1f, 0});  // its right edge a little left of the canvas
     h.Step();
-    EXPECT_LT(rs.TargetBytes(), held);
-    camera->SetBackgroundColor(Color::Bytes(40, 44, 60));
+    EXPECT_EQ(rs.Stats().scaledAcross, 0);
     const golden::Image shown = canvas.Capture();
     for (size_t i = 0; i + 3 < shown.rgba.size(); i += 4)
         ASSERT_EQ(shown.rgba[i] + shown.rgba[i + 1] * 256 + shown.rgba[i + 2] * 65536, 40 + 44 * 256 + 60 * 65536)
