@@ -540,14 +540,13 @@ struct RenderSystem::Backend {
     // part that shows: a block the size of the destination made, zeroed and given back for each
     // copy (a backdrop drawn scaled while a camera eases is several of them a frame, each some
     // 16-24 ms at 1080p where 5-9 go to the scaling and the blit). The same two steps, drawn
-    // through `across`, one picture for the frame's copies, give the same pixels. It is given
-    // back as the frame ends (held from frame to frame, it added its 9-12 MB to every scene that
-    // draws such a copy each frame), and made the next time at the size the last frame needed.
+    // through `across`, one picture held while frames in a row draw through it, give the same
+    // pixels. (Made again each frame instead, a town that draws such copies every frame took
+    // some 10 ms a frame more, for peaks within 1-4 MB of holding it.)
     SDL_Texture* across = nullptr;
     int acrossW = 0, acrossH = 0;
     Uint32 acrossFormat = 0;
-    int needW = 0, needH = 0;          // the largest this frame asked it for
-    int neededW = 0, neededH = 0;      // and the last frame that drew through it
+    bool acrossUsed = false;  // by the frame being drawn
     size_t AcrossBytes() const { return static_cast<size_t>(acrossW) * acrossH * 4; }
     void ReleaseAcross() {
         if (across) SDL_DestroyTexture(across);
@@ -555,10 +554,8 @@ struct RenderSystem::Backend {
         acrossW = acrossH = 0;
     }
     void FrameDrawnAcross() {
-        if (!across) return;
-        ReleaseAcross();
-        neededW = needW, neededH = needH;
-        needW = needH = 0;
+        if (!acrossUsed) ReleaseAcross();
+        acrossUsed = false;
     }
 
     // Draws `tex`'s `src` (nullptr: all of it), scaled into `dst`, through `across` when `dst`
@@ -580,12 +577,10 @@ struct RenderSystem::Backend {
         SDL_Rect shows{0, 0, targetW, targetH};
         if (clipOn) SDL_IntersectRect(&shows, &clip, &shows);
         if (!SDL_HasIntersection(&to, &shows)) return true;
-        needW = std::max(needW, to.w);
-        needH = std::max(needH, to.h);
+        acrossUsed = true;
         if (!across || acrossW < to.w || acrossH < to.h || acrossFormat != format) {
-            // The frame's first is made as large as the last frame needed; one too small grows.
-            const int w = std::max(to.w, across ? acrossW : neededW);
-            const int h = std::max(to.h, across ? acrossH : neededH);
+            const int w = acrossFormat == format ? std::max(acrossW, to.w) : to.w;
+            const int h = acrossFormat == format ? std::max(acrossH, to.h) : to.h;
             ReleaseAcross();
             across = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
             if (!across) return false;

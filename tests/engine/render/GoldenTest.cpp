@@ -1243,10 +1243,10 @@ TEST_F(Golden, AnUprightPictureWhoseSizeMovesIsDrawnFromTheCopyItHasUntilItsSize
     }
 }
 
-TEST_F(Golden, AScaledPictureCrossingTheEdgeDrawsAsSdlWouldThroughAPictureMadeForTheFrame) {
+TEST_F(Golden, AScaledPictureCrossingTheEdgeDrawsAsSdlWouldThroughOnePictureHeldForThem) {
     // SDL scales a copy that crosses the output's edge into a new picture of its whole size
-    // first, for each such copy. Drawn through one picture the frame makes for them instead, the
-    // pixels are the same to the last level (the golden was drawn by SDL's own path): stripes,
+    // first, for each such copy. Drawn through one picture held for them instead, the pixels are
+    // the same to the last level (the golden was drawn by SDL's own path): stripes,
     // translucent ones, and a tint.
     RenderSystem& rs = RenderSystem::Get();
     SDL_Surface* stripes = SDL_CreateRGBSurfaceWithFormat(0, 120, 90, 32, SDL_PIXELFORMAT_RGBA32);
@@ -1267,7 +1267,7 @@ TEST_F(Golden, AScaledPictureCrossingTheEdgeDrawsAsSdlWouldThroughAPictureMadeFo
     r->GetTransform().SetLocalScale(2.37f);
     h.Step();
     EXPECT_EQ(rs.Stats().scaledAcross, 1);
-    EXPECT_EQ(rs.TargetBytes(), 0u);  // given back as the frame ends: it holds nothing for the next
+    EXPECT_GT(rs.TargetBytes(), 0u);  // held for the next frame's
     const golden::Comparison same = golden::MatchFile(
         canvas.Capture(), std::filesystem::path(VIZE_GOLDEN_DIR) / "render" / "ScaledAcross.png", {0, 0});
     EXPECT_TRUE(same.matches) << same.message;
@@ -1276,6 +1276,7 @@ TEST_F(Golden, AScaledPictureCrossingTheEdgeDrawsAsSdlWouldThroughAPictureMadeFo
     r->GetTransform().SetPosition({-16, 4.1f, 0});  // its right edge a little left of the canvas
     h.Step();
     EXPECT_EQ(rs.Stats().scaledAcross, 0);
+    EXPECT_EQ(rs.TargetBytes(), 0u);  // a frame that draws none through it gives it back
     const golden::Image shown = canvas.Capture();
     for (size_t i = 0; i + 3 < shown.rgba.size(); i += 4)
         ASSERT_EQ(shown.rgba[i] + shown.rgba[i + 1] * 256 + shown.rgba[i + 2] * 65536, 40 + 44 * 256 + 60 * 65536)
