@@ -644,13 +644,15 @@ struct RenderSystem::Backend {
     SDL_Texture* MovingCopy(const ScaledTextureCache::Key& key, bool& moving) {
         moving = false;
         if (SDL_Texture* copy = scaledCopies->Get(renderer, key, ScaledTextureCache::kNotNow)) return copy;
-        SDL_Texture* near = scaledCopies->AtHand(key);
-        if (!near) return nullptr;
+        // (Only looked for first: a copy made at the size gives the one at hand back with the
+        // part's other sizes. Counted as drawn before, each settled size kept the last beside it.)
+        if (!scaledCopies->AtHand(key, false)) return nullptr;
         moving = true;
         const size_t spare = static_cast<size_t>(kTurnedScreensMade * outputW * outputH) * 4;
         if (scaledCopies->BytesMade() < spare)
             if (SDL_Texture* copy = scaledCopies->Get(renderer, key, kSettleFrames)) return copy;
-        SDL_SetTextureScaleMode(near, SDL_ScaleModeNearest);
+        SDL_Texture* near = scaledCopies->AtHand(key);  // (nullptr: made room for one not made)
+        if (near) SDL_SetTextureScaleMode(near, SDL_ScaleModeNearest);
         return near;
     }
 

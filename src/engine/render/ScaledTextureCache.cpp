@@ -88,7 +88,7 @@ void ScaledTextureCache::DropOtherSizes(const Node& made) {
         if (n.copy && &n != &made && n.frame != frame_ && SamePart(n.key, made.key)) Drop(n);
 }
 
-SDL_Texture* ScaledTextureCache::AtHand(const Key& key) {
+SDL_Texture* ScaledTextureCache::AtHand(const Key& key, bool drawn) {
     if (key.width <= 0 || key.height <= 0) return nullptr;
     // Within a ladder step of the size either way: a copy at hand is drawn scaled by its nearest
     // texels, as a step's copy is, for the few frames until the one at the size is made.
@@ -106,8 +106,10 @@ SDL_Texture* ScaledTextureCache::AtHand(const Key& key) {
         if (best == order_.end() || off < bestOff) best = it, bestOff = off;
     }
     if (best == order_.end()) return nullptr;
-    best->frame = frame_;
-    order_.splice(order_.begin(), order_, best);
+    if (drawn) {
+        best->frame = frame_;
+        order_.splice(order_.begin(), order_, best);
+    }
     return best->copy;
 }
 

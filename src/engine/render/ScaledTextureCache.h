@@ -101,8 +101,10 @@ public:
 
     /// A copy of `key`'s part with its turn and flip at another size near `key`'s (within a ladder
     /// step either way, the nearest; one at or above the size first), to be drawn scaled while
-    /// the copy at `key`'s size is not made yet; nullptr when there is none. It counts as drawn.
-    SDL_Texture* AtHand(const Key& key);
+    /// the copy at `key`'s size is not made yet; nullptr when there is none. It counts as drawn,
+    /// unless only looked for (`drawn` false): then the copy made at `key`'s size next in the
+    /// frame gives it back, as it does the part's other sizes.
+    SDL_Texture* AtHand(const Key& key, bool drawn = true);
 
     /// Bytes of the copies made in this frame: what making them has cost the frame so far.
     size_t BytesMade() const { return madeBytes_; }

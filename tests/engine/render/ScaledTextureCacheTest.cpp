@@ -559,4 +559,13 @@ TEST(ScaledTextureCache, ACopyAtHandIsTheSamePartAndTurnWithinALadderStepTheLarg
         EXPECT_EQ(cache.Get(d.R(), key(60, 45), 0), nullptr) << frame;  // no room: both are in use
     }
     EXPECT_EQ(cache.Copies(), 2u);
+
+    // Only looked for, it does not count as drawn: the copy then made at the size gives it back
+    // with the part's other sizes, instead of holding the last size beside each size settled.
+    cache.SetBudget(size_t{16} << 20);
+    cache.BeginFrame();
+    EXPECT_EQ(cache.AtHand(key(104), false), at100);
+    SDL_Texture* at104 = cache.Get(d.R(), key(104), 0);
+    ASSERT_NE(at104, nullptr);
+    EXPECT_EQ(cache.Copies(), 1u) << "the copies at 100 and 96 given back";
 }
