@@ -588,33 +588,11 @@ struct RenderSystem::Backend {
             acrossH = h;
             acrossFormat = format;
         }
-        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-        Uint8 r = 255, g = 255, b = 255, a = 255;
-        SDL_GetTextureBlendMode(tex, &blend);
-        SDL_GetTextureColorMod(tex, &r, &g, &b);
-        SDL_GetTextureAlphaMod(tex, &a);
-        SDL_Texture* target = SDL_GetRenderTarget(renderer);
-        SDL_Rect targetClip{};
-        const bool clipped = SDL_RenderIsClipEnabled(renderer);
-        if (clipped) SDL_RenderGetClipRect(renderer, &targetClip);
-        // The scaling: the part's texels as they are (no blend, no tint) ...
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
+        // The scaling: the part's texels as they are, then blitted at its size with the copy's
+        // blend and tint, cut by the edge and the clip as the copy would be.
         const SDL_Rect scaled{0, 0, to.w, to.h};
-        if (SDL_SetRenderTarget(renderer, across) == 0) {
-            SDL_RenderSetClipRect(renderer, nullptr);
-            SDL_RenderCopy(renderer, tex, &part, &scaled);
-        }
-        SDL_SetRenderTarget(renderer, target);  // (draws what was queued, at the scale mode set)
-        SDL_RenderSetClipRect(renderer, clipped ? &targetClip : nullptr);
-        SDL_SetTextureBlendMode(tex, blend);
-        SDL_SetTextureColorMod(tex, r, g, b);
-        SDL_SetTextureAlphaMod(tex, a);
-        // ... then blitted at its size, cut by the edge and the clip, as the copy would be.
-        SDL_SetTextureBlendMode(across, blend);
-        SDL_SetTextureColorMod(across, r, g, b);
-        SDL_SetTextureAlphaMod(across, a);
+        ScaledTextureCache::DrawPlain(renderer, tex, part, across, &scaled);
+        ScaledTextureCache::Look::Of(tex).ApplyTo(across);
         SDL_RenderCopy(renderer, across, &scaled, &to);
         ++acrossCopies;
         return true;

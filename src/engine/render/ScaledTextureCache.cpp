@@ -177,36 +177,13 @@ SDL_Texture* ScaledTextureCache::Make(SDL_Renderer* renderer, const Key& key) {
     SDL_SetTextureScaleMode(copy, scale);  // a turned blit smooths by it
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
 
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_GetTextureBlendMode(key.source, &blend);
-    SDL_GetTextureColorMod(key.source, &r, &g, &b);
-    SDL_GetTextureAlphaMod(key.source, &a);
-    SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    SDL_Rect clip{};
-    const bool clipped = SDL_RenderIsClipEnabled(renderer);
-    if (clipped) SDL_RenderGetClipRect(renderer, &clip);
-
-    SDL_SetTextureBlendMode(key.source, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(key.source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(key.source, 255);
-    bool drawn = SDL_SetRenderTarget(renderer, copy) == 0;
-    if (drawn) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        const SDL_Rect part{key.srcX, key.srcY, key.srcW, key.srcH};
-        drawn = SDL_RenderCopy(renderer, key.source, &part, nullptr) == 0;
-    }
     SDL_Texture* turned = nullptr;
-    if (drawn && key.turnedAlready) {
-        // Read back while the copy is the target: setting a target loses the clip.
-        turned = Turn(renderer, key);
-        drawn = turned != nullptr;
-    }
-    SDL_SetRenderTarget(renderer, target);
-    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
-    SDL_SetTextureBlendMode(key.source, blend);
-    SDL_SetTextureColorMod(key.source, r, g, b);
-    SDL_SetTextureAlphaMod(key.source, a);
+    const SDL_Rect part{key.srcX, key.srcY, key.srcW, key.srcH};
+    const bool drawn = DrawPlain(renderer, key.source, part, copy, nullptr, [&] {
+        if (!key.turnedAlready) return true;
+        turned = Turn(renderer, key);  // read back while the copy is the target
+        return turned != nullptr;
+    });
     if (!drawn) {
         SDL_DestroyTexture(copy);
         return nullptr;
@@ -216,8 +193,47 @@ SDL_Texture* ScaledTextureCache::Make(SDL_Renderer* renderer, const Key& key) {
     return turned;
 }
 
+ScaledTextureCache::Look ScaledTextureCache::Look::Of(SDL_Texture* picture) {
+    Look look;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(picture, &blend);
+    look.blend = blend;
+    SDL_GetTextureColorMod(picture, &look.r, &look.g, &look.b);
+    SDL_GetTextureAlphaMod(picture, &look.a);
+    return look;
+}
+
+void ScaledTextureCache::Look::ApplyTo(SDL_Texture* picture) const {
+    SDL_SetTextureBlendMode(picture, static_cast<SDL_BlendMode>(blend));
+    SDL_SetTextureColorMod(picture, r, g, b);
+    SDL_SetTextureAlphaMod(picture, a);
+}
+
+bool ScaledTextureCache::DrawPlain(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& part,
+                                   SDL_Texture* into, const SDL_Rect* at,
+                                   const std::function<bool()>& whileInto) {
+    const Look look = Look::Of(source);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer);
+    if (clipped) SDL_RenderGetClipRect(renderer, &clip);
+
+    Look{SDL_BLENDMODE_NONE}.ApplyTo(source);
+    bool drawn = SDL_SetRenderTarget(renderer, into) == 0;
+    if (drawn) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        drawn = SDL_RenderCopy(renderer, source, &part, at) == 0;
+    }
+    if (drawn && whileInto) drawn = whileInto();
+    SDL_SetRenderTarget(renderer, target);  // (draws what was queued, at the scale mode set)
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    look.ApplyTo(source);
+    return drawn;
+}
+
 ScaledTextureCache::Place ScaledTextureCache::TurnedPlace(int x, int y, int width, int height, double angle) {
-    const double a = angle * 3.14159265358979323846 / 180, c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+    const double a = angle * 3.14159265358979323846 / 180, c = std::fabs(std::cos(a)),
+                 s = std::fabs(std::sin(a));
     // As many whole pixels either side as the part has, so that the centre stays where the part's was.
     Place p;
     p.width = 2 * static_cast<int>(std::ceil((width * c + height * s) / 2 - 1e-6)) + 2 + (width & 1);

@@ -28,6 +28,7 @@
 #include <list>
 #include <unordered_map>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -62,6 +63,20 @@ public:
         int x = 0, y = 0, width = 0, height = 0;
     };
     static Place TurnedPlace(int x, int y, int width, int height, double angle);
+
+    /// A picture's blend and tint, as drawing it takes them.
+    struct Look {
+        int blend = 1;  // SDL_BlendMode
+        uint8_t r = 255, g = 255, b = 255, a = 255;
+        static Look Of(SDL_Texture* picture);
+        void ApplyTo(SDL_Texture* picture) const;
+    };
+    /// Draws `part` of `source` into the picture `into`, at `at` (nullptr: all of it), as its
+    /// texels are (no blend, no tint), at `source`'s scale mode; `whileInto`, when given, runs
+    /// while `into` is the target and its answer is the call's. The renderer's target and clip
+    /// and `source`'s look are as they were after. False when it could not draw.
+    static bool DrawPlain(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& part,
+                          SDL_Texture* into, const SDL_Rect* at, const std::function<bool()>& whileInto = {});
 
     /// For a part `src` (texels) drawn scaled into `dst` (whole pixels) that reaches past
     /// `bounds` (the output, or the clip within it): the texels of it that show there, with one
