@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -471,8 +472,10 @@ struct RenderSystem::Backend {
             if (copy) {
                 ++turned;
                 SetMod(copy, q.color);
-                const SDL_Rect at{p.x, p.y, p.width, p.height};
-                SDL_RenderCopy(renderer, copy, nullptr, &at);
+                // (One at hand, while the size moves, is scaled into the place.)
+                const SDL_FRect at{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.width),
+                                   static_cast<float>(p.height)};
+                if (!DrawScaledAcross(copy, nullptr, at)) SDL_RenderCopyF(renderer, copy, nullptr, &at);
                 return;
             }
         }
@@ -543,22 +546,57 @@ struct RenderSystem::Backend {
     // through `across`, one picture held while frames in a row draw through it, give the same
     // pixels. (Made again each frame instead, a town that draws such copies every frame took
     // some 10 ms a frame more, for peaks within 1-4 MB of holding it.)
-    SDL_Texture* across = nullptr;
-    int acrossW = 0, acrossH = 0;
-    Uint32 acrossFormat = 0;
-    bool acrossUsed = false;  // by the frame being drawn
-    size_t AcrossBytes() const { return static_cast<size_t>(acrossW) * acrossH * 4; }
+    // One for each pixel format drawn through it in a frame: upright copies keep their picture's
+    // format and turned or mirrored ones are ARGB, and a frame drawing both (a backdrop mirrored
+    // among upright ones) made the picture again at each change of format.
+    struct Across {
+        SDL_Texture* picture = nullptr;
+        int w = 0, h = 0;
+        Uint32 format = 0;
+        bool used = false;  // by the frame being drawn
+    };
+    std::array<Across, 2> across{};
+    size_t AcrossBytes() const {
+        size_t bytes = 0;
+        for (const Across& a : across) bytes += static_cast<size_t>(a.w) * a.h * 4;
+        return bytes;
+    }
+    static void Release(Across& a) {
+        if (a.picture) SDL_DestroyTexture(a.picture);
+        a = Across{};
+    }
     void ReleaseAcross() {
-        if (across) SDL_DestroyTexture(across);
-        across = nullptr;
-        acrossW = acrossH = 0;
+        for (Across& a : across) Release(a);
     }
     void FrameDrawnAcross() {
-        if (!acrossUsed) ReleaseAcross();
-        acrossUsed = false;
+        for (Across& a : across) {
+            if (!a.used) Release(a);
+            a.used = false;
+        }
+    }
+    // The picture to scale a copy of `w` x `h` in `format` into: the one of that format, made
+    // larger when it must be; else one free, or not used by this frame. nullptr: none made.
+    SDL_Texture* AcrossPicture(Uint32 format, int w, int h) {
+        Across* a = nullptr;
+        for (Across& held : across)
+            if (held.picture && held.format == format) a = &held;
+        for (Across& held : across)
+            if (!a && (!held.picture || !held.used)) a = &held;
+        if (!a) a = &across[0];
+        a->used = true;
+        if (a->picture && a->format == format && a->w >= w && a->h >= h) return a->picture;
+        if (a->picture && a->format == format) {
+            w = std::max(w, a->w);
+            h = std::max(h, a->h);
+        }
+        Release(*a);
+        a->picture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!a->picture) return nullptr;
+        *a = {a->picture, w, h, format, true};
+        return a->picture;
     }
 
-    // Draws `tex`'s `src` (nullptr: all of it), scaled into `dst`, through `across` when `dst`
+    // Draws `tex`'s `src` (nullptr: all of it), scaled into `dst`, through an `across` picture when `dst`
     // crosses the edge of the picture drawn into; false when it does not (nor is scaled), to be
     // drawn straight. The copy's colour, alpha and blend are the ones `tex` has now.
     bool DrawScaledAcross(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst) {
@@ -577,23 +615,14 @@ struct RenderSystem::Backend {
         SDL_Rect shows{0, 0, targetW, targetH};
         if (clipOn) SDL_IntersectRect(&shows, &clip, &shows);
         if (!SDL_HasIntersection(&to, &shows)) return true;
-        acrossUsed = true;
-        if (!across || acrossW < to.w || acrossH < to.h || acrossFormat != format) {
-            const int w = acrossFormat == format ? std::max(acrossW, to.w) : to.w;
-            const int h = acrossFormat == format ? std::max(acrossH, to.h) : to.h;
-            ReleaseAcross();
-            across = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
-            if (!across) return false;
-            acrossW = w;
-            acrossH = h;
-            acrossFormat = format;
-        }
+        SDL_Texture* into = AcrossPicture(format, to.w, to.h);
+        if (!into) return false;
         // The scaling: the part's texels as they are, then blitted at its size with the copy's
         // blend and tint, cut by the edge and the clip as the copy would be.
         const SDL_Rect scaled{0, 0, to.w, to.h};
-        ScaledTextureCache::DrawPlain(renderer, tex, part, across, &scaled);
-        ScaledTextureCache::Look::Of(tex).ApplyTo(across);
-        SDL_RenderCopy(renderer, across, &scaled, &to);
+        ScaledTextureCache::DrawPlain(renderer, tex, part, into, &scaled);
+        ScaledTextureCache::Look::Of(tex).ApplyTo(into);
+        SDL_RenderCopy(renderer, into, &scaled, &to);
         ++acrossCopies;
         return true;
     }
@@ -947,6 +976,24 @@ struct RenderSystem::Backend {
         if (t) SetMod(t, {255, 255, 255, 255});
     }
 
+    // A half turn is a mirror both ways (about the copy's middle, where SDL turns it): a picture
+    // mirrored along x, a fighter facing left, comes out of its corners as turned by 180 degrees
+    // and mirrored along y, which SDL's software renderer turns pixel by pixel on every call (a
+    // mirrored backdrop 40-50 ms a frame), while a mirror alone is a copy kept like any other.
+    // So a copy turned by a half turn becomes one mirrored both ways more, and a turned copy
+    // mirrored both ways one turned by a half turn more: a copy is upright, mirrored or turned
+    // whenever it can be, and turned and mirrored only when it must.
+    static void NormaliseTurn(double& angle, int& flip) {
+        constexpr int both = SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+        if (std::fabs(180 - std::fabs(angle)) < 0.01) {
+            angle = 0;
+            flip ^= both;
+        } else if (flip == both && std::fabs(angle) >= 0.01) {
+            angle += angle > 0 ? -180 : 180;
+            flip = SDL_FLIP_NONE;
+        }
+    }
+
     // A quad whose corners (bottom-left, bottom-right, top-right, top-left in device pixels) form
     // a rectangle, with one colour, drawn as a copy. False when it is no such quad.
     bool CopyQuad(const SDL_FPoint p[4], const DrawVertex v[4], SDL_Texture* tex, const Texture* picture, SDL_Color color) {
@@ -997,6 +1044,7 @@ struct RenderSystem::Backend {
             flip |= SDL_FLIP_VERTICAL;
         }
         if (mirrored) flip ^= SDL_FLIP_VERTICAL;
+        NormaliseTurn(angle, flip);
         pending.push_back({tex, SourceRect(tex, u0, v0, u1, v1), dst, angle, color, flip, picture ? picture->Serial() : 0,
                            picture && picture->Opaque()});
         ++copies;

@@ -1173,6 +1173,63 @@ TEST_F(Golden, APictureStandingTurnedKeepsItsTurnedCopyWhileItsAngleWanders) {
     EXPECT_EQ(rs.ScaledCopyBytesDrawn(), rs.ScaledCopyBytes());
 }
 
+TEST_F(Golden, APictureMirroredByItsScaleIsDrawnAsOneFlippedFromAKeptCopy) {
+    // A parent scaled -1 along x (a mirrored backdrop, a fighter facing left) gives corners that
+    // read as a half turn with a mirror along y: that is the flip along x, drawn as one (a kept
+    // copy), not turned pixel by pixel on every frame. A half turn alone is a mirror both ways.
+    // The picture: red on the left, green on the right, a blue band along its top.
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 220, 30, 30, 255));
+    const SDL_Rect right{4, 0, 4, 8}, top{0, 0, 8, 2};
+    SDL_FillRect(pixels, &right, SDL_MapRGBA(pixels->format, 30, 200, 30, 255));
+    SDL_FillRect(pixels, &top, SDL_MapRGBA(pixels->format, 30, 30, 220, 255));
+    std::unique_ptr<Texture> texture = RenderSystem::Get().MakeTexture("Marked", pixels);
+    SDL_FreeSurface(pixels);
+    Sprite sprite("Marked", texture.get(), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.f);  // 25 pixels wide
+    struct Case {
+        const char* name;
+        Vector3 scale;
+        float degrees;
+        bool flipX, flipY;
+        bool greenLeft, blueTop;
+    };
+    const Case cases[] = {
+        {"flipped along x", {1, 1, 1}, 0, true, false, true, true},
+        {"scaled -1 along x", {-1, 1, 1}, 0, false, false, true, true},
+        {"turned a half turn", {1, 1, 1}, 180, false, false, true, false},
+        {"flipped along y", {1, 1, 1}, 0, false, true, false, false},
+        {"scaled -1 along x, flipped along x", {-1, 1, 1}, 0, true, false, false, true},
+    };
+    std::optional<golden::Image> flippedX;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* o = SceneObject::Create("Marked");
+        o->GetTransform().SetLocalScale(c.scale);
+        o->GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, c.degrees));
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->SetSprite(&sprite);
+        r->SetFlipX(c.flipX);
+        r->SetFlipY(c.flipY);
+        h.Step(3);
+        EXPECT_GT(RenderSystem::Get().ScaledCopyBytesDrawn(), 0u) << "drawn from a kept copy";
+        const golden::Image img = canvas.Capture();
+        const int mid = 135;
+        EXPECT_EQ(img.At(233, mid, 1) > 150, c.greenLeft);
+        EXPECT_EQ(img.At(247, mid, 1) > 150, !c.greenLeft);
+        EXPECT_EQ(img.At(240, 125, 2) > 150, c.blueTop);
+        EXPECT_EQ(img.At(240, 145, 2) > 150, !c.blueTop);
+        if (c.greenLeft && c.blueTop) {  // mirrored along x: the same pixels however it came
+            if (!flippedX) flippedX = img;
+            const golden::Comparison same = golden::Compare(img, *flippedX, {0, 0.f});
+            EXPECT_TRUE(same.matches) << same.message;
+        }
+        h.GetWorld().Destroy(o);
+        h.Step();
+        RenderSystem::Get().CoverScene("Next");  // the copies go
+        RenderSystem::Get().EndCover();
+    }
+}
+
 TEST_F(Golden, ATurnedPictureWhoseSizeMovesIsDrawnFromTheCopyItHasUntilItsSizeHolds) {
     // A zoom moves a turned picture's size a pixel a frame: it is turned by our own pass the first
     // frame it shows, drawn from that copy (scaled, where the size asks) while its size moves,
