@@ -543,17 +543,21 @@ struct RenderSystem::Backend {
     // part that shows: a block the size of the destination made, zeroed and given back for each
     // copy (a backdrop drawn scaled while a camera eases is several of them a frame, each some
     // 16-24 ms at 1080p where 5-9 go to the scaling and the blit). The same two steps, drawn
-    // through `across`, one picture held while frames in a row draw through it, give the same
-    // pixels. (Made again each frame instead, a town that draws such copies every frame took
-    // some 10 ms a frame more, for peaks within 1-4 MB of holding it.)
-    // One for each pixel format drawn through it in a frame: upright copies keep their picture's
-    // format and turned or mirrored ones are ARGB, and a frame drawing both (a backdrop mirrored
-    // among upright ones) made the picture again at each change of format.
+    // through an `across` picture held while frames draw through it, give the same pixels.
+    // (Made again each frame instead, a town that draws such copies every frame took some 10 ms
+    // a frame more, for peaks within 1-4 MB of holding it.) There is one for each pixel format
+    // drawn through in a frame: upright copies keep their picture's format and turned or
+    // mirrored ones are ARGB, and a frame drawing both (a backdrop mirrored among upright ones)
+    // made the picture again at each change of format. Each is held kAcrossIdleFrames drawn
+    // frames past the last that used it: a slow zoom draws its backdrops from the frame's base
+    // for the frames a size holds, and the first frame after that made the picture (some 13 MB,
+    // zeroed) again, the slowest of the title's frames.
     struct Across {
         SDL_Texture* picture = nullptr;
         int w = 0, h = 0;
         Uint32 format = 0;
-        bool used = false;  // by the frame being drawn
+        bool used = false;     // by the frame being drawn
+        uint64_t usedAt = 0;   // the last frame that used it (drawnFrames)
     };
     std::array<Across, 2> across{};
     size_t AcrossBytes() const {
@@ -570,7 +574,8 @@ struct RenderSystem::Backend {
     }
     void FrameDrawnAcross() {
         for (Across& a : across) {
-            if (!a.used) Release(a);
+            if (a.used) a.usedAt = drawnFrames;
+            else if (a.picture && a.usedAt + kAcrossIdleFrames <= drawnFrames) Release(a);
             a.used = false;
         }
     }
@@ -592,7 +597,7 @@ struct RenderSystem::Backend {
         Release(*a);
         a->picture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!a->picture) return nullptr;
-        *a = {a->picture, w, h, format, true};
+        *a = {a->picture, w, h, format, true, drawnFrames};
         return a->picture;
     }
 
@@ -648,16 +653,18 @@ struct RenderSystem::Backend {
     // kSettleFrames and the frame's making has room, or else the copy at hand, drawn by its
     // nearest texels. `moving`: whether the part had one at hand (nullptr then only when the
     // cache has none to give).
-    SDL_Texture* MovingCopy(const ScaledTextureCache::Key& key, bool& moving) {
+    SDL_Texture* MovingCopy(const ScaledTextureCache::Key& key, bool& moving, int settle = kSettleFrames) {
         moving = false;
         if (SDL_Texture* copy = scaledCopies->Get(renderer, key, ScaledTextureCache::kNotNow)) return copy;
         // (Only looked for first: a copy made at the size gives the one at hand back with the
         // part's other sizes. Counted as drawn before, each settled size kept the last beside it.)
-        if (!scaledCopies->AtHand(key, false)) return nullptr;
+        SDL_Texture* hand = scaledCopies->AtHand(key, false);
+        if (!hand) return nullptr;
         moving = true;
+        if (NearlyAtHand(key, hand)) settle = std::max(settle, kNearSettleFrames);
         const size_t spare = static_cast<size_t>(kTurnedScreensMade * outputW * outputH) * 4;
         if (scaledCopies->BytesMade() < spare)
-            if (SDL_Texture* copy = scaledCopies->Get(renderer, key, kSettleFrames)) return copy;
+            if (SDL_Texture* copy = scaledCopies->Get(renderer, key, settle)) return copy;
         SDL_Texture* near = scaledCopies->AtHand(key);  // (nullptr: made room for one not made)
         if (near) SDL_SetTextureScaleMode(near, SDL_ScaleModeNearest);
         return near;
@@ -672,6 +679,22 @@ struct RenderSystem::Backend {
             if (SDL_Texture* copy = MovingCopy(key, moving); copy || moving) return copy;
         return scaledCopies->Get(renderer, key);
     }
+
+    // Whether a large upright part's copy at hand is within kNearShare of its size both ways:
+    // a slow zoom (the title's drifting camera) moves a backdrop's size by a pixel every few
+    // frames, and a copy at each size it held for kSettleFrames made one of some 3 million
+    // pixels every few frames (a quarter of the title's frames, each some 10 ms longer). Drawn
+    // from the copy at hand by its nearest texels, it drops at most kNearShare of them; the copy
+    // at its size is made once the size has held kNearSettleFrames, or has moved further.
+    static bool NearlyAtHand(const ScaledTextureCache::Key& key, SDL_Texture* hand) {
+        if (key.turned || static_cast<double>(key.width) * key.height < kExactTexels) return false;
+        int w = 0, h = 0;
+        if (SDL_QueryTexture(hand, nullptr, nullptr, &w, &h) != 0) return false;
+        const auto near = [](int a, int b) { return std::abs(a - b) <= kNearShare * b; };
+        return near(w, key.width) && near(h, key.height);
+    }
+    static constexpr double kNearShare = 0.02;
+    static constexpr int kNearSettleFrames = 30;
 
     static constexpr long kTurnedAtOnceArea = 64 * 64;
     // Frames in a row a moving turned part's size holds before it gets a copy at that size.

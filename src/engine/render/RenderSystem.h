@@ -243,6 +243,9 @@ public:
     /// renderer's other pictures of the output's size (a still backdrop's base at each size, the
     /// flash's, the rolled camera's layer) go once this many drawn frames have not used them.
     static constexpr int kTargetIdleFrames = 120;
+    /// Drawn frames after the last that drew a scaled copy across the output's edge at which the
+    /// software renderer's pictures for those copies are given back.
+    static constexpr int kAcrossIdleFrames = 30;
     /// What the render targets of the frame take on the device: the blur's frame and halvings,
     /// the software renderer's still backdrops, its flash's picture and its turned layer.
     size_t TargetBytes() const;

@@ -1333,11 +1333,39 @@ TEST_F(Golden, AScaledPictureCrossingTheEdgeDrawsAsSdlWouldThroughOnePictureHeld
     r->GetTransform().SetPosition({-16, 4.1f, 0});  // its right edge a little left of the canvas
     h.Step();
     EXPECT_EQ(rs.Stats().scaledAcross, 0);
-    EXPECT_EQ(rs.TargetBytes(), 0u);  // a frame that draws none through it gives it back
+    EXPECT_GT(rs.TargetBytes(), 0u);  // held a while for the frames after
+    h.Step(RenderSystem::kAcrossIdleFrames);
+    EXPECT_EQ(rs.TargetBytes(), 0u);  // frames that draw none through it give it back
     const golden::Image shown = canvas.Capture();
     for (size_t i = 0; i + 3 < shown.rgba.size(); i += 4)
         ASSERT_EQ(shown.rgba[i] + shown.rgba[i + 1] * 256 + shown.rgba[i + 2] * 65536, 40 + 44 * 256 + 60 * 65536)
             << "pixel " << i / 4;
+}
+
+TEST_F(Golden, ALargePictureInASlowZoomKeepsTheCopyAtHandUntilItsSizeDriftsFarOrHoldsLong) {
+    // The title's camera drifts: a backdrop of millions of pixels loses a pixel every few
+    // frames. It is drawn from the copy it has while that is within a fiftieth of its size, and
+    // gets its copy at the size once the size has held half a second, or has gone further.
+    RenderSystem& rs = RenderSystem::Get();
+    SpriteRenderer* r = AddFlat("Backdrop", 1000, 800, {60, 120, 200, 255});
+    r->GetTransform().SetLocalScale(1.25f);  // 1250 x 1000 pixels
+    h.Step(4);
+    const size_t settled = rs.ScaledCopyBytes();
+    ASSERT_GT(settled, 0u);
+    float scale = 1.25f;
+    for (int size = 1; size <= 10; ++size) {  // a pixel smaller every four frames
+        scale = (1250.f - static_cast<float>(size)) / 1000.f;
+        r->GetTransform().SetLocalScale(scale);
+        h.Step(4);
+        EXPECT_EQ(rs.ScaledCopyBytes(), settled) << size << ": drawn from the one at hand";
+        EXPECT_EQ(canvas.Capture().At(240, 135, 2), 200);
+    }
+    h.Step(30);  // the size holds
+    const size_t held = rs.ScaledCopyBytes();
+    EXPECT_LT(held, settled) << "the copy at its size, in place of the larger one";
+    r->GetTransform().SetLocalScale(scale * 0.96f);  // further than a fiftieth at once
+    h.Step(4);
+    EXPECT_LT(rs.ScaledCopyBytes(), held);
 }
 
 TEST_F(Golden, ALargePictureZoomedJustAboveItsSizeTakesNoStepCopyButKeepsOneWhenItsSizeHolds) {
@@ -1639,12 +1667,15 @@ TEST_F(Golden, PicturesOfTheOutputsSizeGoOnceDrawnFramesLeaveThemUnusedAndComeBa
     auto roll = [&](float degrees) { camera->GetTransform().SetRotation(Quaternion::Euler(0, 0, degrees)); };
     const size_t screen = size_t{480} * 270 * 4;
     const int idle = RenderSystem::kTargetIdleFrames;
+    // The backdrop settles into its base, and the picture it was drawn through across the edge
+    // before that goes.
+    const int settle = 8 + RenderSystem::kAcrossIdleFrames;
 
-    step(8);
+    step(settle);
     const golden::Image level = canvas.Capture();
     EXPECT_EQ(rs.TargetBytes(), screen) << "the level base";
     roll(3);
-    step(8);
+    step(settle);
     const golden::Image rolled = canvas.Capture();
     const size_t rolling = rs.TargetBytes();
     EXPECT_GT(rolling, 3 * screen) << "both bases, the layer and its view";
@@ -1673,7 +1704,7 @@ TEST_F(Golden, PicturesOfTheOutputsSizeGoOnceDrawnFramesLeaveThemUnusedAndComeBa
     step(idle);
     EXPECT_EQ(rs.TargetBytes(), screen);
     roll(3);
-    step(8);
+    step(settle);
     c = golden::Compare(canvas.Capture(), rolled, {0, 0.f});
     EXPECT_TRUE(c.matches) << "rolled again: " << c.message;
     EXPECT_EQ(rs.TargetBytes(), rolling);
