@@ -603,11 +603,8 @@ struct RenderSystem::Backend {
 
     // Draws `tex`'s `src` (nullptr: all of it), scaled into `dst`, through an `across` picture when `dst`
     // crosses the edge of the picture drawn into; false when it does not (nor is scaled), to be
-    // drawn straight. The copy's colour, alpha and blend are the ones `tex` has now. `inside`:
-    // also when `dst` lies inside it. SDL scales a blended or tinted copy into a new picture of
-    // its size first there too, then converts and blits it: the blurred backdrop under a popup,
-    // half the screen's size drawn over all of it, made and gave back some 10 MB every frame.
-    bool DrawScaledAcross(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, bool inside = false) {
+    // drawn straight. The copy's colour, alpha and blend are the ones `tex` has now.
+    bool DrawScaledAcross(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst) {
         if (!software) return false;
         const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                           static_cast<int>(dst.h)};
@@ -616,7 +613,7 @@ struct RenderSystem::Backend {
         if (to.w <= 0 || to.h <= 0 || SDL_GetRendererOutputSize(renderer, &targetW, &targetH) != 0 ||
             SDL_QueryTexture(tex, &format, nullptr, &texW, &texH) != 0)
             return false;
-        if (!inside && to.x >= 0 && to.y >= 0 && to.x + to.w <= targetW && to.y + to.h <= targetH) return false;
+        if (to.x >= 0 && to.y >= 0 && to.x + to.w <= targetW && to.y + to.h <= targetH) return false;
         const SDL_Rect part = src ? *src : SDL_Rect{0, 0, texW, texH};
         if (part.w == to.w && part.h == to.h) return false;
         // None of it shows: nothing to scale (SDL leaves out a copy outside the target too).
@@ -2112,7 +2109,7 @@ void RenderSystem::Submit() {
                 SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
                 SDL_SetTextureColorMod(blurred, mod.r, mod.g, mod.b);
                 SDL_SetTextureAlphaMod(blurred, static_cast<Uint8>(mod.a * std::clamp(rare->blurOpacity, 0.f, 1.f) + 0.5f));
-                if (!be.DrawScaledAcross(blurred, &src, dst, true)) SDL_RenderCopyF(r, blurred, &src, &dst);
+                SDL_RenderCopyF(r, blurred, &src, &dst);
                 SDL_SetTextureColorMod(blurred, 255, 255, 255);
                 SDL_SetTextureAlphaMod(blurred, 255);
             }
