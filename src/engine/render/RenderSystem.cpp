@@ -556,8 +556,7 @@ struct RenderSystem::Backend {
         SDL_Texture* picture = nullptr;
         int w = 0, h = 0;
         Uint32 format = 0;
-        bool used = false;     // by the frame being drawn
-        uint64_t usedAt = 0;   // the last frame that used it (drawnFrames)
+        uint64_t usedAt = 0;  // the last frame that drew through it (drawnFrames)
     };
     std::array<Across, 2> across{};
     size_t AcrossBytes() const {
@@ -574,9 +573,7 @@ struct RenderSystem::Backend {
     }
     void FrameDrawnAcross() {
         for (Across& a : across) {
-            if (a.used) a.usedAt = drawnFrames;
-            else if (a.picture && a.usedAt + kAcrossIdleFrames <= drawnFrames) Release(a);
-            a.used = false;
+            if (a.picture && a.usedAt + kAcrossIdleFrames <= drawnFrames) Release(a);
         }
     }
     // The picture to scale a copy of `w` x `h` in `format` into: the one of that format, made
@@ -586,9 +583,9 @@ struct RenderSystem::Backend {
         for (Across& held : across)
             if (held.picture && held.format == format) a = &held;
         for (Across& held : across)
-            if (!a && (!held.picture || !held.used)) a = &held;
+            if (!a && (!held.picture || held.usedAt != drawnFrames)) a = &held;
         if (!a) a = &across[0];
-        a->used = true;
+        a->usedAt = drawnFrames;
         if (a->picture && a->format == format && a->w >= w && a->h >= h) return a->picture;
         if (a->picture && a->format == format) {
             w = std::max(w, a->w);
@@ -597,7 +594,7 @@ struct RenderSystem::Backend {
         Release(*a);
         a->picture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!a->picture) return nullptr;
-        *a = {a->picture, w, h, format, true, drawnFrames};
+        *a = {a->picture, w, h, format, drawnFrames};
         return a->picture;
     }
 
@@ -653,7 +650,7 @@ struct RenderSystem::Backend {
     // kSettleFrames and the frame's making has room, or else the copy at hand, drawn by its
     // nearest texels. `moving`: whether the part had one at hand (nullptr then only when the
     // cache has none to give).
-    SDL_Texture* MovingCopy(const ScaledTextureCache::Key& key, bool& moving, int settle = kSettleFrames) {
+    SDL_Texture* MovingCopy(const ScaledTextureCache::Key& key, bool& moving) {
         moving = false;
         if (SDL_Texture* copy = scaledCopies->Get(renderer, key, ScaledTextureCache::kNotNow)) return copy;
         // (Only looked for first: a copy made at the size gives the one at hand back with the
@@ -661,7 +658,7 @@ struct RenderSystem::Backend {
         SDL_Texture* hand = scaledCopies->AtHand(key, false);
         if (!hand) return nullptr;
         moving = true;
-        if (NearlyAtHand(key, hand)) settle = std::max(settle, kNearSettleFrames);
+        const int settle = NearlyAtHand(key, hand) ? kNearSettleFrames : kSettleFrames;
         const size_t spare = static_cast<size_t>(kTurnedScreensMade * outputW * outputH) * 4;
         if (scaledCopies->BytesMade() < spare)
             if (SDL_Texture* copy = scaledCopies->Get(renderer, key, settle)) return copy;
