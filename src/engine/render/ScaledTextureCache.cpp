@@ -177,20 +177,18 @@ SDL_Texture* ScaledTextureCache::Make(SDL_Renderer* renderer, const Key& key) {
     SDL_SetTextureScaleMode(copy, scale);  // a turned blit smooths by it
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
 
-    SDL_Texture* turned = nullptr;
+    // A turned copy: the part scaled into `copy`, read back (inside a clear border), and turned
+    // into a picture of its own. The scaled copy goes before the turned one is made, and the pass
+    // writes straight into the turned picture's pixels: at most two blocks of the copy's size at
+    // once (a mirrored backdrop of some 5 MB took four in one frame).
+    std::vector<uint32_t> read;
     const SDL_Rect part{key.srcX, key.srcY, key.srcW, key.srcH};
     const bool drawn = DrawPlain(renderer, key.source, part, copy, nullptr, [&] {
-        if (!key.turnedAlready) return true;
-        turned = Turn(renderer, key);  // read back while the copy is the target
-        return turned != nullptr;
+        return !key.turnedAlready || ReadBack(renderer, key, read);  // while the copy is the target
     });
-    if (!drawn) {
-        SDL_DestroyTexture(copy);
-        return nullptr;
-    }
-    if (!key.turnedAlready) return copy;
-    SDL_DestroyTexture(copy);
-    return turned;
+    if (!drawn || key.turnedAlready) SDL_DestroyTexture(copy);
+    if (!drawn) return nullptr;
+    return key.turnedAlready ? Turn(renderer, key, read) : copy;
 }
 
 ScaledTextureCache::Look ScaledTextureCache::Look::Of(SDL_Texture* picture) {
@@ -277,12 +275,17 @@ int ScaledTextureCache::StepAbove(int size, int source) {
     return std::max(size, step(k));
 }
 
-SDL_Texture* ScaledTextureCache::Turn(SDL_Renderer* renderer, const Key& key) {
-    const int w = key.width, h = key.height, pitch = w + 2;
+bool ScaledTextureCache::ReadBack(SDL_Renderer* renderer, const Key& key, std::vector<uint32_t>& pixels) {
+    const int pitch = key.width + 2;
     // The part read back inside a clear border: samples beyond it fade to clear, as its edges do.
-    std::vector<uint32_t> src(static_cast<size_t>(pitch) * (h + 2), 0);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, src.data() + pitch + 1, pitch * 4) != 0)
-        return nullptr;
+    pixels.assign(static_cast<size_t>(pitch) * (key.height + 2), 0);
+    return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data() + pitch + 1,
+                                pitch * 4) == 0;
+}
+
+SDL_Texture* ScaledTextureCache::Turn(SDL_Renderer* renderer, const Key& key,
+                                      const std::vector<uint32_t>& src) {
+    const int w = key.width, h = key.height, pitch = w + 2;
     const Place place = TurnedPlace(0, 0, w, h, key.angle);
     const int tw = place.width, th = place.height;
     // A pixel's centre, from the copy's centre, turned back by the angle (y down: clockwise),
@@ -295,14 +298,18 @@ SDL_Texture* ScaledTextureCache::Turn(SDL_Renderer* renderer, const Key& key) {
     const double cx = tw / 2.0, cy = th / 2.0;
     map.u0 = fx * (-c * cx - s * cy) + w / 2.0 + 1;
     map.v0 = fy * (s * cx - c * cy) + h / 2.0 + 1;
-    std::vector<uint32_t> out(static_cast<size_t>(tw) * th);
-    TurnPixels(src.data(), pitch, h + 2, pitch, out.data(), tw, th, tw, map);
-    SDL_Texture* turned = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th);
+    // Streaming: on this renderer its pixels are the picture's own, written in place.
+    SDL_Texture* turned =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, tw, th);
     if (!turned) return nullptr;
-    if (SDL_UpdateTexture(turned, nullptr, out.data(), tw * 4) != 0) {
+    void* out = nullptr;
+    int outPitch = 0;
+    if (SDL_LockTexture(turned, nullptr, &out, &outPitch) != 0) {
         SDL_DestroyTexture(turned);
         return nullptr;
     }
+    TurnPixels(src.data(), pitch, h + 2, pitch, static_cast<uint32_t*>(out), tw, th, outPitch / 4, map);
+    SDL_UnlockTexture(turned);
     SDL_SetTextureBlendMode(turned, SDL_BLENDMODE_BLEND);
     return turned;
 }

@@ -27,6 +27,7 @@
 #include <functional>
 #include <list>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -159,9 +160,11 @@ private:
     /// Frees room for `bytes`, dropping copies not used in this frame; false when it cannot.
     bool MakeRoom(size_t bytes);
     SDL_Texture* Make(SDL_Renderer* renderer, const Key& key);
-    /// Turns the upright scaled copy that is the renderer's target into a new picture of
-    /// TurnedPlace's size; nullptr when it cannot.
-    static SDL_Texture* Turn(SDL_Renderer* renderer, const Key& key);
+    /// Reads the upright scaled copy that is the renderer's target into `pixels`, inside a clear
+    /// border a pixel wide; false when it cannot.
+    static bool ReadBack(SDL_Renderer* renderer, const Key& key, std::vector<uint32_t>& pixels);
+    /// Turns those pixels into a new picture of TurnedPlace's size; nullptr when it cannot.
+    static SDL_Texture* Turn(SDL_Renderer* renderer, const Key& key, const std::vector<uint32_t>& src);
 
     size_t budget_;
     size_t capacity_;

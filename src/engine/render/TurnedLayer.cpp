@@ -228,35 +228,42 @@ bool HasAvx2() {
 }
 #endif
 
-// `n` pixels of one output row from the sample at (`u`, `v`) on, a step of (du, dv) each.
-void TurnSpan(const Turn& t, int32_t u, int32_t v, uint32_t* out, int n, bool wide) {
-    const int srcW = t.srcW, srcH = t.srcH, srcPitch = t.srcPitch;
-    const uint32_t* src = t.src;
-    const int32_t du = t.du, dv = t.dv, uMax = t.uMax, vMax = t.vMax;
-    // The steps add up exactly: a span whose two ends sample inside stays inside throughout.
-    const int64_t uEnd = u + static_cast<int64_t>(du) * (n - 1),
-                  vEnd = v + static_cast<int64_t>(dv) * (n - 1);
-    const bool inside = srcW > 1 && srcH > 1 && u >= 0 && u <= uMax && v >= 0 && v <= vMax && uEnd >= 0 &&
-                        uEnd <= uMax && vEnd >= 0 && vEnd <= vMax;
-    if (inside) {
-        int x = 0;
-#if defined(__SSE2__)
-        // Several pixels a step where their texels are neighbours along a row (a step across the
-        // output at most a texel across the source), from one row or two.
-        if (du > 0 && du <= 65536 && dv >= -65536 && dv <= 65536) {
-#if defined(VIZE_TURN_AVX2)
-            if (wide && HasAvx2()) {
-                x = TurnEights(t, u, v, out, n);
-                u += x * du, v += x * dv;
-            }
-#endif
-            for (; x + 4 <= n; x += 4, u += 4 * du, v += 4 * dv) TurnFour(t, u, v, out + x);
-        }
-#endif
-        for (; x < n; ++x, u += du, v += dv) out[x] = Sample(t, u, v);
+// `n` pixels of one output row from the sample at (`u`, `v`) on, a step of (du, dv) each, every
+// sample of it inside the source (a texel with a right and a lower neighbour).
+void InsideSpan(const Turn& t, int32_t u, int32_t v, uint32_t* out, int n, bool wide) {
+    const int32_t du = t.du, dv = t.dv;
+    if (du < 0 && du > INT32_MIN && n > 1) {
+        // A row that runs leftwards through the source (a mirror, a half turn): the same samples
+        // taken from its far end rightwards, where the passes below take several a step, then
+        // put back in the row's order (the steps add up exactly either way: the same bytes).
+        Turn back = t;
+        back.du = -du;
+        back.dv = -dv;
+        InsideSpan(back, u + du * (n - 1), v + dv * (n - 1), out, n, wide);
+        std::reverse(out, out + n);
         return;
     }
-    // Near the source's edges: the texel itself stands in for a neighbour past the edge.
+    int x = 0;
+#if defined(__SSE2__)
+    // Several pixels a step where their texels are neighbours along a row (a step across the
+    // output at most a texel across the source), from one row or two.
+    if (du > 0 && du <= 65536 && dv >= -65536 && dv <= 65536) {
+#if defined(VIZE_TURN_AVX2)
+        if (wide && HasAvx2()) {
+            x = TurnEights(t, u, v, out, n);
+            u += x * du, v += x * dv;
+        }
+#endif
+        for (; x + 4 <= n; x += 4, u += 4 * du, v += 4 * dv) TurnFour(t, u, v, out + x);
+    }
+#endif
+    for (; x < n; ++x, u += du, v += dv) out[x] = Sample(t, u, v);
+}
+
+// The same near the source's edges: the texel itself stands in for a neighbour past the edge.
+void EdgeSpan(const Turn& t, int32_t u, int32_t v, uint32_t* out, int n) {
+    const int srcW = t.srcW, srcH = t.srcH, srcPitch = t.srcPitch;
+    const int32_t du = t.du, dv = t.dv, uMax = t.uMax, vMax = t.vMax;
     const int32_t uLast = (srcW - 1) * 65536, vLast = (srcH - 1) * 65536;
     for (int x = 0; x < n; ++x, u += du, v += dv) {
         const int32_t cu = std::clamp(u, 0, uLast), cv = std::clamp(v, 0, vLast);
@@ -266,11 +273,31 @@ void TurnSpan(const Turn& t, int32_t u, int32_t v, uint32_t* out, int n, bool wi
         }
         const int i = cu >> 16, j = cv >> 16;
         const int i1 = std::min(i + 1, srcW - 1), j1 = std::min(j + 1, srcH - 1);
-        const uint32_t* row = src + static_cast<ptrdiff_t>(j) * srcPitch;
-        const uint32_t* next = src + static_cast<ptrdiff_t>(j1) * srcPitch;
+        const uint32_t* row = t.src + static_cast<ptrdiff_t>(j) * srcPitch;
+        const uint32_t* next = t.src + static_cast<ptrdiff_t>(j1) * srcPitch;
         out[x] = Mix(row[i], row[i1], next[i], next[i1], (static_cast<uint32_t>(cu) >> 8) & 0xff,
                      (static_cast<uint32_t>(cv) >> 8) & 0xff);
     }
+}
+
+// `n` pixels of one output row from the sample at (`u`, `v`) on. The samples lie on a line and
+// the steps add up exactly, so those inside the source are one run: its ends (a turned copy's
+// corners, its clear border) are taken by the edge's pass and the run between by the fast one.
+void TurnSpan(const Turn& t, int32_t u, int32_t v, uint32_t* out, int n, bool wide) {
+    if (t.srcW < 2 || t.srcH < 2) {
+        EdgeSpan(t, u, v, out, n);
+        return;
+    }
+    const auto inside = [&](int x) {
+        const int64_t su = u + static_cast<int64_t>(t.du) * x, sv = v + static_cast<int64_t>(t.dv) * x;
+        return su >= 0 && su <= t.uMax && sv >= 0 && sv <= t.vMax;
+    };
+    int first = 0, last = n;
+    while (first < n && !inside(first)) ++first;
+    while (last > first && !inside(last - 1)) --last;
+    if (first > 0) EdgeSpan(t, u, v, out, first);
+    if (last > first) InsideSpan(t, u + t.du * first, v + t.dv * first, out + first, last - first, wide);
+    if (last < n) EdgeSpan(t, u + t.du * last, v + t.dv * last, out + last, n - last);
 }
 }  // namespace
 

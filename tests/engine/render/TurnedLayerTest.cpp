@@ -54,6 +54,11 @@ PixelMap TurnedAbout(double degrees, double scale, int sw, int sh, int w, int h,
     return {c, s, sw / 2.0 + slide - c * w / 2.0 - s * h / 2.0, -s, c, sh / 2.0 + s * w / 2.0 - c * h / 2.0};
 }
 
+// `m` mirrored across the sw texels of the picture's rows: each row of the output runs leftwards.
+PixelMap Mirrored(const PixelMap& m, int sw) {
+    return {-m.ux, -m.uy, sw - m.u0, m.vx, m.vy, m.v0};
+}
+
 }  // namespace
 
 TEST(TurnPixels, WholePixelMapsCopyTheSourceExactly) {
@@ -80,6 +85,7 @@ TEST(TurnPixels, WholePixelMapsCopyTheSourceExactly) {
          {-1, 0, 6, 0, -1, 6},
          [](int x, int) { return 5 - x; },
          [](int, int y) { return 5 - y; }},
+        {"a mirror", {-1, 0, 6, 0, 1, 0}, [](int x, int) { return 5 - x; }, [](int, int y) { return y; }},
     };
     for (const Case& c : cases) {
         const int w = c.map.u0 == 2 ? 4 : n, h = c.map.u0 == 2 ? 5 : n;
@@ -117,8 +123,10 @@ TEST(TurnPixels, AFlatPictureStaysFlatAtAnyTurnAndSamplesOffItsEdgeTakeTheEdge) 
 
 TEST(TurnPixels, EveryPixelOfATurnedPictureIsItsBilinearSampleWithinTheFixedPointsRounding) {
     // A picture with a different colour in every pixel, turned by a roll's angles (either way) and
-    // a few others, scaled and not: the pass's fast paths (four pixels at a time from one row of
-    // texels or two) give the sample an exact bilinear filter takes, each channel within two levels.
+    // a few others, scaled and not, and mirrored: the pass's fast paths (four pixels at a time from
+    // one row of texels or two, a mirrored row from its far end) give the sample an exact bilinear
+    // filter takes, each channel within three levels: the two fractions are cut to 256ths (up to
+    // a level each) and so is the mean (another).
     const int sw = 96, sh = 64;
     const std::vector<uint32_t> src = Varied(sw, sh);
     auto texel = [&](int x, int y) {
@@ -126,49 +134,54 @@ TEST(TurnPixels, EveryPixelOfATurnedPictureIsItsBilinearSampleWithinTheFixedPoin
     };
     const int w = 83, h = 50;  // (not a multiple of four)
     for (double degrees : {0.0, 0.7, -2.5, 5.0, -5.0, 30.0, 90.0})
-        for (double scale : {1.0, 0.8, 1.3}) {
-            const PixelMap m = TurnedAbout(degrees, scale, sw, sh, w, h);
-            const std::vector<uint32_t> out = Turn(src, sw, sh, w, h, m);
-            int worst = 0;
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    const double u = m.ux * (x + 0.5) + m.uy * (y + 0.5) + m.u0 - 0.5;
-                    const double v = m.vx * (x + 0.5) + m.vy * (y + 0.5) + m.v0 - 0.5;
-                    const double cu = std::clamp(u, 0.0, sw - 1.0), cv = std::clamp(v, 0.0, sh - 1.0);
-                    const int i = static_cast<int>(std::floor(cu)), j = static_cast<int>(std::floor(cv));
-                    const double fx = cu - i, fy = cv - j;
-                    for (int shift : {24, 16, 8, 0}) {
-                        const double top =
-                            (1 - fx) * Channel(texel(i, j), shift) + fx * Channel(texel(i + 1, j), shift);
-                        const double bottom = (1 - fx) * Channel(texel(i, j + 1), shift) +
-                                              fx * Channel(texel(i + 1, j + 1), shift);
-                        const double want = (1 - fy) * top + fy * bottom;
-                        worst = std::max(worst,
-                                         static_cast<int>(std::ceil(std::fabs(
-                                             Channel(out[static_cast<size_t>(y) * w + x], shift) - want))));
+        for (double scale : {1.0, 0.8, 1.3})
+            for (bool mirror : {false, true}) {
+                const PixelMap turned = TurnedAbout(degrees, scale, sw, sh, w, h);
+                const PixelMap m = mirror ? Mirrored(turned, sw) : turned;
+                const std::vector<uint32_t> out = Turn(src, sw, sh, w, h, m);
+                int worst = 0;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const double u = m.ux * (x + 0.5) + m.uy * (y + 0.5) + m.u0 - 0.5;
+                        const double v = m.vx * (x + 0.5) + m.vy * (y + 0.5) + m.v0 - 0.5;
+                        const double cu = std::clamp(u, 0.0, sw - 1.0), cv = std::clamp(v, 0.0, sh - 1.0);
+                        const int i = static_cast<int>(std::floor(cu)), j = static_cast<int>(std::floor(cv));
+                        const double fx = cu - i, fy = cv - j;
+                        for (int shift : {24, 16, 8, 0}) {
+                            const double top =
+                                (1 - fx) * Channel(texel(i, j), shift) + fx * Channel(texel(i + 1, j), shift);
+                            const double bottom = (1 - fx) * Channel(texel(i, j + 1), shift) +
+                                                  fx * Channel(texel(i + 1, j + 1), shift);
+                            const double want = (1 - fy) * top + fy * bottom;
+                            worst = std::max(
+                                worst, static_cast<int>(std::ceil(std::fabs(
+                                           Channel(out[static_cast<size_t>(y) * w + x], shift) - want))));
+                        }
                     }
-                }
-            EXPECT_LE(worst, 2) << degrees << " degrees, scale " << scale;
-        }
+                EXPECT_LE(worst, 3) << degrees << " degrees, scale " << scale << (mirror ? ", mirrored" : "");
+            }
 }
 
 TEST(TurnPixels, EightPixelsAStepGiveTheSameBytesAsFourAStepWhicheverWayTheRowsRun) {
     // The wide pass (eight pixels a step, on processors that have it) against the pass four a
-    // step, bit for bit: turned either way (the rows are walked up the output for one and down
-    // for the other), a little and a lot, scaled, over rows long enough for many eights and a
-    // tail, each case on the view's middle and slid off the picture's edge.
+    // step, bit for bit: mirrored or not, turned either way (the rows are walked up the output for one and
+    // down for the other), a little and a lot, scaled, over rows long enough for many eights and a tail, each
+    // case on the view's middle and slid off the picture's edge.
     const int sw = 300, sh = 120;
     const std::vector<uint32_t> src = Varied(sw, sh);
     const int w = 261, h = 77;
     for (double degrees : {0.0, 0.3, -0.3, 2.0, -2.0, 5.0, -5.0, 7.5, -12.0, 45.0})
         for (double scale : {1.0, 0.93, 1.2})
-            for (double slide : {0.0, 40.0}) {
-                const PixelMap m = TurnedAbout(degrees, scale, sw, sh, w, h, slide);
-                std::vector<uint32_t> wide(static_cast<size_t>(w) * h, 1), narrow(wide.size(), 2);
-                TurnPixels(src.data(), sw, sh, sw, wide.data(), w, h, w, m, true);
-                TurnPixels(src.data(), sw, sh, sw, narrow.data(), w, h, w, m, false);
-                size_t differ = 0;
-                for (size_t i = 0; i < wide.size(); ++i) differ += wide[i] != narrow[i];
-                EXPECT_EQ(differ, 0u) << degrees << " degrees, scale " << scale << ", slid " << slide;
-            }
+            for (double slide : {0.0, 40.0})
+                for (bool mirror : {false, true}) {
+                    const PixelMap turned = TurnedAbout(degrees, scale, sw, sh, w, h, slide);
+                    const PixelMap m = mirror ? Mirrored(turned, sw) : turned;
+                    std::vector<uint32_t> wide(static_cast<size_t>(w) * h, 1), narrow(wide.size(), 2);
+                    TurnPixels(src.data(), sw, sh, sw, wide.data(), w, h, w, m, true);
+                    TurnPixels(src.data(), sw, sh, sw, narrow.data(), w, h, w, m, false);
+                    size_t differ = 0;
+                    for (size_t i = 0; i < wide.size(); ++i) differ += wide[i] != narrow[i];
+                    EXPECT_EQ(differ, 0u) << degrees << " degrees, scale " << scale << ", slid " << slide
+                                          << (mirror ? ", mirrored" : "");
+                }
 }
