@@ -381,6 +381,7 @@ struct RenderSystem::Backend {
                     clearColor.a == b.clear.a;
         for (size_t i = 0; holds && i < count; ++i) holds = Same(pending[i], b.copies[i], b.shiftX, b.shiftY);
         if (!holds && !MakeBase(b, count, cleared)) return 0;
+        KeepOwnSizeCopies(count);
         lastBase = slot;
         b.drawnAt = drawnFrames;
         clearWaiting = false;
@@ -394,6 +395,23 @@ struct RenderSystem::Backend {
         }
         fillSaved += covered - static_cast<double>(outputW) * outputH;
         return count;
+    }
+
+    // The base draws its copies, so their pictures are not asked for while it holds. A turned
+    // or mirrored part at its own size has no pixels to draw from but its turned copy (a stage's
+    // mirrored backdrop): that copy is kept as drawn, else it went after kIdleFrames of a still
+    // camera and the next hit's first frame made it again (some 15-30 ms for a backdrop). One the
+    // base was drawn without (from a copy at hand, the camera's ease ending) is made once the base
+    // has held kNearSettleFrames, so that the next hit finds it at hand.
+    void KeepOwnSizeCopies(size_t count) {
+        if (!scaledCopies) return;
+        for (size_t i = 0; i < count; ++i) {
+            const PendingCopy& q = pending[i];
+            if (!q.serial || (std::fabs(q.angle) < 0.01 && q.flip == SDL_FLIP_NONE) || !KeepsTurnedCopy(q)) continue;
+            const ScaledTextureCache::Key key = TurnedKey(q);
+            if (key.width == key.srcW && key.height == key.srcH)
+                scaledCopies->Get(renderer, key, kNearSettleFrames);
+        }
     }
 
     bool MakeBase(Base& b, size_t count, bool cleared) {
@@ -451,6 +469,21 @@ struct RenderSystem::Backend {
     }
     static constexpr double kAnglesPerDegree = 100;
 
+    // Whether a turned or mirrored copy is drawn from a copy of it kept turned: not one both
+    // turned and mirrored, which SDL places a pixel apart.
+    static bool KeepsTurnedCopy(const PendingCopy& q) {
+        return q.flip == SDL_FLIP_NONE || std::fabs(q.angle) < 0.01;
+    }
+    // The key of that copy: at the destination's whole pixels (SDL cuts them, it does not round).
+    static ScaledTextureCache::Key TurnedKey(const PendingCopy& q) {
+        ScaledTextureCache::Key key{q.serial, q.tex, q.src.x, q.src.y, q.src.w, q.src.h,
+                                    static_cast<int>(q.dst.w), static_cast<int>(q.dst.h), true};
+        key.angle = KeptAngle(q.angle);
+        key.flip = q.flip;
+        key.turnedAlready = true;
+        return key;
+    }
+
     void Blit(const PendingCopy& q) {
         const bool upright = std::fabs(q.angle) < 0.01 && q.flip == SDL_FLIP_NONE;
         if (!upright && TurnedOutside(q)) return;
@@ -460,12 +493,8 @@ struct RenderSystem::Backend {
         // becomes a plain one from a copy already at that size, and a turned one a plain one from
         // a copy already turned.
         const int w = static_cast<int>(q.dst.w), h = static_cast<int>(q.dst.h);
-        // (A copy both turned and mirrored is left to SDL: it places those a pixel apart.)
-        if (scaledCopies && q.serial && !upright && (q.flip == SDL_FLIP_NONE || std::fabs(q.angle) < 0.01)) {
-            ScaledTextureCache::Key key{q.serial, q.tex, q.src.x, q.src.y, q.src.w, q.src.h, w, h, true};
-            key.angle = KeptAngle(q.angle);
-            key.flip = q.flip;
-            key.turnedAlready = true;
+        if (scaledCopies && q.serial && !upright && KeepsTurnedCopy(q)) {
+            const ScaledTextureCache::Key key = TurnedKey(q);
             const ScaledTextureCache::Place p = ScaledTextureCache::TurnedPlace(
                 static_cast<int>(q.dst.x), static_cast<int>(q.dst.y), w, h, key.angle);
             SDL_Texture* copy = TurnedCopy(key);
@@ -484,7 +513,7 @@ struct RenderSystem::Backend {
             const ScaledTextureCache::Key key{q.serial, q.tex, q.src.x, q.src.y, q.src.w, q.src.h, w, h, !upright};
             SDL_Texture* copy = !upright ? scaledCopies->Get(renderer, key) : NearlyPart(key) ? nullptr : UprightCopy(key);
             if (!copy && upright) {
-                nearest = StepIsPart(key) || LargePartJustAbove(key);
+                nearest = StepIsPart(key) || LargePartJustAbove(key) || NearlyAbovePart(key);
                 if (!nearest) copy = StepCopy(key);
             }
             if (copy) {
@@ -674,7 +703,7 @@ struct RenderSystem::Backend {
         bool moving = false;
         if (static_cast<long>(key.width) * key.height >= kTurnedAtOnceArea)
             if (SDL_Texture* copy = MovingCopy(key, moving); copy || moving) return copy;
-        return scaledCopies->Get(renderer, key);
+        return scaledCopies->Get(renderer, key, NearlyAbovePart(key) ? kNearSettleFrames : 1);
     }
 
     // Whether a large upright part's copy at hand is within kNearShare of its size both ways:
@@ -683,8 +712,10 @@ struct RenderSystem::Backend {
     // pixels every few frames (a quarter of the title's frames, each some 10 ms longer). Drawn
     // from the copy at hand by its nearest texels, it drops at most kNearShare of them; the copy
     // at its size is made once the size has held kNearSettleFrames, or has moved further.
+    // A mirrored part (a copy turned by no angle) is drawn so too.
     static bool NearlyAtHand(const ScaledTextureCache::Key& key, SDL_Texture* hand) {
-        if (key.turned || static_cast<double>(key.width) * key.height < kExactTexels) return false;
+        if ((key.turned && key.angle != 0) || static_cast<double>(key.width) * key.height < kExactTexels)
+            return false;
         int w = 0, h = 0;
         if (SDL_QueryTexture(hand, nullptr, nullptr, &w, &h) != 0) return false;
         const auto near = [](int a, int b) { return std::abs(a - b) <= kNearShare * b; };
@@ -737,6 +768,15 @@ struct RenderSystem::Backend {
         return !key.turned && key.width <= key.srcW && key.height <= key.srcH &&
                key.width * 100 >= key.srcW * 99 && key.height * 100 >= key.srcH * 99 &&
                static_cast<double>(key.srcW) * key.srcH >= kExactTexels;
+    }
+    // Whether a large upright part is drawn a little above its own size, within kNearShare (a
+    // hit's punch of the camera): its own texels are at hand, drawn by their nearest, until the
+    // size has held kNearSettleFrames (a copy at the second frame of each size a punch passed
+    // took some 15 ms and the part's room again, for each backdrop).
+    static bool NearlyAbovePart(const ScaledTextureCache::Key& key) {
+        const auto near = [](int size, int own) { return size >= own && size - own <= kNearShare * own; };
+        return !key.turned && (key.width != key.srcW || key.height != key.srcH) && near(key.width, key.srcW) &&
+               near(key.height, key.srcH) && static_cast<double>(key.srcW) * key.srcH >= kExactTexels;
     }
     // Whether an upright part at least half the output's area is drawn above its own size but
     // within the ladder's first step up: the step's copy would take 1.2-1.4 times the part's
