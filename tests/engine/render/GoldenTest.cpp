@@ -14,6 +14,7 @@
 #include "engine/render/FrameBlur.h"
 #include "engine/render/GoldenImage.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ScaledTextureCache.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -1366,6 +1367,48 @@ TEST_F(Golden, ALargePictureInASlowZoomKeepsTheCopyAtHandUntilItsSizeDriftsFarOr
     r->GetTransform().SetLocalScale(scale * 0.96f);  // further than a fiftieth at once
     h.Step(4);
     EXPECT_LT(rs.ScaledCopyBytes(), held);
+}
+
+TEST_F(Golden, AHitsPunchMakesNoCopiesOfLargeBackdropsAndAStillCameraKeepsTheMirroredOnesCopy) {
+    // A stage: a large sky and a large backdrop mirrored over it, both at their own size, under a
+    // still camera (the frame's base draws them) with a fighter moving, long past the time an
+    // undrawn copy is let go; then a hit's punch scales the stage a few pixels up for a few
+    // frames. The mirrored backdrop keeps the one copy it has through the still camera, and the
+    // punch draws both from what they have (the sky's own texels, the mirror's copy) instead of
+    // making copies of millions of pixels at each of its sizes; a size that holds gets its copy.
+    RenderSystem& rs = RenderSystem::Get();
+    SpriteRenderer* sky = AddFlat("Sky", 1200, 900, {60, 120, 200, 255});
+    SpriteRenderer* hills = AddFlat("Hills", 1100, 1000, {90, 160, 60, 255});
+    hills->SetSortingOrder(1);
+    hills->SetFlipX(true);
+    SpriteRenderer* fighter = AddFlat("Fighter", 10, 10, {230, 230, 230, 255});
+    fighter->SetSortingOrder(2);
+    auto scaleStage = [&](float scale) {
+        sky->GetTransform().SetLocalScale(scale);
+        hills->GetTransform().SetLocalScale(scale);
+    };
+    const int still = static_cast<int>(ScaledTextureCache::kIdleFrames) + 40;
+    for (int frame = 0; frame < still; ++frame) {
+        fighter->GetTransform().SetPosition({static_cast<float>(frame % 20) * 0.1f, 0, 0});
+        h.Step();
+    }
+    const size_t kept = rs.ScaledCopyBytes();
+    ASSERT_GT(kept, 0u) << "the mirrored backdrop's copy, kept while the base draws it";
+    for (float scale : {1.004f, 1.004f, 1.003f, 1.003f, 1.002f, 1.001f, 1.f}) {
+        SCOPED_TRACE(::testing::Message() << "scale " << scale);
+        scaleStage(scale);
+        h.Step();
+        EXPECT_EQ(rs.ScaledCopyBytes(), kept) << "no copy made for the punch's sizes";
+        EXPECT_EQ(canvas.Capture().At(240, 135, 1), 160) << "the mirrored backdrop shows";
+    }
+    scaleStage(1.004f);
+    for (int frame = 0; frame <= 30; ++frame) {  // the size holds while the stage sways (no base)
+        const Vector3 at{frame % 2 ? 0.04f : 0.f, 0, 0};
+        sky->GetTransform().SetPosition(at);
+        hills->GetTransform().SetPosition(at);
+        h.Step();
+    }
+    EXPECT_GT(rs.ScaledCopyBytesDrawn(), kept) << "copies at the size held";
 }
 
 TEST_F(Golden, ALargePictureZoomedJustAboveItsSizeTakesNoStepCopyButKeepsOneWhenItsSizeHolds) {
