@@ -1541,7 +1541,7 @@ void RenderSystem::OnSceneLoaded(Scene& scene) {
         std::find(persistentScenes_.begin(), persistentScenes_.end(), scene.Name()) != persistentScenes_.end();
     const uint64_t left = scene_.empty() ? 0 : sceneBits_.Bit(scene_), loaded = sceneBits_.Bit(scene.Name());
     for (auto& [tex, source] : sources_) {
-        source.drawnMost = source.drawnRun = 0;
+        source.drawnMost = source.drawnRun = source.drawnRunLeast = 0;
         source.runFrames = 0;
         source.refitDown = false;
         if (source.used >= sceneSerial_ && source.used < serial_) source.scenes |= left;
@@ -2441,14 +2441,15 @@ void RenderSystem::FitToDrawnSize() {
 
 void RenderSystem::RefitRun(const Texture& texture, Source& source, size_t& replaced) {
     const float scale = StepScale(texture, source, source.drawnRun, true);
-    if (LargeAt(texture, scale) && !source.refitDown && !source.released && !source.job &&
-        texture.Native() && scale * scale <= source.scale * source.scale * kRefitTexelShare) {
+    const bool far = !source.refitDown && scale * scale <= source.scale * source.scale * kRefitTexelShare;
+    const bool atRest = source.drawnRunLeast >= source.drawnRun * 0.999f && scale < source.scale * 0.99f;
+    if (LargeAt(texture, scale) && (far || atRest) && !source.released && !source.job && texture.Native()) {
         // Past the frame's budget the run goes on: asked again next frame.
         if (!FitsFrameBudget(texture, replaced, fitBytesPerFrame_)) return;
         source.refitDown = true;
         AskFor(texture, source, scale);  // the old one's scaled copies go when it is swapped in
     }
-    source.drawnRun = 0;
+    source.drawnRun = source.drawnRunLeast = 0;
     source.runFrames = 0;
 }
 
@@ -2462,6 +2463,8 @@ void RenderSystem::RerasteriseWhereDrawnLarger() {
         source.drawnMost = std::max(source.drawnMost, source.wanted);
         source.world = false;
         if (source.wanted > 0) {
+            source.drawnRunLeast =
+                source.runFrames == 0 ? source.wanted : std::min(source.drawnRunLeast, source.wanted);
             source.drawnRun = std::max(source.drawnRun, source.wanted);
             if (source.wanted > source.scale * 1.01f) source.refitDown = false;
             if (++source.runFrames >= kRefitFrames && source.wanted <= source.scale)

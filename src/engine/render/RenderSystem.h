@@ -180,7 +180,10 @@ public:
     /// takes at most kRefitTexelShare of the texels it holds, on the worker, within the fit's bytes a
     /// frame; the scaled copies of the old one go when it is swapped in. One made smaller so is not
     /// made smaller again until it has been drawn larger than it is (a zoom held out and back
-    /// does not make it again each time). Small pictures keep the scene's fit alone.
+    /// does not make it again each time), unless a whole run drew it at one size more than a
+    /// hundredth below its own (a camera at rest after an ease: drawn from a scaled copy of
+    /// millions of pixels beside it, made again at each hit's punch). Small pictures keep the
+    /// scene's fit alone.
     static constexpr int kRefitFrames = 60;
     static constexpr float kRefitTexelShare = 0.75f;
 
@@ -341,6 +344,7 @@ private:
         float drawnWorld = 0;   // the most a world-space draw asked for in the last frame drawn
         float drawnMost = 0;    // the most a draw (or a zoom ahead) asked for since the scene loaded
         float drawnRun = 0;     // the same, over the frames that drew it since the last refit pass
+        float drawnRunLeast = 0;  // the least a frame of those asked for
         int runFrames = 0;      // those frames
         bool refitDown = false;  // made smaller by a refit pass, not drawn larger since
         bool world = false;     // a draw in world space since

@@ -396,7 +396,8 @@ TEST_F(Golden, ALargePictureDrawnLargerIsMadeAgainAtTheSizeDrawnAndASmallOneAtTh
 
 TEST_F(Golden, ALargePictureDrawnSmallerForAWhileIsMadeAgainAtThatSizeOnceUntilDrawnLarger) {
     // A camera eased in close and back out leaves a backdrop made for the close-up: long after the
-    // scene's own fit, it is made again at the size drawn; a small picture is left to that fit.
+    // scene's own fit, it is made again at the size drawn, and again once the camera rests at a
+    // size of its own; a small picture is left to that fit.
     RenderSystem& rs = RenderSystem::Get();
     golden::Canvas window{1920, 1080};  // 100 pixels a unit, the window's scale 1
     window.Attach(h.Platform());
@@ -436,9 +437,16 @@ TEST_F(Golden, ALargePictureDrawnSmallerForAWhileIsMadeAgainAtThatSizeOnceUntilD
             EXPECT_EQ(texelsWide(picture),
                       static_cast<int>(std::ceil(picture->Width() * rs.TextureRasterScale(picture))));
             EXPECT_EQ(rs.ScaledCopyBytes(), 0u);  // the old one's copy went with it
-            // Drawn smaller still while not drawn larger: kept, not made again each run.
-            drawnFor(0.95f, 2 * run);
+            // Drawn smaller still while not drawn larger, through a zoom's passing sizes: kept, not
+            // made again each run.
+            for (int frame = 0; frame < 2 * run; ++frame) drawnFor(frame % 2 ? 0.95f : 1.f, 1);
             EXPECT_NEAR(rs.TextureRasterScale(picture), 1.1f, 0.01f);
+            // A run at rest at one size (a camera after its ease) makes it again at that size, once.
+            drawnFor(0.95f, 2 * run);
+            EXPECT_NEAR(rs.TextureRasterScale(picture), 0.95f, 0.01f);
+            EXPECT_EQ(rs.ScaledCopyBytes(), 0u);
+            drawnFor(0.95f, 2 * run);
+            EXPECT_NEAR(rs.TextureRasterScale(picture), 0.95f, 0.01f);
             // Drawn larger, it is made larger; drawn smaller again for a run, made smaller again.
             drawnFor(1.4f, 2);
             EXPECT_NEAR(rs.TextureRasterScale(picture), 1.4f, 0.01f);
