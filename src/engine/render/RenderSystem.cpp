@@ -348,7 +348,7 @@ struct RenderSystem::Backend {
     // Whether a copy hides everything under it: opaque, untinted, upright and over the whole output.
     bool CoversOutput(const PendingCopy& q) const {
         return q.tex && q.opaque && q.color.r == 255 && q.color.g == 255 && q.color.b == 255 && q.color.a == 255 &&
-               std::fabs(q.angle) < 0.01 && q.flip == SDL_FLIP_NONE && q.dst.x <= 0 && q.dst.y <= 0 &&
+               Upright(q) && q.dst.x <= 0 && q.dst.y <= 0 &&
                q.dst.x + q.dst.w >= static_cast<float>(outputW) && q.dst.y + q.dst.h >= static_cast<float>(outputH);
     }
 
@@ -407,7 +407,7 @@ struct RenderSystem::Backend {
         if (!scaledCopies) return;
         for (size_t i = 0; i < count; ++i) {
             const PendingCopy& q = pending[i];
-            if (!q.serial || (std::fabs(q.angle) < 0.01 && q.flip == SDL_FLIP_NONE) || !KeepsTurnedCopy(q)) continue;
+            if (!q.serial || Upright(q) || !KeepsTurnedCopy(q)) continue;
             const ScaledTextureCache::Key key = TurnedKey(q);
             if (key.width == key.srcW && key.height == key.srcH)
                 scaledCopies->Get(renderer, key, kNearSettleFrames);
@@ -469,11 +469,11 @@ struct RenderSystem::Backend {
     }
     static constexpr double kAnglesPerDegree = 100;
 
+    static bool Unturned(const PendingCopy& q) { return std::fabs(q.angle) < 0.01; }
+    static bool Upright(const PendingCopy& q) { return Unturned(q) && q.flip == SDL_FLIP_NONE; }
     // Whether a turned or mirrored copy is drawn from a copy of it kept turned: not one both
     // turned and mirrored, which SDL places a pixel apart.
-    static bool KeepsTurnedCopy(const PendingCopy& q) {
-        return q.flip == SDL_FLIP_NONE || std::fabs(q.angle) < 0.01;
-    }
+    static bool KeepsTurnedCopy(const PendingCopy& q) { return q.flip == SDL_FLIP_NONE || Unturned(q); }
     // The key of that copy: at the destination's whole pixels (SDL cuts them, it does not round).
     static ScaledTextureCache::Key TurnedKey(const PendingCopy& q) {
         ScaledTextureCache::Key key{q.serial, q.tex, q.src.x, q.src.y, q.src.w, q.src.h,
@@ -485,7 +485,7 @@ struct RenderSystem::Backend {
     }
 
     void Blit(const PendingCopy& q) {
-        const bool upright = std::fabs(q.angle) < 0.01 && q.flip == SDL_FLIP_NONE;
+        const bool upright = Upright(q);
         if (!upright && TurnedOutside(q)) return;
         SDL_Texture* tex = q.tex;
         const SDL_Rect* src = &q.src;
@@ -718,9 +718,10 @@ struct RenderSystem::Backend {
             return false;
         int w = 0, h = 0;
         if (SDL_QueryTexture(hand, nullptr, nullptr, &w, &h) != 0) return false;
-        const auto near = [](int a, int b) { return std::abs(a - b) <= kNearShare * b; };
-        return near(w, key.width) && near(h, key.height);
+        return Near(w, key.width) && Near(h, key.height);
     }
+    // Whether a size is within kNearShare of another, either way.
+    static bool Near(int size, int other) { return std::abs(size - other) <= kNearShare * other; }
     static constexpr double kNearShare = 0.02;
     static constexpr int kNearSettleFrames = 30;
 
@@ -774,9 +775,9 @@ struct RenderSystem::Backend {
     // size has held kNearSettleFrames (a copy at the second frame of each size a punch passed
     // took some 15 ms and the part's room again, for each backdrop).
     static bool NearlyAbovePart(const ScaledTextureCache::Key& key) {
-        const auto near = [](int size, int own) { return size >= own && size - own <= kNearShare * own; };
-        return !key.turned && (key.width != key.srcW || key.height != key.srcH) && near(key.width, key.srcW) &&
-               near(key.height, key.srcH) && static_cast<double>(key.srcW) * key.srcH >= kExactTexels;
+        return !key.turned && (key.width != key.srcW || key.height != key.srcH) && key.width >= key.srcW &&
+               key.height >= key.srcH && Near(key.width, key.srcW) && Near(key.height, key.srcH) &&
+               static_cast<double>(key.srcW) * key.srcH >= kExactTexels;
     }
     // Whether an upright part at least half the output's area is drawn above its own size but
     // within the ladder's first step up: the step's copy would take 1.2-1.4 times the part's
