@@ -155,13 +155,15 @@ SDL_Texture* ScaledTextureCache::Get(SDL_Renderer* renderer, const Key& key, int
                                          : Place{0, 0, key.width, key.height};
     const size_t bytes = static_cast<size_t>(made.width) * static_cast<size_t>(made.height) * 4;
     if (!MakeRoom(bytes)) return nullptr;
+    // The part's other sizes go before this one is made, not after: a backdrop's copy and the one
+    // replacing it as a camera's ease passes are never held at once.
+    DropOtherSizes(n);
     n.copy = Make(renderer, key);
     if (!n.copy) return nullptr;
     n.bytes = bytes;
     bytes_ += bytes;
     madeBytes_ += bytes;
     ++copies_;
-    DropOtherSizes(n);
     return n.copy;
 }
 

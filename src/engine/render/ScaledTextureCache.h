@@ -104,10 +104,10 @@ public:
     /// The copy for `key`, made now on `renderer` when this size was asked for in an earlier frame
     /// and fits the bound; nullptr: draw the source scaled. Making one draws into it; the
     /// renderer's target and clip are put back, and the source's blending and modulation too.
-    /// Making one drops the part's other copies (same picture, part and turn) not drawn in this
-    /// frame, at a ladder step (StepAbove) or at a size of their own: the sizes a zoom or a
-    /// camera's ease passes through replace each other rather than wait kIdleFrames each (a
-    /// picture drawn at several sizes at once keeps a copy for each).
+    /// Making one drops, before it is made, the part's other copies (same picture, part and turn)
+    /// not drawn in this frame, at a ladder step (StepAbove) or at a size of their own: the sizes
+    /// a zoom or a camera's ease passes through replace each other rather than wait kIdleFrames
+    /// each (a picture drawn at several sizes at once keeps a copy for each).
     ///
     /// `settle`: when a copy is made: 1, the size asked for in an earlier frame (as above); 0, at
     /// once; more, the size asked for in that many frames in a row, this one the last (a size
