@@ -172,7 +172,11 @@ SDL_Texture* ScaledTextureCache::Make(SDL_Renderer* renderer, const Key& key) {
     // is the one SDL does after its own scaling, and the pixels come out the same.
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     if (!key.turned && SDL_QueryTexture(key.source, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
-    SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
+    // A mirrored copy that is not turned (a stage's mirrored backdrop) is the scaled part inside
+    // the turned copy's clear border, its rows reversed where it stands: one block of its size.
+    const bool mirrorOnly = key.turnedAlready && key.angle == 0 && key.flip != 0;
+    const Place place = mirrorOnly ? TurnedPlace(0, 0, key.width, key.height, 0) : Place{0, 0, key.width, key.height};
+    SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, place.width, place.height);
     if (!copy) return nullptr;
     SDL_ScaleMode scale = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(key.source, &scale);
@@ -183,14 +187,20 @@ SDL_Texture* ScaledTextureCache::Make(SDL_Renderer* renderer, const Key& key) {
     // into a picture of its own. The scaled copy goes before the turned one is made, and the pass
     // writes straight into the turned picture's pixels: at most two blocks of the copy's size at
     // once (a mirrored backdrop of some 5 MB took four in one frame).
+    const bool turnedApart = key.turnedAlready && !mirrorOnly;
     std::vector<uint32_t> read;
     const SDL_Rect part{key.srcX, key.srcY, key.srcW, key.srcH};
-    const bool drawn = DrawPlain(renderer, key.source, part, copy, nullptr, [&] {
-        return !key.turnedAlready || ReadBack(renderer, key, read);  // while the copy is the target
+    const SDL_Rect inBorder{-place.x, -place.y, key.width, key.height};
+    const bool drawn = DrawPlain(renderer, key.source, part, copy, mirrorOnly ? &inBorder : nullptr, [&] {
+        // (while the copy is the target)
+        if (mirrorOnly)
+            return ClearAround(renderer, place.width, place.height, inBorder) &&
+                   MirrorInPlace(renderer, copy, place.width, place.height, key.flip);
+        return !turnedApart || ReadBack(renderer, key, read);
     });
-    if (!drawn || key.turnedAlready) SDL_DestroyTexture(copy);
+    if (!drawn || turnedApart) SDL_DestroyTexture(copy);
     if (!drawn) return nullptr;
-    return key.turnedAlready ? Turn(renderer, key, read) : copy;
+    return turnedApart ? Turn(renderer, key, read) : copy;
 }
 
 ScaledTextureCache::Look ScaledTextureCache::Look::Of(SDL_Texture* picture) {
@@ -283,6 +293,70 @@ bool ScaledTextureCache::ReadBack(SDL_Renderer* renderer, const Key& key, std::v
     pixels.assign(static_cast<size_t>(pitch) * (key.height + 2), 0);
     return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data() + pitch + 1,
                                 pitch * 4) == 0;
+}
+
+bool ScaledTextureCache::ClearAround(SDL_Renderer* renderer, int w, int h, const SDL_Rect& inside) {
+    const SDL_Rect border[4] = {{0, 0, w, inside.y},
+                                {0, inside.y + inside.h, w, h - inside.y - inside.h},
+                                {0, inside.y, inside.x, inside.h},
+                                {inside.x + inside.w, inside.y, w - inside.x - inside.w, inside.h}};
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer, &blend);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    bool cleared = true;
+    for (const SDL_Rect& r : border)
+        if (r.w > 0 && r.h > 0) cleared = SDL_RenderFillRect(renderer, &r) == 0 && cleared;
+    SDL_SetRenderDrawBlendMode(renderer, blend);
+    return cleared;
+}
+
+bool ScaledTextureCache::MirrorInPlace(SDL_Renderer* renderer, SDL_Texture* copy, int w, int h, int flip,
+                                       int bandRows) {
+    const bool across = flip & SDL_FLIP_HORIZONTAL, upDown = flip & SDL_FLIP_VERTICAL;
+    std::vector<uint32_t> top, bottom;
+    auto read = [&](int y, int rows, std::vector<uint32_t>& into) {
+        into.resize(static_cast<size_t>(w) * rows);
+        const SDL_Rect r{0, y, w, rows};
+        return SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, into.data(), w * 4) == 0;
+    };
+    auto write = [&](int y, int rows, const std::vector<uint32_t>& from) {
+        const SDL_Rect r{0, y, w, rows};
+        return SDL_UpdateTexture(copy, &r, from.data(), w * 4) == 0;
+    };
+    // The band's rows each reversed, and their order too when the flip is upside down.
+    auto mirror = [&](std::vector<uint32_t>& rows, int n) {
+        if (across)
+            for (int i = 0; i < n; ++i) std::reverse(rows.begin() + i * w, rows.begin() + (i + 1) * w);
+        if (upDown)
+            for (int i = 0; i < n / 2; ++i)
+                std::swap_ranges(rows.begin() + i * w, rows.begin() + (i + 1) * w, rows.begin() + (n - 1 - i) * w);
+    };
+    if (!upDown) {
+        for (int y = 0; y < h; y += bandRows) {
+            const int n = std::min(bandRows, h - y);
+            if (!read(y, n, top)) return false;
+            mirror(top, n);
+            if (!write(y, n, top)) return false;
+        }
+        return true;
+    }
+    // Upside down: a band from the top trades places with its twin from the bottom; the rows
+    // left in the middle turn over as one band.
+    for (int y = 0;; y += bandRows) {
+        const int rest = h - 2 * y;
+        if (rest <= 0) return true;
+        if (rest <= 2 * bandRows) {
+            if (!read(y, rest, top)) return false;
+            mirror(top, rest);
+            return write(y, rest, top);
+        }
+        const int twin = h - y - bandRows;
+        if (!read(y, bandRows, top) || !read(twin, bandRows, bottom)) return false;
+        mirror(top, bandRows);
+        mirror(bottom, bandRows);
+        if (!write(twin, bandRows, top) || !write(y, bandRows, bottom)) return false;
+    }
 }
 
 SDL_Texture* ScaledTextureCache::Turn(SDL_Renderer* renderer, const Key& key,

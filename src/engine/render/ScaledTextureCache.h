@@ -65,6 +65,12 @@ public:
     };
     static Place TurnedPlace(int x, int y, int width, int height, double angle);
 
+    /// Mirrors the `w` x `h` target `copy`, the renderer's target, in place as `flip` asks, reading
+    /// and writing `bandRows` rows at a time (a mirrored copy with no turn: its pixels are its
+    /// scaled part's, moved).
+    static bool MirrorInPlace(SDL_Renderer* renderer, SDL_Texture* copy, int w, int h, int flip,
+                              int bandRows = 64);
+
     /// A picture's blend and tint, as drawing it takes them.
     struct Look {
         int blend = 1;  // SDL_BlendMode
@@ -165,6 +171,8 @@ private:
     static bool ReadBack(SDL_Renderer* renderer, const Key& key, std::vector<uint32_t>& pixels);
     /// Turns those pixels into a new picture of TurnedPlace's size; nullptr when it cannot.
     static SDL_Texture* Turn(SDL_Renderer* renderer, const Key& key, const std::vector<uint32_t>& src);
+    /// Fills the `w` x `h` target's pixels outside `inside` with clear ones.
+    static bool ClearAround(SDL_Renderer* renderer, int w, int h, const SDL_Rect& inside);
 
     size_t budget_;
     size_t capacity_;

@@ -364,6 +364,41 @@ TEST(ScaledTextureCache, CopiesKeptTurnedDrawCloseToSdlsOwnTurnedBlits) {
     }
 }
 
+TEST(ScaledTextureCache, AMirrorInPlaceMovesEachPixelToItsTwinBandByBand) {
+    // Bands that split the picture unevenly, a middle left over of one row, of several and of
+    // none, both ways and across only: every pixel lands on its twin, none is lost or doubled.
+    Device d(SDL_PIXELFORMAT_ARGB8888);
+    struct Case {
+        int w, h, flip, band;
+    };
+    const Case cases[] = {{9, 7, SDL_FLIP_HORIZONTAL, 3},      {8, 10, SDL_FLIP_HORIZONTAL, 64},
+                          {9, 7, SDL_FLIP_VERTICAL, 3},        {8, 10, SDL_FLIP_VERTICAL, 2},
+                          {8, 11, SDL_FLIP_VERTICAL, 2},       {6, 12, SDL_FLIP_VERTICAL, 3},
+                          {7, 9, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL, 2}, {5, 1, SDL_FLIP_VERTICAL, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " flip " << c.flip << " band " << c.band);
+        std::vector<uint32_t> px(static_cast<size_t>(c.w) * c.h);
+        for (size_t i = 0; i < px.size(); ++i) px[i] = 0x01000000u * static_cast<uint32_t>(i % 251) + static_cast<uint32_t>(i);
+        SDL_Texture* t = SDL_CreateTexture(d.R(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, c.w, c.h);
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(SDL_UpdateTexture(t, nullptr, px.data(), c.w * 4), 0);
+        ASSERT_EQ(SDL_SetRenderTarget(d.R(), t), 0);
+        ASSERT_TRUE(ScaledTextureCache::MirrorInPlace(d.R(), t, c.w, c.h, c.flip, c.band));
+        std::vector<uint32_t> out(px.size());
+        ASSERT_EQ(SDL_RenderReadPixels(d.R(), nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), c.w * 4), 0);
+        SDL_SetRenderTarget(d.R(), nullptr);
+        SDL_DestroyTexture(t);
+        int wrong = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const int sx = c.flip & SDL_FLIP_HORIZONTAL ? c.w - 1 - x : x;
+                const int sy = c.flip & SDL_FLIP_VERTICAL ? c.h - 1 - y : y;
+                wrong += out[static_cast<size_t>(y) * c.w + x] != px[static_cast<size_t>(sy) * c.w + sx];
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST(ScaledTextureCache, AZoomsSizesShareTheLadderStepAboveThem) {
     // Sizes between two steps draw from the one above (never a smaller copy scaled up); a size on
     // a step, the part's own size and sizes of no part are their own.
