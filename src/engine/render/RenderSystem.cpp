@@ -2277,8 +2277,8 @@ void RenderSystem::AttachDevice(Texture& texture, void* surface, bool silhouette
     bool opaque = false;
     if (image::WhiteOnly(surface, opaque)) {
         // White already (a text's glyphs): one device copy serves as picture and silhouette.
-        SDL_Texture* native = MakeDeviceTexture(static_cast<SDL_Renderer*>(renderer_), static_cast<SDL_Surface*>(surface));
         DestroyDevice(texture, ScaledCopies());
+        SDL_Texture* native = MakeDeviceTexture(static_cast<SDL_Renderer*>(renderer_), static_cast<SDL_Surface*>(surface));
         texture.SetNative(native, native, opaque);
         return;
     }
@@ -2290,9 +2290,11 @@ void RenderSystem::AttachDevice(Texture& texture, void* surface, bool silhouette
 void RenderSystem::AttachDevice(Texture& texture, void* surface, void* silhouette, bool opaque) {
     auto* r = static_cast<SDL_Renderer*>(renderer_);
     if (!r || !surface) return;
+    // The old pictures and their scaled copies go first: a backdrop fitted again to a smaller
+    // size held its old picture, the old one's copies and the new one at once.
+    DestroyDevice(texture, ScaledCopies());
     SDL_Texture* native = MakeDeviceTexture(r, static_cast<SDL_Surface*>(surface));
     SDL_Texture* white = silhouette ? MakeDeviceTexture(r, static_cast<SDL_Surface*>(silhouette)) : nullptr;
-    DestroyDevice(texture, ScaledCopies());
     texture.SetNative(native, white, opaque);
 }
 
