@@ -16,7 +16,8 @@
 // Copies go least recently used first once they pass the memory bound;
 // one drawn in the current frame or the one before is never dropped for another (the bound wins:
 // no copy then), so that a screen asking for more than the bound keeps the copies it has. A copy not drawn
-// for a while (kIdleFrames drawn frames: the sizes a zoom or a move passed through) is dropped
+// for a while (kIdleFrames drawn frames: the sizes a zoom or a move passed through), or asked for
+// in one frame only and not in the next (a turn that moves every frame), is dropped
 // whatever room is left, so that what the copies hold follows what the screen shows; a new copy of
 // a part drops that part's copies at other sizes not drawn in its frame. Keys hold the
 // source's serial (Texture::Serial), so a remade picture never meets a stale copy; copies of

@@ -280,6 +280,37 @@ TEST(ScaledTextureCache, ACopyNotDrawnForAWhileIsDroppedWithRoomToSpareAndMadeAg
     EXPECT_EQ(cache.Copies(), 2u);
 }
 
+TEST(ScaledTextureCache, ACopyAskedForInOneFrameOnlyGoesOnceTheNextFrameHasNotAskedForIt) {
+    // Cards fanning out: three turned a little further each frame, each copy made at once and
+    // never asked for again. They go once a frame has gone by without them, where the bound of a
+    // still card, a copy asked for in two frames and the last frame's cards stay.
+    Device d;
+    SDL_Texture* picture = d.Picture(40, 30, 6);
+    ScaledTextureCache cache(size_t{16} << 20);
+    auto card = [&](int i, double angle) {
+        ScaledTextureCache::Key k = KeyFor(picture, 40, 30, 1, true);
+        k.turnedAlready = true;
+        k.angle = angle + i * 10;
+        return k;
+    };
+    const auto still = card(5, 0.5), twice = KeyFor(picture, 60, 45, 2);
+    cache.BeginFrame();
+    ASSERT_NE(cache.Get(d.R(), twice, 0), nullptr);
+    for (int frame = 0; frame < 30; ++frame) {
+        cache.BeginFrame();
+        if (frame == 0) ASSERT_NE(cache.Get(d.R(), twice), nullptr);
+        ASSERT_NE(cache.Get(d.R(), still, 0), nullptr);
+        for (int i = 0; i < 3; ++i) ASSERT_NE(cache.Get(d.R(), card(i, frame * 0.7), 0), nullptr);
+        EXPECT_LE(cache.Copies(), 2u + 3u + 3u) << frame;  // this frame's cards and the last's
+    }
+    cache.BeginFrame();
+    EXPECT_EQ(cache.Copies(), 2u + 3u) << "the last frame's cards, the still one and the one asked twice";
+    cache.BeginFrame();
+    EXPECT_EQ(cache.Copies(), 2u);
+    EXPECT_NE(cache.Get(d.R(), twice, ScaledTextureCache::kNotNow), nullptr);
+    EXPECT_NE(cache.Get(d.R(), still, ScaledTextureCache::kNotNow), nullptr);
+}
+
 TEST(ScaledTextureCache, CopiesKeptTurnedDrawCloseToSdlsOwnTurnedBlits) {
     // A picture with a shape and gradients, as pictures are: a turn the wrong way, a flip lost or
     // a copy placed off its centre moves most of its pixels far.
