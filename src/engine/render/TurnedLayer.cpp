@@ -302,7 +302,7 @@ void TurnSpan(const Turn& t, int32_t u, int32_t v, uint32_t* out, int n, bool wi
 }  // namespace
 
 void TurnPixels(const uint32_t* src, int srcW, int srcH, int srcPitch, uint32_t* dst, int w, int h,
-                int dstPitch, const PixelMap& m, bool wide) {
+                int dstPitch, const PixelMap& m, bool wide, int firstRow, int srcTop) {
     if (!src || !dst || srcW <= 0 || srcH <= 0 || w <= 0 || h <= 0) return;
     // 16.16 fixed point, the sample's texel and its 8-bit fractions; coordinates are taken as
     // texel centres (a texel's centre is at i + 0.5).
@@ -323,9 +323,10 @@ void TurnPixels(const uint32_t* src, int srcW, int srcH, int srcPitch, uint32_t*
     const bool upwards = t.dv > 0;
     for (int k = 0; k < h; ++k) {
         const int y = upwards ? h - 1 - k : k;
-        const double yc = y + 0.5;
+        const double yc = firstRow + y + 0.5;
         const int32_t u = static_cast<int32_t>(std::lround((m.ux * 0.5 + m.uy * yc + m.u0 - 0.5) * kOne));
-        const int32_t v = static_cast<int32_t>(std::lround((m.vx * 0.5 + m.vy * yc + m.v0 - 0.5) * kOne));
+        const int32_t v =
+            static_cast<int32_t>(std::lround((m.vx * 0.5 + m.vy * yc + m.v0 - 0.5) * kOne) - int64_t{srcTop} * 65536);
         TurnSpan(t, u, v, dst + static_cast<ptrdiff_t>(y) * dstPitch, w, wide);
     }
 }
@@ -393,26 +394,59 @@ void TurnedLayer::End(SDL_Renderer* renderer, int viewX, int viewY, int viewW, i
     if (!active_) return;
     active_ = false;
     const int lw = size_.width, lh = size_.height;
-    pixels_.resize(static_cast<size_t>(lw) * static_cast<size_t>(lh));
-    const bool read = SDL_RenderReadPixels(renderer, nullptr, format_, pixels_.data(), lw * 4) == 0;
-    SDL_SetRenderTarget(renderer, target_);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    if (!read || viewW <= 0 || viewH <= 0) return;
+    const auto back = [&] {
+        SDL_SetRenderTarget(renderer, target_);
+        SDL_RenderSetClipRect(renderer, nullptr);
+    };
+    if (viewW <= 0 || viewH <= 0) return back();
     if (!view_ || viewW_ != viewW || viewH_ != viewH) {
         if (view_) SDL_DestroyTexture(view_);
         view_ = SDL_CreateTexture(renderer, format_, SDL_TEXTUREACCESS_STREAMING, viewW, viewH);
         viewW_ = view_ ? viewW : 0;
         viewH_ = view_ ? viewH : 0;
-        if (!view_) return;
+        if (!view_) return back();
         SDL_SetTextureBlendMode(view_, SDL_BLENDMODE_NONE);
     }
     void* out = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(view_, nullptr, &out, &pitch) != 0) return;
-    TurnPixels(pixels_.data(), lw, lh, lw, static_cast<uint32_t*>(out), viewW, viewH, pitch / 4, map);
+    if (SDL_LockTexture(view_, nullptr, &out, &pitch) != 0) return back();
+    // The layer is read back a band of the view's rows at a time, with the rows of the layer the
+    // band's samples reach: some 4 MB held at 1080p where the whole layer took 10.
+    const bool turned = TurnInBands(lw, lh, static_cast<uint32_t*>(out), viewW, viewH, pitch / 4, map,
+                                    pixels_, [&](int row, int rows, uint32_t* into) {
+                                        const SDL_Rect r{0, row, lw, rows};
+                                        return SDL_RenderReadPixels(renderer, &r, format_, into, lw * 4) == 0;
+                                    });
     SDL_UnlockTexture(view_);
+    back();
+    if (!turned) return;
     const SDL_Rect to{viewX, viewY, viewW, viewH};
     SDL_RenderCopy(renderer, view_, nullptr, &to);
+}
+
+bool TurnInBands(int srcW, int srcH, uint32_t* dst, int w, int h, int dstPitch, const PixelMap& m,
+                 std::vector<uint32_t>& band, const std::function<bool(int, int, uint32_t*)>& read) {
+    if (srcW <= 0 || srcH <= 0 || w <= 0 || h <= 0) return false;
+    // A band's samples run across its rows by the turn (vx a pixel across the view): bands twice
+    // that tall read each row of the source about one and a half times.
+    const int rows = std::clamp(static_cast<int>(2 * std::fabs(m.vx) * w), 64, h);
+    for (int y0 = 0; y0 < h; y0 += rows) {
+        const int y1 = std::min(h, y0 + rows);
+        // The texel rows of the band's corners' samples, a row more either way for the smoothing.
+        double least = 1e300, most = -1e300;
+        for (const double x : {0.5, w - 0.5})
+            for (const double y : {y0 + 0.5, y1 - 0.5}) {
+                const double v = m.vx * x + m.vy * y + m.v0 - 0.5;
+                least = std::min(least, v), most = std::max(most, v);
+            }
+        const int top = static_cast<int>(std::clamp(std::floor(least) - 1, 0.0, srcH - 1.0));
+        const int end = static_cast<int>(std::clamp(std::floor(most) + 3, top + 1.0, static_cast<double>(srcH)));
+        band.resize(static_cast<size_t>(srcW) * static_cast<size_t>(end - top));
+        if (!read(top, end - top, band.data())) return false;
+        TurnPixels(band.data(), srcW, end - top, srcW, dst + static_cast<ptrdiff_t>(y0) * dstPitch, w, y1 - y0,
+                   dstPitch, m, true, y0, top);
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct SDL_Renderer;
@@ -29,8 +30,16 @@ struct PixelMap {
 /// `srcPitch` pixels a row) sampled bilinearly through `map`, each of the four channels alike.
 /// Samples beyond the source take its nearest edge. `wide`: eight pixels a step where the
 /// processor can (AVX2), else four; the pixels are the same either way.
+/// `firstRow`: `dst` holds the rows of the map from that row on; `srcTop`: `src` holds the
+/// source's rows from that row on (samples beyond them take the nearest row held).
 void TurnPixels(const uint32_t* src, int srcW, int srcH, int srcPitch, uint32_t* dst, int w, int h,
-                int dstPitch, const PixelMap& map, bool wide = true);
+                int dstPitch, const PixelMap& map, bool wide = true, int firstRow = 0, int srcTop = 0);
+
+/// The same from a `srcW` x `srcH` source read a band at a time: `read(row, rows, into)` fills
+/// `into` with that many rows from that one on; `band` holds them. Every pixel comes out as from
+/// the whole source at once. False when a read fails.
+bool TurnInBands(int srcW, int srcH, uint32_t* dst, int w, int h, int dstPitch, const PixelMap& map,
+                 std::vector<uint32_t>& band, const std::function<bool(int, int, uint32_t*)>& read);
 
 class TurnedLayer {
 public:

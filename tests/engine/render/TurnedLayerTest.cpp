@@ -185,3 +185,40 @@ TEST(TurnPixels, EightPixelsAStepGiveTheSameBytesAsFourAStepWhicheverWayTheRowsR
                                           << (mirror ? ", mirrored" : "");
                 }
 }
+
+TEST(TurnPixels, ATurnReadABandAtATimeGivesTheBytesOfTheWholeSourceAtOnce) {
+    // The layer read back in bands of the view's rows, each with the source rows its samples
+    // reach: bit for bit the turn of the whole layer, turned either way, mirrored, scaled, slid
+    // off the source's edge (its samples beyond it take the edge in both), and bands of one row
+    // more than the view's height down to many. A read that fails ends it.
+    const int sw = 300, sh = 200;
+    const std::vector<uint32_t> src = Varied(sw, sh);
+    for (const int h : {180, 65, 190})
+        for (double degrees : {0.0, 1.3, -2.0, 5.0, -5.0, 30.0})
+            for (double scale : {1.0, 0.93})
+                for (double slide : {0.0, 60.0})
+                    for (bool mirror : {false, true}) {
+                        const int w = 280;
+                        const PixelMap turned = TurnedAbout(degrees, scale, sw, sh, w, h, slide);
+                        const PixelMap m = mirror ? Mirrored(turned, sw) : turned;
+                        std::vector<uint32_t> whole(static_cast<size_t>(w) * h, 1), banded(whole.size(), 2);
+                        TurnPixels(src.data(), sw, sh, sw, whole.data(), w, h, w, m);
+                        std::vector<uint32_t> band;
+                        int reads = 0;
+                        ASSERT_TRUE(TurnInBands(sw, sh, banded.data(), w, h, w, m, band, [&](int row, int rows, uint32_t* into) {
+                            EXPECT_TRUE(row >= 0 && rows > 0 && row + rows <= sh);
+                            std::copy_n(src.begin() + static_cast<ptrdiff_t>(row) * sw, static_cast<size_t>(rows) * sw, into);
+                            ++reads;
+                            return true;
+                        }));
+                        size_t differ = 0;
+                        for (size_t i = 0; i < whole.size(); ++i) differ += whole[i] != banded[i];
+                        EXPECT_EQ(differ, 0u) << h << " rows, " << degrees << " degrees, scale " << scale << ", slid "
+                                              << slide << (mirror ? ", mirrored" : "") << ", " << reads << " bands";
+                        if (h == 190 && degrees == 0.0) EXPECT_GT(reads, 1);
+                        EXPECT_LE(band.size(), static_cast<size_t>(sw) * sh);
+                    }
+    std::vector<uint32_t> out(100), band;
+    EXPECT_FALSE(TurnInBands(sw, sh, out.data(), 10, 10, 10, PixelMap{}, band,
+                             [](int, int, uint32_t*) { return false; }));
+}
