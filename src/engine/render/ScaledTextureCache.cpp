@@ -52,14 +52,15 @@ void ScaledTextureCache::Drop(Node& n) {
 void ScaledTextureCache::BeginFrame() {
     ++frame_;
     madeBytes_ = 0;
-    // A copy asked for in one frame only, and not in the one after (a turn that moves each frame:
-    // a card fanning out), goes now: kept for kIdleFrames, such copies filled the bound (some
-    // 27 MB of cards at angles long passed in the camp). Most recently asked first, the copies of
-    // the frame before last come right after the last frame's.
+    // A large copy asked for in one frame only, and not in the one after (a turn that moves each
+    // frame: a card fanning out), goes now: kept for kIdleFrames, such copies filled the bound
+    // (some 27 MB of cards at angles long passed in the camp). Small ones stay: a figure's limbs
+    // come back to the angles of their last beat. Most recently asked first, the copies of the
+    // frame before last come right after the last frame's.
     for (Node& n : order_) {
         if (n.frame + 1 == frame_) continue;
         if (n.frame + 2 != frame_) break;
-        if (n.first == n.frame) Drop(n);
+        if (n.first == n.frame && n.bytes >= kOneFrameBytes) Drop(n);
     }
     // Most recently asked first: the idle ones are at the back. Once in a while, so that the
     // entries dropped (which stay at the back, remembered) are not walked every frame.

@@ -16,8 +16,8 @@
 // Copies go least recently used first once they pass the memory bound;
 // one drawn in the current frame or the one before is never dropped for another (the bound wins:
 // no copy then), so that a screen asking for more than the bound keeps the copies it has. A copy not drawn
-// for a while (kIdleFrames drawn frames: the sizes a zoom or a move passed through), or asked for
-// in one frame only and not in the next (a turn that moves every frame), is dropped
+// for a while (kIdleFrames drawn frames: the sizes a zoom or a move passed through), or a large one
+// asked for in one frame only and not in the next (a turn that moves every frame), is dropped
 // whatever room is left, so that what the copies hold follows what the screen shows; a new copy of
 // a part drops that part's copies at other sizes not drawn in its frame. Keys hold the
 // source's serial (Texture::Serial), so a remade picture never meets a stale copy; copies of
@@ -105,6 +105,8 @@ public:
 
     /// Drawn frames after which a copy not drawn in any of them is dropped.
     static constexpr uint64_t kIdleFrames = 90;
+    /// A copy this large asked for in one frame only goes once the next frame has not asked for it.
+    static constexpr size_t kOneFrameBytes = size_t{256} << 10;
     /// Frames tell sizes asked for once from sizes asked for again, and copies in use. Copies idle
     /// for kIdleFrames go (a still screen draws no frames: its copies stay).
     void BeginFrame();

@@ -280,19 +280,21 @@ TEST(ScaledTextureCache, ACopyNotDrawnForAWhileIsDroppedWithRoomToSpareAndMadeAg
     EXPECT_EQ(cache.Copies(), 2u);
 }
 
-TEST(ScaledTextureCache, ACopyAskedForInOneFrameOnlyGoesOnceTheNextFrameHasNotAskedForIt) {
+TEST(ScaledTextureCache, ALargeCopyAskedForInOneFrameOnlyGoesOnceTheNextFrameHasNotAskedForIt) {
     // Cards fanning out: three turned a little further each frame, each copy made at once and
-    // never asked for again. They go once a frame has gone by without them, where the bound of a
-    // still card, a copy asked for in two frames and the last frame's cards stay.
+    // never asked for again. They go once a frame has gone by without them, where a still card, a
+    // copy asked for in two frames, the last frame's cards and a small part turning (a limb, which
+    // comes back to its angles) stay.
     Device d;
     SDL_Texture* picture = d.Picture(40, 30, 6);
-    ScaledTextureCache cache(size_t{16} << 20);
-    auto card = [&](int i, double angle) {
-        ScaledTextureCache::Key k = KeyFor(picture, 40, 30, 1, true);
+    ScaledTextureCache cache(size_t{64} << 20);
+    auto card = [&](int i, double angle, int w = 300) {
+        ScaledTextureCache::Key k = KeyFor(picture, w, w * 3 / 4, 1, true);
         k.turnedAlready = true;
         k.angle = angle + i * 10;
         return k;
     };
+    ASSERT_GE(size_t{300} * 225 * 4, ScaledTextureCache::kOneFrameBytes);
     const auto still = card(5, 0.5), twice = KeyFor(picture, 60, 45, 2);
     cache.BeginFrame();
     ASSERT_NE(cache.Get(d.R(), twice, 0), nullptr);
@@ -301,14 +303,16 @@ TEST(ScaledTextureCache, ACopyAskedForInOneFrameOnlyGoesOnceTheNextFrameHasNotAs
         if (frame == 0) ASSERT_NE(cache.Get(d.R(), twice), nullptr);
         ASSERT_NE(cache.Get(d.R(), still, 0), nullptr);
         for (int i = 0; i < 3; ++i) ASSERT_NE(cache.Get(d.R(), card(i, frame * 0.7), 0), nullptr);
-        EXPECT_LE(cache.Copies(), 2u + 3u + 3u) << frame;  // this frame's cards and the last's
+        if (frame < 2) ASSERT_NE(cache.Get(d.R(), card(7, frame * 0.7, 40), 0), nullptr);  // the limb
+        EXPECT_LE(cache.Copies(), 2u + 2u + 3u + 3u) << frame;  // this frame's cards and the last's
     }
     cache.BeginFrame();
-    EXPECT_EQ(cache.Copies(), 2u + 3u) << "the last frame's cards, the still one and the one asked twice";
+    EXPECT_EQ(cache.Copies(), 2u + 2u + 3u) << "the last frame's cards, the still one, the one asked twice, the limb's";
     cache.BeginFrame();
-    EXPECT_EQ(cache.Copies(), 2u);
+    EXPECT_EQ(cache.Copies(), 2u + 2u);
     EXPECT_NE(cache.Get(d.R(), twice, ScaledTextureCache::kNotNow), nullptr);
     EXPECT_NE(cache.Get(d.R(), still, ScaledTextureCache::kNotNow), nullptr);
+    EXPECT_NE(cache.Get(d.R(), card(7, 0, 40), ScaledTextureCache::kNotNow), nullptr);
 }
 
 TEST(ScaledTextureCache, CopiesKeptTurnedDrawCloseToSdlsOwnTurnedBlits) {
