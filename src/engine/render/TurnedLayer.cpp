@@ -341,7 +341,7 @@ void TurnedLayer::Release() {
     layer_ = view_ = nullptr;
     layerW_ = layerH_ = viewW_ = viewH_ = 0;
     active_ = false;
-    std::vector<uint32_t>().swap(pixels_);  // (a layer's worth: 10 MB at 1080p)
+    std::vector<uint32_t>().swap(pixels_);  // (a band's worth: some 4 MB at 1080p)
 }
 
 TurnedLayer::Size TurnedLayer::For(int viewW, int viewH, double degrees) {

@@ -3,8 +3,9 @@
 // building a smoothed turned picture of it on every call (some 26 ns a pixel), so a camera's roll,
 // which turns every picture of the world, made a frame several times dearer than the same frame
 // level. Here the world is drawn level into a layer a little larger than the view (large enough
-// to hold the turned view's corners), read back once, and turned once into the view by a bilinear
-// pass of our own (a few ns a pixel), which goes to the output as one plain copy.
+// to hold the turned view's corners), read back a band of rows at a time, and turned once into
+// the view by a bilinear pass of our own (a few ns a pixel), which goes to the output as one
+// plain copy.
 //
 // The layer's size depends only on the view and on the turn rounded up to a step, so during a
 // shake the level drawing stays the same frame after frame (what is still stays cached).
@@ -91,7 +92,7 @@ private:
     SDL_Texture* target_ = nullptr;  // the renderer's target before Begin
     Size size_;
     bool active_ = false;
-    std::vector<uint32_t> pixels_;  // the layer read back
+    std::vector<uint32_t> pixels_;  // the band of the layer read back last
 };
 
 }  // namespace engine

@@ -215,7 +215,9 @@ TEST(TurnPixels, ATurnReadABandAtATimeGivesTheBytesOfTheWholeSourceAtOnce) {
                         for (size_t i = 0; i < whole.size(); ++i) differ += whole[i] != banded[i];
                         EXPECT_EQ(differ, 0u) << h << " rows, " << degrees << " degrees, scale " << scale << ", slid "
                                               << slide << (mirror ? ", mirrored" : "") << ", " << reads << " bands";
-                        if (h == 190 && degrees == 0.0) EXPECT_GT(reads, 1);
+                        if (h == 190 && degrees == 0.0) {
+                            EXPECT_GT(reads, 1);
+                        }
                         EXPECT_LE(band.size(), static_cast<size_t>(sw) * sh);
                     }
     std::vector<uint32_t> out(100), band;
