@@ -514,7 +514,7 @@ struct RenderSystem::Backend {
             SDL_Texture* copy = !upright ? scaledCopies->Get(renderer, key) : NearlyPart(key) ? nullptr : UprightCopy(key);
             if (!copy && upright) {
                 nearest = StepIsPart(key) || LargePartJustAbove(key) || NearlyAbovePart(key);
-                if (!nearest) copy = StepCopy(key);
+                if (!nearest) copy = StepCopy(key, &nearest);
             }
             if (copy) {
                 tex = copy;
@@ -742,14 +742,42 @@ struct RenderSystem::Backend {
     // (the map's zoom spent most of its frames there). A step drops at most an eighth of an
     // octave of texels, only while the size moves. nullptr: none yet (made the next frame this
     // step is asked for).
-    SDL_Texture* StepCopy(ScaledTextureCache::Key key) {
+    //
+    // The step of a large picture drawn whole (TakesStep) is taken as the picture itself at the
+    // frame's end (RenderSystem::TakeSteps), and these are made one a frame: `waits` tells a
+    // part whose step waits for a later frame, drawn from its picture by its nearest texels.
+    SDL_Texture* StepCopy(ScaledTextureCache::Key key, bool* waits = nullptr) {
         const int w = ScaledTextureCache::StepAbove(key.width, key.srcW), h = ScaledTextureCache::StepAbove(key.height, key.srcH);
         if (w == key.width && h == key.height) return nullptr;
         key.width = w;
         key.height = h;
-        SDL_Texture* copy = scaledCopies->Get(renderer, key);
+        const bool takes = waits && TakesStep(key);
+        const size_t made = scaledCopies->BytesMade();
+        SDL_Texture* copy = scaledCopies->Get(renderer, key, takes && stepMade ? ScaledTextureCache::kNotNow : 1);
+        if (takes && copy) {
+            stepMade |= scaledCopies->BytesMade() != made;
+            steps.push_back(key);
+        } else if (takes && stepMade) {
+            *waits = true;
+        }
         if (copy) SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
         return copy;
+    }
+
+    // A camera easing out draws a large picture (a backdrop made at the size the ease began at)
+    // a step below its size, then two, then three: each step's copy was held beside the picture
+    // for the rest of the ease, and the copies of every backdrop were made in one frame (a
+    // fight's opening: its four backdrops twice over, some 110 MB). So the step of a large
+    // picture drawn whole and upright becomes the picture (its texels are the picture's, scaled
+    // by SDL), and those steps are made one a frame.
+    std::vector<ScaledTextureCache::Key> steps;  // this frame's, to be taken as their pictures
+    bool stepMade = false;                        // one made in this frame
+    static bool TakesStep(const ScaledTextureCache::Key& key) {
+        if (key.turned || key.srcX != 0 || key.srcY != 0 || key.width >= key.srcW || key.height >= key.srcH ||
+            static_cast<double>(key.srcW) * key.srcH < kExactTexels)
+            return false;
+        int w = 0, h = 0;
+        return SDL_QueryTexture(key.source, nullptr, nullptr, &w, &h) == 0 && w == key.srcW && h == key.srcH;
     }
 
     // Whether the step above an upright part's size is the part's own size (a size within a step
@@ -1870,6 +1898,8 @@ void RenderSystem::Submit() {
         // four), and room for the sizes a zoom passes through (those beyond it are drawn scaled).
         be.scaledCopies->SetBudget(std::max<size_t>(size_t{16} << 20, size_t{5} * 4 * be.outputW * be.outputH));
         be.scaledCopies->BeginFrame();
+        be.steps.clear();
+        be.stepMade = false;
     }
 
     const auto& verts = list_.Vertices();
@@ -2256,7 +2286,36 @@ void RenderSystem::Submit() {
     stats_.turnedCopies = be.turned;
     stats_.scaledAcross = be.acrossCopies;
     stats_.pixelsFilled -= be.fillSaved;
+    TakeSteps();
     RerasteriseWhereDrawnLarger();
+}
+
+void RenderSystem::TakeSteps() {
+    Backend& be = *backend_;
+    if (be.steps.empty() || !be.scaledCopies) return;
+    for (const ScaledTextureCache::Key& key : be.steps) {
+        for (auto& [tex, source] : sources_) {
+            if (tex->Serial() != key.serial || tex->Native() != key.source) continue;
+            const float scale = static_cast<float>(key.width) / static_cast<float>(tex->Width());
+            // Not past kStepsTaken (a slow zoom out passes many steps, and each softens it), nor
+            // one drawn larger in this frame (the same picture at another size too), nor one being
+            // made again on the worker.
+            if (!source.svg || source.released || source.job || source.stepped >= kStepsTaken || tex->Silhouette() ||
+                source.wanted > scale * 1.001f)
+                break;
+            SDL_Texture* copy = be.scaledCopies->Take(key);
+            if (!copy) break;
+            SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+            Texture& picture = const_cast<Texture&>(*tex);
+            const bool opaque = picture.Opaque();
+            DestroyDevice(picture, be.scaledCopies.get());
+            picture.SetNative(copy, nullptr, opaque);
+            source.scale = scale;
+            ++source.stepped;
+            break;
+        }
+    }
+    be.steps.clear();
 }
 
 // ---- textures and sprites ----
@@ -2313,6 +2372,7 @@ bool RenderSystem::Rasterise(Texture& texture, Source& source, float scale) {
     AttachDevice(texture, surface, source.flashes);
     image::FreeSurface(surface);
     source.scale = scale;
+    source.stepped = 0;
     return true;
 }
 
@@ -2391,6 +2451,7 @@ void RenderSystem::TakeRasterised() {
             if (d.picture) {
                 AttachDevice(const_cast<Texture&>(*job->second), d.picture, d.silhouette, d.opaque);
                 src.scale = src.jobScale;
+                src.stepped = 0;
             } else {
                 Log::Error(d.error);
             }
@@ -2470,10 +2531,13 @@ void RenderSystem::RerasteriseWhereDrawnLarger() {
                 source.runFrames == 0 ? source.wanted : std::min(source.drawnRunLeast, source.wanted);
             source.drawnRun = std::max(source.drawnRun, source.wanted);
             if (source.wanted > source.scale * 1.01f) source.refitDown = false;
-            if (++source.runFrames >= kRefitFrames && source.wanted <= source.scale)
+            if (++source.runFrames >= (source.stepped ? kSteppedRefitFrames : kRefitFrames) &&
+                source.wanted <= source.scale)
                 RefitRun(*tex, source, refitted);
         }
-        if (source.wanted <= source.scale * 1.2f) {
+        // (A step taken as the picture is made from its file again once drawn larger than it is,
+        // past a hit's punch.)
+        if (source.wanted <= source.scale * (source.stepped ? 1.05f : 1.2f)) {
             source.wanted = 0;
             continue;
         }

@@ -186,6 +186,11 @@ public:
     /// scene's fit alone.
     static constexpr int kRefitFrames = 60;
     static constexpr float kRefitTexelShare = 0.75f;
+    /// On the software renderer, steps of the scaled copies' ladder a large picture drawn whole
+    /// and upright below its size (a camera easing out) may take as itself, from the picture
+    /// rasterised; and the frames at rest after which one that took any is made from its file.
+    static constexpr int kStepsTaken = 2;
+    static constexpr int kSteppedRefitFrames = 20;
 
     // ---- what the pictures take ----
     /// Pictures loaded by path belong to the scenes that ask for them (by loading or drawing
@@ -347,6 +352,7 @@ private:
         float drawnRunLeast = 0;  // the least a frame of those asked for
         int runFrames = 0;      // those frames
         bool refitDown = false;  // made smaller by a refit pass, not drawn larger since
+        int stepped = 0;         // steps down its picture is of the one rasterised (TakeSteps)
         bool world = false;     // a draw in world space since
         uint64_t job = 0;       // a rasterisation on the worker, 0: none
         float jobScale = 0;     // at this scale
@@ -400,6 +406,12 @@ private:
     /// that; 4x, 4096 texels, and the picture's own limit).
     static float StepScale(const Texture& texture, const Source& source, float wanted, bool exact = false);
     void RerasteriseWhereDrawnLarger();
+    /// On the software renderer, a large picture drawn whole and upright a step or more below its
+    /// size in this frame, and nowhere larger, takes the step's scaled copy as its picture (a
+    /// camera easing out held both for the rest of the ease), up to kStepsTaken steps from the
+    /// picture rasterised: each is SDL's scaling of the last, a little softer. Drawn larger than
+    /// it is past a hit's punch, or at rest for kSteppedRefitFrames, it is made from its file again.
+    void TakeSteps();
     /// Rasterises again smaller what the frames since the scene load drew smaller (kFitFrames).
     void FitToDrawnSize();
     /// A large picture's run of kRefitFrames drawn frames is over (RerasteriseWhereDrawnLarger):

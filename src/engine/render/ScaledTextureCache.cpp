@@ -40,6 +40,19 @@ void ScaledTextureCache::DropPicture(uint64_t serial) {
         if (n.key.serial == serial) Drop(n);
 }
 
+SDL_Texture* ScaledTextureCache::Take(const Key& key) {
+    auto found = index_.find(key);
+    if (found == index_.end()) return nullptr;
+    Node& n = *found->second;
+    SDL_Texture* copy = n.copy;
+    if (!copy) return nullptr;
+    n.copy = nullptr;
+    bytes_ -= n.bytes;
+    n.bytes = 0;
+    --copies_;
+    return copy;
+}
+
 void ScaledTextureCache::Drop(Node& n) {
     if (!n.copy) return;
     SDL_DestroyTexture(n.copy);

@@ -141,6 +141,9 @@ public:
     size_t Copies() const { return copies_; }
     /// Of those bytes, the copies drawn in the last frame.
     size_t BytesDrawn() const;
+    /// The copy for `key` handed over to the caller, who destroys it (a picture that takes its
+    /// own step down as itself); nullptr when there is none. The size stays remembered as asked for.
+    SDL_Texture* Take(const Key& key);
     /// Drops every copy.
     void Clear();
     /// Drops the copies of the pictures with `serial` (Texture::Serial): a picture replaced (made

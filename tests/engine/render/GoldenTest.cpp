@@ -439,8 +439,10 @@ TEST_F(Golden, ALargePictureDrawnSmallerForAWhileIsMadeAgainAtThatSizeOnceUntilD
             EXPECT_EQ(rs.ScaledCopyBytes(), 0u);  // the old one's copy went with it
             // Drawn smaller still while not drawn larger, through a zoom's passing sizes: kept, not
             // made again each run.
+            // (It may take the step below it as itself: that is not made from the file.)
             for (int frame = 0; frame < 2 * run; ++frame) drawnFor(frame % 2 ? 0.95f : 1.f, 1);
-            EXPECT_NEAR(rs.TextureRasterScale(picture), 1.1f, 0.01f);
+            EXPECT_LE(rs.TextureRasterScale(picture), 1.11f);
+            EXPECT_GE(rs.TextureRasterScale(picture), 1.f);
             // A run at rest at one size (a camera after its ease) makes it again at that size, once.
             drawnFor(0.95f, 2 * run);
             EXPECT_NEAR(rs.TextureRasterScale(picture), 0.95f, 0.01f);
@@ -456,6 +458,81 @@ TEST_F(Golden, ALargePictureDrawnSmallerForAWhileIsMadeAgainAtThatSizeOnceUntilD
         h.GetWorld().Destroy(&sprite->Owner());
         h.Step();
     }
+    canvas.Attach(h.Platform());
+}
+
+TEST_F(Golden, LargePicturesEasedOutTakeTheirStepsAsThemselvesOneAFrameAndComeBackFromTheFileDrawnLarger) {
+    // A camera easing out from a close-up draws its backdrops a step and more below the size they
+    // were made at: each step's copy becomes the picture rather than sit beside it for the ease.
+    RenderSystem& rs = RenderSystem::Get();
+    golden::Canvas window{1920, 1080};  // 100 pixels a unit, the window's scale 1
+    window.Attach(h.Platform());
+    auto texels = [](const Texture* t) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(static_cast<SDL_Texture*>(t->Native()), nullptr, nullptr, &w, &h);
+        return static_cast<size_t>(w) * h * 4;
+    };
+    SpriteRenderer* sprites[] = {Add("Shapes/Field", "Default", 0, {-4, 0}, 1.3f),
+                                 Add("Shapes/Hills", "Default", 1, {4, 0}, 1.3f)};
+    const Texture* pictures[] = {sprites[0]->GetSprite()->GetTexture(), sprites[1]->GetSprite()->GetTexture()};
+    h.Step();
+    size_t held = 0, largest = 0;
+    for (const Texture* p : pictures) {
+        ASSERT_NEAR(rs.TextureRasterScale(p), 1.3f, 0.01f);
+        held += texels(p);
+        largest = std::max(largest, texels(p));
+    }
+    // The ease: a new size every frame, down to 1.05.
+    size_t most = 0;
+    for (float size = 1.29f; size >= 1.05f; size -= 0.01f) {
+        const float before[] = {rs.TextureRasterScale(pictures[0]), rs.TextureRasterScale(pictures[1])};
+        for (SpriteRenderer* s : sprites) s->Owner().GetTransform().SetLocalScale(size);
+        h.Step();
+        const size_t now = texels(pictures[0]) + texels(pictures[1]) + rs.ScaledCopyBytes();
+        most = std::max(most, now);
+        int stepped = 0;
+        for (int i = 0; i < 2; ++i) stepped += rs.TextureRasterScale(pictures[i]) != before[i];
+        EXPECT_LE(stepped, 1) << "at " << size << ": one picture's step made a frame";
+    }
+    for (const Texture* p : pictures) {
+        const float scale = rs.TextureRasterScale(p);
+        EXPECT_LT(scale, 1.1f) << p->Name() << ": two steps down";
+        EXPECT_GE(scale, 1.05f) << p->Name();
+        int w = 0, h = 0;
+        SDL_QueryTexture(static_cast<SDL_Texture*>(p->Native()), nullptr, nullptr, &w, &h);
+        EXPECT_NEAR(w, p->Width() * scale, 1) << p->Name();
+    }
+    // Held at once, beyond the pictures made for the close-up: one step's copy, not one for each.
+    EXPECT_LE(most, held + largest) << "held " << held;
+    // At rest, a picture that took steps is made from its file at the size drawn.
+    h.Step(2 * RenderSystem::kSteppedRefitFrames);
+    for (const Texture* p : pictures) {
+        EXPECT_NEAR(rs.TextureRasterScale(p), 1.05f, 0.01f) << p->Name();
+        EXPECT_EQ(texels(p), static_cast<size_t>(std::ceil(p->Width() * rs.TextureRasterScale(p))) *
+                                 static_cast<size_t>(std::ceil(p->Height() * rs.TextureRasterScale(p))) * 4)
+            << p->Name();
+    }
+
+    // Eased out again and drawn larger than its step (past a punch), a picture is made from its
+    // file at that size.
+    for (float size = 1.04f; size >= 0.9f; size -= 0.01f) {
+        sprites[0]->Owner().GetTransform().SetLocalScale(size);
+        h.Step();
+    }
+    ASSERT_LT(rs.TextureRasterScale(pictures[0]), 1.f);
+    sprites[0]->Owner().GetTransform().SetLocalScale(1.3f);
+    h.Step(2);
+    EXPECT_NEAR(rs.TextureRasterScale(pictures[0]), 1.3f, 0.01f);
+
+    // Drawn at its own size elsewhere in the frame, a picture keeps its texels.
+    SpriteRenderer* close = Add("Shapes/Field", "Default", 2, {0, 3}, 1.3f);
+    for (float size = 1.29f; size >= 1.05f; size -= 0.01f) {
+        sprites[0]->Owner().GetTransform().SetLocalScale(size);
+        h.Step();
+    }
+    EXPECT_NEAR(rs.TextureRasterScale(pictures[0]), 1.3f, 0.01f);
+    for (SpriteRenderer* s : {sprites[0], sprites[1], close}) h.GetWorld().Destroy(&s->Owner());
+    h.Step();
     canvas.Attach(h.Platform());
 }
 

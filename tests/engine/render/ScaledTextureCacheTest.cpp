@@ -300,10 +300,14 @@ TEST(ScaledTextureCache, ALargeCopyAskedForInOneFrameOnlyGoesOnceTheNextFrameHas
     ASSERT_NE(cache.Get(d.R(), twice, 0), nullptr);
     for (int frame = 0; frame < 30; ++frame) {
         cache.BeginFrame();
-        if (frame == 0) ASSERT_NE(cache.Get(d.R(), twice), nullptr);
+        if (frame == 0) {
+            ASSERT_NE(cache.Get(d.R(), twice), nullptr);
+        }
         ASSERT_NE(cache.Get(d.R(), still, 0), nullptr);
         for (int i = 0; i < 3; ++i) ASSERT_NE(cache.Get(d.R(), card(i, frame * 0.7), 0), nullptr);
-        if (frame < 2) ASSERT_NE(cache.Get(d.R(), card(7, frame * 0.7, 40), 0), nullptr);  // the limb
+        if (frame < 2) {
+            ASSERT_NE(cache.Get(d.R(), card(7, frame * 0.7, 40), 0), nullptr);  // the limb
+        }
         EXPECT_LE(cache.Copies(), 2u + 2u + 3u + 3u) << frame;  // this frame's cards and the last's
     }
     cache.BeginFrame();

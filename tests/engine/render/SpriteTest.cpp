@@ -78,7 +78,7 @@ TEST_F(Sprites, AFolderLoadsAsASortedSet) {
     std::vector<std::string> names;
     for (Sprite* s : Sprite::LoadAll("Shapes")) names.push_back(s->ResourcePath());
     EXPECT_EQ(names, (std::vector<std::string>{"Shapes/Box", "Shapes/Disc", "Shapes/Field", "Shapes/Glow",
-                                               "Shapes/Half", "Shapes/Wide"}));
+                                               "Shapes/Half", "Shapes/Hills", "Shapes/Wide"}));
 }
 
 TEST_F(Sprites, SubRectanglesMapToTextureCoordinates) {
