@@ -772,9 +772,10 @@ struct RenderSystem::Backend {
     // by SDL), and those steps are made one a frame.
     std::vector<ScaledTextureCache::Key> steps;  // this frame's, to be taken as their pictures
     bool stepMade = false;                        // one made in this frame
+    // (A backdrop stretched to the view's width steps down across and up and down apart.)
     static bool TakesStep(const ScaledTextureCache::Key& key) {
-        if (key.turned || key.srcX != 0 || key.srcY != 0 || key.width >= key.srcW || key.height >= key.srcH ||
-            static_cast<double>(key.srcW) * key.srcH < kExactTexels)
+        if (key.turned || key.srcX != 0 || key.srcY != 0 || key.width > key.srcW || key.height > key.srcH ||
+            (key.width == key.srcW && key.height == key.srcH) || static_cast<double>(key.srcW) * key.srcH < kExactTexels)
             return false;
         int w = 0, h = 0;
         return SDL_QueryTexture(key.source, nullptr, nullptr, &w, &h) == 0 && w == key.srcW && h == key.srcH;
@@ -2296,12 +2297,16 @@ void RenderSystem::TakeSteps() {
     for (const ScaledTextureCache::Key& key : be.steps) {
         for (auto& [tex, source] : sources_) {
             if (tex->Serial() != key.serial || tex->Native() != key.source) continue;
-            const float scale = static_cast<float>(key.width) / static_cast<float>(tex->Width());
+            // (As a draw's size counts: by the axis it is smaller along.)
+            const float scale = std::min(static_cast<float>(key.width) / static_cast<float>(tex->Width()),
+                                         static_cast<float>(key.height) / static_cast<float>(tex->Height()));
             // Not past kStepsTaken (a slow zoom out passes many steps, and each softens it), nor
             // one drawn larger in this frame (the same picture at another size too), nor one being
             // made again on the worker.
-            if (!source.svg || source.released || source.job || source.stepped >= kStepsTaken || tex->Silhouette() ||
-                source.wanted > scale * 1.001f)
+            const int across = source.steppedAcross + (key.width < key.srcW);
+            const int down = source.steppedDown + (key.height < key.srcH);
+            if (!source.svg || source.released || source.job || std::max(across, down) > kStepsTaken ||
+                tex->Silhouette() || source.wanted > scale * 1.001f)
                 break;
             SDL_Texture* copy = be.scaledCopies->Take(key);
             if (!copy) break;
@@ -2311,7 +2316,8 @@ void RenderSystem::TakeSteps() {
             DestroyDevice(picture, be.scaledCopies.get());
             picture.SetNative(copy, nullptr, opaque);
             source.scale = scale;
-            ++source.stepped;
+            source.steppedAcross = across;
+            source.steppedDown = down;
             break;
         }
     }
@@ -2372,7 +2378,7 @@ bool RenderSystem::Rasterise(Texture& texture, Source& source, float scale) {
     AttachDevice(texture, surface, source.flashes);
     image::FreeSurface(surface);
     source.scale = scale;
-    source.stepped = 0;
+    source.steppedAcross = source.steppedDown = 0;
     return true;
 }
 
@@ -2451,7 +2457,7 @@ void RenderSystem::TakeRasterised() {
             if (d.picture) {
                 AttachDevice(const_cast<Texture&>(*job->second), d.picture, d.silhouette, d.opaque);
                 src.scale = src.jobScale;
-                src.stepped = 0;
+                src.steppedAcross = src.steppedDown = 0;
             } else {
                 Log::Error(d.error);
             }
@@ -2531,13 +2537,13 @@ void RenderSystem::RerasteriseWhereDrawnLarger() {
                 source.runFrames == 0 ? source.wanted : std::min(source.drawnRunLeast, source.wanted);
             source.drawnRun = std::max(source.drawnRun, source.wanted);
             if (source.wanted > source.scale * 1.01f) source.refitDown = false;
-            if (++source.runFrames >= (source.stepped ? kSteppedRefitFrames : kRefitFrames) &&
+            if (++source.runFrames >= (source.Stepped() ? kSteppedRefitFrames : kRefitFrames) &&
                 source.wanted <= source.scale)
                 RefitRun(*tex, source, refitted);
         }
         // (A step taken as the picture is made from its file again once drawn larger than it is,
         // past a hit's punch.)
-        if (source.wanted <= source.scale * (source.stepped ? 1.05f : 1.2f)) {
+        if (source.wanted <= source.scale * (source.Stepped() ? 1.05f : 1.2f)) {
             source.wanted = 0;
             continue;
         }

@@ -187,8 +187,9 @@ public:
     static constexpr int kRefitFrames = 60;
     static constexpr float kRefitTexelShare = 0.75f;
     /// On the software renderer, steps of the scaled copies' ladder a large picture drawn whole
-    /// and upright below its size (a camera easing out) may take as itself, from the picture
-    /// rasterised; and the frames at rest after which one that took any is made from its file.
+    /// and upright below its size (a camera easing out) may take as itself along each axis, from
+    /// the picture rasterised; and the frames at rest after which one that took any is made from
+    /// its file.
     static constexpr int kStepsTaken = 2;
     static constexpr int kSteppedRefitFrames = 20;
 
@@ -352,7 +353,9 @@ private:
         float drawnRunLeast = 0;  // the least a frame of those asked for
         int runFrames = 0;      // those frames
         bool refitDown = false;  // made smaller by a refit pass, not drawn larger since
-        int stepped = 0;         // steps down its picture is of the one rasterised (TakeSteps)
+        // Steps down its picture is of the one rasterised (TakeSteps), across and up and down.
+        int steppedAcross = 0, steppedDown = 0;
+        bool Stepped() const { return steppedAcross > 0 || steppedDown > 0; }
         bool world = false;     // a draw in world space since
         uint64_t job = 0;       // a rasterisation on the worker, 0: none
         float jobScale = 0;     // at this scale

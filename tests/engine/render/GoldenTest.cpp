@@ -482,11 +482,13 @@ TEST_F(Golden, LargePicturesEasedOutTakeTheirStepsAsThemselvesOneAFrameAndComeBa
         held += texels(p);
         largest = std::max(largest, texels(p));
     }
-    // The ease: a new size every frame, down to 1.05.
+    // The ease: a new size every frame, down to 1.05; the hills stretched a little across, as a
+    // backdrop to the view's width (its steps across and up and down come apart).
     size_t most = 0;
     for (float size = 1.29f; size >= 1.05f; size -= 0.01f) {
         const float before[] = {rs.TextureRasterScale(pictures[0]), rs.TextureRasterScale(pictures[1])};
-        for (SpriteRenderer* s : sprites) s->Owner().GetTransform().SetLocalScale(size);
+        sprites[0]->Owner().GetTransform().SetLocalScale(size);
+        sprites[1]->Owner().GetTransform().SetLocalScale({size * 1.06f, size, 1});
         h.Step();
         const size_t now = texels(pictures[0]) + texels(pictures[1]) + rs.ScaledCopyBytes();
         most = std::max(most, now);
@@ -500,7 +502,7 @@ TEST_F(Golden, LargePicturesEasedOutTakeTheirStepsAsThemselvesOneAFrameAndComeBa
         EXPECT_GE(scale, 1.05f) << p->Name();
         int w = 0, h = 0;
         SDL_QueryTexture(static_cast<SDL_Texture*>(p->Native()), nullptr, nullptr, &w, &h);
-        EXPECT_NEAR(w, p->Width() * scale, 1) << p->Name();
+        EXPECT_NEAR(h, p->Height() * scale, 1) << p->Name();
     }
     // Held at once, beyond the pictures made for the close-up: one step's copy, not one for each.
     EXPECT_LE(most, held + largest) << "held " << held;
