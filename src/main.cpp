@@ -18,13 +18,16 @@
 // and at the end; any build accepts it, since it changes nothing. --dev-frame-times logs the
 // frames' processor times (median, 99th percentile, largest) at the end, over the whole run, over
 // the visits' own frames and over the scene changes' (fades and loads), then visit by visit (see
-// app/FrameTimes.h); so does any build.
+// app/FrameTimes.h); so does any build. A frame's time is every thread's but the rasterising
+// worker's, which runs beside the frames (a driver drawing on threads of its own counts).
 // --input File plays the player input of that file (see InputScript.h) through the window's own
 // event queue, from the first frame on; any build accepts it, since it goes through every screen.
 // While it runs the frames play as the test harness's do: each lasts 1/120 s of game time and
 // the next follows at once, and pictures are made inside the frame that asks for them (never on
 // a worker whose timing could move a frame), so that a script the harness recorded ends where
-// the harness's run did. --seed N seeds the shared random generator (the harness's is 12345).
+// the harness's run did; a run timed with --dev-frame-times makes them on the worker, as play
+// does, since its frames are what it measures. --seed N seeds the shared random generator (the
+// harness's is 12345).
 // --draw-every N draws one frame in N only (the others run the game alone, as while the window is
 // hidden), for a long scripted run nobody watches.
 // --window WxH opens the window at that size (1280x720 by default), for measuring runs.
@@ -84,11 +87,13 @@ std::filesystem::path DeveloperDataFolder() {
     return player.parent_path() / (player.filename().string() + "Developer");
 }
 
-/// The process's processor time (every thread's: a driver drawing on threads of its own counts).
-double ProcessSeconds() {
+/// The processor time of the frames' own work: the process's (every thread's: a driver drawing
+/// on threads of its own counts) but the rasterising worker's, which runs beside the frames.
+double FrameSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9 -
+           engine::RenderSystem::Get().RasterSeconds();
 }
 
 }  // namespace
@@ -190,7 +195,7 @@ int main(int argc, char** argv) {
     platform->SetDrawEvery(drawEvery);
     engine::App app(std::move(platform), config);
     if (!app.Open()) return 1;
-    if (input) engine::RenderSystem::Get().SetAsyncRasterising(false);
+    if (input && !frameTimes) engine::RenderSystem::Get().SetAsyncRasterising(false);
     // The frame's drawing and the project-wide injection container exist before the first scene.
     // The persistent scenes' pictures stay on the device for the whole run. The map is no such
     // scene: the boot chain only reads its stages, and its pictures are made again behind the
@@ -257,10 +262,10 @@ int main(int argc, char** argv) {
             scriptRunning = input->BeforeFrame(w, h);
             if (!scriptRunning) engine::Log::Info("Input script: done after " + std::to_string(frames) + " frames");
         }
-        const double before = frameTimes ? ProcessSeconds() : 0;
+        const double before = frameTimes ? FrameSeconds() : 0;
         if (!app.Step()) break;
         if (frameTimes)
-            frameLog.Add(app.GetWorld().ActiveSceneName(), changing(), ProcessSeconds() - before,
+            frameLog.Add(app.GetWorld().ActiveSceneName(), changing(), FrameSeconds() - before,
                          shownPart());
         if (devMemory) memoryWatch.AfterFrame(app.GetWorld().ActiveSceneName());
         if (++frames == quitAfter) {

@@ -1,6 +1,7 @@
 #include "engine/render/RasterQueue.h"
 
 #include <SDL.h>
+#include <pthread.h>
 
 namespace engine {
 
@@ -25,6 +26,18 @@ RasterQueue::~RasterQueue() {
         image::FreeSurface(d.picture);
         image::FreeSurface(d.silhouette);
     }
+}
+
+double RasterQueue::WorkerSeconds() const {
+    clockid_t clock{};
+    {
+        std::lock_guard lock(mutex_);
+        if (!clockKnown_) return 0;
+        clock = workerClock_;
+    }
+    timespec t{};
+    if (clock_gettime(clock, &t) != 0) return 0;
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 void RasterQueue::Ask(Job job) {
@@ -59,6 +72,7 @@ size_t RasterQueue::Pending() const {
 
 void RasterQueue::Work() {
     std::unique_lock lock(mutex_);
+    clockKnown_ = pthread_getcpuclockid(pthread_self(), &workerClock_) == 0;
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || (!jobs_.empty() && held_ < kHeldBytes); });
         if (stop_) return;

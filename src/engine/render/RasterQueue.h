@@ -10,6 +10,7 @@
 // device copies made from them).
 
 #include <condition_variable>
+#include <ctime>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -62,6 +63,9 @@ public:
     bool Running() const { return worker_ != nullptr; }
     /// Jobs asked for and not yet taken.
     size_t Pending() const;
+    /// The processor time the worker has spent, in seconds (0 before it starts): it runs beside
+    /// the frames, so a frame's own time leaves it out.
+    double WorkerSeconds() const;
 
 private:
     void Work();
@@ -75,6 +79,8 @@ private:
     bool stop_ = false;
     // An SDL thread, so that what SDL keeps per thread (its error text) goes with it.
     SDL_Thread* worker_ = nullptr;
+    clockid_t workerClock_{};  // its processor time's clock, once it has started
+    bool clockKnown_ = false;
 };
 
 }  // namespace engine

@@ -2474,6 +2474,8 @@ void RenderSystem::SetAsyncRasterising(bool on) {
     async_ = on;
 }
 
+double RenderSystem::RasterSeconds() const { return raster_ ? raster_->WorkerSeconds() : 0; }
+
 void RenderSystem::FinishRasterising() {
     if (!raster_) return;
     // What is finished is taken as it fills the queue's hold, not all at the end.

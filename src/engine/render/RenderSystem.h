@@ -154,6 +154,8 @@ public:
     bool AsyncRasterising() const { return async_; }
     /// Waits for the pictures being rasterised and swaps them in now.
     void FinishRasterising();
+    /// The processor time the rasterising worker has spent so far, in seconds.
+    double RasterSeconds() const;
     /// A zoom is coming that draws the world `factor` times larger: the world's pictures are
     /// asked for at the larger size now, so they are ready when the zoom gets there.
     void AskAhead(float factor);

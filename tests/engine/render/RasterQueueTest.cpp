@@ -1,6 +1,6 @@
-// The worker that rasterises pictures: every job asked for comes back, and the finished pictures
+// The worker that rasterises pictures: every job asked for comes back, the finished pictures
 // not taken yet never all stand in memory at once (a scene's load asks for all its pictures and
-// takes none until it ends).
+// takes none until it ends), and its processor time is told apart.
 
 #include <gtest/gtest.h>
 
@@ -53,4 +53,7 @@ TEST(RasterQueue, FinishedPicturesWaitingToBeTakenStayWithinTheHoldAndEveryJobCo
     }
     EXPECT_EQ(back.size(), static_cast<size_t>(kJobs));
     EXPECT_GT(rounds, 1);  // the hold was reached: the pictures came back in several takes
+    // The worker's own processor time (what a frame's time leaves out): ten pictures of 2.25
+    // million pixels are some of it.
+    EXPECT_GT(queue.WorkerSeconds(), 0.005);
 }
