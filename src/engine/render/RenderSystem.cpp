@@ -2377,8 +2377,7 @@ bool RenderSystem::Rasterise(Texture& texture, Source& source, float scale) {
     if (!surface) return false;
     AttachDevice(texture, surface, source.flashes);
     image::FreeSurface(surface);
-    source.scale = scale;
-    source.steppedAcross = source.steppedDown = 0;
+    source.Rasterised(scale);
     return true;
 }
 
@@ -2456,8 +2455,7 @@ void RenderSystem::TakeRasterised() {
             src.job = 0;
             if (d.picture) {
                 AttachDevice(const_cast<Texture&>(*job->second), d.picture, d.silhouette, d.opaque);
-                src.scale = src.jobScale;
-                src.steppedAcross = src.steppedDown = 0;
+                src.Rasterised(src.jobScale);
             } else {
                 Log::Error(d.error);
             }

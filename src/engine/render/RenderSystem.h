@@ -358,6 +358,11 @@ private:
         // Steps down its picture is of the one rasterised (TakeSteps), across and up and down.
         int steppedAcross = 0, steppedDown = 0;
         bool Stepped() const { return steppedAcross > 0 || steppedDown > 0; }
+        /// Its picture is now one rasterised from its file at `at`.
+        void Rasterised(float at) {
+            scale = at;
+            steppedAcross = steppedDown = 0;
+        }
         bool world = false;     // a draw in world space since
         uint64_t job = 0;       // a rasterisation on the worker, 0: none
         float jobScale = 0;     // at this scale

@@ -40,10 +40,7 @@ void ScaledTextureCache::DropPicture(uint64_t serial) {
         if (n.key.serial == serial) Drop(n);
 }
 
-SDL_Texture* ScaledTextureCache::Take(const Key& key) {
-    auto found = index_.find(key);
-    if (found == index_.end()) return nullptr;
-    Node& n = *found->second;
+SDL_Texture* ScaledTextureCache::Release(Node& n) {
     SDL_Texture* copy = n.copy;
     if (!copy) return nullptr;
     n.copy = nullptr;
@@ -53,13 +50,13 @@ SDL_Texture* ScaledTextureCache::Take(const Key& key) {
     return copy;
 }
 
+SDL_Texture* ScaledTextureCache::Take(const Key& key) {
+    auto found = index_.find(key);
+    return found == index_.end() ? nullptr : Release(*found->second);
+}
+
 void ScaledTextureCache::Drop(Node& n) {
-    if (!n.copy) return;
-    SDL_DestroyTexture(n.copy);
-    n.copy = nullptr;
-    bytes_ -= n.bytes;
-    n.bytes = 0;
-    --copies_;
+    if (SDL_Texture* copy = Release(n)) SDL_DestroyTexture(copy);
 }
 
 void ScaledTextureCache::BeginFrame() {

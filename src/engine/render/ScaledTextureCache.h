@@ -165,6 +165,8 @@ private:
     using Order = std::list<Node>;  // most recently asked for first
 
     void Drop(Node& n);
+    /// The node's copy, no longer counted or held by it (nullptr: none).
+    SDL_Texture* Release(Node& n);
     /// Whether `a` and `b` are copies of the same part with the same turn (sizes aside).
     static bool SamePart(const Key& a, const Key& b);
     /// Drops the copies of `made`'s part at other sizes that this frame did not draw.
