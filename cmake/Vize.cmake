@@ -5,6 +5,11 @@
 # Executables link with --no-as-needed so that every module they list is loaded.
 
 set(VIZE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter -Wno-missing-field-initializers)
+# GCC 12 warns of overlapping copies inside std::string's own operator+ once inlined with
+# optimisation ("literal" + a string: GCC's bug 105651, mended in GCC 13); those are not ours.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND VIZE_WARNINGS -Wno-restrict)
+endif()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 # Leaks inside system libraries that tests may not fail on (each entry says which and why).

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/LargeBlocks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -24,6 +25,16 @@
 namespace System {
 
 namespace {
+
+// The heap's blocks mapped apart and SDL's large blocks (in use and kept for the next one).
+size_t MappedApart(const struct mallinfo2& heap) {
+    size_t bytes = heap.hblkhd;
+    if (const engine::LargeBlocks* blocks = engine::LargeBlocks::Process()) {
+        const engine::LargeBlocks::Counts c = blocks->Figures();
+        bytes += c.liveBytes + c.keptBytes;
+    }
+    return bytes;
+}
 
 // A "Name:   1234 kB" line of /proc/self/status, in bytes.
 size_t StatusBytes(const std::string& name) {
@@ -102,7 +113,7 @@ MemoryReport MemoryReport::Take() {
     const struct mallinfo2 heap = mallinfo2();
     r.heapBytes = heap.uordblks;
     r.heapFreeHeld = heap.fordblks;
-    r.heapMapped = heap.hblkhd;
+    r.heapMapped = MappedApart(heap);
     if (!engine::World::TryCurrent()) return r;
     engine::RenderSystem& render = engine::RenderSystem::Get();
     for (const auto& use : render.TextureUses()) {
@@ -209,7 +220,7 @@ void SceneMemoryWatch::AfterFrame(const std::string& scene) {
                           " (peak " + Mb(StatusBytes("VmHWM")) + "), heap in use " + Mb(heap.uordblks) +
                           " of " + Mb(arenas.systemBytes) + " in " + std::to_string(arenas.arenas) +
                           " arenas (free " + Mb(arenas.freeBytes) + "), blocks mapped apart " +
-                          Mb(heap.hblkhd) + ", pictures " + Mb(own) + " its own, " + Mb(others) +
+                          Mb(MappedApart(heap)) + ", pictures " + Mb(own) + " its own, " + Mb(others) +
                           " others', " + std::to_string(engine::ObjectTable::LiveCount()) + " objects");
     }
     if (const size_t peak = StatusBytes("VmHWM");
@@ -221,7 +232,7 @@ void SceneMemoryWatch::AfterFrame(const std::string& scene) {
         engine::Log::Info("  " + scene_ + " frame " + std::to_string(frames_ - visitStart_) + ": peak " +
                           Mb(peak) + " (+" + Mb(peak - peakLogged_) + "), after it resident " +
                           Mb(StatusBytes("VmRSS")) + ", heap in use " + Mb(heap.uordblks) +
-                          ", blocks mapped apart " + Mb(heap.hblkhd) + ", pictures " + Mb(pictures) +
+                          ", blocks mapped apart " + Mb(MappedApart(heap)) + ", pictures " + Mb(pictures) +
                           ", scaled copies " + Mb(render.ScaledCopyBytes()) + ", pictures on the way " +
                           std::to_string(render.RasterJobs()));
         peakLogged_ = peak;

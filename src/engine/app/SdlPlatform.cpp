@@ -10,10 +10,35 @@
 #include <thread>
 
 #include "engine/core/Input.h"
+#include "engine/core/LargeBlocks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
+
+namespace {
+
+// SDL's large blocks (pictures' pixels) in memory of their own (LargeBlocks), once a process. SDL
+// may have allocated before this (a test that opened a window, its hints): those blocks are not
+// ours and go back to the allocator SDL had. Not under AddressSanitizer: its allocator checks
+// the pictures' blocks as it does every other.
+void ServeSdlsLargeBlocks() {
+#if !defined(__SANITIZE_ADDRESS__)
+    static const bool installed = [] {
+        LargeBlocks::Fallback sdl;
+        SDL_GetMemoryFunctions(&sdl.allocate, &sdl.allocateZeroed, &sdl.reallocate, &sdl.free);
+        // (Left to the process's end: SDL frees with it until then.)
+        LargeBlocks::SetProcess(new LargeBlocks(sdl));
+        return SDL_SetMemoryFunctions([](size_t n) { return LargeBlocks::Process()->Allocate(n); },
+                                      [](size_t n, size_t size) { return LargeBlocks::Process()->AllocateZeroed(n, size); },
+                                      [](void* p, size_t n) { return LargeBlocks::Process()->Reallocate(p, n); },
+                                      [](void* p) { LargeBlocks::Process()->Free(p); }) == 0;
+    }();
+    (void)installed;
+#endif
+}
+
+}  // namespace
 
 SdlPlatform::~SdlPlatform() {
     SDL_SetCursor(SDL_GetDefaultCursor());
@@ -25,6 +50,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::Open(const AppConfig& config) {
+    ServeSdlsLargeBlocks();
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     // Touch is read as touch (the primary finger drives the pointer), not as synthetic mouse.

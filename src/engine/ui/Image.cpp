@@ -107,7 +107,10 @@ void AddFilled(UiMesh& mesh, Rect r, Color color, Vector2 uvMin, Vector2 uvMax, 
         if (along > 1e-4f && along < sweep - 1e-4f) stops[n++] = {along, c};
     }
     stops[n++] = {sweep, BoundaryPoint(r, centre, start + sign * sweep)};
-    std::sort(stops, stops + n, [](const Stop& a, const Stop& b) { return a.along < b.along; });
+    // (At most six: sorted in place. GCC 12 misreads std::sort's inlined insertion sort on so
+    // small an array as reading past it.)
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && stops[j].along < stops[j - 1].along; --j) std::swap(stops[j], stops[j - 1]);
     if (mesh.batches.empty()) mesh.Begin(nullptr);
     int c = mesh.AddVertex({centre, color, uvAt(centre)});
     int prev = mesh.AddVertex({stops[0].p, color, uvAt(stops[0].p)});
