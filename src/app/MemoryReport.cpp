@@ -26,12 +26,11 @@ namespace System {
 
 namespace {
 
-// The heap's blocks mapped apart and SDL's large blocks (in use and kept for the next one).
+// The heap's blocks mapped apart and SDL's large blocks.
 size_t MappedApart(const struct mallinfo2& heap) {
     size_t bytes = heap.hblkhd;
     if (const engine::LargeBlocks* blocks = engine::LargeBlocks::Process()) {
-        const engine::LargeBlocks::Counts c = blocks->Figures();
-        bytes += c.liveBytes + c.keptBytes;
+        bytes += blocks->Figures().liveBytes;
     }
     return bytes;
 }

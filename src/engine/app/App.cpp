@@ -2,7 +2,6 @@
 
 #include "engine/core/Guard.h"
 #include "engine/core/Input.h"
-#include "engine/core/LargeBlocks.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -49,7 +48,6 @@ bool App::Step() {
         platform_->Present();
         ++presented_;
     }
-    if (LargeBlocks* blocks = LargeBlocks::Process()) blocks->FrameEnded();
     platform_->WaitForNextFrame(start, world_->GetClock().targetFrameRate, present);
     return !quit_;
 }

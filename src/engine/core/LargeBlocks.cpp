@@ -2,7 +2,6 @@
 
 #include <sys/mman.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -14,8 +13,6 @@ constexpr size_t kPage = 4096;
 }  // namespace
 
 LargeBlocks::LargeBlocks(Fallback fallback) : fallback_(fallback) {}
-
-LargeBlocks::~LargeBlocks() { GiveBack(); }
 
 LargeBlocks* LargeBlocks::Process() { return process.load(std::memory_order_acquire); }
 void LargeBlocks::SetProcess(LargeBlocks* blocks) { process.store(blocks, std::memory_order_release); }
@@ -41,35 +38,14 @@ void LargeBlocks::Unmap(const Block& b) {
     if (b.base) munmap(b.base, b.mapped);
 }
 
-void* LargeBlocks::Take(size_t bytes, bool& fresh) {
+void* LargeBlocks::Take(size_t bytes) {
     const size_t mapped = MappedFor(bytes);
     if (mapped < bytes) return nullptr;  // (a size that wraps)
-    Block block;
-    {
-        std::lock_guard lock(mutex_);
-        if (kept_.base && kept_.mapped >= mapped) {
-            // Its pages are in already; what it has beyond this block goes back.
-            block = kept_;
-            kept_ = {};
-            if (block.mapped > mapped) {
-                munmap(block.base + mapped, block.mapped - mapped);
-                block.mapped = mapped;
-            }
-            live_.push_back(block);
-            ++reused_;
-            fresh = false;
-            return block.base + kDataOffset;
-        }
-        // Not held beside a new one.
-        Unmap(kept_);
-        kept_ = {};
-    }
-    block = Map(mapped);
+    const Block block = Map(mapped);
     if (!block.base) return nullptr;
     std::lock_guard lock(mutex_);
     live_.push_back(block);
     ++mappedNew_;
-    fresh = true;
     return block.base + kDataOffset;
 }
 
@@ -85,19 +61,13 @@ LargeBlocks::Block LargeBlocks::Remove(const void* p) {
 }
 
 void* LargeBlocks::Allocate(size_t bytes) {
-    if (bytes < kLarge) return fallback_.allocate(bytes);
-    bool fresh = false;
-    return Take(bytes, fresh);
+    return bytes < kLarge ? fallback_.allocate(bytes) : Take(bytes);
 }
 
 void* LargeBlocks::AllocateZeroed(size_t count, size_t size) {
     if (size != 0 && count > SIZE_MAX / size) return nullptr;
     const size_t bytes = count * size;
-    if (bytes < kLarge) return fallback_.allocateZeroed(count, size);
-    bool fresh = false;
-    void* p = Take(bytes, fresh);
-    if (p && !fresh) std::memset(p, 0, bytes);
-    return p;
+    return bytes < kLarge ? fallback_.allocateZeroed(count, size) : Take(bytes);  // (new pages are zero)
 }
 
 void* LargeBlocks::Reallocate(void* block, size_t bytes) {
@@ -120,46 +90,16 @@ void* LargeBlocks::Reallocate(void* block, size_t bytes) {
 
 void LargeBlocks::Free(void* block) {
     if (!block) return;
-    Block goes;
-    bool ours = false;
+    Block freed;
     if (MaybeOurs(block)) {
         std::lock_guard lock(mutex_);
-        Block freed = Remove(block);
-        ours = freed.base != nullptr;
-        if (ours) {
-            // The larger of it and the one kept stays: it serves more of the next ones.
-            if (kept_.base && kept_.mapped > freed.mapped) std::swap(freed, kept_);
-            goes = kept_;
-            kept_ = freed;
-            keptFrames_ = 0;
-        }
+        freed = Remove(block);
     }
-    if (!ours) {
+    if (!freed.base) {
         fallback_.free(block);  // (the offset was chance)
         return;
     }
-    Unmap(goes);
-}
-
-void LargeBlocks::FrameEnded() {
-    Block goes;
-    {
-        std::lock_guard lock(mutex_);
-        if (!kept_.base || ++keptFrames_ < kKeptFrames) return;
-        goes = kept_;
-        kept_ = {};
-    }
-    Unmap(goes);
-}
-
-void LargeBlocks::GiveBack() {
-    Block goes;
-    {
-        std::lock_guard lock(mutex_);
-        goes = kept_;
-        kept_ = {};
-    }
-    Unmap(goes);
+    Unmap(freed);
 }
 
 LargeBlocks::Counts LargeBlocks::Figures() const {
@@ -167,8 +107,6 @@ LargeBlocks::Counts LargeBlocks::Figures() const {
     Counts c;
     c.liveBlocks = live_.size();
     for (const Block& b : live_) c.liveBytes += b.mapped;
-    c.keptBytes = kept_.mapped;
-    c.reused = reused_;
     c.mapped = mappedNew_;
     return c;
 }

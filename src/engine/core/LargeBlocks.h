@@ -5,12 +5,10 @@
 // New memory costs a fault for each page the first time it is written: a backdrop's copy made
 // inside a frame spent about half its time faulting in 4 KB pages. Here a large block is mapped
 // on a huge-page bound and the whole huge pages inside it are asked for as such (the system
-// faults them 2 MB at once, when it gives them: on Linux, transparent huge pages on request), and
-// the block freed last is kept a few frames for the next large one that fits in it: a camera's
-// ease replaces backdrops one a frame, each by a copy a little smaller than the last one freed.
-// A kept block is given back after kKeptFrames frames unused, when a large block that does not
-// fit in it is asked for (so that the kept one and a new one are never held together), and at a
-// scene change (GiveBack).
+// faults them 2 MB at once, when it gives them: on Linux, transparent huge pages on request). A
+// freed block goes back to the system at once. (Keeping the block freed last for the next one,
+// even only to the frame's end, put a scene's loads 6-9 MB higher: it stood beside everything
+// else the load made.)
 //
 // Smaller blocks, and blocks it did not make (SDL allocated some before it was installed), go to
 // the allocator it was made with.
@@ -34,12 +32,10 @@ public:
     /// Blocks from this size on are mapped here.
     static constexpr size_t kLarge = size_t{4} << 20;
     static constexpr size_t kHugePage = size_t{2} << 20;
-    /// Frames a freed block is kept unused before it goes back to the system.
-    static constexpr int kKeptFrames = 30;
 
     explicit LargeBlocks(Fallback fallback);
-    /// Gives back the kept block; blocks still in use stay mapped (their owners free them later).
-    ~LargeBlocks();
+    /// Blocks still in use stay mapped (their owners free them later).
+    ~LargeBlocks() = default;
     LargeBlocks(const LargeBlocks&) = delete;
     LargeBlocks& operator=(const LargeBlocks&) = delete;
 
@@ -48,17 +44,10 @@ public:
     void* Reallocate(void* block, size_t bytes);
     void Free(void* block);
 
-    /// Counts a frame: the kept block goes back after kKeptFrames of them.
-    void FrameEnded();
-    /// The kept block goes back now.
-    void GiveBack();
-
     struct Counts {
         size_t liveBlocks = 0;
         size_t liveBytes = 0;  // mapped for blocks in use
-        size_t keptBytes = 0;  // mapped for the kept block
-        size_t reused = 0;     // large blocks served from a kept one
-        size_t mapped = 0;     // large blocks mapped new
+        size_t mapped = 0;     // large blocks mapped so far
     };
     Counts Figures() const;
 
@@ -78,8 +67,8 @@ private:
         return (reinterpret_cast<uintptr_t>(p) & (kHugePage - 1)) == kDataOffset;
     }
 
-    // A block of at least `bytes` of data; `fresh`: whether its pages are new (zero).
-    void* Take(size_t bytes, bool& fresh);
+    // A block of at least `bytes` of data (its pages new: zero).
+    void* Take(size_t bytes);
     // The block in use that holds `p` taken out of the list (base nullptr: none).
     Block Remove(const void* p);
     static Block Map(size_t mapped);
@@ -89,9 +78,7 @@ private:
     Fallback fallback_;
     mutable std::mutex mutex_;
     std::vector<Block> live_;
-    Block kept_;
-    int keptFrames_ = 0;
-    size_t reused_ = 0, mappedNew_ = 0;
+    size_t mappedNew_ = 0;
 };
 
 }  // namespace engine

@@ -12,7 +12,6 @@
 #include <cstring>
 
 #include "engine/app/App.h"
-#include "engine/core/LargeBlocks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
@@ -1679,9 +1678,7 @@ void RenderSystem::ReleaseIdle(uint64_t keep, size_t budget) {
     }
     // The pictures' pages go back to the system rather than stay with the allocator, and so do
     // those the load freed (what it read its scene from): else the next load finds the heap as
-    // large as this one left it, in pieces it may not fit in. A large block kept for the next
-    // picture goes back too: the next scene's are others.
-    if (LargeBlocks* blocks = LargeBlocks::Process()) blocks->GiveBack();
+    // large as this one left it, in pieces it may not fit in.
     malloc_trim(0);
 }
 

@@ -48,50 +48,23 @@ TEST(LargeBlocks, SmallBlocksGoToTheFallbackAndLargeOnesAreMappedOnHugePageBound
     EXPECT_EQ(blocks.AllocateZeroed(SIZE_MAX / 2, 4), nullptr);  // a size that wraps
 }
 
-TEST(LargeBlocks, TheBlockFreedLastServesTheNextOneThatFitsAndIsNeverHeldBesideANewOne) {
+TEST(LargeBlocks, AFreedBlockGoesBackAtOnceAndANewOneReadsZero) {
     LargeBlocks blocks(Counted::Functions());
     auto* first = static_cast<unsigned char*>(blocks.Allocate(12 * kMb));
     std::memset(first, 0x5a, 12 * kMb);
     blocks.Free(first);
-    EXPECT_GE(blocks.Figures().keptBytes, 12 * kMb);
-
-    // A smaller one takes it, cut to its size, and reads zero when asked so.
-    auto* second = static_cast<unsigned char*>(blocks.AllocateZeroed(10 * kMb, 1));
-    EXPECT_EQ(second, first);
-    for (size_t i = 0; i < 10 * kMb; i += 4093) ASSERT_EQ(second[i], 0) << i;
     LargeBlocks::Counts c = blocks.Figures();
-    EXPECT_EQ(c.keptBytes, 0u);
-    EXPECT_LT(c.liveBytes, 10 * kMb + 8192);
-    EXPECT_EQ(c.reused, 1u);
-    EXPECT_EQ(c.mapped, 1u);
+    EXPECT_EQ(c.liveBlocks, 0u);
+    EXPECT_EQ(c.liveBytes, 0u);
 
-    // One larger than the kept block: the kept one goes back first.
-    blocks.Free(second);
-    void* third = blocks.Allocate(11 * kMb);
+    auto* second = static_cast<unsigned char*>(blocks.AllocateZeroed(10 * kMb, 1));
+    ASSERT_NE(second, nullptr);
+    for (size_t i = 0; i < 10 * kMb; i += 4093) ASSERT_EQ(second[i], 0) << i;
     c = blocks.Figures();
-    EXPECT_EQ(c.keptBytes, 0u);
+    EXPECT_EQ(c.liveBlocks, 1u);
     EXPECT_EQ(c.mapped, 2u);
-
-    // Of two freed, the larger stays.
-    void* fourth = blocks.Allocate(5 * kMb);
-    blocks.Free(fourth);
-    blocks.Free(third);
-    EXPECT_GE(blocks.Figures().keptBytes, 11 * kMb);
-    blocks.Free(blocks.Allocate(5 * kMb));  // (takes it, cut, and gives it back)
-    EXPECT_LT(blocks.Figures().keptBytes, 5 * kMb + 8192);
-}
-
-TEST(LargeBlocks, AKeptBlockGoesBackAfterItsFramesUnusedOrWhenGivenBack) {
-    LargeBlocks blocks(Counted::Functions());
-    blocks.Free(blocks.Allocate(6 * kMb));
-    for (int i = 1; i < LargeBlocks::kKeptFrames; ++i) blocks.FrameEnded();
-    EXPECT_GT(blocks.Figures().keptBytes, 0u);
-    blocks.FrameEnded();
-    EXPECT_EQ(blocks.Figures().keptBytes, 0u);
-
-    blocks.Free(blocks.Allocate(6 * kMb));
-    blocks.GiveBack();
-    EXPECT_EQ(blocks.Figures().keptBytes, 0u);
+    EXPECT_EQ(Counted::allocations, 0);
+    blocks.Free(second);
 }
 
 TEST(LargeBlocks, ReallocatingKeepsTheContentsAndLeavesOtherBlocksToTheFallback) {
