@@ -1017,8 +1017,11 @@ struct RenderSystem::Backend {
                 return false;
             if (p.x == next.x && p.y == next.y) return false;
         }
-        if (x0 > 0 || y0 > 0 || x1 < static_cast<float>(outputW) || y1 < static_cast<float>(outputH))
-            return false;
+        // Its edges go to the nearest pixel edges, as a fill's do: a screen's flash whose corners
+        // the canvas's mapping puts a hair inside the output covers it too (it went to SDL's
+        // fill, pixel by pixel: some 10 ms at 1080p, in a fight's hits).
+        const SDL_Rect px = ToDeviceRect({x0, y0, x1 - x0, y1 - y0});
+        if (px.x > 0 || px.y > 0 || px.x + px.w < outputW || px.y + px.h < outputH) return false;
         Flush();
         ClearIfWaiting();
         frameStart = false;

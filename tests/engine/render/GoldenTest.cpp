@@ -1765,6 +1765,13 @@ TEST_F(Golden, AFlashOverTheWholeScreenBlendsAsAFillWouldInItsPlaceInTheDrawingO
     const golden::Image sdl = frame(Camera::kReferenceWidth - 20);  // 5 canvas pixels short
     EXPECT_EQ(RenderSystem::Get().Stats().copies, copies + 1) << "only the short flash goes as a fill";
     EXPECT_EQ(WorstBesideTheRightEdge(own, sdl), 0);
+    // Edges within half a pixel of the output's (the canvas's mapping rounds) are the output's:
+    // the fill would cover it all, and so does our pass.
+    flash.rect = {0.6f, 0.4f, Camera::kReferenceWidth - 1.1f, Camera::kReferenceHeight - 0.9f};
+    h.Step();
+    EXPECT_EQ(RenderSystem::Get().Stats().copies, copies) << "a hair inside is still the whole output";
+    const golden::Comparison hair = golden::Compare(canvas.Capture(), own, {0, 0.f});
+    EXPECT_TRUE(hair.matches) << hair.message;
     // Under the flash the sky is paler, the panel drawn after it keeps its own colour.
     EXPECT_GT(own.At(240, 135, 0), 70 + 60);
     EXPECT_EQ(own.At(40, 240, 1), 153);
