@@ -563,7 +563,9 @@ TEST_P(WholeGame, FromANewHeroThroughChapterOneAndEveryBuildingBackToTheSameSave
     ASSERT_NO_FATAL_FAILURE(ClickStage("Combat75"));
     ASSERT_TRUE(To("Combat"));
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (attempt > 0) ASSERT_NO_FATAL_FAILURE(Retry());
+        if (attempt > 0) {
+            ASSERT_NO_FATAL_FAILURE(Retry());
+        }
         const std::optional<bool> result = Fight(false);
         ASSERT_TRUE(result.has_value()) << "the far stage's fight ends\n" << Complaints();
         EXPECT_FALSE(*result) << "a hero of chapter 1 left to himself loses in the last chapter";

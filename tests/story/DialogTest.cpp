@@ -1,7 +1,6 @@
 // Dialog terms, the lines of a dialog, and the parsing of one line.
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/AudioSystem.h"
@@ -111,9 +110,14 @@ TEST_F(TestTerms, ParsingALine) {
     // The stretched name is drawn once per line.
     HeroState::SetName("Bob");
     std::string shown = engine::RichText::Strip(DialogParser::ParseLine("[playerNameStretched] [playerNameStretched]").Line);
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(shown, m, std::regex("(Bo{5,7}b) (Bo{5,7}b)"))) << shown;
-    EXPECT_EQ(m[1], m[2]);
+    // Two words "B", 5 to 7 "o", "b", alike, a space between.
+    const size_t space = shown.find(' ');
+    ASSERT_NE(space, std::string::npos) << shown;
+    const std::string first = shown.substr(0, space), second = shown.substr(space + 1);
+    EXPECT_EQ(first, second) << shown;
+    ASSERT_GE(first.size(), 7u) << shown;
+    EXPECT_LE(first.size(), 9u) << shown;
+    EXPECT_EQ(first, "B" + std::string(first.size() - 2, 'o') + "b") << shown;
 }
 
 TEST(DialogMusic, TheRevelationTagStartsItsClipOnceAndLeavesTheText) {

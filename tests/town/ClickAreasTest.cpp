@@ -67,8 +67,8 @@ TEST_P(ClickAreas, TheTownsBuildingsAndCharacters) {
 TEST_P(ClickAreas, TheTavernsBarman) { ClickEachDrawnMiddle("Tavern"); }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ClickAreas, ::testing::Values(WindowSize{1280, 720}, WindowSize{1920, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& window) {
+                             return std::to_string(window.param.width) + "x" + std::to_string(window.param.height);
                          });
 
 }  // namespace
