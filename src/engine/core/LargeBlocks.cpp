@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -27,7 +28,7 @@ LargeBlocks::Block LargeBlocks::Map(size_t mapped) {
     const uintptr_t address = reinterpret_cast<uintptr_t>(raw);
     std::byte* base = raw + ((kHugePage - (address & (kHugePage - 1))) & (kHugePage - 1));
     if (base > raw) munmap(raw, static_cast<size_t>(base - raw));
-    const size_t tail = static_cast<size_t>(raw + mapped + kHugePage - (base + mapped));
+    const size_t tail = kHugePage - static_cast<size_t>(base - raw);
     if (tail > 0) munmap(base + mapped, tail);
     // Only the whole huge pages: asked for over a partial one too, the system fills all of it.
     if (const size_t whole = mapped / kHugePage * kHugePage; whole > 0) madvise(base, whole, MADV_HUGEPAGE);
@@ -49,15 +50,17 @@ void* LargeBlocks::Take(size_t bytes) {
     return block.base + kDataOffset;
 }
 
+std::vector<LargeBlocks::Block>::iterator LargeBlocks::Find(const void* p) {
+    return std::find_if(live_.begin(), live_.end(), [p](const Block& b) { return b.base + kDataOffset == p; });
+}
+
 LargeBlocks::Block LargeBlocks::Remove(const void* p) {
-    for (auto it = live_.begin(); it != live_.end(); ++it) {
-        if (it->base + kDataOffset != p) continue;
-        const Block b = *it;
-        *it = live_.back();
-        live_.pop_back();
-        return b;
-    }
-    return {};
+    const auto it = Find(p);
+    if (it == live_.end()) return {};
+    const Block b = *it;
+    *it = live_.back();
+    live_.pop_back();
+    return b;
 }
 
 void* LargeBlocks::Allocate(size_t bytes) {
@@ -76,8 +79,7 @@ void* LargeBlocks::Reallocate(void* block, size_t bytes) {
     size_t had = 0;
     {
         std::lock_guard lock(mutex_);
-        for (const Block& b : live_)
-            if (b.base + kDataOffset == block) had = b.mapped - kDataOffset;
+        if (const auto it = Find(block); it != live_.end()) had = it->mapped - kDataOffset;
     }
     if (had == 0) return fallback_.reallocate(block, bytes);
     if (bytes <= had) return block;  // (a smaller one keeps its block)

@@ -69,7 +69,9 @@ private:
 
     // A block of at least `bytes` of data (its pages new: zero).
     void* Take(size_t bytes);
-    // The block in use that holds `p` taken out of the list (base nullptr: none).
+    // The block in use whose data starts at `p` (live_.end(): none); under the mutex.
+    std::vector<Block>::iterator Find(const void* p);
+    // That block taken out of the list (base nullptr: none).
     Block Remove(const void* p);
     static Block Map(size_t mapped);
     static void Unmap(const Block& b);
