@@ -65,6 +65,24 @@ size_t DeviceBytes(const Texture& t, int& texelsWide, int& texelsHigh) {
     return static_cast<size_t>(texelsWide) * static_cast<size_t>(texelsHigh) * 4 * (ownSilhouette ? 2 : 1);
 }
 
+// The texels of a picture `width` x `height` rasterised at `scale`. A large one (kExactTexels or
+// more) has the whole pixels it covers drawn at that scale: SDL cuts a copy's size to whole
+// pixels, so a picture fitted to the size it is drawn at draws as a plain copy only with that
+// many (a backdrop drawn 2400.7 pixels wide and made 2401 texels wide was scaled by a texel in
+// every copy, through SDL's scaling blitter: a fight's backdrops, drawn copy by copy in each frame
+// of a hit). Within a thousandth of a texel below a whole one counts as it (a scale worked out
+// in floats). A smaller one has the texels to cover it.
+struct Texels {
+    int w = 0, h = 0;
+};
+Texels RasterTexels(int width, int height, float scale) {
+    const double w = static_cast<double>(width) * scale, h = static_cast<double>(height) * scale;
+    if (w * h >= RenderSystem::kExactTexels)
+        return {std::max(1, static_cast<int>(std::floor(w + 1e-3))), std::max(1, static_cast<int>(std::floor(h + 1e-3)))};
+    return {static_cast<int>(std::ceil(static_cast<float>(width) * scale)),
+            static_cast<int>(std::ceil(static_cast<float>(height) * scale))};
+}
+
 // Whether a picture rasterised at `scale` is a large one (RenderSystem::kExactTexels or more).
 bool LargeAt(const Texture& t, float scale) {
     return static_cast<double>(t.Width()) * t.Height() * scale * scale >= RenderSystem::kExactTexels;
@@ -2375,8 +2393,8 @@ bool RenderSystem::Rasterise(Texture& texture, Source& source, float scale) {
     auto file = Resources::FindFile(source.path, {".svg", ".png"});
     if (!file || !Renderer()) return false;
     image::Info info = image::ReadInfo(*file);
-    int w = static_cast<int>(std::ceil(texture.Width() * scale)), h = static_cast<int>(std::ceil(texture.Height() * scale));
-    void* surface = image::LoadSurface(*file, info, w, h);
+    const Texels size = RasterTexels(texture.Width(), texture.Height(), scale);
+    void* surface = image::LoadSurface(*file, info, size.w, size.h);
     if (!surface) return false;
     AttachDevice(texture, surface, source.flashes);
     image::FreeSurface(surface);
@@ -2408,8 +2426,9 @@ void RenderSystem::AskFor(const Texture& texture, Source& source, float scale) {
     job.id = nextJob_++;
     job.file = *file;
     job.info = image::ReadInfo(*file);
-    job.width = static_cast<int>(std::ceil(texture.Width() * scale));
-    job.height = static_cast<int>(std::ceil(texture.Height() * scale));
+    const Texels size = RasterTexels(texture.Width(), texture.Height(), scale);
+    job.width = size.w;
+    job.height = size.h;
     job.silhouette = source.flashes;
     if (source.job) jobs_.erase(source.job);  // a smaller one on the way is dropped when it lands
     source.job = job.id;
@@ -2435,9 +2454,8 @@ void RenderSystem::WantSilhouette(const Texture& texture) {
     auto* r = static_cast<SDL_Renderer*>(renderer_);
     if (!file || !r) return;
     const image::Info info = image::ReadInfo(*file);
-    const int w = static_cast<int>(std::ceil(texture.Width() * source.scale));
-    const int h = static_cast<int>(std::ceil(texture.Height() * source.scale));
-    void* surface = image::LoadSurface(*file, info, w, h);
+    const Texels size = RasterTexels(texture.Width(), texture.Height(), source.scale);
+    void* surface = image::LoadSurface(*file, info, size.w, size.h);
     if (!surface) return;
     bool opaque = false;
     if (void* white = image::MakeSilhouette(surface, opaque)) {
@@ -2581,9 +2599,8 @@ Texture* RenderSystem::LoadTextureFile(const std::string& path) {
     // starts): made at the size that frame draws it, as what its load asked for.
     const bool atDraw = !unseen && firstFrame_ && info.svg && info.ok && Renderer();
     if (Renderer() && !unseen && !atDraw) {
-        int w = info.ok ? static_cast<int>(std::ceil(info.width * scale)) : 0;
-        int h = info.ok ? static_cast<int>(std::ceil(info.height * scale)) : 0;
-        surface = image::LoadSurface(*file, info, w, h);
+        const Texels size = info.ok ? RasterTexels(info.width, info.height, scale) : Texels{};
+        surface = image::LoadSurface(*file, info, size.w, size.h);
         if (!surface) return nullptr;
         if (!info.ok) {
             auto* s = static_cast<SDL_Surface*>(surface);

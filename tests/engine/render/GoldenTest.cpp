@@ -506,12 +506,14 @@ TEST_F(Golden, LargePicturesEasedOutTakeTheirStepsAsThemselvesOneAFrameAndComeBa
     }
     // Held at once, beyond the pictures made for the close-up: one step's copy, not one for each.
     EXPECT_LE(most, held + largest) << "held " << held;
-    // At rest, a picture that took steps is made from its file at the size drawn.
+    // At rest, a picture that took steps is made from its file at the size drawn: the whole
+    // pixels it covers, as a copy of it is drawn (one texel more made each copy a scaled one).
     h.Step(2 * RenderSystem::kSteppedRefitFrames);
     for (const Texture* p : pictures) {
-        EXPECT_NEAR(rs.TextureRasterScale(p), 1.05f, 0.01f) << p->Name();
-        EXPECT_EQ(texels(p), static_cast<size_t>(std::ceil(p->Width() * rs.TextureRasterScale(p))) *
-                                 static_cast<size_t>(std::ceil(p->Height() * rs.TextureRasterScale(p))) * 4)
+        const double scale = rs.TextureRasterScale(p);
+        EXPECT_NEAR(scale, 1.05f, 0.01f) << p->Name();
+        EXPECT_EQ(texels(p), static_cast<size_t>(std::floor(p->Width() * scale + 1e-3)) *
+                                 static_cast<size_t>(std::floor(p->Height() * scale + 1e-3)) * 4)
             << p->Name();
     }
 
