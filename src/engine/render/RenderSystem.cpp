@@ -576,7 +576,7 @@ struct RenderSystem::Backend {
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
             if (!DrawScaledAcross(tex, src, *dst)) SDL_RenderCopyF(renderer, tex, src, dst);
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        } else if (!DrawScaledAcross(tex, src, *dst)) {
+        } else if (!DrawScaledAcross(tex, src, *dst) && !DrawTintedThrough(tex, src, *dst, q.color)) {
             SDL_RenderCopyF(renderer, tex, src, dst);
         }
         if (nearest) {
@@ -673,6 +673,79 @@ struct RenderSystem::Backend {
         ScaledTextureCache::Look::Of(tex).ApplyTo(into);
         SDL_RenderCopy(renderer, into, &scaled, &to);
         ++acrossCopies;
+        return true;
+    }
+
+    // ---- a tinted copy at its own size (software renderer) ----
+    // SDL blends a copy with its colour or alpha modulated (a panel fading, a part's flash) by its
+    // slowest blitter, some 11-19 ns a pixel, where a blend of an untinted picture of the target's
+    // own format takes 1-4: the copy is drawn tinted and unblended into a picture of the target's
+    // format held for it (SDL's tinting pass, some 4-5 ns a pixel), and blended from there. Only
+    // copies of kTintedThroughArea pixels or more go so: small ones cost SDL little.
+    static constexpr long kTintedThroughArea = 128 * 128;
+    Uint32 outputFormat = 0;  // of a device drawing into a picture of its own (no window)
+
+    // The format of a picture held to blend into a target of `target`'s format: the target's own
+    // colour channels with alpha (a window's has none), which SDL blends by its fast blitter; 0
+    // for a target of another kind.
+    static Uint32 HeldFormat(Uint32 target) {
+        switch (target) {
+            case SDL_PIXELFORMAT_ARGB8888:
+            case SDL_PIXELFORMAT_RGB888:
+                return SDL_PIXELFORMAT_ARGB8888;
+            case SDL_PIXELFORMAT_ABGR8888:
+            case SDL_PIXELFORMAT_BGR888:
+                return SDL_PIXELFORMAT_ABGR8888;
+            case SDL_PIXELFORMAT_RGBA8888:
+            case SDL_PIXELFORMAT_BGRA8888:
+                return target;
+            default:
+                return 0;
+        }
+    }
+
+    // Draws `tex`'s `src` (nullptr: all of it) at its own size into `dst` through a held picture,
+    // when `tex` is tinted by `color` and large enough; false when it does not (to be drawn
+    // straight). `tex`'s look is as it was after.
+    bool DrawTintedThrough(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color color) {
+        if (!software || (color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255)) return false;
+        SDL_Rect part{};
+        if (src) {
+            part = *src;
+        } else if (SDL_QueryTexture(tex, nullptr, nullptr, &part.w, &part.h) != 0) {
+            return false;
+        }
+        // (SDL blits at the destination's whole pixels, cut.)
+        const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                          static_cast<int>(dst.h)};
+        if (part.w != to.w || part.h != to.h) return false;
+        // Only the part that shows (none: SDL leaves the copy out itself).
+        SDL_Rect shows{0, 0, outputW, outputH}, visible{};
+        if (clipOn) SDL_IntersectRect(&shows, &clip, &shows);
+        if (!SDL_IntersectRect(&to, &shows, &visible) ||
+            static_cast<long>(visible.w) * visible.h < kTintedThroughArea)
+            return false;
+        const Uint32 format = HeldFormat(TargetFormat(outputFormat));
+        if (!format) return false;
+        SDL_Texture* into = AcrossPicture(format, visible.w, visible.h);
+        if (!into) return false;
+        const SDL_Rect from{part.x + visible.x - to.x, part.y + visible.y - to.y, visible.w, visible.h};
+        const SDL_Rect at{0, 0, visible.w, visible.h};
+        const ScaledTextureCache::Look look = ScaledTextureCache::Look::Of(tex);
+        // The tint applied as the texels are drawn in, the blend left to the copy from there.
+        ScaledTextureCache::Look{SDL_BLENDMODE_NONE, look.r, look.g, look.b, look.a}.ApplyTo(tex);
+        SDL_Texture* target = SDL_GetRenderTarget(renderer);
+        SDL_Rect targetClip{};
+        const bool clipped = SDL_RenderIsClipEnabled(renderer);
+        if (clipped) SDL_RenderGetClipRect(renderer, &targetClip);
+        const bool drawn = SDL_SetRenderTarget(renderer, into) == 0 && SDL_RenderSetClipRect(renderer, nullptr) == 0 &&
+                           SDL_RenderCopy(renderer, tex, &from, &at) == 0;
+        SDL_SetRenderTarget(renderer, target);
+        SDL_RenderSetClipRect(renderer, clipped ? &targetClip : nullptr);
+        look.ApplyTo(tex);
+        if (!drawn) return false;
+        ScaledTextureCache::Look{look.blend}.ApplyTo(into);
+        SDL_RenderCopy(renderer, into, &at, &visible);
         return true;
     }
 
@@ -1910,6 +1983,7 @@ void RenderSystem::Submit() {
     be.modTexture = nullptr;
     be.outputW = static_cast<int>(screen.x);
     be.outputH = static_cast<int>(screen.y);
+    be.outputFormat = outputFormat_;
     be.batchTexture = nullptr;
     be.frameStart = true;
     be.runShiftX = be.runShiftY = 0;

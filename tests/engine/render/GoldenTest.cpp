@@ -1432,6 +1432,36 @@ TEST_F(Golden, AScaledPictureCrossingTheEdgeDrawsAsSdlWouldThroughOnePictureHeld
             << "pixel " << i / 4;
 }
 
+TEST_F(Golden, ALargeTintedCopyBlendsThroughAPictureHeldForItWithSdlsPixels) {
+    // A tinted copy at its own size (a panel fading): a large one is tinted into a picture held
+    // for it and blended from there, a small one left to SDL's own blend. Both give the pixels of
+    // the tint's blend over the clear (40, 44, 60) within a level or two; the held picture goes
+    // once frames draw none through it.
+    RenderSystem& rs = RenderSystem::Get();
+    const Color tint{1, 0.5f, 1, 0.6f};
+    SpriteRenderer* panel = AddFlat("Panel", 200, 150, {200, 100, 50, 230});
+    panel->SetColor(tint);
+    panel->GetTransform().SetPosition({-3, 0, 0});
+    SpriteRenderer* chip = AddFlat("Chip", 40, 40, {200, 100, 50, 230});
+    chip->SetColor(tint);
+    chip->GetTransform().SetPosition({6, 0, 0});
+    ASSERT_EQ(rs.TargetBytes(), 0u);
+    h.Step();
+    EXPECT_GT(rs.TargetBytes(), 0u) << "the panel through a held picture";
+    const golden::Image shown = canvas.Capture();
+    const double alpha = 230 * 0.6 / 255;
+    const double expected[3] = {200 * alpha + 40 * (1 - alpha), 50 * alpha + 44 * (1 - alpha),
+                                50 * alpha + 60 * (1 - alpha)};
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(shown.At(165, 135, c), expected[c], 2) << "the panel, channel " << c;
+        EXPECT_NEAR(shown.At(390, 135, c), expected[c], 2) << "the chip, channel " << c;
+        EXPECT_NEAR(shown.At(165, 135, c), shown.At(390, 135, c), 1) << "channel " << c;
+    }
+    panel->SetEnabled(false);
+    h.Step(RenderSystem::kAcrossIdleFrames + 1);
+    EXPECT_EQ(rs.TargetBytes(), 0u);
+}
+
 TEST_F(Golden, ALargePictureInASlowZoomKeepsTheCopyAtHandUntilItsSizeDriftsFarOrHoldsLong) {
     // The title's camera drifts: a backdrop of millions of pixels loses a pixel every few
     // frames. It is drawn from the copy it has while that is within a fiftieth of its size, and
