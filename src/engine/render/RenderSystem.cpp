@@ -65,6 +65,15 @@ size_t DeviceBytes(const Texture& t, int& texelsWide, int& texelsHigh) {
     return static_cast<size_t>(texelsWide) * static_cast<size_t>(texelsHigh) * 4 * (ownSilhouette ? 2 : 1);
 }
 
+// Whether a picture `width` x `height` rasterised at `scale` is a large one
+// (RenderSystem::kExactTexels or more).
+bool LargeAt(int width, int height, float scale) {
+    return static_cast<double>(width) * height * scale * scale >= RenderSystem::kExactTexels;
+}
+bool LargeAt(const Texture& t, float scale) {
+    return LargeAt(t.Width(), t.Height(), scale);
+}
+
 // The texels of a picture `width` x `height` rasterised at `scale`. A large one (kExactTexels or
 // more) has the whole pixels it covers drawn at that scale: SDL cuts a copy's size to whole
 // pixels, so a picture fitted to the size it is drawn at draws as a plain copy only with that
@@ -76,16 +85,12 @@ struct Texels {
     int w = 0, h = 0;
 };
 Texels RasterTexels(int width, int height, float scale) {
-    const double w = static_cast<double>(width) * scale, h = static_cast<double>(height) * scale;
-    if (w * h >= RenderSystem::kExactTexels)
+    if (LargeAt(width, height, scale)) {
+        const double w = static_cast<double>(width) * scale, h = static_cast<double>(height) * scale;
         return {std::max(1, static_cast<int>(std::floor(w + 1e-3))), std::max(1, static_cast<int>(std::floor(h + 1e-3)))};
+    }
     return {static_cast<int>(std::ceil(static_cast<float>(width) * scale)),
             static_cast<int>(std::ceil(static_cast<float>(height) * scale))};
-}
-
-// Whether a picture rasterised at `scale` is a large one (RenderSystem::kExactTexels or more).
-bool LargeAt(const Texture& t, float scale) {
-    return static_cast<double>(t.Width()) * t.Height() * scale * scale >= RenderSystem::kExactTexels;
 }
 
 // Whether making `t` again fits what the fits of this frame may still make (`budget` bytes, a
@@ -645,13 +650,24 @@ struct RenderSystem::Backend {
         return a->picture;
     }
 
+    // Where SDL blits a copy to `dst`: at the destination's whole pixels, cut.
+    static SDL_Rect WholePixels(const SDL_FRect& dst) {
+        return {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                static_cast<int>(dst.h)};
+    }
+    // What shows of a target `w` x `h`: all of it, or the clip within it.
+    SDL_Rect Shown(int w, int h) const {
+        SDL_Rect shows{0, 0, w, h};
+        if (clipOn) SDL_IntersectRect(&shows, &clip, &shows);
+        return shows;
+    }
+
     // Draws `tex`'s `src` (nullptr: all of it), scaled into `dst`, through an `across` picture when `dst`
     // crosses the edge of the picture drawn into; false when it does not (nor is scaled), to be
     // drawn straight. The copy's colour, alpha and blend are the ones `tex` has now.
     bool DrawScaledAcross(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst) {
         if (!software) return false;
-        const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-                          static_cast<int>(dst.h)};
+        const SDL_Rect to = WholePixels(dst);
         int targetW = 0, targetH = 0, texW = 0, texH = 0;
         Uint32 format = 0;
         if (to.w <= 0 || to.h <= 0 || SDL_GetRendererOutputSize(renderer, &targetW, &targetH) != 0 ||
@@ -661,8 +677,7 @@ struct RenderSystem::Backend {
         const SDL_Rect part = src ? *src : SDL_Rect{0, 0, texW, texH};
         if (part.w == to.w && part.h == to.h) return false;
         // None of it shows: nothing to scale (SDL leaves out a copy outside the target too).
-        SDL_Rect shows{0, 0, targetW, targetH};
-        if (clipOn) SDL_IntersectRect(&shows, &clip, &shows);
+        const SDL_Rect shows = Shown(targetW, targetH);
         if (!SDL_HasIntersection(&to, &shows)) return true;
         SDL_Texture* into = AcrossPicture(format, to.w, to.h);
         if (!into) return false;
@@ -683,7 +698,6 @@ struct RenderSystem::Backend {
     // format held for it (SDL's tinting pass, some 4-5 ns a pixel), and blended from there. Only
     // copies of kTintedThroughArea pixels or more go so: small ones cost SDL little.
     static constexpr long kTintedThroughArea = 128 * 128;
-    Uint32 outputFormat = 0;  // of a device drawing into a picture of its own (no window)
 
     // The format of a picture held to blend into a target of `target`'s format: the target's own
     // colour channels with alpha (a window's has none), which SDL blends by its fast blitter; 0
@@ -715,36 +729,23 @@ struct RenderSystem::Backend {
         } else if (SDL_QueryTexture(tex, nullptr, nullptr, &part.w, &part.h) != 0) {
             return false;
         }
-        // (SDL blits at the destination's whole pixels, cut.)
-        const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-                          static_cast<int>(dst.h)};
+        const SDL_Rect to = WholePixels(dst);
         if (part.w != to.w || part.h != to.h) return false;
         // Only the part that shows (none: SDL leaves the copy out itself).
-        SDL_Rect shows{0, 0, outputW, outputH}, visible{};
-        if (clipOn) SDL_IntersectRect(&shows, &clip, &shows);
+        const SDL_Rect shows = Shown(outputW, outputH);
+        SDL_Rect visible{};
         if (!SDL_IntersectRect(&to, &shows, &visible) ||
             static_cast<long>(visible.w) * visible.h < kTintedThroughArea)
             return false;
-        const Uint32 format = HeldFormat(TargetFormat(outputFormat));
+        const Uint32 format = HeldFormat(TargetFormat());
         if (!format) return false;
         SDL_Texture* into = AcrossPicture(format, visible.w, visible.h);
         if (!into) return false;
         const SDL_Rect from{part.x + visible.x - to.x, part.y + visible.y - to.y, visible.w, visible.h};
         const SDL_Rect at{0, 0, visible.w, visible.h};
-        const ScaledTextureCache::Look look = ScaledTextureCache::Look::Of(tex);
         // The tint applied as the texels are drawn in, the blend left to the copy from there.
-        ScaledTextureCache::Look{SDL_BLENDMODE_NONE, look.r, look.g, look.b, look.a}.ApplyTo(tex);
-        SDL_Texture* target = SDL_GetRenderTarget(renderer);
-        SDL_Rect targetClip{};
-        const bool clipped = SDL_RenderIsClipEnabled(renderer);
-        if (clipped) SDL_RenderGetClipRect(renderer, &targetClip);
-        const bool drawn = SDL_SetRenderTarget(renderer, into) == 0 && SDL_RenderSetClipRect(renderer, nullptr) == 0 &&
-                           SDL_RenderCopy(renderer, tex, &from, &at) == 0;
-        SDL_SetRenderTarget(renderer, target);
-        SDL_RenderSetClipRect(renderer, clipped ? &targetClip : nullptr);
-        look.ApplyTo(tex);
-        if (!drawn) return false;
-        ScaledTextureCache::Look{look.blend}.ApplyTo(into);
+        if (!ScaledTextureCache::DrawPlain(renderer, tex, from, into, &at, {}, true)) return false;
+        ScaledTextureCache::Look{ScaledTextureCache::Look::Of(tex).blend}.ApplyTo(into);
         SDL_RenderCopy(renderer, into, &at, &visible);
         return true;
     }
@@ -1073,10 +1074,11 @@ struct RenderSystem::Backend {
     }
 
     int outputW = 0, outputH = 0;
+    Uint32 outputFormat = 0;  // of a device drawing into a picture of its own (no window)
 
-    // The 32-bit pixel format of what is drawn on now: the target's, or the output's (`output`).
-    Uint32 TargetFormat(Uint32 output) const {
-        Uint32 format = output;
+    // The 32-bit pixel format of what is drawn on now: the target's, or the output's.
+    Uint32 TargetFormat() const {
+        Uint32 format = outputFormat;
         if (SDL_Texture* target = SDL_GetRenderTarget(renderer))
             SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
         else if (SDL_Window* window = SDL_RenderGetWindow(renderer))
@@ -1086,7 +1088,7 @@ struct RenderSystem::Backend {
 
     // An untextured quad (`at`: its device vertices) of one colour, neither clear nor opaque,
     // over the whole output with nothing clipping it, blended by OverlayPass: true when drawn.
-    bool DrawOverlay(int at, int indicesAt, Uint32 outputFormat) {
+    bool DrawOverlay(int at, int indicesAt) {
         if (!software || clipOn) return false;
         static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};  // two triangles with the diagonal 0-2
         for (int k = 0; k < 6; ++k)
@@ -1117,7 +1119,7 @@ struct RenderSystem::Backend {
         ClearIfWaiting();
         frameStart = false;
         overlayAt = drawnFrames;
-        const Uint32 format = TargetFormat(outputFormat);
+        const Uint32 format = TargetFormat();
         return overlay.Draw(renderer, outputW, outputH, format, c.r, c.g, c.b, c.a,
                             layer.View(outputW, outputH, format));
     }
@@ -2033,7 +2035,7 @@ void RenderSystem::Submit() {
         layerView = ToDeviceRect(worldClip);
         layerSize = TurnedLayer::For(layerView.w, layerView.h, level.degrees);
         // The layer in the format of what it goes to: the frame's target, the window or the picture.
-        const Uint32 format = be.TargetFormat(outputFormat_);
+        const Uint32 format = be.TargetFormat();
         if (layerEnd > 0 && layerView.w > 0 && layerView.h > 0 && be.layer.Begin(r, layerSize, format)) {
             be.layerAt = be.drawnFrames;
             const float cxL = level.cx - static_cast<float>(layerView.x) + static_cast<float>(layerSize.marginX);
@@ -2242,8 +2244,7 @@ void RenderSystem::Submit() {
             if (clear) continue;
         }
         stats_.pixelsFilled += Fill(indicesAt, c.indexCount);
-        if (!c.texture && !rare && c.vertexCount == 4 && c.indexCount == 6 &&
-            be.DrawOverlay(at, indicesAt, outputFormat_))
+        if (!c.texture && !rare && c.vertexCount == 4 && c.indexCount == 6 && be.DrawOverlay(at, indicesAt))
             continue;
         const int lo = static_cast<int>(c.firstVertex), hi = lo + static_cast<int>(c.vertexCount) - 1;
 

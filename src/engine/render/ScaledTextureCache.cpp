@@ -241,14 +241,15 @@ void ScaledTextureCache::Look::ApplyTo(SDL_Texture* picture) const {
 
 bool ScaledTextureCache::DrawPlain(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& part,
                                    SDL_Texture* into, const SDL_Rect* at,
-                                   const std::function<bool()>& whileInto) {
+                                   const std::function<bool()>& whileInto, bool tinted) {
     const Look look = Look::Of(source);
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     SDL_Rect clip{};
     const bool clipped = SDL_RenderIsClipEnabled(renderer);
     if (clipped) SDL_RenderGetClipRect(renderer, &clip);
 
-    Look{SDL_BLENDMODE_NONE}.ApplyTo(source);
+    (tinted ? Look{SDL_BLENDMODE_NONE, look.r, look.g, look.b, look.a} : Look{SDL_BLENDMODE_NONE})
+        .ApplyTo(source);
     bool drawn = SDL_SetRenderTarget(renderer, into) == 0;
     if (drawn) {
         SDL_RenderSetClipRect(renderer, nullptr);

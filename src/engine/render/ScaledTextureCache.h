@@ -80,11 +80,13 @@ public:
         void ApplyTo(SDL_Texture* picture) const;
     };
     /// Draws `part` of `source` into the picture `into`, at `at` (nullptr: all of it), as its
-    /// texels are (no blend, no tint), at `source`'s scale mode; `whileInto`, when given, runs
-    /// while `into` is the target and its answer is the call's. The renderer's target and clip
-    /// and `source`'s look are as they were after. False when it could not draw.
+    /// texels are (no blend; no tint, or `source`'s own when `tinted`), at `source`'s scale mode;
+    /// `whileInto`, when given, runs while `into` is the target and its answer is the call's. The
+    /// renderer's target and clip and `source`'s look are as they were after. False when it could
+    /// not draw.
     static bool DrawPlain(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& part,
-                          SDL_Texture* into, const SDL_Rect* at, const std::function<bool()>& whileInto = {});
+                          SDL_Texture* into, const SDL_Rect* at, const std::function<bool()>& whileInto = {},
+                          bool tinted = false);
 
     /// For a part `src` (texels) drawn scaled into `dst` (whole pixels) that reaches past
     /// `bounds` (the output, or the clip within it): the texels of it that show there, with one
